@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chronivo {
+
+// Reads a text file as lines without their line ends (LF or CR LF). Text that is not valid
+// UTF-8 is taken as Windows-1252, so files made on Windows still load; the lines are UTF-8.
+// Empty optional when the file cannot be opened.
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
+
+// Converts Windows-1252 bytes to UTF-8.
+std::string Windows1252ToUtf8(std::string_view bytes);
+bool IsValidUtf8(std::string_view bytes);
+
+// Writes the whole text to a temporary file beside `path` and renames it over `path`, so a
+// crash or a full disk never leaves half a file. False when anything failed (the old file is
+// then untouched).
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace chronivo

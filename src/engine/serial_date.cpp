@@ -1,0 +1,110 @@
+#include "engine/serial_date.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace chronivo {
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+// Days from 1970-01-01 of a proleptic Gregorian date (month 1..12).
+std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2;
+    const std::int64_t era = FloorDiv(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
+    z += 719468;
+    const std::int64_t era = FloorDiv(z, 146097);
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+// 1899-12-30 counted from 1970-01-01.
+const std::int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
+
+}  // namespace
+
+std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+
+SerialDate SerialDate::Compose(int year, int month, int day, int hour, int minute, int second) {
+    const std::int64_t monthIndex = static_cast<std::int64_t>(year) * 12 + (month - 1);
+    const std::int64_t y = FloorDiv(monthIndex, 12);
+    const int m = static_cast<int>(monthIndex - y * 12) + 1;
+    const std::int64_t days = DaysFromCivil(y, m, 1) + (day - 1) - kEpochDays;
+    return SerialDate(days * kSecondsPerDay + static_cast<std::int64_t>(hour) * 3600 +
+                      static_cast<std::int64_t>(minute) * 60 + second);
+}
+
+SerialDate SerialDate::AddHours(double hours) const {
+    return SerialDate(seconds_ + RoundHalfEven(hours * 3600.0));
+}
+
+CivilTime SerialDate::Civil() const {
+    CivilTime c;
+    const std::int64_t days = FloorDiv(seconds_, kSecondsPerDay);
+    const std::int64_t rest = seconds_ - days * kSecondsPerDay;
+    CivilFromDays(days + kEpochDays, c.year, c.month, c.day);
+    c.hour = static_cast<int>(rest / 3600);
+    c.minute = static_cast<int>(rest % 3600 / 60);
+    c.second = static_cast<int>(rest % 60);
+    return c;
+}
+
+int SerialDate::Hour() const {
+    return static_cast<int>((seconds_ - FloorDiv(seconds_, kSecondsPerDay) * kSecondsPerDay) / 3600);
+}
+int SerialDate::Minute() const {
+    return static_cast<int>((seconds_ - FloorDiv(seconds_, 3600) * 3600) / 60);
+}
+int SerialDate::Second() const { return static_cast<int>(seconds_ - FloorDiv(seconds_, 60) * 60); }
+
+int SerialDate::Weekday() const {
+    // 1899-12-30 was a Saturday (7).
+    const std::int64_t days = FloorDiv(seconds_, kSecondsPerDay);
+    return static_cast<int>((days + 6) % 7 + 7) % 7 + 1;
+}
+
+SerialDate SerialDate::DateOnly() const {
+    return SerialDate(FloorDiv(seconds_, kSecondsPerDay) * kSecondsPerDay);
+}
+
+std::string SerialDate::ToIsoText() const {
+    const CivilTime c = Civil();
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                  c.minute, c.second);
+    return buf;
+}
+
+bool ParseIsoText(const std::string& text, SerialDate& out) {
+    int y, mo, d, h = 0, mi = 0, s = 0;
+    char tail;
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s,
+                              &tail);
+    if (n != 3 && n != 6) return false;
+    if (mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+        return false;
+    const SerialDate date = SerialDate::Compose(y, mo, d, h, mi, s);
+    if (date.Month() != mo) return false;  // 31 April and the like
+    out = date;
+    return true;
+}
+
+}  // namespace chronivo

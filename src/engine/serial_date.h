@@ -1,0 +1,71 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace chronivo {
+
+// A calendar date and time of day, broken down.
+struct CivilTime {
+    int year = 1899;
+    int month = 12;
+    int day = 30;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// A date and time to the second: whole seconds since 1899-12-30 00:00.
+// Whether it is local wall-clock time or UTC is the caller's knowledge.
+class SerialDate {
+public:
+    constexpr SerialDate() = default;
+    static constexpr SerialDate FromSeconds(std::int64_t seconds) { return SerialDate(seconds); }
+
+    // Builds a date from year, month and day with roll-over: day 0 is the last day of the
+    // previous month, day 32 of March is 1 April, month 13 is January of the next year,
+    // month 0 December of the previous year. Time fields roll over the same way.
+    static SerialDate Compose(int year, int month, int day, int hour = 0, int minute = 0,
+                              int second = 0);
+
+    constexpr std::int64_t Seconds() const { return seconds_; }
+
+    constexpr SerialDate AddSeconds(std::int64_t s) const { return SerialDate(seconds_ + s); }
+    // Adds hours x 3600 seconds rounded to a whole second, halves to even.
+    SerialDate AddHours(double hours) const;
+
+    CivilTime Civil() const;
+    int Year() const { return Civil().year; }
+    int Month() const { return Civil().month; }
+    int Day() const { return Civil().day; }
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    // 1 = Sunday .. 7 = Saturday.
+    int Weekday() const;
+    // The calendar date at 00:00.
+    SerialDate DateOnly() const;
+
+    // "YYYY-MM-DD hh:mm:ss".
+    std::string ToIsoText() const;
+
+    constexpr auto operator<=>(const SerialDate&) const = default;
+
+private:
+    constexpr explicit SerialDate(std::int64_t seconds) : seconds_(seconds) {}
+    std::int64_t seconds_ = 0;
+};
+
+// Rounds to the nearest whole number, halves to even.
+std::int64_t RoundHalfEven(double value);
+
+// Parses "YYYY-MM-DD hh:mm:ss" (or "YYYY-MM-DD"); false when the text is not of that form or
+// names no real date.
+bool ParseIsoText(const std::string& text, SerialDate& out);
+
+inline bool IsBefore(SerialDate a, SerialDate b) { return a < b; }
+inline bool IsSameSecond(SerialDate a, SerialDate b) { return a == b; }
+inline bool IsNotAfter(SerialDate a, SerialDate b) { return a <= b; }
+
+}  // namespace chronivo
