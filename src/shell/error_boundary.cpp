@@ -1,0 +1,24 @@
+#include "shell/error_boundary.h"
+
+#include "shell/app_info.h"
+
+namespace chronivo {
+
+QString ErrorBoundary::FatalErrorText(const char* name, const char* description) {
+    return QString::fromStdString(FatalError(name, description).what());
+}
+
+void ErrorBoundary::Fail(const QString& text) {
+    // A second failure while the first box is up (a timer firing inside the box's own event
+    // loop) stacks no second box: the first one ends the program when it is closed.
+    if (state_.ErrorSeen) return;
+    state_.ErrorSeen = true;
+    MessageBoxRequest request;
+    request.prompt = text;
+    request.title = QString::fromUtf8(kAppTitle);
+    request.buttons = MsgButtons::Ok;
+    boxes_.Show(request);
+    endAtOnce_(1);
+}
+
+}  // namespace chronivo

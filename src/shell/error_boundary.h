@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+#include "engine/fatal_error.h"
+#include "shell/message_boxes.h"
+#include "shell/shell_state.h"
+
+namespace chronivo {
+
+// Ends the program at once with an exit code: no settings written, no tray icon removed.
+using EndProgramAtOnce = std::function<void(int exitCode)>;
+
+// The end of the program's unexpected failures. Qt lets no exception cross its event loop, so
+// every event handler runs its work through Run(); a failure sets ErrorSeen, shows the plain box
+// "Error in <name> : <description>" (an AbortError shows its own whole text) and ends the
+// program at once.
+class ErrorBoundary {
+public:
+    ErrorBoundary(ShellState& state, MessageBoxes& boxes, EndProgramAtOnce endAtOnce)
+        : state_(state), boxes_(boxes), endAtOnce_(std::move(endAtOnce)) {}
+
+    // Runs `work`; true when it finished, false after a fatal error. `name` is the procedure the
+    // user is told about when the failure itself names none.
+    template <typename Work>
+    bool Run(const char* name, Work&& work) {
+        try {
+            work();
+            return true;
+        } catch (const FatalError& e) {
+            Fail(QString::fromStdString(e.what()));
+        } catch (const AbortError& e) {
+            Fail(QString::fromStdString(e.what()));
+        } catch (const std::exception& e) {
+            Fail(FatalErrorText(name, e.what()));
+        } catch (...) {
+            Fail(FatalErrorText(name, "Unknown error"));
+        }
+        return false;
+    }
+
+    // Shows the fatal error box with `text` and ends the program.
+    void Fail(const QString& text);
+
+    // Ends the program at once (the fatal-error way out).
+    void EndAtOnce() { endAtOnce_(1); }
+
+    static QString FatalErrorText(const char* name, const char* description);
+
+private:
+    ShellState& state_;
+    MessageBoxes& boxes_;
+    EndProgramAtOnce endAtOnce_;
+};
+
+}  // namespace chronivo

@@ -1,0 +1,13 @@
+#include "shell/shell_state.h"
+
+namespace chronivo {
+
+std::optional<ToolWindow> FirstOpenToolWindow(const ToolWindowFlags& flags) {
+    for (int i = 0; i < kToolWindowCount; ++i) {
+        const auto window = static_cast<ToolWindow>(i);
+        if (flags.IsOpen(window)) return window;
+    }
+    return std::nullopt;
+}
+
+}  // namespace chronivo

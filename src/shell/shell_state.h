@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/serial_date.h"
+
+namespace chronivo {
+
+// The tool windows the tray icon can bring to the front, in the order it tries them.
+enum class ToolWindow {
+    CityInfo,    // frmShow
+    Map,         // frmMap
+    MapColor,    // frmMapColor
+    Calculator,  // frmEnterMyTime
+    TableInfo,   // frmInfo
+    Search,      // frmSearch
+    Select,      // frmSelectZone
+    Calendar,    // frmCalendar
+};
+inline constexpr int kToolWindowCount = 8;
+
+// Which tool windows are open; each window sets its flag when it opens and clears it when it
+// closes.
+struct ToolWindowFlags {
+    std::array<bool, kToolWindowCount> open{};
+
+    bool IsOpen(ToolWindow w) const { return open[static_cast<std::size_t>(w)]; }
+    void SetOpen(ToolWindow w, bool isOpen) { open[static_cast<std::size_t>(w)] = isOpen; }
+};
+
+// The window a tray click brings to the front: the first open tool window in tray order, or
+// none (then it is the main window).
+std::optional<ToolWindow> FirstOpenToolWindow(const ToolWindowFlags& flags);
+
+// The application shell's own state: the life-cycle flags of the main window and the settings
+// it owns until the settings file takes them over.
+struct ShellState {
+    // Set before a fatal error box; from then on a tray click ends the program.
+    bool ErrorSeen = false;
+    // True from the first start-up step until the last one.
+    bool StartupInProgress = false;
+    // Tells the clock refresh to stop.
+    bool ClocksStopped = false;
+    // True until the first tray click that brings up the main window itself.
+    bool FirstTrayRestore = true;
+    bool LeftEdgeHide = true;
+    // True while a tray click is handled, so that another one is not handled inside it.
+    bool TrayBusy = false;
+    // Height of the main window in twips for the number of rows in use.
+    int BestHeight = 7020;
+
+    // Settings the main window's check boxes show (defaults until the settings file is read).
+    bool UseAMPM = false;
+    bool UseAllCities = true;
+    // Tells the selection list that UseAllCities changed since it was filled.
+    bool UseAllChanged = false;
+    std::string ServerAddress;
+
+    // Current local time of each entry, 1-based (entry 1 is the user's own place, entry 2
+    // Universal Time); slot 0 is unused.
+    std::array<SerialDate, 12> EntryTime{};
+
+    ToolWindowFlags Open;
+};
+
+}  // namespace chronivo
