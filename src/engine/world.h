@@ -2,11 +2,19 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "data/city_table.h"
 #include "data/flag_table.h"
+#include "data/historic_table.h"
+#include "engine/entries.h"
+#include "engine/local_time.h"
 #include "engine/name_tables.h"
 #include "engine/serial_date.h"
+#include "engine/settings.h"
+#include "engine/system_zone.h"
 
 namespace chronivo {
 
@@ -18,13 +26,44 @@ struct World {
 
     CityTable Cities;
     FlagTable Flags;
+    HistoricTable Historic;
     NameTables Names;
+    Settings Config;
+    EntryArray Entries;
+
+    // The time engine's transition list and carried state, left by the last GetLocalDate.
+    EngineState Engine;
 
     // When the program started; also the value of a date that means "none".
     SerialDate StartupDate;
 
     // The PC clock: local wall-clock time now. Tests put a fixed instant here.
     std::function<SerialDate()> Now;
+
+    // The system's own time zone; null when it cannot be asked.
+    std::shared_ptr<const SystemZone> SystemTimeZone;
+
+    // Shows a message about the main window (the engine's only message, once per run).
+    std::function<void(const std::string&)> ShowMessage;
+
+    // The user's locale's decimal separator, for offset texts of the city lines.
+    char DecimalSeparator = '.';
+
+    // The local time of a place from UTC, or UTC from its local time, with the offsets and DST
+    // rules in force. Leaves the transition list in Engine. Throws FatalError("GetLocalDate")
+    // for a place without historic data.
+    LocalDate GetLocalDate(const LocalDateQuery& query);
+
+    // Whether the own place is on DST: by its rules, and near a change by the system's clock.
+    bool CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd, double stdOffset,
+                          double amount);
+
+    // Reads Historic.txt from the program folder, links the places and writes
+    // HistoricError.txt; returns its lines.
+    std::vector<std::string> ReadHistoric();
+
+    // Writes the offset and DST rules in force now into columns 1-59 of every city line.
+    void FillZoneColumns();
 };
 
 }  // namespace chronivo

@@ -1,0 +1,520 @@
+#include "engine/local_time.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+
+#include "data/offset_text.h"
+#include "engine/date_rules.h"
+#include "engine/fatal_error.h"
+#include "engine/world.h"
+
+namespace chronivo {
+namespace {
+
+const SerialDate kEndOfTime = SerialDate::Compose(3000, 1, 1);
+
+bool EndsWithUtc(std::string_view rule) {
+    return rule.size() >= 5 && rule.substr(rule.size() - 5) == "(UTC)";
+}
+
+std::string_view WithoutUtc(std::string_view rule) {
+    return EndsWithUtc(rule) ? rule.substr(0, rule.size() - 5) : rule;
+}
+
+bool IsAllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int YearField(std::string_view s) {
+    int y = 0;
+    for (char c : s.substr(0, 4)) y = y * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    return y;
+}
+
+std::string TwoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+// Walks the zone lines of one place for one question, building the transition list of the zone
+// line in force. The comparisons with the asked instant are made in UTC even when the question
+// is a local time, so that a zone line ends at its wall-clock until time for both directions.
+class ZoneEvaluator {
+public:
+    ZoneEvaluator(World& world, const LocalDateQuery& q)
+        : world_(world), table_(world.Historic), state_(world.Engine), q_(q) {}
+
+    // Outputs of the zone line evaluated last.
+    double StdOffset = 0;
+    double DstAmount = 0;
+    SerialDate DstStart, DstEnd;
+    std::string StartRule, EndRule;
+
+    // Evaluates one zone line; false when the line ended at or before the asked instant.
+    bool ExtractTZ(int lineIndex);
+
+private:
+    SerialDate TargetUtc() const { return q_.FromLocal ? q_.Time.AddHours(-StdOffset) : q_.Time; }
+    // The year of the asked instant as the question states it.
+    int TargetYear() const { return q_.Time.Year(); }
+    // The year of the asked instant on the place's standard-time clock.
+    int ReferenceYear() const {
+        return q_.FromLocal ? q_.Time.Year() : q_.Time.AddHours(StdOffset).Year();
+    }
+    int OpenEndYear(int referenceYear);
+    bool RuleLineExpired(int i) const;
+    double ExtractRule(int firstLine, int untilYear);
+    std::string InstantText(SerialDate t) const {
+        return TwoDigits(t.Day()) + world_.Names.ShortMonthNames[t.Month()] + "@" +
+               std::to_string(t.Hour());
+    }
+    std::string FirstAfterText(SerialDate t) const {
+        return "First" + WeekdayAbbrev(t.Weekday()) + "After" + InstantText(t);
+    }
+
+    World& world_;
+    const HistoricTable& table_;
+    EngineState& state_;
+    const LocalDateQuery& q_;
+    int currentYear_ = 0;
+};
+
+int ZoneEvaluator::OpenEndYear(int referenceYear) {
+    if (currentYear_ == 0) currentYear_ = world_.Now ? world_.Now().Year() : 1970;
+    int toYear = currentYear_ + 1;
+    const std::string& hist = world_.Config.HistToYear;
+    if (!hist.empty()) {
+        toYear = YearField(hist);
+        if (currentYear_ > toYear) toYear = currentYear_ + 1;
+    }
+    // The rules must reach the asked year and the one after it, whatever the report period.
+    return std::max(toYear, referenceYear + 1);
+}
+
+bool ZoneEvaluator::RuleLineExpired(int i) const {
+    const HistoricLine& line = table_.Line(i);
+    if (!line.skippableRuleLine) return false;
+    const std::string& years = line.fields[0];
+    if (years.size() == 8) return false;  // YYYY-max
+    const int last = years.size() >= 9 ? YearField(std::string_view(years).substr(5)) : YearField(years);
+    return last < TargetYear();
+}
+
+double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
+    auto& list = state_.Transitions;
+    double r = 0;
+    double a = 0;
+    StartRule.clear();
+    EndRule.clear();
+    DstStart = DstEnd = world_.StartupDate;
+    const int Y = ReferenceYear();
+    int fromYear = 0, toYear = 0;
+    bool startFirst = false;
+    bool utcFrom = false, utcTo = false;
+    SerialDate ownStart, ownEnd;
+
+    const auto lastYear = [&] { return list.back().Time.Year(); };
+    for (int i = firstLine; i <= table_.HistoricLineCount(); ++i) {
+        if (RuleLineExpired(i)) continue;
+        const HistoricLine& line = table_.Line(i);
+        if (line.text.empty() || line.text[0] < '0' || line.text[0] > '9') break;
+        const std::string& years = line.fields[0];
+        if (years.size() == 4) {
+            fromYear = toYear = YearField(years);
+        } else if (years.size() == 8) {
+            fromYear = YearField(years);
+            toYear = OpenEndYear(Y);
+        } else if (years.size() == 9) {
+            fromYear = YearField(years);
+            toYear = YearField(std::string_view(years).substr(5));
+        }
+        if (untilYear < fromYear || (Y < fromYear && r == 0)) {
+            if (list.size() >= 2) {
+                StartRule = list[list.size() - 2].Rule;
+                EndRule = list.back().Rule;
+            }
+            break;
+        }
+        StartRule = line.fields[1];
+        EndRule = line.fields[2];
+        a = line.fields[3].empty() ? 1.0 : HoursOf(line.fields[3]);
+        utcFrom = EndsWithUtc(StartRule);
+        utcTo = EndsWithUtc(EndRule);
+        const std::string from(WithoutUtc(StartRule));
+        const std::string to(WithoutUtc(EndRule));
+        StartRule = from;
+        EndRule = to;
+        const bool hasFrom = from != "@", hasTo = to != "@";
+
+        for (int j = fromYear; j <= toYear; ++j) {
+            if (Y < j && r == 0) break;
+            if (hasFrom && hasTo) {
+                GetSpecificDate(DstStart, j, from);
+                GetSpecificDate(DstEnd, j, to);
+                startFirst = IsBefore(DstStart, DstEnd);
+            }
+            for (int pass = 0; pass < 2; ++pass) {
+                if (hasFrom && startFirst) {
+                    GetSpecificDate(DstStart, j, from);
+                    ownStart = DstStart;
+                    SerialDate instant;
+                    if (!utcFrom) {
+                        instant = DstStart.AddHours(-StdOffset).AddHours(-r);
+                    } else {
+                        instant = DstStart;
+                        DstStart = DstStart.AddHours(StdOffset).AddHours(r);
+                    }
+                    r += a;
+                    list.push_back({instant, a, from});
+                }
+                if (hasTo && !startFirst) {
+                    GetSpecificDate(DstEnd, j, to);
+                    ownEnd = DstEnd;
+                    SerialDate instant;
+                    if (!utcTo) {
+                        instant = DstEnd.AddHours(-StdOffset).AddHours(-r);
+                    } else {
+                        instant = DstEnd;
+                        DstEnd = DstEnd.AddHours(StdOffset).AddHours(r);
+                    }
+                    r -= a;
+                    list.push_back({instant, -a, to});
+                }
+                startFirst = !startFirst;
+            }
+
+            // Keep the list to the years around the asked one.
+            if (hasFrom && hasTo && IsBefore(DstEnd, DstStart)) {
+                if (!list.empty() && Y < lastYear() && r == list.back().Dst) {
+                    list.pop_back();
+                    r = 0;
+                    break;
+                }
+                if (list.size() == 3 && list[0].Dst + list[1].Dst == 0 &&
+                    list[0].Time.Year() < Y && list[1].Time.Year() < Y) {
+                    list[0] = list[2];
+                    list.resize(1);
+                }
+                if (!list.empty() && Y < lastYear() && r == 0) break;
+            }
+            for (int t = 0; t < 2; ++t) {
+                if (!list.empty() && Y < lastYear() && r == list.back().Dst)
+                    list.pop_back();
+                else
+                    break;
+            }
+            if (!list.empty() && Y > lastYear() && r == 0) {
+                list.clear();
+            } else if (!list.empty() && Y < lastYear() && r == 0) {
+                break;
+            }
+        }
+
+        if (list.size() > 98 || i == table_.HistoricLineCount()) break;
+        if (!(!list.empty() && Y < lastYear() && r == 0)) continue;
+        if (list.size() >= 4 && list[2].Time.Year() == TargetYear()) {
+            StartRule = list[2].Rule;
+            EndRule = list[1].Rule;
+            DstStart = list[2].Time.AddHours(StdOffset);
+            DstEnd = list[1].Time.AddHours(StdOffset + list[0].Dst);
+        }
+        break;
+    }
+
+    // Rules written in UTC are shown on the place's own clock.
+    if (utcFrom) {
+        if (DstStart.DateOnly() < ownStart.DateOnly())
+            StartRule = FirstAfterText(DstStart);
+        else
+            StartRule = StartRule.substr(0, StartRule.find('@') + 1) + std::to_string(DstStart.Hour());
+    }
+    if (utcTo) {
+        if (DstEnd.DateOnly() < ownEnd.DateOnly())
+            EndRule = FirstAfterText(DstEnd);
+        else
+            EndRule = EndRule.substr(0, EndRule.find('@') + 1) + std::to_string(DstEnd.Hour());
+    }
+    if (list.size() == 2 && DstStart.Year() > list[0].Time.Year()) {
+        DstStart = list[0].Time.AddHours(StdOffset);
+        StartRule = FirstAfterText(DstStart);
+    }
+    if (list.empty()) {
+        StartRule.clear();
+        EndRule.clear();
+        DstStart = DstEnd = world_.StartupDate;
+    }
+    return a;
+}
+
+bool ZoneEvaluator::ExtractTZ(int lineIndex) {
+    double ruleDst = 0;
+    const HistoricLine& line = table_.Line(lineIndex);
+    std::string_view offset = line.fields[0];
+    const std::string& rule = line.fields[1];
+    const std::string& until = line.fields[2];
+
+    const std::size_t plus = offset.size() > 1 ? offset.find('+', 1) : std::string_view::npos;
+    if (plus != std::string_view::npos) {
+        state_.FixedDst = HoursOf(offset.substr(plus));
+        offset = offset.substr(0, plus);
+    } else {
+        state_.FixedDst = 0;
+    }
+    StdOffset = HoursOf(offset);
+
+    SerialDate untilInstant = kEndOfTime;
+    const bool untilMax = until == "max";
+    if (!untilMax) {
+        if (IsAllDigits(until)) {
+            untilInstant = SerialDate::Compose(YearField(until), 1, 1);
+        } else {
+            int h = 0, m = 0, s = 0;
+            if (until.size() > 10) ExtractHourMinSec(std::string_view(until).substr(10), h, m, s);
+            untilInstant = SerialDate::Compose(YearField(std::string_view(until).substr(5)),
+                                               MonthNumber(std::string_view(until).substr(2, 3)),
+                                               YearField(std::string_view(until).substr(0, 2)), h, m, s);
+        }
+        untilInstant = untilInstant.AddHours(-StdOffset).AddHours(-state_.FixedDst);
+    }
+
+    auto& list = state_.Transitions;
+    if (rule != "-") {
+        const int block = table_.LastRuleBlock(rule);
+        const int firstRuleLine = block != 0 ? table_.RuleHeaderLine(block) + 1 : 1;
+        list.clear();
+        ruleDst = ExtractRule(firstRuleLine, untilInstant.Year());
+    } else {
+        list.clear();
+        if (state_.FixedDst == 0) {
+            StartRule.clear();
+            EndRule.clear();
+            DstStart = DstEnd = world_.StartupDate;
+        } else {
+            if (state_.ZoneLineStart.Year() != 3000) DstStart = state_.ZoneLineStart;
+            DstEnd = untilInstant;
+            StartRule = InstantText(state_.ZoneLineStart);
+            EndRule = InstantText(untilInstant);
+            list.push_back({state_.ZoneLineStart, state_.FixedDst, StartRule});
+            list.push_back({untilInstant, -state_.FixedDst, EndRule});
+            state_.ZoneLineStart = untilInstant;
+        }
+    }
+
+    for (std::size_t k = 1; k < list.size(); ++k) list[k].Dst += list[k - 1].Dst;
+
+    if (!untilMax) {
+        double dstAtUntil = state_.FixedDst;
+        if (rule != "-") {
+            // The DST in force at the until instant, which is written on the wall clock.
+            const SerialDate target = TargetUtc();
+            double g = 0, h = 0;
+            SerialDate lastA = untilInstant;
+            for (const Transition& t : list) {
+                lastA = untilInstant.AddHours(-h);
+                if (IsNotAfter(lastA, t.Time)) g = h;
+                if (IsBefore(t.Time, target)) h = t.Dst;
+            }
+            if (!list.empty() && IsBefore(list.back().Time, lastA)) g = list.back().Dst;
+            untilInstant = untilInstant.AddHours(-g);
+            state_.ZoneLineStart = untilInstant;
+            ruleDst = g;
+            dstAtUntil = state_.FixedDst + g;
+        } else {
+            ruleDst = state_.FixedDst;
+            list.clear();
+        }
+        const bool over = q_.FromLocal
+                              ? IsNotAfter(untilInstant.AddHours(StdOffset + dstAtUntil), q_.Time)
+                              : IsNotAfter(untilInstant, q_.Time);
+        if (over) {
+            state_.ZoneLineStart = untilInstant;
+            StartRule.clear();
+            EndRule.clear();
+            return false;
+        }
+    }
+    DstAmount = list.empty() ? 0 : ruleDst;
+    return true;
+}
+
+// Whether DST is in force for a place other than the own one: read from the transition list.
+bool CheckDstFromTransitions(const EngineState& state, SerialDate utc, double& amount) {
+    double v = state.FixedDst;
+    for (const Transition& t : state.Transitions) {
+        if (IsBefore(utc, t.Time)) {
+            amount = v;
+            return v > 0;
+        }
+        v = t.Dst;
+    }
+    return v > 0;
+}
+
+}  // namespace
+
+std::string ZoneName(double stdOffset, double dst) {
+    struct Row {
+        double offset;
+        const char* standard;
+        const char* daylight;
+    };
+    static const Row kRows[] = {
+        {14, "Kiritimati Standard Time", "Kiritimati Daylight Time"},
+        {13, "Tonga Standard Time", "Tonga Daylight Time"},
+        {12.75, "Chatham Standard Time", "Chatham Daylight Time"},
+        {12, "Fiji Standard Time", "Anadyr Summer Time"},
+        {11.5, "Norfolk Standard Time", "Norfolk Daylight Time"},
+        {11, "Magadan Standard Time", "Magadan Summer Time"},
+        {10.5, "Lord Howe Standard Time", "Lord Howe Daylight Time"},
+        {10, "Australian Eastern Standard Time (AEST)", "Australian Eastern Daylight Time (AEDT)"},
+        {9.5, "Australian Central Standard Time (ACST)", "Australian Central Daylight Time (ACDT)"},
+        {9, "Japan Standard Time", "Yakutsk Summer Time"},
+        {8.75, "Australian Central Western Standard Time (ACWST)",
+         "Australian Central Western Daylight Time (ACWDT)"},
+        {8, "Australian Western Standard Time (AWST)", "Australian Western Daylight Time (AWDT)"},
+        {7, "Thailand Standard Time", "Krasnoyarsk Summer Time"},
+        {6.5, "Myanmar Standard Time", "Myanmar Daylight Time"},
+        {6, "Novosibirsk Standard Time", "Novosibirsk Summer Time"},
+        {5.75, "Nepal Standard Time", "Nepal Summer Time"},
+        {5.5, "India Standard Time", "India Summer Time"},
+        {5, "Ekaterinburg Standard Time", "Ekaterinburg Summer Time"},
+        {4.5, "Afghanistan Standard Time", "Afghanistan Summer Time"},
+        {4, "Samara Standard Time", "Samara Summer Time"},
+        {3.5, "Iran Standard Time", "Iran Summer Time"},
+        {3, "Moscow Standard Time (MSK)", "Moscow Summer Time (MDK)"},
+        {2, "Eastern Europe Time (EET)", "Eastern Europe Summer Time (EEST)"},
+        {1, "Central Europe Time (CET)", "Central Europe Summer Time (CEST)"},
+        {0, "Western Europe Time (WET)", "Western Europe Summer Time (WEST)"},
+        {-1, "Azores Time", "Azores Summer Time"},
+        {-2, "Noronha Standard Time", "Noronha Daylight Time"},
+        {-3, "Brasilia Standard Time", "Brasilia Daylight Time"},
+        {-3.5, "Newfoundland Standard Time", "Newfoundland Daylight Time"},
+        {-4, "Atlantic Standard Time (AST)", "Atlantic Daylight Time (ADT)"},
+        {-5, "Eastern Standard Time (EST)", "Eastern Daylight Time (EDT)"},
+        {-6, "Central Standard Time (CST)", "Central Daylight Time (CDT)"},
+        {-7, "Mountain Standard Time (MST)", "Mountain Daylight Time (MDT)"},
+        {-8, "Pacific Standard Time (PST)", "Pacific Daylight Time (PDT)"},
+        {-9, "Alaska Standard Time (AKST)", "Alaska Daylight Time (AKDT)"},
+        {-9.5, "Marquesas Islands Standard Time", "Marquesas Islands Daylight Time"},
+        {-10, "Hawaiian Standard Time (HST)", "Hawaiian Daylight Time (HDT)"},
+        {-11, "Samoa Standard Time", "Samoa Daylight Time"},
+    };
+    for (const Row& row : kRows)
+        if (row.offset == stdOffset) return dst != 0 ? row.daylight : row.standard;
+    return {};
+}
+
+LocalDate World::GetLocalDate(const LocalDateQuery& q) {
+    LocalDate out;
+    Engine.Transitions.clear();
+    Engine.FixedDst = 0;
+    // Every place starts from the beginning of time, not from what the last question left.
+    Engine.ZoneLineStart = SerialDate();
+
+    if (q.City < 1 || q.City > Cities.CityCount())
+        throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
+    const std::string name(Cities.Name(q.City));
+    const int header = Cities.CityZoneLink(q.City);
+    if (header <= 0) throw FatalError("GetLocalDate", "No historic data for " + name);
+
+    ZoneEvaluator zone(*this, q);
+    for (int line = header + 1;; ++line) {
+        if (line > Historic.HistoricLineCount() || Historic.Line(line).text.empty() ||
+            !(std::isdigit(static_cast<unsigned char>(Historic.Line(line).text[0])) ||
+              Historic.Line(line).text[0] == '-'))
+            throw FatalError("GetLocalDate", "The zone lines of " + name + " do not end with max");
+        if (zone.ExtractTZ(line)) break;
+    }
+
+    out.StdOffset = zone.StdOffset;
+    out.DstAmount = zone.DstAmount;
+    out.StartRule = zone.StartRule;
+    out.EndRule = zone.EndRule;
+    out.DstStart = zone.DstStart;
+    out.DstEnd = zone.DstEnd;
+    const std::string marker = Engine.Transitions.empty() ? "" : " \u00ae";
+
+    // Rules whose last change lies before the asked year are no longer in force.
+    const int localYear = q.FromLocal ? q.Time.Year() : q.Time.AddHours(out.StdOffset).Year();
+    if (localYear > out.DstEnd.Year()) {
+        out.StartRule.clear();
+        out.EndRule.clear();
+    }
+    if (Engine.FixedDst > 0) out.DstAmount = Engine.FixedDst;
+    out.OffsetText = name + " (GMT" + FormatUtcOffset(out.StdOffset, DecimalSeparator) + ")" + marker;
+
+    if (q.FromLocal) {
+        out.LocalTime = q.Time;
+        out.UtcTime = q.Time.AddHours(-out.StdOffset);
+    } else {
+        out.UtcTime = q.Time;
+        out.LocalTime = q.Time.AddHours(out.StdOffset);
+    }
+
+    if (!out.StartRule.empty()) {
+        double amount = out.DstAmount;
+        bool inForce;
+        if (q.FromLocal && !q.IsOwnPlace && IsBefore(out.DstEnd.AddHours(-1), out.LocalTime) &&
+            IsBefore(out.LocalTime, out.DstEnd)) {
+            inForce = q.RepeatedHourIsDst;
+        } else if (q.IsOwnPlace) {
+            inForce = CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset, amount);
+        } else {
+            inForce = CheckDstFromTransitions(Engine, out.UtcTime, amount);
+        }
+        out.DstAmount = inForce ? amount : 0;
+    }
+
+    if (out.DstAmount != 0) {
+        if (q.FromLocal)
+            out.UtcTime = out.UtcTime.AddHours(-out.DstAmount);
+        else
+            out.LocalTime = out.LocalTime.AddHours(out.DstAmount);
+    }
+    out.HoursFromOwnPlace = out.StdOffset + out.DstAmount - Entries[kOwnEntry].EntryStdOffset -
+                            Entries[kOwnEntry].EntryDstOffset;
+    out.ZoneLongName = ZoneName(out.StdOffset, out.DstAmount);
+    if (q.IsOwnPlace) {
+        Entries[kOwnEntry].EntryTime = out.LocalTime;
+        Entries[kOwnEntry].EntryDstOffset = out.DstAmount;
+        Entries[kUtcEntry].EntryTime = out.UtcTime;
+    }
+    return out;
+}
+
+bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd,
+                             double stdOffset, double amount) {
+    const SerialDate s = utc.AddHours(stdOffset);
+    if (s.Year() < dstStart.Year()) return false;
+    const SerialDate s2 = IsBefore(dstStart, s) ? s.AddHours(amount) : s;
+    bool inForce;
+    if (IsBefore(dstStart, dstEnd))
+        inForce = !IsBefore(s, dstStart) && IsBefore(s2, dstEnd);
+    else
+        inForce = !IsBefore(s2, dstStart) || IsBefore(s2, dstEnd);
+
+    // Within two hours of a change the system's own clock decides, so the clocks switch over
+    // together with the PC.
+    const auto nearChange = [](std::int64_t seconds) { return std::llabs(seconds) < 7200; };
+    if (nearChange(s.Seconds() - dstStart.Seconds()) || nearChange(dstEnd.Seconds() - s2.Seconds())) {
+        std::optional<bool> system;
+        if (SystemTimeZone) system = SystemTimeZone->IsDaylightTime(utc);
+        if (system) {
+            inForce = *system;
+        } else if (Engine.ShowRegistryError) {
+            Engine.ShowRegistryError = false;
+            if (ShowMessage) ShowMessage("Error when determining Daylight Saving from registry");
+        }
+    }
+    return inForce;
+}
+
+}  // namespace chronivo

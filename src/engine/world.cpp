@@ -1,0 +1,49 @@
+#include "engine/world.h"
+
+#include "data/offset_text.h"
+#include "engine/fatal_error.h"
+
+namespace chronivo {
+namespace {
+
+std::string Padded(std::string text, std::size_t width, const std::string& what) {
+    if (text.size() > width)
+        throw FatalError("Main window Form_Load", what + " \"" + text + "\" is longer than " +
+                                                      std::to_string(width) + " characters");
+    text.resize(width, ' ');
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> World::ReadHistoric() {
+    return Historic.ReadHistoric(ProgramFolder / "Historic.txt", ProgramFolder / "HistoricError.txt",
+                                 Cities, Now ? Now() : StartupDate);
+}
+
+void World::FillZoneColumns() {
+    const SerialDate now = Now ? Now() : StartupDate;
+    for (int i = 1; i <= Cities.CityCount(); ++i) {
+        if (Cities.CityIsAlias(i)) continue;
+        LocalDateQuery q;
+        q.City = i;
+        q.Time = now;
+        q.FromLocal = true;
+        const LocalDate d = GetLocalDate(q);
+        const std::string zoneText = Padded(FormatUtcOffset(d.StdOffset, DecimalSeparator), 7, "Offset") +
+                                     Padded(d.StartRule, 26, "Rule") + Padded(d.EndRule, 26, "Rule");
+
+        // The places of a zone share the country text, so they lie together in the sorted table.
+        const std::string_view name = Cities.Name(i);
+        const std::size_t comma = name.find(',');
+        const std::string key(comma == std::string_view::npos ? name : name.substr(0, comma + 1));
+        const int zone = Cities.CityZoneNumber(i);
+        const auto sameCountry = [&](int j) { return Cities.Name(j).find(key) != std::string_view::npos; };
+        for (int j = i - 1; j >= 1 && sameCountry(j); --j)
+            if (Cities.CityZoneNumber(j) == zone) Cities.SetZoneColumns(j, zoneText);
+        for (int j = i; j <= Cities.CityCount() && sameCountry(j); ++j)
+            if (Cities.CityZoneNumber(j) == zone) Cities.SetZoneColumns(j, zoneText);
+    }
+}
+
+}  // namespace chronivo
