@@ -24,7 +24,9 @@ std::vector<std::string> World::ReadHistoric() {
 void World::FillZoneColumns() {
     const SerialDate now = Now ? Now() : StartupDate;
     for (int i = 1; i <= Cities.CityCount(); ++i) {
-        if (Cities.CityIsAlias(i)) continue;
+        // Places without historic data are listed in HistoricError.txt; their columns stay blank
+        // rather than ending the program at start-up.
+        if (Cities.CityIsAlias(i) || Cities.CityZoneLink(i) <= 0) continue;
         LocalDateQuery q;
         q.City = i;
         q.Time = now;

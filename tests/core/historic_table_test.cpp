@@ -1,0 +1,109 @@
+#include "data/historic_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/city_table.h"
+#include "data/text_file.h"
+#include "engine/fatal_error.h"
+
+namespace chronivo {
+namespace {
+
+const std::filesystem::path kFaults = std::filesystem::path(CHRONIVO_FIXTURES) / "historic_faults";
+
+std::vector<std::string> Lines(const std::filesystem::path& p) {
+    auto lines = ReadTextLines(p);
+    EXPECT_TRUE(lines.has_value()) << p;
+    return lines.value_or(std::vector<std::string>{});
+}
+
+TEST(HistoricTable, FaultyFileGivesEveryMessageInOrder) {
+    CityTable cities;
+    cities.ReadCountryList(kFaults / "city.txt");
+    HistoricTable table;
+    const auto errors =
+        table.ReadHistoric(Lines(kFaults / "Historic.txt"), cities, SerialDate::Compose(2026, 12, 13));
+    EXPECT_EQ(errors, Lines(kFaults / "HistoricError.expected.txt"));
+
+    // Comments and blank lines are not kept.
+    EXPECT_EQ(table.HistoricLineCount(), 31);
+    EXPECT_EQ(table.RuleCount(), 3);
+    EXPECT_EQ(table.RuleNames(2), "Bad");
+    EXPECT_EQ(table.RuleHeaderLine(3), 23);
+    EXPECT_TRUE(table.SkippableRuleLine(2));  // EU: starts before it ends
+
+    // Alpha is listed twice and keeps its first header; the alias with its own header leaves
+    // its distinct city's group; Delta has no historic data.
+    EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Alpha")), 15);
+    EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Gamma")), 25);
+    EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Beta")), 28);
+    EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Cland, Delta")), -4);
+}
+
+TEST(HistoricTable, SkippableMarksOnlyTheLeadingRunOfStartBeforeEndLines) {
+    CityTable cities;
+    HistoricTable table;
+    table.ReadHistoric({"Rule A", "1980-1985\tLastSunMar@2:00\tLastSunSep@3:00",
+                        "1986-1990\tLastSunMar@2:00\tLastSunOct@3:00", "1991\t@\tLastSunOct@3:00",
+                        "1992-max\tLastSunMar@2:00\tLastSunOct@3:00", "Rule South",
+                        "1990-max\tLastSunOct@2:00\tLastSunMar@3:00"},
+                       cities, SerialDate::Compose(2026, 1, 1));
+    EXPECT_TRUE(table.SkippableRuleLine(2));
+    EXPECT_TRUE(table.SkippableRuleLine(3));
+    EXPECT_FALSE(table.SkippableRuleLine(4));
+    EXPECT_FALSE(table.SkippableRuleLine(5));
+    EXPECT_FALSE(table.SkippableRuleLine(7));  // ends before it starts
+}
+
+TEST(HistoricTable, LinkLinesMoveAWholeGroup) {
+    CityTable cities;
+    cities.ReadCountryListFromLines({"@ A, One AAA", "Two", "@ B, Three BBB"});
+    HistoricTable table;
+    const auto errors = table.ReadHistoric(
+        {"B, Three", "1:00\t-\tmax", "A, One\tLinkTo\tB, Three"}, cities, SerialDate::Compose(2026, 1, 1));
+    EXPECT_TRUE(errors.empty());
+    for (const char* name : {"A, One", "A, Two", "B, Three"})
+        EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary(name)), 1) << name;
+}
+
+TEST(HistoricTable, CapacitiesAreReported) {
+    CityTable cities;
+    HistoricTable table;
+    std::vector<std::string> rules;
+    for (int i = 0; i <= HistoricTable::kRuleCapacity; ++i) rules.push_back("Rule R" + std::to_string(i));
+    try {
+        table.ReadHistoric(rules, cities, SerialDate::Compose(2026, 1, 1));
+        FAIL();
+    } catch (const AbortError& e) {
+        EXPECT_STREQ(e.what(), "Too many rules found > 500. Program aborts");
+    }
+    std::vector<std::string> lines(HistoricTable::kLineCapacity + 1, "# comment");
+    lines.resize(HistoricTable::kLineCapacity * 2 + 2, "0:00\t-\tmax");
+    EXPECT_THROW(table.ReadHistoric(lines, cities, SerialDate::Compose(2026, 1, 1)), FatalError);
+}
+
+TEST(HistoricTable, CommentsOnlyListEveryPlace) {
+    CityTable cities;
+    cities.ReadCountryListFromLines({"@ A, One AAA", "Two"});
+    HistoricTable table;
+    const auto errors = table.ReadHistoric({"# nothing", "   "}, cities, SerialDate::Compose(2026, 1, 1));
+    EXPECT_EQ(table.HistoricLineCount(), 0);
+    EXPECT_EQ(errors, (std::vector<std::string>{"City/country : A, One rule (-1)",
+                                                 "City/country : A, Two rule (-1)"}));
+}
+
+TEST(HistoricChecks, OffsetsAndSpecialRules) {
+    using historic_checks::CheckGmtOffset;
+    for (const char* good : {"1:00", "-3:30", "5:45:30", "0:00+1:00", "24", "-12", "+5", "2.5"})
+        EXPECT_TRUE(CheckGmtOffset(good)) << good;
+    for (const char* bad : {"25:00", "1:60", "1:00:61", "x", "", "0:00+2:75", "-25"})
+        EXPECT_FALSE(CheckGmtOffset(bad)) << bad;
+    EXPECT_EQ(historic_checks::ConvertSpecialRule("LastSunMar@2:30(UTC)"), "LastSunMar@2.5000000");
+    EXPECT_EQ(historic_checks::ConvertSpecialRule("LastSunMar@-1:00"), "LastSunMar@0.0000000");
+    EXPECT_EQ(historic_checks::ConvertSpecialRule("25Mar@2.5"), "25Mar@2.5");
+}
+
+}  // namespace
+}  // namespace chronivo
