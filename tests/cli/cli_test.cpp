@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+const std::string kEngineTables = std::string(CHRONIVO_FIXTURES) + "/engine";
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+Result RunCli(const std::string& args) {
+    Result r;
+    const std::string command = std::string(CHRONIVO_CLI) + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf;
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::map<std::string, std::string> KeyValues(const std::string& text) {
+    std::map<std::string, std::string> kv;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos) kv[line.substr(0, eq)] = line.substr(eq + 1);
+        start = end + 1;
+    }
+    return kv;
+}
+
+TEST(Cli, ConvertFromUtcPrintsTheWholeAnswer) {
+    const Result r = RunCli("--tables " + kEngineTables +
+                         " convert 'Testland, Euro' --utc '2008-07-01 12:00:00'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto kv = KeyValues(r.out);
+    EXPECT_EQ(kv.at("place"), "Testland, Euro");
+    EXPECT_EQ(kv.at("local"), "2008-07-01 14:00:00");
+    EXPECT_EQ(kv.at("utc"), "2008-07-01 12:00:00");
+    EXPECT_EQ(kv.at("std_offset"), "1");
+    EXPECT_EQ(kv.at("dst_amount"), "1");
+    EXPECT_EQ(kv.at("start_rule"), "LastSunMar@2");
+    EXPECT_EQ(kv.at("end_rule"), "LastSunOct@3");
+    EXPECT_EQ(kv.at("dst_start"), "2008-03-30 02:00:00");
+    EXPECT_EQ(kv.at("dst_end"), "2008-10-26 03:00:00");
+    EXPECT_EQ(kv.at("zone_name"), "Central Europe Summer Time (CEST)");
+    EXPECT_EQ(kv.at("offset_text"), "Testland, Euro (GMT+1) \u00ae");
+    EXPECT_EQ(kv.at("transitions"), "2008-03-30 01:00:00=1;2008-10-26 01:00:00=0");
+}
+
+TEST(Cli, ConvertFromLocalTimeInTheRepeatedHour) {
+    const std::string base = "--tables " + kEngineTables + " convert 'Testland, Euro' --local '2008-10-26 02:30:00'";
+    EXPECT_EQ(KeyValues(RunCli(base).out)["utc"], "2008-10-26 01:30:00");
+    EXPECT_EQ(KeyValues(RunCli(base + " --repeated-hour-dst").out)["utc"], "2008-10-26 00:30:00");
+    auto south = KeyValues(
+        RunCli("--tables " + kEngineTables + " convert 'Testland, South' --utc '2008-01-15 12:00:00'").out);
+    EXPECT_EQ(south["local"], "2008-01-15 22:30:00");
+    EXPECT_EQ(south["std_offset"], "9.5");
+    auto fixed = KeyValues(
+        RunCli("--tables " + kEngineTables + " convert 'Testland, Ended' --utc '2008-01-15 12:00:00'").out);
+    EXPECT_EQ(fixed["start_rule"], "");
+    EXPECT_EQ(fixed["dst_start"], "");
+}
+
+TEST(Cli, BatchAnswersEveryLineInOrder) {
+    const std::filesystem::path input = std::filesystem::temp_directory_path() / "chronivo-cli-batch.txt";
+    {
+        std::ofstream out(input);
+        out << "Testland, Euro\t2008-07-01 12:00:00\n"
+            << "Nowhere\t2008-07-01 12:00:00\n"
+            << "Testland, South\t2008-01-15 12:00:00\r\n"
+            << "Testland, Euro 2008-07-01\n"
+            << "Testland, Euro\t2008-01-15 12:00:00\n";
+    }
+    const Result r = RunCli("--tables " + kEngineTables + " convert --batch " + input.string());
+    std::filesystem::remove(input);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "2008-07-01 14:00:00\t1\t1\n"
+              "error\tunknown place\n"
+              "2008-01-15 22:30:00\t9.5\t1\n"
+              "error\tmalformed line\n"
+              "2008-01-15 13:00:00\t1\t0\n");
+}
+
+TEST(Cli, CheckListsTheErrorFileLinesAndFailsOnThem) {
+    const Result clean = RunCli("--tables " + kEngineTables + " check");
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.out, "");
+
+    const std::string faults = std::string(CHRONIVO_FIXTURES) + "/historic_faults";
+    const Result r = RunCli("--tables " + faults + " check");
+    EXPECT_EQ(r.status, 1);
+    std::ifstream expected(faults + "/HistoricError.expected.txt");
+    const std::string want((std::istreambuf_iterator<char>(expected)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(r.out, want);
+}
+
+TEST(Cli, BadArgumentsAndUnknownPlacesFail) {
+    EXPECT_NE(RunCli("").status, 0);
+    EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Nowhere' --utc '2008-07-01 12:00:00'").status, 0);
+    EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Testland, Euro' --utc 'soon'").status, 0);
+    EXPECT_NE(RunCli("--tables /nonexistent check").status, 0);
+}
+
+}  // namespace
