@@ -162,6 +162,11 @@ void MainWindow::BuildControls() {
     lblUseAllCities_->setObjectName("lblUseAllCities");
     lblUseAllCities_->setToolTip(chkUseAllCities_->toolTip());
 
+    // The boxes start from the defaults, so that start-up runs their click handling only when
+    // the settings change them.
+    chkUseAMPM_->setChecked(state_.UseAMPM);
+    chkUseAllCities_->setChecked(state_.UseAllCities);
+
     // A click on a label toggles the box beside it, as a check box's own text would.
     lblUseAMPM_->installEventFilter(this);
     lblUseAllCities_->installEventFilter(this);
