@@ -15,12 +15,17 @@
 #include "engine/serial_date.h"
 #include "engine/settings.h"
 #include "engine/system_zone.h"
+#include "engine/time_format.h"
 
 namespace chronivo {
 
 // Everything Chronivo knows about the world and the user's choices, owned in one place; windows
 // and tools get it by reference.
 struct World {
+    World() = default;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
     // The folder that holds city.txt, Historic.txt, FLAG.INF and the settings.
     std::filesystem::path ProgramFolder;
 
@@ -28,6 +33,8 @@ struct World {
     FlagTable Flags;
     HistoricTable Historic;
     NameTables Names;
+    // The three parsed time formats; they render with Names.
+    TimeFormats Formats{Names};
     Settings Config;
     EntryArray Entries;
 
