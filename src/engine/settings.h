@@ -1,15 +1,109 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/serial_date.h"
 
 namespace chronivo {
 
+// A favorite place of the favorites window: the user's name for it and the place itself.
+struct Favorite {
+    std::string Name;
+    int CityIndex = 0;  // 0 = the place is not in the city table
+};
+
 // The user's settings, each named after its key in timezone.ini; the defaults hold until the
-// file has been read.
+// file has been read. The entries' names, own names and selection live in World::Entries, the
+// weekday and month names in World::Names, UseAMPM and LastAMPMtype in World::Formats.
 struct Settings {
-    // Last year evaluated for open-ended rule ranges in the historic report; empty = next year.
+    // Version of the program and of the tables last recorded.
+    std::string ProgramVersion = "2.0";
+    std::string TimezonetableVersion = "2006a1";
+    // Starts left until the automatic check for newer tables; 0 = never counted down yet.
+    int CheckServerAt1 = 0;
+    bool UseAutomaticDownload = true;
+    // Base address of the product's web server. The ".example" domain is reserved, so the
+    // placeholder can never reach a stranger's site.
+    std::string ServerAddress = "https://chronivo.example/";
+
+    // Lists of places include the alias cities.
+    bool UseAllCities = true;
+    // Run the check of the system's time zone at the next start.
+    bool FirstTime = true;
+    // Show a state or local flag instead of the country flag where the flag table has both.
+    bool ShowStateFlag = false;
+
+    // Patterns of the three time formats: the clocks, UTC times, the historic report.
+    std::string TimeFormat = "h.mm.ss on WWWW D. MMMM YYYY";
+    std::string UTCTimeFormat;
+    std::string TZTimeFormat;
+
+    // Years of the historic report: a number 1..3000 as text, or empty. HistToYear also
+    // bounds open-ended rule ranges; empty = next year.
+    std::string HistFromYear;
     std::string HistToYear;
-    std::string TimezonetableVersion;
+
+    // Window positions in twips, each in the 16-bit range; MainTop = MainLeft = 0 centres the
+    // main window.
+    int MainTop = 0;
+    int MainLeft = 0;
+    int MapTop = 0;
+    int MapLeft = 0;
+
+    // "Mon" or "Sun"; the calendar's first and last weekday follow from it (1 = Sunday ..
+    // 7 = Saturday; 0 until the settings have been read).
+    std::string FirstDayOfWeek = "Mon";
+    int FirstWeekday = 0;
+    int LastWeekday = 0;
+
+    // Fonts and colours of the main window's rows. Colours are Windows colour numbers: red in
+    // the lowest byte, then green, then blue.
+    std::string CityFontName = "Comic Sans MS";
+    double CityFontSize = 10;
+    bool CityFontBold = true;
+    bool CityFontItalic = false;
+    std::int32_t CityForeground = 16711680;  // blue
+    std::int32_t CityBackground = 7798600;   // light green
+    std::string TimeFontName = "Comic Sans MS";
+    double TimeFontSize = 9;
+    bool TimeFontBold = true;
+    bool TimeFontItalic = false;
+    std::int32_t TimeForeground = 4194304;   // dark blue
+    std::int32_t TimeBackground = 11927477;  // pale green
+
+    // Reports: the file name last used for saving one, and the program that opens them
+    // (empty = the desktop's text editor).
+    std::string LastReportname = "TZREPORT.TXT";
+    std::string EditorPath;
+
+    // Working-day hours of the meeting planner's two places, as text ("7", "24"; empty until
+    // the file says otherwise).
+    std::string City1Start;
+    std::string City1End;
+    std::string City2Start;
+    std::string City2End;
+
+    // The world map's last colouring: the place whose local time it used (MapCity is its
+    // CityIndex, 0 when not found), the moment, and whether that moment was on DST.
+    std::string MapTimezone;
+    int MapCity = 0;
+    SerialDate MapDate;
+    bool MapDateDST = false;
+    // "Exact" or "Relative".
+    std::string ShowMapTime = "Exact";
+
+    // Time server names; TimeServers[i - 1] is server i, so size() is TimeServerCount.
+    std::vector<std::string> TimeServers;
+    // Favorites[i - 1] is favorite i, so size() is FavoriteCount.
+    std::vector<Favorite> Favorites;
+
+    // The main window's rows, derived from the entries' selection: RowEntry[row] is the entry
+    // shown in row 1..11 (0 = none; slot 0 unused), RowCount the rows in use.
+    std::array<int, 12> RowEntry{};
+    int RowCount = 0;
 };
 
 }  // namespace chronivo

@@ -1,0 +1,66 @@
+#pragma once
+
+// The settings file timezone.ini: one "Key=value" line per setting, read once at start-up and
+// written whole at shutdown. Plain C++, so it runs without a display.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/world.h"
+
+namespace chronivo {
+
+inline constexpr const char* kSettingsFileName = "timezone.ini";
+// The name Windows installations wrote; read when it is the only one there.
+inline constexpr const char* kWindowsSettingsFileName = "TIMEZONE.INI";
+// Place names and their IANA zone ids, one "name<TAB>zone id" a line, for the first start.
+inline constexpr const char* kZoneIdFileName = "zone-ids.txt";
+
+// The settings file to read in `folder`: timezone.ini, or TIMEZONE.INI when only that exists.
+std::filesystem::path SettingsFileToRead(const std::filesystem::path& folder);
+// The settings file to write in `folder`: always timezone.ini.
+std::filesystem::path SettingsFileToWrite(const std::filesystem::path& folder);
+
+// Sets every setting, entry name, own name and selection and the weekday and month names to
+// their defaults, then reads `file` if it exists. After reading it assigns the rows, derives
+// the weekday numbers and the AM/PM marker and parses the three formats. Returns false, with
+// only the defaults set, when there is no such file. Needs the city table read (for MapCity
+// and the favorites' places). Throws FatalError("ReadIniFile") when the file exists but
+// cannot be read.
+bool ReadIniFile(World& world, const std::filesystem::path& file);
+
+// The settings of a first run without a settings file, on top of ReadIniFile's defaults:
+// entry 1 the place of the system's time zone `systemZoneId` (found through zone-ids.txt in
+// the program folder; "GMT (UTC)" when no place is known for it), entry 2 GMT, well-known
+// places for Local1..Local9, entries 1..6 shown; then rows, weekday numbers and formats as
+// after reading a file.
+void SetFirstStartSettings(World& world, std::string_view systemZoneId);
+
+// Start-up's reading: ReadIniFile from the program folder, or the first-start settings when
+// there is no settings file yet.
+void LoadSettings(World& world, std::string_view systemZoneId);
+
+// The whole text of the settings file, keys in their fixed order, LF line ends. `mainTop` and
+// `mainLeft` are the main window's present position in twips.
+std::string FormatIniFile(const World& world, int mainTop, int mainLeft);
+
+// Writes FormatIniFile to `file` through a temporary file beside it, so a failure never leaves
+// a broken file. Writes nothing when entry 1 has no place and ProgramVersion is empty. Throws
+// AbortError("Error while saving Timezone.ini : ...") when the file cannot be written.
+void WriteIniFile(const World& world, const std::filesystem::path& file, int mainTop,
+                  int mainLeft);
+
+// Shutdown's writing: WriteIniFile to timezone.ini in the program folder.
+void SaveSettings(const World& world, int mainTop, int mainLeft);
+
+// Fills the rows from the entries' selection: selected entries take rows 1, 2, ... in entry
+// order (RowEntry, EntryRow, RowCount); unselected entries get row 0.
+void AssignEntryRows(World& world);
+
+// Sets every entry's EntrySelected from a list such as "1,2,3,4": each item that is a number
+// above 0 and at most 11, rounded, selects that entry; other items are skipped. A list that
+// selects nothing selects entry 1 alone.
+void ParseSelectedEntries(EntryArray& entries, std::string_view list);
+
+}  // namespace chronivo
