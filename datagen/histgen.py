@@ -1,0 +1,227 @@
+"""Translates the IANA tz database into Chronivo's Historic.txt.
+
+Rule sets become rule blocks, written year by year from the exact expansion
+of the IANA rules and then folded back into year ranges; zone lines become
+zone lines with wall-clock until instants. Negative DST (Eire, Morocco,
+Namibia, ...) is turned into positive DST of a standard offset one step
+lower, the way IANA's rearguard form does it, because the engine only
+counts a positive amount as daylight-saving time.
+"""
+from tzsource import (MAX_YEAR, MONTHS, WEEKDAYS, civil_from_days, expand_rules,
+                      last_explicit_year)
+
+LAST_EXPANDED = 2045  # well past the last explicit IANA rule year before "max"
+RULE_TEXT_LIMIT = 25
+
+
+def fmt_hms(seconds, whole_hours_short=True):
+    sign = "-" if seconds < 0 else ""
+    s = abs(seconds)
+    h, m, sec = s // 3600, s // 60 % 60, s % 60
+    if whole_hours_short and m == 0 and sec == 0:
+        return f"{sign}{h}"
+    if sec == 0:
+        return f"{sign}{h}:{m:02d}"
+    return f"{sign}{h}:{m:02d}:{sec:02d}"
+
+
+def day_text(event):
+    """The day part of a rule text for one transition."""
+    r = event.rule
+    mon = MONTHS[r.month - 1]
+    on = r.on
+    if on.kind == "fixed":
+        y, m, d = civil_from_days(event.days)
+        return f"{d:02d}{MONTHS[m - 1]}"
+    wd = WEEKDAYS[on.weekday]
+    if on.kind == "last":
+        return f"Last{wd}{mon}"
+    if on.kind == "ge":
+        return f"First{wd}{mon}" if on.day == 1 else f"First{wd}After{on.day:02d}{mon}"
+    if on.day - 6 >= 1:  # the last weekday on or before day d is the first on or after d-6
+        return f"First{wd}After{on.day - 6:02d}{mon}"
+    y, m, d = civil_from_days(event.days)
+    return f"{d:02d}{MONTHS[m - 1]}"
+
+
+def rule_text(event, time_value, utc):
+    text = f"{day_text(event)}@{fmt_hms(time_value)}"
+    if utc:
+        text += "(UTC)"
+    if len(text) > RULE_TEXT_LIMIT:  # a weekday rule too long: say the day itself
+        y, m, d = civil_from_days(event.days)
+        text = f"{d:02d}{MONTHS[m - 1]}@{fmt_hms(time_value)}" + ("(UTC)" if utc else "")
+    return text
+
+
+def engine_events(event, shift):
+    """The engine transitions (kind, rule text, amount) for one IANA transition.
+
+    The engine turns a wall-clock rule time into UTC with the DST it has
+    running just before; the time written is chosen so that the instant
+    comes out as IANA's."""
+    b, a = event.before + shift, event.after + shift
+    t, kind = event.rule.at, event.rule.at_kind
+
+    def text(r_engine):
+        if kind == "u":
+            return rule_text(event, t, True)
+        if kind == "s":
+            return rule_text(event, t - shift + r_engine, False)
+        return rule_text(event, t - shift - event.before + r_engine, False)
+
+    if b == a:
+        return []
+    if b == 0:
+        return [("S", text(0), a)]
+    if a == 0:
+        return [("E", text(b), b)]
+    return [("E", text(b), b), ("S", text(0), a)]
+
+
+def year_lines(evs):
+    """Pair the engine transitions of one year into rule lines (From, To, amount)."""
+    out, i = [], 0
+    while i < len(evs):
+        k, txt, amt = evs[i]
+        if i + 1 < len(evs) and evs[i + 1][0] != k and evs[i + 1][2] == amt:
+            k2, txt2 = evs[i + 1][0], evs[i + 1][1]
+            out.append((txt, txt2, amt) if k == "S" else (txt2, txt, amt))
+            i += 2
+        else:
+            out.append((txt, "@", amt) if k == "S" else ("@", txt, amt))
+            i += 1
+    return out
+
+
+class RuleBlocks:
+    def __init__(self, data):
+        self.data = data
+        self.events = {}
+        self.blocks = {}  # key -> (name, lines)
+        self.order = []
+
+    def expanded(self, name):
+        if name not in self.events:
+            self.events[name] = expand_rules(self.data.rules[name], LAST_EXPANDED)
+        return self.events[name]
+
+    def block(self, name, shift, start=None, stdoff=0):
+        """The rule block of one rule set. A shifted block (negative DST made
+        positive) holds only what follows the start of the zone line using
+        it, and opens with the DST in force there."""
+        key = (name, shift, start if shift else None)
+        if key in self.blocks:
+            return self.blocks[key][0]
+        events = self.expanded(name)
+        lines_by_year = {}
+        if shift:
+            y0 = civil_from_days(start // 86400)[0]
+            block_name = f"{name}_{y0}"
+            events = [e for e in events if e.instant(stdoff) >= start]
+            s0 = save_at(self.expanded(name), stdoff, start) + shift
+            if s0:
+                days, secs = divmod(start, 86400)
+                y, m, d = civil_from_days(days)
+                lines_by_year[y] = [("S", f"{d:02d}{MONTHS[m - 1]}@{fmt_hms(secs)}(UTC)", s0)]
+        else:
+            block_name = name
+        for e in events:
+            lines_by_year.setdefault(e.year, []).extend(engine_events(e, shift))
+        open_ended = any(r.to_year == MAX_YEAR for r in self.data.rules[name])
+        last = last_explicit_year(self.data.rules[name])
+        years = sorted(y for y in lines_by_year if lines_by_year[y])
+        if open_ended:
+            years = [y for y in years if y <= last + 1]
+        rows = []  # [from, to, lines]
+        for y in years:
+            ls = year_lines(lines_by_year[y])
+            if rows and len(ls) == 1 and rows[-1][2] == ls and rows[-1][1] == y - 1 and len(rows[-1][2]) == 1:
+                rows[-1][1] = y
+            else:
+                rows.append([y, y, ls])
+        if open_ended and rows and rows[-1][1] == last + 1 and len(rows[-1][2]) == 1:
+            rows[-1][1] = MAX_YEAR
+        text = [f"Rule {block_name}"]
+        for y1, y2, ls in rows:
+            years_field = f"{y1}" if y1 == y2 else f"{y1}-{y2}"
+            for f, t, a in ls:
+                text.append(f"{years_field}\t{f}\t{t}\t{fmt_hms(a, False)}")
+        self.blocks[key] = (block_name, text)
+        self.order.append(key)
+        return block_name
+
+
+def save_at(events, stdoff, instant):
+    """IANA's save in force at a UTC instant under one rule set and offset."""
+    save = 0
+    for e in events:
+        if e.instant(stdoff) <= instant:
+            save = e.after
+        else:
+            break
+    return save
+
+
+def until_instant(zl, events):
+    """UTC instant of a zone line's until, and the save in force just before it."""
+    y, m, on, at, kind = zl.until
+    local = on.days(y, m) * 86400 + at
+    if kind == "u":
+        utc = local
+    elif kind == "s":
+        utc = local - zl.stdoff
+    else:
+        utc = local - zl.stdoff - zl.fixed_save
+        if events:
+            guess = utc
+            for _ in range(3):
+                s = save_at(events, zl.stdoff, guess - 1)
+                guess = utc - s
+            utc = guess
+    save = zl.fixed_save if not events else save_at(events, zl.stdoff, utc - 1)
+    return utc, save
+
+
+def fmt_until(wall):
+    days, secs = divmod(wall, 86400)
+    y, m, d = civil_from_days(days)
+    if secs == 0 and m == 1 and d == 1:
+        return f"{y}"
+    return f"{d:02d}{MONTHS[m - 1]}{y}@{fmt_hms(secs, False)}"
+
+
+def zone_lines(data, blocks, zone_id):
+    """The zone lines of one IANA zone, and for each its UTC span and
+    whether its DST is a rearguard re-expression of negative DST."""
+    out, spans = [], []
+    start = None
+    for zl in data.zones[zone_id]:
+        events = blocks.expanded(zl.rules) if zl.rules not in ("-", "") else None
+        if zl.until is not None:
+            utc, save = until_instant(zl, events)
+        else:
+            utc, save = None, 0
+        field2, std, fixed = "-", zl.stdoff, zl.fixed_save
+        shifted = False
+        if events is not None:
+            lo = start if start is not None else -(10 ** 12)
+            hi = utc if utc is not None else 10 ** 12
+            saves = [save_at(events, zl.stdoff, lo)] + [
+                e.after for e in events if lo <= e.instant(zl.stdoff) < hi]
+            shift = max(0, -min(saves))
+            if shift:
+                shifted = True
+            field2 = blocks.block(zl.rules, shift, lo, zl.stdoff)
+            std -= shift
+        off = fmt_hms(std, False)
+        if fixed:
+            off += "+" + fmt_hms(fixed, False)
+        if utc is None:
+            until = "max"
+        else:
+            until = fmt_until(utc + zl.stdoff + zl.fixed_save + save)
+        out.append(f"{off}\t{field2}\t{until}")
+        spans.append((start, utc, shifted, save))
+        start = utc
+    return out, spans
