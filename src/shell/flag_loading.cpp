@@ -1,0 +1,59 @@
+#include "shell/flag_loading.h"
+
+#include <QGuiApplication>
+
+#include "data/sort_file.h"
+#include "engine/fatal_error.h"
+#include "shell/msg_box_over_window.h"
+
+namespace chronivo {
+namespace {
+
+// The hourglass for the time the files are being sorted, restored also when sorting fails.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+std::string FlagSortingMessage(const FlagOrderBreak& orderBreak) {
+    return "There was a sorting error in the FLAG.INF file, '" + orderBreak.CurrentKey +
+           "' should be before '" + orderBreak.PreviousKey +
+           "'. This could happen if the sorting order is different in your computer than the "
+           "authors computer. Click OK and the files will be sorted automatically.";
+}
+
+void InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow) {
+    world.Flags.Clear();
+    bool sortedOnce = false;
+    for (;;) {
+        const std::optional<std::filesystem::path> file = FindFlagFile(world.ProgramFolder);
+        // The error boundary shows these texts in the program's fatal box and ends the program;
+        // showing them here as well would put up two boxes.
+        if (!file)
+            throw AbortError("Fatal error trying to read the flags from " +
+                             (world.ProgramFolder / kFlagFileName).string());
+
+        FlagFileReading reading = ReadFlagFile(*file);
+        if (!reading.OutOfOrder) {
+            world.Flags = std::move(reading.Flags);
+            return;
+        }
+        if (sortedOnce) throw AbortError("Unexpected sorting error, the program terminates");
+
+        QString title;
+        MsgBoxOverWindow(boxes, QString::fromStdString(FlagSortingMessage(*reading.OutOfOrder)),
+                         MsgButtons::Ok, MsgIcon::None, title, mainWindow);
+        {
+            WaitCursor hourglass;
+            SortAllFiles(world.ProgramFolder);
+        }
+        sortedOnce = true;
+    }
+}
+
+}  // namespace chronivo

@@ -1,0 +1,180 @@
+#include "platform/flag_archive.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/fatal_error.h"
+#include "shell/flag_loading.h"
+
+namespace chronivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path EmptyFolder(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / ("chronivo-flags-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A PNG of the given size filled with one colour.
+QByteArray Picture(int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Writes FLAG.ZIP into `folder` with the given members.
+void WriteFlagZip(const fs::path& folder, const std::map<std::string, QByteArray>& members) {
+    int error = 0;
+    zip_t* archive = zip_open((folder / "FLAG.ZIP").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr) << "libzip error " << error;
+    for (const auto& [name, bytes] : members) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(),
+                                                 static_cast<zip_uint64_t>(bytes.size()), 0);
+        ASSERT_NE(source, nullptr);
+        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+TEST(FlagArchive, ReadsAPictureStraightFromTheArchive) {
+    const fs::path folder = EmptyFolder("read");
+    const QByteArray gb = Picture(6, 4, Qt::red);
+    WriteFlagZip(folder, {{"gb.gif", gb}, {"dk.gif", Picture(3, 2, Qt::blue)}});
+    ScriptedMessageBoxes boxes;
+    QWidget mainWindow;
+    FlagArchive flags(folder, boxes, &mainWindow);
+
+    EXPECT_EQ(flags.ReadMember("gb.gif"), gb);
+    const std::optional<QPixmap> picture = flags.ExtractZIPfile("gb.gif");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), QSize(6, 4));
+    EXPECT_EQ(picture->toImage().pixelColor(0, 0), QColor(Qt::red));
+    // Names from FLAG.INF were written on Windows, where case does not matter.
+    ASSERT_TRUE(flags.ExtractZIPfile("DK.GIF"));
+    EXPECT_EQ(flags.ExtractZIPfile("DK.GIF")->size(), QSize(3, 2));
+
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "nothing but FLAG.ZIP is in the folder";
+}
+
+TEST(FlagArchive, MissingMemberOrArchiveShowsTheMessageAndGivesNothing) {
+    const fs::path withArchive = EmptyFolder("missing-member");
+    WriteFlagZip(withArchive, {{"gb.gif", Picture(2, 2, Qt::red)}});
+    const fs::path withoutArchive = EmptyFolder("missing-archive");
+    for (const fs::path& folder : {withArchive, withoutArchive}) {
+        ScriptedMessageBoxes boxes;
+        QWidget mainWindow;
+        FlagArchive flags(folder, boxes, &mainWindow);
+        EXPECT_FALSE(flags.ExtractZIPfile("xx.gif  ")) << folder;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << folder;
+        EXPECT_EQ(boxes.LastPrompt(), "Flag could not be unzipped : xx.gif") << folder;
+        EXPECT_EQ(boxes.Shown()[0].window, &mainWindow) << folder;
+        EXPECT_EQ(boxes.Shown()[0].buttons, MsgButtons::Ok) << folder;
+    }
+}
+
+TEST(FlagArchive, MemberThatIsNoPictureIsAFatalError) {
+    const fs::path folder = EmptyFolder("not-a-picture");
+    WriteFlagZip(folder, {{"readme.gif", QByteArray("plain text")}});
+    ScriptedMessageBoxes boxes;
+    FlagArchive flags(folder, boxes, nullptr);
+    try {
+        flags.ExtractZIPfile("readme.gif");
+        FAIL() << "no error";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.where(), "ExtractZIPfile");
+    }
+}
+
+// A program folder holding copies of the unsorted city list and flag file.
+fs::path FolderWithUnsortedFiles(const std::string& name) {
+    const fs::path fixtures = fs::path(CHRONIVO_FIXTURES) / "flags";
+    const fs::path folder = EmptyFolder(name);
+    fs::copy_file(fixtures / "unsorted" / "city.txt", folder / "city.txt");
+    fs::copy_file(fixtures / "unsorted" / "FLAG.INF", folder / "FLAG.INF");
+    return folder;
+}
+
+TEST(FlagLoading, FileOutOfOrderIsAnnouncedSortedAndReadAgain) {
+    World world;
+    world.ProgramFolder = FolderWithUnsortedFiles("sort");
+    ScriptedMessageBoxes boxes;
+    QWidget mainWindow;
+
+    InitializeFlags(world, boxes, &mainWindow);
+
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const MessageBoxRequest& box = boxes.Shown()[0];
+    EXPECT_EQ(box.prompt,
+              "There was a sorting error in the FLAG.INF file, 'DEU' should be before 'USA'. "
+              "This could happen if the sorting order is different in your computer than the "
+              "authors computer. Click OK and the files will be sorted automatically.");
+    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    EXPECT_EQ(box.window, &mainWindow);
+
+    const fs::path sorted = fs::path(CHRONIVO_FIXTURES) / "flags" / "sorted";
+    EXPECT_EQ(ReadBytes(world.ProgramFolder / "city.txt"), ReadBytes(sorted / "city.txt"));
+    EXPECT_EQ(ReadBytes(world.ProgramFolder / "FLAG.INF"), ReadBytes(sorted / "FLAG.INF"));
+    EXPECT_EQ(world.Flags.FlagCount(), 7);
+    EXPECT_EQ(world.Flags.GetFlagBinary("DEU", "Germany"), 1);
+
+    // The next start finds the files in order and shows nothing.
+    ScriptedMessageBoxes nextStart;
+    InitializeFlags(world, nextStart, &mainWindow);
+    EXPECT_TRUE(nextStart.Shown().empty());
+    EXPECT_EQ(world.Flags.FlagCount(), 7);
+}
+
+TEST(FlagLoading, EndsTheProgramWhenTheFileIsMissingOrCannotBeSorted) {
+    const fs::path missing = EmptyFolder("none");
+    // A line beginning with "@ " fences the lines after it in the sort, so NOR stays behind SWE.
+    const fs::path unsortable = EmptyFolder("unsortable");
+    std::ofstream(unsortable / "city.txt") << "@ Sweden, Stockholm_SWE\n@ Norway, Oslo_NOR\n";
+    std::ofstream(unsortable / "FLAG.INF") << "1 SWE:se.gif\n@ fence\n1 NOR:no.gif\n";
+    const struct {
+        fs::path folder;
+        std::string message;
+        size_t boxesBefore;
+    } cases[] = {
+        {missing, "Fatal error trying to read the flags from " + missing.string() + "/FLAG.INF",
+         0},
+        {unsortable, "Unexpected sorting error, the program terminates", 1},
+    };
+    for (const auto& c : cases) {
+        World world;
+        world.ProgramFolder = c.folder;
+        ScriptedMessageBoxes boxes;
+        QWidget mainWindow;
+        try {
+            InitializeFlags(world, boxes, &mainWindow);
+            FAIL() << c.folder << ": the program goes on";
+        } catch (const AbortError& e) {
+            // The error boundary shows this text in the fatal box and ends the program.
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_EQ(boxes.Shown().size(), c.boxesBefore) << c.folder;
+        EXPECT_EQ(world.Flags.FlagCount(), 0) << c.folder;
+    }
+}
+
+}  // namespace
+}  // namespace chronivo
