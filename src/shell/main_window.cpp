@@ -357,9 +357,14 @@ void MainWindow::OpenHomePage() {
 void MainWindow::WriteIniFile() {}
 
 void MainWindow::Shutdown() {
-    // A fatal error ends the program without this handling; and it runs only once however many
-    // ways out are taken (Exit, then the window's close, then SIGTERM...).
-    if (shutdownDone_ || state_.ErrorSeen) return;
+    // After a fatal error, a request to end (SIGTERM or closing the window while the error box
+    // is up) ends the program at once, without this handling.
+    if (state_.ErrorSeen) {
+        errors_.EndAtOnce();
+        return;
+    }
+    // It runs only once however many ways out are taken (Exit, then the window's close...).
+    if (shutdownDone_) return;
     shutdownDone_ = true;
     if (!Handle("Main window Form_QueryUnload", [this] { WriteIniFile(); })) return;
     clockTimer_.stop();

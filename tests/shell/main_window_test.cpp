@@ -245,13 +245,16 @@ TEST_F(ShellMainWindow, MissingCityListIsFatalAndSkipsTheShutdown) {
     ASSERT_EQ(endCodes.size(), 1u);
     EXPECT_NE(endCodes[0], 0);
 
-    // No clock starts, closing runs no shutdown, and a tray click ends the program.
+    // No clock starts; closing the window and a tray click both end the program at once,
+    // without the shutdown handling.
     HandleEventsFor(400);
     EXPECT_FALSE(window.isVisible());
     window.close();
-    EXPECT_EQ(quits, 0);
-    window.HandleTrayActivation(QSystemTrayIcon::Trigger);
     EXPECT_EQ(endCodes.size(), 2u);
+    window.HandleTrayActivation(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(endCodes.size(), 3u);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(window.TrayIcon()->isVisible()) << "the fatal way out leaves the tray icon alone";
 }
 
 TEST_F(ShellMainWindow, TrayClickBringsTheFirstOpenToolInTrayOrder) {
