@@ -71,7 +71,9 @@ double FontSizeOr(std::string_view text, double fallback) {
     return n && std::abs(*n) <= std::numeric_limits<float>::max() ? *n : fallback;
 }
 
-bool FirstCharIsOne(std::string_view rest) { return !rest.empty() && rest.front() == '1'; }
+bool FirstCharIsOne(std::string_view rest) {
+    return !rest.empty() && rest.front() == '1';
+}
 
 bool AllDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -96,9 +98,13 @@ std::string NumberText(double value) {
     return std::string(buf, end);
 }
 
-std::string Flag(bool on) { return on ? "1" : "0"; }
+std::string Flag(bool on) {
+    return on ? "1" : "0";
+}
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 std::string ThreeDigits(int n) {
     std::string s = std::to_string(n);
@@ -219,7 +225,8 @@ KeyRule FlagKey(std::string key, bool Settings::*field) {
 
 // A font style, on only when the whole text after "=" is "1".
 KeyRule StyleKey(std::string key, bool Settings::*field) {
-    return {std::move(key), [field](World& w, std::string_view rest) { w.Config.*field = rest == "1"; },
+    return {std::move(key),
+            [field](World& w, std::string_view rest) { w.Config.*field = rest == "1"; },
             [field](const WriteContext& c) { return Flag(c.world.Config.*field); }};
 }
 
@@ -282,7 +289,8 @@ std::vector<KeyRule> MakeKeyTable() {
     t.push_back(EntryNameKey("MyLocal", kOwnEntry));
     for (int i = 1; i <= 9; ++i) t.push_back(EntryNameKey("Local" + std::to_string(i), i + 2));
 
-    t.push_back({"UseAMPM", [](World& w, std::string_view r) { w.Formats.UseAMPM = FirstCharIsOne(r); },
+    t.push_back({"UseAMPM",
+                 [](World& w, std::string_view r) { w.Formats.UseAMPM = FirstCharIsOne(r); },
                  [](const WriteContext& c) { return Flag(c.world.Formats.UseAMPM); }});
     t.push_back({"LastAMPMtype",
                  [](World& w, std::string_view r) {
@@ -293,24 +301,27 @@ std::vector<KeyRule> MakeKeyTable() {
     t.push_back(FlagKey("UseAllCities", &S::UseAllCities));
     t.push_back(TextKey("ProgramVersion", &S::ProgramVersion));
     t.push_back(TextKey("TimezonetableVersion", &S::TimezonetableVersion));
-    t.push_back({"CheckServerAt1",
-                 [](World& w, std::string_view r) {
-                     // Only the first character counts; anything but 1..5 starts the count anew.
-                     const char c = r.empty() ? ' ' : r.front();
-                     w.Config.CheckServerAt1 = c >= '1' && c <= '5' ? c - '0' : 1;
-                 },
-                 [](const WriteContext& c) { return std::to_string(c.world.Config.CheckServerAt1); }});
+    t.push_back(
+        {"CheckServerAt1",
+         [](World& w, std::string_view r) {
+             // Only the first character counts; anything but 1..5 starts the count anew.
+             const char c = r.empty() ? ' ' : r.front();
+             w.Config.CheckServerAt1 = c >= '1' && c <= '5' ? c - '0' : 1;
+         },
+         [](const WriteContext& c) { return std::to_string(c.world.Config.CheckServerAt1); }});
 
     static const char* const kShortDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static const char* const kLongDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                             "Friday", "Saturday", "Sunday"};
     static const char* const kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "MayS", "Jun",
                                                "Jul", "Aug", "Sep", "Oct", "Nov",  "Dec"};
-    static const char* const kLongMonths[] = {"January", "February", "March",     "April",
-                                              "MayL",    "June",     "July",      "August",
-                                              "September", "October", "November", "December"};
-    for (int i = 1; i <= 7; ++i) t.push_back(NameKey(kShortDays[i - 1], &NameTables::ShortDayNames, i));
-    for (int i = 1; i <= 7; ++i) t.push_back(NameKey(kLongDays[i - 1], &NameTables::LongDayNames, i));
+    static const char* const kLongMonths[] = {"January",   "February", "March",    "April",
+                                              "MayL",      "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+    for (int i = 1; i <= 7; ++i)
+        t.push_back(NameKey(kShortDays[i - 1], &NameTables::ShortDayNames, i));
+    for (int i = 1; i <= 7; ++i)
+        t.push_back(NameKey(kLongDays[i - 1], &NameTables::LongDayNames, i));
     for (int i = 1; i <= 12; ++i)
         t.push_back(NameKey(kShortMonths[i - 1], &NameTables::ShortMonthNames, i));
     for (int i = 1; i <= 12; ++i)
@@ -324,7 +335,8 @@ std::vector<KeyRule> MakeKeyTable() {
     // The main window's position is its present one, handed over at shutdown.
     t.push_back({"MainTop", [](World& w, std::string_view r) { w.Config.MainTop = Int16Or(r, 0); },
                  [](const WriteContext& c) { return std::to_string(c.mainTop); }});
-    t.push_back({"MainLeft", [](World& w, std::string_view r) { w.Config.MainLeft = Int16Or(r, 0); },
+    t.push_back({"MainLeft",
+                 [](World& w, std::string_view r) { w.Config.MainLeft = Int16Or(r, 0); },
                  [](const WriteContext& c) { return std::to_string(c.mainLeft); }});
     t.push_back(PositionKey("MapTop", &S::MapTop));
     t.push_back(PositionKey("MapLeft", &S::MapLeft));
@@ -351,8 +363,9 @@ std::vector<KeyRule> MakeKeyTable() {
 
     t.push_back(TextKey("LastReportname", &S::LastReportname));
     t.push_back(FlagKey("UseAutomaticDownload", &S::UseAutomaticDownload));
-    t.push_back({"EditorPath", [](World& w, std::string_view r) { w.Config.EditorPath = r; },
-                 [](const WriteContext& c) { return std::string(Trim(c.world.Config.EditorPath)); }});
+    t.push_back(
+        {"EditorPath", [](World& w, std::string_view r) { w.Config.EditorPath = r; },
+         [](const WriteContext& c) { return std::string(Trim(c.world.Config.EditorPath)); }});
     t.push_back(FlagKey("FirstTime", &S::FirstTime));
     t.push_back(FlagKey("ShowStateFlag", &S::ShowStateFlag));
     t.push_back(HourKey("City1Start", &S::City1Start, "7"));

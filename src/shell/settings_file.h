@@ -48,8 +48,7 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft);
 // Writes FormatIniFile to `file` through a temporary file beside it, so a failure never leaves
 // a broken file. Writes nothing when entry 1 has no place and ProgramVersion is empty. Throws
 // AbortError("Error while saving Timezone.ini : ...") when the file cannot be written.
-void WriteIniFile(const World& world, const std::filesystem::path& file, int mainTop,
-                  int mainLeft);
+void WriteIniFile(const World& world, const std::filesystem::path& file, int mainTop, int mainLeft);
 
 // Shutdown's writing: WriteIniFile to timezone.ini in the program folder.
 void SaveSettings(const World& world, int mainTop, int mainLeft);
