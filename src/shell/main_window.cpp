@@ -182,6 +182,7 @@ void MainWindow::BuildControls() {
     auto* help = new QPushButton(tr("?"), central);
     help->setObjectName("cmdHelp");
     help->setToolTip(tr("Show help"));
+    help->setFixedWidth(32);
     help->setEnabled(false);  // like "&Help": the help pages are not written yet
 
     controls->addWidget(chkUseAMPM_);
