@@ -16,8 +16,7 @@ struct SortLine {
     bool opensGroup;   // begins with "@ "
 };
 
-SortLine MakeSortLine(std::string text, const std::string& asRead, int keyColumn,
-                      char separator) {
+SortLine MakeSortLine(std::string text, const std::string& asRead, int keyColumn, char separator) {
     const bool opensGroup = text.starts_with("@ ");
     return SortLine{std::move(text), SortKey(asRead, keyColumn, separator), opensGroup};
 }
@@ -71,7 +70,8 @@ std::vector<std::string> SortCityGroups(const std::vector<std::string>& lines, i
             // group above them would make them lines of that group.
             std::size_t pos = groups.size();
             while (pos > 0 && groups[pos - 1].head && groups[pos - 1].head->key > line.key) --pos;
-            groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(pos), Group{std::move(line), {}});
+            groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(pos),
+                          Group{std::move(line), {}});
             current = pos;
         } else {
             if (groups.empty()) groups.emplace_back();

@@ -54,28 +54,27 @@ std::optional<QByteArray> FlagArchive::ReadMember(const QString& name) {
     // Reading to the end also checks the member's checksum.
     const zip_int64_t read = zip_fread(member, bytes.data(), stat.size);
     char rest;
-    const bool complete = read == static_cast<zip_int64_t>(stat.size) &&
-                          zip_fread(member, &rest, 1) == 0;
+    const bool complete =
+        read == static_cast<zip_int64_t>(stat.size) && zip_fread(member, &rest, 1) == 0;
     zip_fclose(member);
     if (!complete) return std::nullopt;
     return bytes;
 }
 
 std::optional<QPixmap> FlagArchive::ExtractZIPfile(const QString& name) {
-    if (const auto cached = pictures_.constFind(name); cached != pictures_.cend())
-        return *cached;
+    if (const auto cached = pictures_.constFind(name); cached != pictures_.cend()) return *cached;
 
     const std::optional<QByteArray> bytes = ReadMember(name);
     if (!bytes) {
         QString title;
-        MsgBoxOverWindow(boxes_, "Flag could not be unzipped : " + TrimBlanks(name),
-                         MsgButtons::Ok, MsgIcon::None, title, messageWindow_);
+        MsgBoxOverWindow(boxes_, "Flag could not be unzipped : " + TrimBlanks(name), MsgButtons::Ok,
+                         MsgIcon::None, title, messageWindow_);
         return std::nullopt;
     }
     QPixmap picture;
     if (!picture.loadFromData(*bytes))
-        throw FatalError("ExtractZIPfile", name.toStdString() + " in " + archivePath_.string() +
-                                               " is not a picture");
+        throw FatalError("ExtractZIPfile",
+                         name.toStdString() + " in " + archivePath_.string() + " is not a picture");
     pictures_.insert(name, picture);
     return picture;
 }

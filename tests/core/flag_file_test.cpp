@@ -56,11 +56,11 @@ TEST(FlagFile, ReadsTheFieldsOfALine) {
 
 TEST(FlagFile, SkipsCommentsAndMalformedLines) {
     const char* skipped[] = {
-        "' 1 DNK:dk.gif",             // comment
+        "' 1 DNK:dk.gif",                  // comment
         "23USA:St. John's:x:a.gif b.gif",  // an apostrophe anywhere
-        "3 DNK:dk.gif",               // first column not 1 or 2
-        "14DNK:dk.gif",               // second column not blank, 1, 2 or 3
-        "1 DNK:",                     // shorter than 7 characters
+        "3 DNK:dk.gif",                    // first column not 1 or 2
+        "14DNK:dk.gif",                    // second column not blank, 1, 2 or 3
+        "1 DNK:",                          // shorter than 7 characters
         "",
     };
     for (const char* line : skipped) EXPECT_FALSE(ParseFlagLine(line)) << line;

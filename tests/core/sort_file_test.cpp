@@ -54,9 +54,17 @@ TEST(SortFile, FirstLineIsKeptAsReadAndLaterLinesLoseTheirBlanks) {
 
 TEST(SortFile, CityGroupsMoveWholeWithTheirLinesSortedInside) {
     const Lines input{
-        "@ Norway, Oslo_NOR",  "Trondheim",         "Bergen",
-        "@ Netherlands, Amsterdam_NLD", "'s-Hertogenbosch", "Utrecht", "Rotterdam",
-        "@ Denmark, Copenhagen_DNK",    "Ålborg",           "Odense",  "Aarhus",
+        "@ Norway, Oslo_NOR",
+        "Trondheim",
+        "Bergen",
+        "@ Netherlands, Amsterdam_NLD",
+        "'s-Hertogenbosch",
+        "Utrecht",
+        "Rotterdam",
+        "@ Denmark, Copenhagen_DNK",
+        "Ålborg",
+        "Odense",
+        "Aarhus",
     };
     // Denmark has the smallest key and moves to the top. In the Dutch group the first line sorts
     // before the "@ " line's own key; the lines after it still sort behind it.

@@ -155,8 +155,7 @@ TEST(FlagLoading, EndsTheProgramWhenTheFileIsMissingOrCannotBeSorted) {
         std::string message;
         size_t boxesBefore;
     } cases[] = {
-        {missing, "Fatal error trying to read the flags from " + missing.string() + "/FLAG.INF",
-         0},
+        {missing, "Fatal error trying to read the flags from " + missing.string() + "/FLAG.INF", 0},
         {unsortable, "Unexpected sorting error, the program terminates", 1},
     };
     for (const auto& c : cases) {
