@@ -1,24 +1,13 @@
 #include <QApplication>
-#include <QDateTime>
+#include <QLocale>
+#include <memory>
 
 #include "engine/world.h"
+#include "platform/qt_system_zone.h"
 #include "platform/termination_signal.h"
 #include "shell/app_info.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
-
-namespace {
-
-// The PC clock: the system's local wall-clock time, to the second.
-chronivo::SerialDate LocalTimeNow() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return chronivo::SerialDate::Compose(date.year(), date.month(), date.day(), time.hour(),
-                                         time.minute(), time.second());
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -29,7 +18,12 @@ int main(int argc, char** argv) {
 
     chronivo::World world;
     world.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
-    world.Now = LocalTimeNow;
+    world.Now = chronivo::PcClockNow;
+    world.SystemTimeZone = std::make_shared<chronivo::QtSystemZone>();
+    // The user's decimal separator: the sixth character of 1234 written with grouping and two
+    // decimals ("1,234.00").
+    const QString sample = QLocale().toString(1234.0, 'f', 2);
+    if (sample.size() >= 6 && sample[5].unicode() < 128) world.DecimalSeparator = sample[5].toLatin1();
 
     chronivo::QtMessageBoxes boxes;
     chronivo::MainWindow window(world, chronivo::ShellServices::ForDesktop(boxes));

@@ -10,18 +10,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimeZone>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "shell/app_info.h"
+#include "engine/time_format.h"
 #include "shell/msg_box_over_window.h"
+#include "shell/settings_file.h"
 
 namespace chronivo {
 namespace {
-
-// The version of the timezone tables comes from the settings file; until that is read the
-// about box says so.
-constexpr const char* kUnknownTableVersion = "unknown";
 
 // A plain clock face, for the window and the tray icon.
 QIcon ClockIcon() {
@@ -48,6 +47,7 @@ ShellServices ShellServices::ForDesktop(MessageBoxes& boxes) {
     };
     services.Quit = [] { QCoreApplication::quit(); };
     services.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    services.SystemZoneId = QTimeZone::systemTimeZoneId().toStdString();
     return services;
 }
 
@@ -74,6 +74,13 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     BuildControls();
     setFixedSize(7080 / kTwipsPerPixel, state_.BestHeight / kTwipsPerPixel);
 
+    // The time engine's one message: the system's DST could not be read near a change.
+    world_.ShowMessage = [this](const std::string& message) {
+        QString title;
+        MsgBoxOverWindow(*services_.Boxes, QString::fromStdString(message), MsgButtons::Ok,
+                         MsgIcon::None, title, this);
+    };
+
     clockTimer_.setSingleShot(true);
     connect(&clockTimer_, &QTimer::timeout, this, &MainWindow::OnClockTimer);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] {
@@ -89,7 +96,8 @@ MainWindow::~MainWindow() {
 bool MainWindow::Start() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursorShown_ = true;
-    StartupSequence startup(world_, state_, *this);
+    StartupSequence startup(world_, state_, *this, *services_.Boxes, this,
+                            services_.SystemZoneId);
     if (!Handle("Main window Form_Load", [&] { startup.Run(); })) return false;
     clockTimer_.start(200);
     return true;
@@ -164,8 +172,8 @@ void MainWindow::BuildControls() {
 
     // The boxes start from the defaults, so that start-up runs their click handling only when
     // the settings change them.
-    chkUseAMPM_->setChecked(state_.UseAMPM);
-    chkUseAllCities_->setChecked(state_.UseAllCities);
+    chkUseAMPM_->setChecked(world_.Formats.UseAMPM);
+    chkUseAllCities_->setChecked(world_.Config.UseAllCities);
 
     // A click on a label toggles the box beside it, as a check box's own text would.
     lblUseAMPM_->installEventFilter(this);
@@ -208,15 +216,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::OnUseAmPmToggled(bool checked) {
     Handle("chkUseAMPM_Click", [&] {
-        state_.UseAMPM = checked;
-        // The AM/PM marker is added to or removed from TimeFormat here, and format 1 parsed
-        // again, once the time format language is part of the program.
+        // The 12-hour clock shows its marker in the clocks' format; the 24-hour clock drops it.
+        TimeFormats& formats = world_.Formats;
+        std::string& pattern = world_.Config.TimeFormat;
+        const bool hasMarker = HasFormatToken(pattern, formats.LastAMPMtype);
+        if (checked && !hasMarker) {
+            pattern = InsertAmPm(pattern, formats.LastAMPMtype);
+            formats.ParseTimeFormat(pattern, 1);
+        } else if (!checked && hasMarker) {
+            pattern = RemoveAmPm(pattern, formats.LastAMPMtype);
+            formats.ParseTimeFormat(pattern, 1);
+        }
+        formats.UseAMPM = checked;
     });
 }
 
 void MainWindow::OnUseAllCitiesToggled(bool checked) {
     Handle("chkUseAllCities_Click", [&] {
-        state_.UseAllCities = checked;
+        world_.Config.UseAllCities = checked;
         state_.UseAllChanged = true;
     });
 }
@@ -233,11 +250,16 @@ void MainWindow::AddTrayIcon() {
 }
 
 void MainWindow::SetCheckBoxesFromSettings() {
-    chkUseAMPM_->setChecked(state_.UseAMPM);
-    chkUseAllCities_->setChecked(state_.UseAllCities);
+    chkUseAMPM_->setChecked(world_.Formats.UseAMPM);
+    chkUseAllCities_->setChecked(world_.Config.UseAllCities);
 }
 
 void MainWindow::PositionWindow() {
+    // A saved position (twips) is used as it is; none (both 0) centres the window.
+    if (world_.Config.MainTop != 0 || world_.Config.MainLeft != 0) {
+        move(world_.Config.MainLeft / kTwipsPerPixel, world_.Config.MainTop / kTwipsPerPixel);
+        return;
+    }
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen) move(CentredMainWindowPosition(size(), screen->geometry()));
 }
@@ -269,7 +291,7 @@ void MainWindow::StopClocks() {
 }
 
 void MainWindow::RefreshClocks() {
-    state_.EntryTime[1] = world_.Now();
+    world_.Entries[kOwnEntry].EntryTime = world_.Now();
     FillTimeZoneForm();
     if (!state_.StartupInProgress) {
         if (!isMinimized()) show();
@@ -328,9 +350,11 @@ void MainWindow::changeEvent(QEvent* event) {
 QString MainWindow::AboutText() const {
     QString version = QString("%1.%2").arg(kVersionMajor).arg(kVersionMinor);
     if (kVersionRevision != 0) version += QString(".%1").arg(kVersionRevision);
-    const QString server = QString::fromStdString(state_.ServerAddress);
+    const QString recorded = QString::fromStdString(world_.Config.ProgramVersion);
+    if (version != recorded) version += QString(" (but INI file shows it is version %1)").arg(recorded);
+    const QString server = QString::fromStdString(world_.Config.ServerAddress);
     return QString("This is version %1 of Chronivo. Timezone table version %2.")
-               .arg(version, kUnknownTableVersion) +
+               .arg(version, QString::fromStdString(world_.Config.TimezonetableVersion)) +
            "\n" + tr("Chronivo is written by the Chronivo developers; new versions and tables are at %1").arg(server) +
            "\n" + tr("Questions and problems: %1support.html").arg(server);
 }
@@ -343,7 +367,7 @@ void MainWindow::ShowAbout() {
 void MainWindow::OpenHomePage() {
     // Opening the home page is a convenience: its failures are reported or ignored, never fatal.
     try {
-        const QUrl url(QString::fromStdString(state_.ServerAddress) + "index.html");
+        const QUrl url(QString::fromStdString(world_.Config.ServerAddress) + "index.html");
         if (!QDesktopServices::openUrl(url)) {
             QString title;
             MsgBoxOverWindow(*services_.Boxes, tr("Web page not opened, URL failed"),
@@ -355,7 +379,9 @@ void MainWindow::OpenHomePage() {
 
 // ---- Shutdown ----
 
-void MainWindow::WriteIniFile() {}
+void MainWindow::WriteIniFile() {
+    SaveSettings(world_, pos().y() * kTwipsPerPixel, pos().x() * kTwipsPerPixel);
+}
 
 void MainWindow::Shutdown() {
     // After a fatal error, a request to end (SIGTERM or closing the window while the error box

@@ -32,6 +32,8 @@ struct ShellServices {
     // Whether the desktop has a system tray. Without one the main window is not hidden when
     // minimised, since nothing could bring it back.
     bool TrayAvailable = false;
+    // The desktop's IANA time zone id, for a first start without settings.
+    std::string SystemZoneId;
 
     static ShellServices ForDesktop(MessageBoxes& boxes);
 };

@@ -51,16 +51,8 @@ struct ShellState {
     // Height of the main window in twips for the number of rows in use.
     int BestHeight = 7020;
 
-    // Settings the main window's check boxes show (defaults until the settings file is read).
-    bool UseAMPM = false;
-    bool UseAllCities = true;
     // Tells the selection list that UseAllCities changed since it was filled.
     bool UseAllChanged = false;
-    std::string ServerAddress;
-
-    // Current local time of each entry, 1-based (entry 1 is the user's own place, entry 2
-    // Universal Time); slot 0 is unused.
-    std::array<SerialDate, 12> EntryTime{};
 
     ToolWindowFlags Open;
 };

@@ -1,6 +1,9 @@
 #include "shell/startup_sequence.h"
 
+#include "data/offset_text.h"
 #include "shell/app_info.h"
+#include "shell/flag_loading.h"
+#include "shell/settings_file.h"
 
 namespace chronivo {
 
@@ -14,33 +17,49 @@ void StartupSequence::Run() {
 
     // Defaults until the settings file is read.
     state_.LeftEdgeHide = true;
-    state_.UseAllCities = true;
+    world_.Config.UseAllCities = true;
     state_.UseAllChanged = false;
-    state_.ServerAddress = kDefaultServerAddress;
+    world_.Config.ServerAddress = kDefaultServerAddress;
 
     world_.StartupDate = world_.Now();
 
     // First reading, without flags, so that the settings can name places.
     world_.Cities.ReadCountryList(CityFile());
 
-    // The settings file (ReadIniFile) is read here.
+    LoadSettings(world_, systemZoneId_);
 
     window_.SetCheckBoxesFromSettings();
+    if (world_.Formats.LastAMPMtype.empty()) world_.Formats.LastAMPMtype = "AM/PM";
     window_.PositionWindow();
 
-    // The main window's fonts and colours (PaintMainWindow) are applied here, and the flag
-    // table (FLAG.INF) is read into world_.Flags, so that the second reading finds the flags.
+    // The main window's fonts and colours (PaintMainWindow) are applied here.
 
+    // The flag table, so that the second reading of the city list finds the flags.
+    InitializeFlags(world_, boxes_, mainWindow_);
     world_.Cities.ReadCountryList(CityFile(), &world_.Flags);
     LoadZoneTables();
+    ResolveEntries();
 
-    // The eleven entries are looked up by name here (EntryCity, EntryStdOffset).
-
-    state_.EntryTime[1] = world_.Now();
+    world_.Entries[kOwnEntry].EntryTime = world_.Now();
     window_.FillTimeZoneForm();
     state_.StartupInProgress = false;
 }
 
-void StartupSequence::LoadZoneTables() {}
+void StartupSequence::LoadZoneTables() {
+    world_.ReadHistoric();
+    world_.FillZoneColumns();
+}
+
+void StartupSequence::ResolveEntries() {
+    for (int e = 1; e <= kEntryCount; ++e) {
+        Entry& entry = world_.Entries[e];
+        const int city = world_.Cities.GetCountryBinary(entry.EntryCityName);
+        if (city == 0) continue;
+        entry.EntryCity = city;
+        const std::string offset = world_.Cities.CityLine(city).substr(0, 7);
+        entry.EntryStdOffset = LocaleTextToNumber(ToLocaleDecimal(offset, world_.DecimalSeparator),
+                                                  world_.DecimalSeparator);
+    }
+}
 
 }  // namespace chronivo

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+class QWidget;
 
 #include "engine/world.h"
+#include "shell/message_boxes.h"
 #include "shell/shell_state.h"
 
 namespace chronivo {
@@ -27,21 +31,33 @@ public:
 // "Main window Form_Load" unless the failing procedure named itself.
 class StartupSequence {
 public:
-    StartupSequence(World& world, ShellState& state, StartupWindow& window)
-        : world_(world), state_(state), window_(window) {}
+    // `systemZoneId` is the desktop's IANA zone id; a first start without settings takes the own
+    // place from it.
+    StartupSequence(World& world, ShellState& state, StartupWindow& window, MessageBoxes& boxes,
+                    QWidget* mainWindow, std::string systemZoneId)
+        : world_(world),
+          state_(state),
+          window_(window),
+          boxes_(boxes),
+          mainWindow_(mainWindow),
+          systemZoneId_(std::move(systemZoneId)) {}
 
     void Run();
 
 private:
     std::filesystem::path CityFile() const { return world_.ProgramFolder / "city.txt"; }
-    // Reads the historic zone table and writes today's zone data into the city lines
-    // (ReadHistoric, then FillZoneColumns). Neither table exists yet: this is their place in
-    // the order, after the city list has been read with flags.
+    // Reads the historic zone table (writing HistoricError.txt) and writes today's zone data
+    // into the city lines.
     void LoadZoneTables();
+    // Looks the eleven entries up by name: their place and its standard offset now.
+    void ResolveEntries();
 
     World& world_;
     ShellState& state_;
     StartupWindow& window_;
+    MessageBoxes& boxes_;
+    QWidget* mainWindow_;
+    std::string systemZoneId_;
 };
 
 }  // namespace chronivo

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <csignal>
+#include <filesystem>
 #include <vector>
 
 #include "platform/termination_signal.h"
@@ -28,7 +29,12 @@ const SerialDate kFirstNow = SerialDate::Compose(2024, 3, 31, 1, 59, 0);
 class ShellMainWindow : public ::testing::Test {
 protected:
     ShellMainWindow() {
-        world.ProgramFolder = CHRONIVO_FIXTURES "/shell";
+        // The program writes into its folder (settings, the historic table's error list), so
+        // it works on a copy of the fixture.
+        const std::filesystem::path fixture = CHRONIVO_FIXTURES "/shell";
+        for (const auto& file : std::filesystem::directory_iterator(fixture))
+            std::filesystem::copy(file.path(), folder.path().toStdString() / file.path().filename());
+        world.ProgramFolder = folder.path().toStdString();
         world.Now = [this] { return kFirstNow.AddSeconds(clockReadings++); };
     }
 
@@ -44,6 +50,7 @@ protected:
     // The last time the PC clock was read.
     SerialDate LastNow() const { return kFirstNow.AddSeconds(clockReadings - 1); }
 
+    QTemporaryDir folder;
     World world;
     ScriptedMessageBoxes boxes;
     std::vector<int> endCodes;
@@ -67,7 +74,10 @@ TEST_F(ShellMainWindow, StartsHiddenWithTheCityListReadAndTheTrayIconUp) {
     EXPECT_FALSE(state.StartupInProgress);
     EXPECT_FALSE(state.ErrorSeen);
     EXPECT_TRUE(state.FirstTrayRestore);
-    EXPECT_EQ(state.ServerAddress, "https://chronivo.example/");
+    EXPECT_EQ(world.Config.ServerAddress, "https://chronivo.example/");
+    EXPECT_GT(world.Historic.HistoricLineCount(), 0);
+    EXPECT_EQ(world.Cities.CityLine(world.Cities.GetCountryBinary("Norway, Bergen")).substr(0, 7), "+1     ");
+    EXPECT_EQ(world.Entries[kUtcEntry].EntryCity, world.Cities.GetCountryBinary("GMT (UTC)"));
     EXPECT_TRUE(window.TrayIcon()->isVisible());
     EXPECT_EQ(window.TrayIcon()->toolTip(), "Chronivo");
     EXPECT_TRUE(window.findChild<QCheckBox*>("chkUseAllCities")->isChecked());
@@ -142,8 +152,14 @@ TEST_F(ShellMainWindow, CheckBoxesAndTheirLabelsSetTheFlags) {
     ASSERT_TRUE(window.Start());
     ASSERT_FALSE(window.State().UseAllChanged);
 
+    world.Config.TimeFormat = "hh:mm:ss TZO";
+    world.Formats.LastAMPMtype = "a/p";
     window.findChild<QCheckBox*>("chkUseAMPM")->click();
-    EXPECT_TRUE(window.State().UseAMPM);
+    EXPECT_TRUE(world.Formats.UseAMPM);
+    EXPECT_EQ(world.Config.TimeFormat, "hh:mm:ssa/p TZO");
+    window.findChild<QCheckBox*>("chkUseAMPM")->click();
+    EXPECT_FALSE(world.Formats.UseAMPM);
+    EXPECT_EQ(world.Config.TimeFormat, "hh:mm:ss TZO");
 
     // A click on the label toggles its box.
     QLabel* label = window.findChild<QLabel*>("lblUseAllCities");
@@ -152,7 +168,7 @@ TEST_F(ShellMainWindow, CheckBoxesAndTheirLabelsSetTheFlags) {
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(label, &release);
     EXPECT_FALSE(window.findChild<QCheckBox*>("chkUseAllCities")->isChecked());
-    EXPECT_FALSE(window.State().UseAllCities);
+    EXPECT_FALSE(world.Config.UseAllCities);
     EXPECT_TRUE(window.State().UseAllChanged);
 }
 
@@ -164,7 +180,7 @@ TEST_F(ShellMainWindow, AboutShowsTheVersionOverTheMainWindow) {
     const MessageBoxRequest& box = boxes.Shown()[0];
     const QStringList lines = box.prompt.split('\n');
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "This is version 2.0 of Chronivo. Timezone table version unknown.");
+    EXPECT_EQ(lines[0], "This is version 2.0 of Chronivo. Timezone table version 2006a1.");
     EXPECT_EQ(box.title, "Chronivo");
     EXPECT_EQ(box.buttons, MsgButtons::Ok);
     EXPECT_EQ(box.window, &window);
@@ -174,27 +190,27 @@ TEST_F(ShellMainWindow, AboutShowsTheVersionOverTheMainWindow) {
 TEST_F(ShellMainWindow, ClocksTickOnceASecondAndStopAndRunOnTheButtons) {
     MainWindow window(world, Services());
     ASSERT_TRUE(window.Start());
-    const SerialDate atStartup = window.State().EntryTime[1];
+    const SerialDate atStartup = world.Entries[kOwnEntry].EntryTime;
 
     // The 200 ms clock timer starts the clocks, and the first refresh shows the window.
     ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }, 1000));
-    const SerialDate first = window.State().EntryTime[1];
+    const SerialDate first = world.Entries[kOwnEntry].EntryTime;
     EXPECT_GT(first, atStartup);
     EXPECT_EQ(first, LastNow());
 
-    ASSERT_TRUE(WaitUntil([&] { return window.State().EntryTime[1] != first; }, 1500))
+    ASSERT_TRUE(WaitUntil([&] { return world.Entries[kOwnEntry].EntryTime != first; }, 1500))
         << "a second refresh within a second";
-    EXPECT_EQ(window.State().EntryTime[1], LastNow());
+    EXPECT_EQ(world.Entries[kOwnEntry].EntryTime, LastNow());
 
     window.findChild<QPushButton*>("cmdStopClocks")->click();
     EXPECT_TRUE(window.State().ClocksStopped);
-    const SerialDate frozen = window.State().EntryTime[1];
+    const SerialDate frozen = world.Entries[kOwnEntry].EntryTime;
     HandleEventsFor(1300);
-    EXPECT_EQ(window.State().EntryTime[1], frozen);
+    EXPECT_EQ(world.Entries[kOwnEntry].EntryTime, frozen);
 
     window.findChild<QPushButton*>("cmdRunClock")->click();
     EXPECT_FALSE(window.State().ClocksStopped);
-    EXPECT_GT(window.State().EntryTime[1], frozen) << "Run refreshes at once";
+    EXPECT_GT(world.Entries[kOwnEntry].EntryTime, frozen) << "Run refreshes at once";
     EXPECT_TRUE(endCodes.empty());
 }
 
