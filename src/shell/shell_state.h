@@ -54,6 +54,16 @@ struct ShellState {
     // Tells the selection list that UseAllCities changed since it was filled.
     bool UseAllChanged = false;
 
+    // City picking between the windows: the place last chosen or clicked in the search or
+    // selection window (CityIndex, 0 = none); a tool is waiting for a place (the search window
+    // then hides its row chooser); the search window's Select has already chosen the place for
+    // the main window's row.
+    int PickedCity = 0;
+    bool PickingCity = false;
+    bool CityPreselected = false;
+    // The answer of the last yes/no question (kMsgYes or kMsgNo).
+    int LastAnswer = 0;
+
     ToolWindowFlags Open;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "shell/shell_state.h"
+
+class QWidget;
+
+namespace chronivo {
+
+// What the search and selection windows need from the main window.
+class PlacesHost {
+public:
+    virtual ~PlacesHost() = default;
+    // The main window, to place the tool windows over it and centre messages.
+    virtual QWidget* MainWindowWidget() = 0;
+    // The shared picking state and window-open flags.
+    virtual ShellState& State() = 0;
+    // A tool window reports that it opened (with itself) or closed (with null).
+    virtual void SetToolWindowOpen(ToolWindow which, QWidget* window) = 0;
+    // The search window's "Use all cities" box sets the main window's box the same way.
+    virtual void SetUseAllCities(bool useAll) = 0;
+    // Replaces the place of a main-window row (1..9) with State().PickedCity; the search
+    // window sets State().CityPreselected first so that no selection list opens.
+    virtual void ReplaceRowCity(int row) = 0;
+};
+
+// Lets the user choose a place for a main-window row from the selection list, and waits for
+// the choice while every other window stays live.
+class RowCityChooser {
+public:
+    virtual ~RowCityChooser() = default;
+    // Shows the list titled `title` with `currentCity` as the pick so far; returns the place
+    // chosen (CityIndex), or 0 when the user cancelled.
+    virtual int ChooseCity(const QString& title, int currentCity) = 0;
+};
+
+}  // namespace chronivo
