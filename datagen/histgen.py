@@ -45,13 +45,17 @@ def day_text(event):
 
 
 def rule_text(event, time_value, utc):
-    text = f"{day_text(event)}@{fmt_hms(time_value)}"
-    if utc:
-        text += "(UTC)"
-    if len(text) > RULE_TEXT_LIMIT:  # a weekday rule too long: say the day itself
-        y, m, d = civil_from_days(event.days)
-        text = f"{d:02d}{MONTHS[m - 1]}@{fmt_hms(time_value)}" + ("(UTC)" if utc else "")
-    return text
+    """(rule text, year it falls in). A fixed day is written with a time of
+    day from 0 to 24 hours, so that a change at 24:00 on 31 December is the
+    first of January of the next year, where the rule check expects it."""
+    suffix = "(UTC)" if utc else ""
+    text = f"{day_text(event)}@{fmt_hms(time_value)}{suffix}"
+    if event.rule.on.kind != "fixed" and len(text) <= RULE_TEXT_LIMIT \
+            and (event.rule.on.kind != "le" or event.rule.on.day - 6 >= 1):
+        return text, event.year
+    days, secs = divmod(event.days * 86400 + time_value, 86400)
+    y, m, d = civil_from_days(days)
+    return f"{d:02d}{MONTHS[m - 1]}@{fmt_hms(secs)}{suffix}", y
 
 
 def engine_events(event, shift):
@@ -73,10 +77,10 @@ def engine_events(event, shift):
     if b == a:
         return []
     if b == 0:
-        return [("S", text(0), a)]
+        return [("S", *text(0), a)]
     if a == 0:
-        return [("E", text(b), b)]
-    return [("E", text(b), b), ("S", text(0), a)]
+        return [("E", *text(b), b)]
+    return [("E", *text(b), b), ("S", *text(0), a)]
 
 
 def year_lines(evs):
@@ -127,7 +131,8 @@ class RuleBlocks:
         else:
             block_name = name
         for e in events:
-            lines_by_year.setdefault(e.year, []).extend(engine_events(e, shift))
+            for kind, txt, year, amount in engine_events(e, shift):
+                lines_by_year.setdefault(year, []).append((kind, txt, amount))
         open_ended = any(r.to_year == MAX_YEAR for r in self.data.rules[name])
         last = last_explicit_year(self.data.rules[name])
         years = sorted(y for y in lines_by_year if lines_by_year[y])

@@ -93,7 +93,7 @@ def check_zone(args):
         sols = [o for o in offs if truth(tz, local - o)[0] == o]
         if len(sols) == 1:
             locs.append((local, local - sols[0]))
-    if locs:
+    if locs and engine.local_checks:
         back = engine.many_local(name, [l for l, _ in locs])
         for (local, want), got in zip(locs, back):
             if got != want:
@@ -102,6 +102,8 @@ def check_zone(args):
 
 
 class SimEngine:
+    local_checks = True
+
     def __init__(self, lines):
         from enginesim import Engine
         self.e = Engine(lines, startup=days_from_civil(2026, 6, 1) * 86400, current_year=2026)
@@ -118,6 +120,8 @@ class SimEngine:
 
 
 class CliEngine:
+    local_checks = False  # the batch mode converts from UTC only
+
     def __init__(self, cli, tables):
         self.cli, self.tables = cli, tables
 
@@ -136,14 +140,12 @@ class CliEngine:
         rows = [f"{name}\t{fmt(t)}\n" for t in pts]
         out = []
         for t, line in zip(pts, self._run(["convert", "--batch"], rows)):
+            if line.startswith("error"):
+                out.append((None, None))
+                continue
             local, std, dst = line.split("\t")
             out.append((parse(local) - t, float(dst) != 0))
         return out
-
-    def many_local(self, name, locals_):
-        rows = [f"{name}\t{fmt(t)}\n" for t in locals_]
-        res = self._run(["convert", "--from-local", "--batch"], rows)
-        return [parse(l.split("\t")[0]) for l in res]
 
 
 def fmt(t):
