@@ -332,7 +332,9 @@ class Engine:
                 break
             k += 1
         std = s.std
-        if year_of(local_in) > year_of(s.dst_end) and local_in != 0:
+        # the year asked for, on the place's clock (standard time when asked from UTC)
+        asked_year = year_of(local_in) if from_local else year_of(add_hours(t, std))
+        if asked_year > year_of(s.dst_end):
             s.start_rule = s.end_rule = ""
         if s.fixed > 0:
             dst = s.fixed

@@ -141,6 +141,11 @@ class RuleBlocks:
         rows = []  # [from, to, lines]
         for y in years:
             ls = year_lines(lines_by_year[y])
+            if all(t == "@" for f, t, a in ls):
+                # The engine drops a place's rules as stale when its last DST end
+                # lies in an earlier year; a change of nought on 1 January keeps
+                # a year that only starts DST current.
+                ls = [("@", "01Jan@0", 0)] + ls
             if rows and len(ls) == 1 and rows[-1][2] == ls and rows[-1][1] == y - 1 and len(rows[-1][2]) == 1:
                 rows[-1][1] = y
             else:
