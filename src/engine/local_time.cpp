@@ -44,6 +44,40 @@ std::string TwoDigits(int n) {
     return buf;
 }
 
+// The fields of a zone line as numbers: standard offset, fixed DST, and the until instant on the
+// place's wall clock (DST included).
+struct ZoneLineFields {
+    double StdOffset = 0;
+    double FixedDst = 0;
+    bool UntilMax = true;
+    SerialDate UntilWallClock = kEndOfTime;
+};
+
+ZoneLineFields ParseZoneLine(const HistoricLine& line) {
+    ZoneLineFields z;
+    std::string_view offset = line.fields[0];
+    const std::size_t plus = offset.size() > 1 ? offset.find('+', 1) : std::string_view::npos;
+    if (plus != std::string_view::npos) {
+        z.FixedDst = HoursOf(offset.substr(plus));
+        offset = offset.substr(0, plus);
+    }
+    z.StdOffset = HoursOf(offset);
+    const std::string_view until = line.fields[2];
+    z.UntilMax = until == "max";
+    if (!z.UntilMax) {
+        if (IsAllDigits(until)) {
+            z.UntilWallClock = SerialDate::Compose(YearField(until), 1, 1);
+        } else {
+            int h = 0, m = 0, s = 0;
+            if (until.size() > 10) ExtractHourMinSec(until.substr(10), h, m, s);
+            z.UntilWallClock = SerialDate::Compose(YearField(until.substr(5)),
+                                                   MonthNumber(until.substr(2, 3)),
+                                                   YearField(until.substr(0, 2)), h, m, s);
+        }
+    }
+    return z;
+}
+
 // Walks the zone lines of one place for one question, building the transition list of the zone
 // line in force. The comparisons with the asked instant are made in UTC even when the question
 // is a local time, so that a zone line ends at its wall-clock until time for both directions.
@@ -60,6 +94,10 @@ public:
 
     // Evaluates one zone line; false when the line ended at or before the asked instant.
     bool ExtractTZ(int lineIndex);
+    // True when the line certainly ended long before the asked instant and nothing after it
+    // needs its evaluation (the next line takes no start instant from it), so the walk can
+    // pass it without evaluating its rules.
+    bool EndedLongBefore(int lineIndex) const;
 
 private:
     SerialDate TargetUtc() const { return q_.FromLocal ? q_.Time.AddHours(-StdOffset) : q_.Time; }
@@ -254,36 +292,30 @@ double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
     return a;
 }
 
+bool ZoneEvaluator::EndedLongBefore(int lineIndex) const {
+    const ZoneLineFields z = ParseZoneLine(table_.Line(lineIndex));
+    if (z.UntilMax) return false;
+    if (lineIndex + 1 <= table_.HistoricLineCount()) {
+        const ZoneLineFields next = ParseZoneLine(table_.Line(lineIndex + 1));
+        if (next.FixedDst != 0) return false;
+    }
+    // A day's margin covers any DST in force at the until instant.
+    constexpr std::int64_t kMargin = 86400;
+    if (q_.FromLocal) return z.UntilWallClock.Seconds() + kMargin <= q_.Time.Seconds();
+    const SerialDate base = z.UntilWallClock.AddHours(-z.StdOffset).AddHours(-z.FixedDst);
+    return base.Seconds() + kMargin <= q_.Time.Seconds();
+}
+
 bool ZoneEvaluator::ExtractTZ(int lineIndex) {
     double ruleDst = 0;
     const HistoricLine& line = table_.Line(lineIndex);
-    std::string_view offset = line.fields[0];
     const std::string& rule = line.fields[1];
-    const std::string& until = line.fields[2];
-
-    const std::size_t plus = offset.size() > 1 ? offset.find('+', 1) : std::string_view::npos;
-    if (plus != std::string_view::npos) {
-        state_.FixedDst = HoursOf(offset.substr(plus));
-        offset = offset.substr(0, plus);
-    } else {
-        state_.FixedDst = 0;
-    }
-    StdOffset = HoursOf(offset);
-
+    const ZoneLineFields z = ParseZoneLine(line);
+    state_.FixedDst = z.FixedDst;
+    StdOffset = z.StdOffset;
+    const bool untilMax = z.UntilMax;
     SerialDate untilInstant = kEndOfTime;
-    const bool untilMax = until == "max";
-    if (!untilMax) {
-        if (IsAllDigits(until)) {
-            untilInstant = SerialDate::Compose(YearField(until), 1, 1);
-        } else {
-            int h = 0, m = 0, s = 0;
-            if (until.size() > 10) ExtractHourMinSec(std::string_view(until).substr(10), h, m, s);
-            untilInstant = SerialDate::Compose(YearField(std::string_view(until).substr(5)),
-                                               MonthNumber(std::string_view(until).substr(2, 3)),
-                                               YearField(std::string_view(until).substr(0, 2)), h, m, s);
-        }
-        untilInstant = untilInstant.AddHours(-StdOffset).AddHours(-state_.FixedDst);
-    }
+    if (!untilMax) untilInstant = z.UntilWallClock.AddHours(-StdOffset).AddHours(-state_.FixedDst);
 
     auto& list = state_.Transitions;
     if (rule != "-") {
@@ -431,6 +463,7 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
             !(std::isdigit(static_cast<unsigned char>(Historic.Line(line).text[0])) ||
               Historic.Line(line).text[0] == '-'))
             throw FatalError("GetLocalDate", "The zone lines of " + name + " do not end with max");
+        if (zone.EndedLongBefore(line)) continue;
         if (zone.ExtractTZ(line)) break;
     }
 
