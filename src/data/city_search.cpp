@@ -1,0 +1,415 @@
+#include "data/city_search.h"
+
+#include <algorithm>
+
+#include "data/city_table.h"
+
+namespace chronivo {
+
+const char* const kAccentSearchHint =
+    "You might want to search it with 'Search accents' checked "
+    "so that for instance 'Bogotá' will be found when searching for 'Bogota'. If you know where "
+    "where the accents should be, searching for 'Bogotá' directly is much quicker, instead of "
+    "using the checkbox. Direct lookup without checkbox takes 1-2 seconds, while with checkbox "
+    "can take up to 30 seconds. If you know that you are looking for 'São Bernardo' then searching "
+    "'o bernardo' is much quicker, especially if you don't know how to type the letter 'ã'.";
+
+const char* const kSelectFromListHint =
+    "Hint: type a city above and click Search and then select from the list below.";
+
+namespace {
+
+// ---- UTF-8 ----------------------------------------------------------------------------------
+
+// Decodes the code point at `text[i]` and advances `i`. A byte that does not start a valid
+// sequence is returned as a negative value (its byte, negated minus one) so it can be copied.
+long NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b0 = byte(i);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int length = 0;
+    char32_t c = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        length = 2;
+        c = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3;
+        c = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4;
+        c = b0 & 0x07;
+    }
+    if (length == 0 || i + length > text.size()) {
+        ++i;
+        return -1 - static_cast<long>(b0);
+    }
+    for (int k = 1; k < length; ++k) {
+        const unsigned char b = byte(i + k);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return -1 - static_cast<long>(b0);
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    // Overlong forms and surrogates are not characters.
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        ++i;
+        return -1 - static_cast<long>(b0);
+    }
+    i += length;
+    return static_cast<long>(c);
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Applies `fold` to every character; ASCII goes through `ascii` without decoding.
+template <typename AsciiFold, typename CharFold>
+std::string FoldText(std::string_view text, AsciiFold ascii, CharFold fold) {
+    std::string out;
+    out.reserve(text.size() + 4);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ascii(out, static_cast<char>(b));
+            ++i;
+            continue;
+        }
+        const long c = NextCodePoint(text, i);
+        if (c < 0)
+            out += static_cast<char>(-1 - c);
+        else
+            AppendUtf8(out, fold(static_cast<char32_t>(c)));
+    }
+    return out;
+}
+
+bool IsEven(char32_t c) { return c % 2 == 0; }
+
+// Blocks where capitals and small letters alternate: the capital at the even (or odd) code.
+char32_t PairedLower(char32_t c, bool capitalIsEven) { return IsEven(c) == capitalIsEven ? c + 1 : c; }
+
+char32_t LowerLatinExtendedB(char32_t c) {
+    switch (c) {
+        case 0x181: return 0x253;
+        case 0x182: return 0x183;
+        case 0x184: return 0x185;
+        case 0x186: return 0x254;
+        case 0x187: return 0x188;
+        case 0x189: return 0x256;
+        case 0x18A: return 0x257;
+        case 0x18B: return 0x18C;
+        case 0x18E: return 0x1DD;
+        case 0x18F: return 0x259;
+        case 0x190: return 0x25B;
+        case 0x191: return 0x192;
+        case 0x193: return 0x260;
+        case 0x194: return 0x263;
+        case 0x196: return 0x269;
+        case 0x197: return 0x268;
+        case 0x198: return 0x199;
+        case 0x19C: return 0x26F;
+        case 0x19D: return 0x272;
+        case 0x19F: return 0x275;
+        case 0x1A0: return 0x1A1;
+        case 0x1A2: return 0x1A3;
+        case 0x1A4: return 0x1A5;
+        case 0x1A6: return 0x280;
+        case 0x1A7: return 0x1A8;
+        case 0x1A9: return 0x283;
+        case 0x1AC: return 0x1AD;
+        case 0x1AE: return 0x288;
+        case 0x1AF: return 0x1B0;
+        case 0x1B1: return 0x28A;
+        case 0x1B2: return 0x28B;
+        case 0x1B3: return 0x1B4;
+        case 0x1B5: return 0x1B6;
+        case 0x1B7: return 0x292;
+        case 0x1B8: return 0x1B9;
+        case 0x1BC: return 0x1BD;
+        case 0x1C4: case 0x1C5: return 0x1C6;
+        case 0x1C7: case 0x1C8: return 0x1C9;
+        case 0x1CA: case 0x1CB: return 0x1CC;
+        case 0x1F1: case 0x1F2: return 0x1F3;
+        case 0x1F4: return 0x1F5;
+        case 0x1F6: return 0x195;
+        case 0x1F7: return 0x1BF;
+        case 0x220: return 0x19E;
+        case 0x23A: return 0x2C65;
+        case 0x23B: return 0x23C;
+        case 0x23D: return 0x19A;
+        case 0x23E: return 0x2C66;
+        case 0x241: return 0x242;
+        case 0x243: return 0x180;
+        case 0x244: return 0x289;
+        case 0x245: return 0x28C;
+        default: break;
+    }
+    if (c >= 0x1CD && c <= 0x1DC) return PairedLower(c, false);
+    if ((c >= 0x1DE && c <= 0x1EF) || (c >= 0x1F8 && c <= 0x21F) || (c >= 0x222 && c <= 0x233) ||
+        (c >= 0x246 && c <= 0x24F))
+        return PairedLower(c, true);
+    return c;
+}
+
+char32_t LowerGreek(char32_t c) {
+    switch (c) {
+        case 0x370: case 0x372: case 0x376: return c + 1;
+        case 0x37F: return 0x3F3;
+        case 0x386: return 0x3AC;
+        case 0x38C: return 0x3CC;
+        case 0x38E: case 0x38F: return c + 63;
+        case 0x3CF: return 0x3D7;
+        case 0x3F4: return 0x3B8;
+        case 0x3F7: return 0x3F8;
+        case 0x3F9: return 0x3F2;
+        case 0x3FA: return 0x3FB;
+        case 0x3FD: case 0x3FE: case 0x3FF: return c - 0x82;
+        default: break;
+    }
+    if (c >= 0x388 && c <= 0x38A) return c + 37;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;
+    if (c >= 0x3D8 && c <= 0x3EF) return PairedLower(c, true);
+    return c;
+}
+
+char32_t LowerCyrillicArmenian(char32_t c) {
+    if (c >= 0x400 && c <= 0x40F) return c + 80;
+    if (c >= 0x410 && c <= 0x42F) return c + 32;
+    if (c == 0x4C0) return 0x4CF;
+    if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || (c >= 0x4D0 && c <= 0x52F))
+        return PairedLower(c, true);
+    if (c >= 0x4C1 && c <= 0x4CE) return PairedLower(c, false);
+    if (c >= 0x531 && c <= 0x556) return c + 48;
+    return c;
+}
+
+// The accent fold of the characters at and above 128 that have a plain letter.
+char32_t FoldAccent(char32_t c) {
+    switch (c) {
+        case U'á': case U'à': case U'â': case U'ã': case U'ä': case U'å': case U'æ':
+        case U'Á': case U'À': case U'Â': case U'Ã': case U'Ä': case U'Å': case U'Æ':
+            return U'a';
+        case U'ç':
+            return U'c';
+        case U'é': case U'è': case U'ê': case U'ë': case U'É': case U'È': case U'Ê': case U'Ë':
+            return U'e';
+        case U'í': case U'ì': case U'î': case U'ï': case U'Í': case U'Ì': case U'Î': case U'Ï':
+            return U'i';
+        case U'ñ':
+            return U'n';
+        case U'ó': case U'ò': case U'ô': case U'õ': case U'ö': case U'ø':
+        case U'Ó': case U'Ò': case U'Ô': case U'Õ': case U'Ö': case U'Ø':
+            return U'o';
+        case U'ú': case U'ù': case U'û': case U'ü': case U'Ú': case U'Ù': case U'Û': case U'Ü':
+            return U'u';
+        case U'ý': case U'ÿ': case U'Ý': case U'Ÿ':
+            return U'y';
+        default:
+            return LowerCaseChar(c);
+    }
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+std::string_view TrimBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Up to `count` characters of `line` from the 0-based `start`; empty past its end.
+std::string_view Columns(std::string_view line, std::size_t start, std::size_t count) {
+    if (start >= line.size()) return {};
+    return line.substr(start, count);
+}
+
+}  // namespace
+
+// ---- Folding --------------------------------------------------------------------------------
+
+char32_t LowerCaseChar(char32_t c) {
+    if (c < 0x80) return static_cast<char32_t>(LowerAscii(static_cast<char>(c)));
+    if (c < 0xC0) return c;
+    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
+    if (c < 0x100) return c;
+    if (c <= 0x17F) {
+        if (c == 0x130) return U'i';
+        if (c == 0x178) return 0xFF;
+        if (c <= 0x137) return c == 0x131 ? c : PairedLower(c, true);
+        if (c >= 0x139 && c <= 0x148) return PairedLower(c, false);
+        if (c >= 0x14A && c <= 0x177) return PairedLower(c, true);
+        if (c >= 0x179 && c <= 0x17E) return PairedLower(c, false);
+        return c;
+    }
+    if (c <= 0x24F) return LowerLatinExtendedB(c);
+    if (c >= 0x370 && c <= 0x3FF) return LowerGreek(c);
+    if (c >= 0x400 && c <= 0x58F) return LowerCyrillicArmenian(c);
+    if (c >= 0x1E00 && c <= 0x1EFF) {
+        if (c == 0x1E9E) return 0xDF;
+        if (c <= 0x1E95 || c >= 0x1EA0) return PairedLower(c, true);
+        return c;
+    }
+    return c;
+}
+
+std::string LowerCaseText(std::string_view utf8) {
+    return FoldText(
+        utf8, [](std::string& out, char c) { out += LowerAscii(c); }, LowerCaseChar);
+}
+
+std::string LCaseNoAccent(std::string_view utf8) {
+    return FoldText(
+        utf8,
+        [](std::string& out, char c) {
+            if (c == '\'')
+                out += "\xC2\xB4";  // the acute accent sign
+            else
+                out += LowerAscii(c);
+        },
+        FoldAccent);
+}
+
+// ---- Result lines ---------------------------------------------------------------------------
+
+std::string ResultLine(std::string_view cityLine) {
+    std::string out(Columns(cityLine, CityTable::kNameColumn, std::string_view::npos));
+    const std::string_view codeAndCapital = TrimBlanks(Columns(cityLine, 59, 4));
+    if (!codeAndCapital.empty()) {
+        out += " [";
+        for (char c : codeAndCapital) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+        out += ']';
+    }
+    out += "  (GMT";
+    out += TrimBlanks(Columns(cityLine, 0, 7));
+    out += ')';
+    if (!TrimBlanks(Columns(cityLine, 8, 4)).empty()) out += " \xC2\xAE";  // the registered sign
+    return out;
+}
+
+std::string NameOfResultLine(std::string_view resultLine) {
+    const auto gmt = resultLine.find("(GMT");
+    if (gmt == std::string_view::npos) return {};
+    std::string_view name = resultLine.substr(0, gmt >= 2 ? gmt - 2 : 0);
+    const auto bracket = name.find('[');
+    if (bracket != std::string_view::npos) name = name.substr(0, bracket >= 1 ? bracket - 1 : 0);
+    return std::string(name);
+}
+
+int CityOfResultLine(const CityTable& table, std::string_view resultLine) {
+    const std::string name = NameOfResultLine(resultLine);
+    return name.empty() ? 0 : table.GetCountryBinary(name);
+}
+
+std::vector<std::string> SortedResultLines(const CityTable& table, const std::vector<int>& cities) {
+    std::vector<std::string> lines;
+    lines.reserve(cities.size());
+    for (int city : cities) lines.push_back(ResultLine(table.CityLine(city)));
+    // UTF-8 byte order is code point order.
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+std::vector<int> ListedCities(const CityTable& table, bool useAllCities) {
+    std::vector<int> cities;
+    cities.reserve(static_cast<std::size_t>(table.CityCount()));
+    for (int i = 1; i <= table.CityCount(); ++i)
+        if (useAllCities || !table.CityIsAlias(i)) cities.push_back(i);
+    return cities;
+}
+
+// ---- Search ---------------------------------------------------------------------------------
+
+void CitySearch::BringUpToDate(const CityTable& table) {
+    const auto count = static_cast<std::size_t>(table.CityCount());
+    lines_.resize(count);
+    // Comparing a line with its copy is far cheaper than folding it again, so only the lines
+    // that changed (a new read, refilled zone columns) are folded anew.
+    for (std::size_t k = 0; k < count; ++k) {
+        const int city = static_cast<int>(k) + 1;
+        FoldedLine& line = lines_[k];
+        line.isAlias = table.CityIsAlias(city);
+        const std::string& source = table.CityLine(city);
+        if (line.source.size() == source.size() && line.source == source && !line.lower.empty())
+            continue;
+        line.source = source;
+        line.lower = LowerCaseText(source);
+        line.folded.clear();
+        line.foldedReady = false;
+    }
+}
+
+std::vector<int> CitySearch::PlainPass(const CityTable& table, std::string_view lowerKey,
+                                       bool useAllCities) {
+    BringUpToDate(table);
+    std::vector<int> found;
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        const FoldedLine& line = lines_[k];
+        if (line.isAlias && !useAllCities) continue;
+        if (line.lower.find(lowerKey) != std::string::npos) found.push_back(static_cast<int>(k) + 1);
+    }
+    return found;
+}
+
+std::vector<int> CitySearch::AccentPass(const CityTable& table, std::string_view foldedKey,
+                                        bool useAllCities) {
+    BringUpToDate(table);
+    std::vector<int> found;
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        FoldedLine& line = lines_[k];
+        if (line.isAlias && !useAllCities) continue;
+        if (!line.foldedReady) {
+            line.folded = LCaseNoAccent(line.source);
+            line.foldedReady = true;
+        }
+        if (line.folded.find(foldedKey) != std::string::npos) found.push_back(static_cast<int>(k) + 1);
+    }
+    return found;
+}
+
+CitySearch::Result CitySearch::Search(const CityTable& table, std::string_view text, bool accents,
+                                      bool useAllCities) {
+    Result result;
+    result.key = LowerCaseText(text);
+    result.cities = PlainPass(table, result.key, useAllCities);
+    if (result.cities.empty() && accents) {
+        result.key = LCaseNoAccent(text);
+        result.accentPassRan = true;
+        result.cities = AccentPass(table, result.key, useAllCities);
+    }
+    return result;
+}
+
+std::string NothingFoundMessage(std::string_view searchText, std::string_view lastKey,
+                                bool accents, bool islands, std::string_view islandName) {
+    std::string message;
+    if (islands)
+        message = "No islands found with text '" + std::string(islandName) + "'. ";
+    else
+        message = "No countries or cities found with text '" + std::string(searchText) + "'. ";
+    if (searchText != lastKey) message += "\nNote that Search is not case sensitive.";
+    if (!accents && !islands) message += std::string("\n\n") + kAccentSearchHint;
+    return message;
+}
+
+}  // namespace chronivo
