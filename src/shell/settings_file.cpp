@@ -501,6 +501,18 @@ std::string PlaceOfZone(const World& world, std::string_view zoneId) {
     return best == 0 ? std::string() : std::string(world.Cities.Name(best));
 }
 
+// The tz database version the shipped tables were made from: the "# version " line that heads
+// zone-ids.txt; empty when there is none.
+std::string TablesVersion(const World& world) {
+    const auto lines = ReadTextLines(world.ProgramFolder / kZoneIdFileName);
+    if (!lines) return {};
+    for (const std::string& line : *lines) {
+        if (line.empty() || line[0] != '#') break;
+        if (line.rfind("# version ", 0) == 0) return std::string(Trim(std::string_view(line).substr(10)));
+    }
+    return {};
+}
+
 }  // namespace
 
 // ---- Public ------------------------------------------------------------------------------
@@ -550,6 +562,8 @@ void SetFirstStartSettings(World& world, std::string_view systemZoneId) {
     for (int e = 1; e <= 6; ++e)
         world.Entries[e].EntrySelected = !world.Entries[e].EntryCityName.empty();
     world.Config.FirstTime = true;
+    if (const std::string version = TablesVersion(world); !version.empty())
+        world.Config.TimezonetableVersion = version;
     FinishReading(world);
 }
 

@@ -440,6 +440,7 @@ TEST(SettingsFirstStart, ShowsWellKnownPlacesAndWritesACompleteFile) {
     EXPECT_EQ(SelectedEntries(*world), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(world->Config.RowCount, 6);
     EXPECT_TRUE(world->Config.FirstTime);
+    EXPECT_EQ(world->Config.TimezonetableVersion, "2025b") << "the version the tables were made from";
     EXPECT_EQ(world->Config.FirstWeekday, 2);
     EXPECT_FALSE(world->Formats.Parts(1).empty());
 
