@@ -2,10 +2,12 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/date_rules.h"
 #include "engine/serial_date.h"
 
 namespace chronivo {
@@ -16,11 +18,21 @@ class CityTable;
 // field 4, further TABs dropped.
 std::array<std::string_view, 4> SplitTabFields(std::string_view line);
 
+// A rule line's From and To rules and DST amount, read once when the time engine first
+// evaluates the line.
+struct ParsedRuleLine {
+    std::string From, To;  // without "(UTC)"
+    bool FromUtc = false, ToUtc = false;
+    RuleSpec FromSpec, ToSpec;
+    double Amount = 1;
+};
+
 // One kept line of Historic.txt with its TAB fields.
 struct HistoricLine {
     std::string text;
     std::array<std::string, 4> fields;
     bool skippableRuleLine = false;
+    mutable std::optional<ParsedRuleLine> parsedRule;
 };
 
 // The historic zone table: rule blocks (yearly DST rules) and, for each place, a header line

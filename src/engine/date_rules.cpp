@@ -211,43 +211,80 @@ void LastWeekdayOf(SerialDate& result, int weekday, int month, int year) {
     if (const auto found = FindLastWeekdayOf(weekday, month, year)) result = *found;
 }
 
-void GetSpecificDate(SerialDate& date, int year, std::string_view rule) {
-    // The day is found first and the time of day added to it; a rule that names no day (no
-    // form, or a weekday or month that is no abbreviation) returns before touching `date`.
-    std::optional<SerialDate> day;
+RuleSpec ParseRule(std::string_view rule) {
+    RuleSpec spec;
     std::string_view rest = rule;
+    const auto failLater = [&](std::string_view problem) {
+        spec.Error = std::string(problem) + " in rule \"" + std::string(rule) + "\"";
+    };
     int dayOfMonth = 0;
     if (ReadTwoCharacterDay(TakeChars(rest, 2), dayOfMonth)) {
-        // DDMmm@T. A month that is no abbreviation is month 0: December of the year before.
-        const int month = MonthNumber(TakeChars(rest, 3));
-        day = SerialDate::Compose(year, month, dayOfMonth);
+        // DDMmm: a fixed day; month 0 or 13 roll over like any other date.
+        spec.Form = RuleSpec::kFixedDay;
+        spec.Day = dayOfMonth;
+        spec.Month = MonthNumber(TakeChars(rest, 3));
     } else if (rule.starts_with("First")) {
         rest = rule.substr(5);
-        const int weekday = WeekdayNumber(TakeChars(rest, 3));
+        spec.Weekday = WeekdayNumber(TakeChars(rest, 3));
         if (rest.starts_with("After")) {
-            // FirstWwwAfterDDMmm@T
+            // FirstWwwAfterDDMmm: the first such weekday on or after the day.
             rest.remove_prefix(5);
-            if (!ReadTwoCharacterDay(TakeChars(rest, 2), dayOfMonth))
-                ThrowRuleError("Day after \"After\" is not a number", rule);
-            const int month = MonthNumber(TakeChars(rest, 3));
-            day = FindFirstWeekdayFrom(weekday, month, year, dayOfMonth);
+            spec.Form = RuleSpec::kFirstAfter;
+            if (!ReadTwoCharacterDay(TakeChars(rest, 2), dayOfMonth)) {
+                failLater("Day after \"After\" is not a number");
+                spec.AlwaysFails = true;
+                return spec;
+            }
+            spec.Day = dayOfMonth;
+            spec.Month = MonthNumber(TakeChars(rest, 3));
         } else {
-            // FirstWwwMmm@T
-            const int month = MonthNumber(TakeChars(rest, 3));
-            day = FindFirstWeekdayFrom(weekday, month, year, 1);
+            // FirstWwwMmm: the first such weekday of the month.
+            spec.Form = RuleSpec::kFirstAfter;
+            spec.Day = 1;
+            spec.Month = MonthNumber(TakeChars(rest, 3));
         }
     } else if (rule.starts_with("Last")) {
-        // LastWwwMmm@T
+        // LastWwwMmm: the last such weekday of the month.
         rest = rule.substr(4);
-        const int weekday = WeekdayNumber(TakeChars(rest, 3));
-        const int month = MonthNumber(TakeChars(rest, 3));
-        day = FindLastWeekdayOf(weekday, month, year);
+        spec.Form = RuleSpec::kLast;
+        spec.Weekday = WeekdayNumber(TakeChars(rest, 3));
+        spec.Month = MonthNumber(TakeChars(rest, 3));
+    } else {
+        return spec;  // no form: the caller's date stays as it is
+    }
+    TakeChars(rest, 1);  // the separator before the time
+    try {
+        spec.Hours = TimeOfDayHours(rest, rule);
+    } catch (const FatalError& e) {
+        spec.Error = e.description();
+        spec.ErrorWhere = e.where();
+    }
+    return spec;
+}
+
+void GetSpecificDate(SerialDate& date, int year, const RuleSpec& spec) {
+    if (spec.AlwaysFails) throw FatalError(spec.ErrorWhere, spec.Error);
+    std::optional<SerialDate> day;
+    switch (spec.Form) {
+        case RuleSpec::kNone:
+            return;
+        case RuleSpec::kFixedDay:
+            day = SerialDate::Compose(year, spec.Month, spec.Day);
+            break;
+        case RuleSpec::kFirstAfter:
+            day = FindFirstWeekdayFrom(spec.Weekday, spec.Month, year, spec.Day);
+            break;
+        case RuleSpec::kLast:
+            day = FindLastWeekdayOf(spec.Weekday, spec.Month, year);
+            break;
     }
     if (!day) return;  // The caller detects an unreadable rule by its preset date.
+    if (!spec.Error.empty()) throw FatalError(spec.ErrorWhere, spec.Error);
+    date = spec.Hours != 0 ? day->AddHours(spec.Hours) : *day;
+}
 
-    TakeChars(rest, 1);  // the separator before the time
-    const double hours = TimeOfDayHours(rest, rule);
-    date = hours != 0 ? day->AddHours(hours) : *day;
+void GetSpecificDate(SerialDate& date, int year, std::string_view rule) {
+    GetSpecificDate(date, year, ParseRule(rule));
 }
 
 }  // namespace chronivo

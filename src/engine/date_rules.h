@@ -54,4 +54,21 @@ void LastWeekdayOf(SerialDate& result, int weekday, int month, int year);
 // colon is not a number, or when the day after "After" is not a number.
 void GetSpecificDate(SerialDate& date, int year, std::string_view rule);
 
+// A rule text read once, for evaluating it in many years: GetSpecificDate with a RuleSpec gives
+// exactly what it gives with the text, failures included.
+struct RuleSpec {
+    enum FormKind { kNone, kFixedDay, kFirstAfter, kLast };
+    FormKind Form = kNone;
+    int Weekday = 0;  // 1 = Sunday; 0 = not an abbreviation
+    int Month = 0;    // 0 = not an abbreviation
+    int Day = 0;      // the fixed day, or the first day of the weekday search
+    double Hours = 0;
+    // The failure evaluating the rule reports, once a day has been found (AlwaysFails: at once).
+    std::string Error;
+    std::string ErrorWhere = "GetSpecificDate";
+    bool AlwaysFails = false;
+};
+RuleSpec ParseRule(std::string_view rule);
+void GetSpecificDate(SerialDate& date, int year, const RuleSpec& spec);
+
 }  // namespace chronivo

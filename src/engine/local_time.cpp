@@ -78,6 +78,21 @@ ZoneLineFields ParseZoneLine(const HistoricLine& line) {
     return z;
 }
 
+const ParsedRuleLine& Parsed(const HistoricLine& line) {
+    if (!line.parsedRule) {
+        ParsedRuleLine p;
+        p.Amount = line.fields[3].empty() ? 1.0 : HoursOf(line.fields[3]);
+        p.FromUtc = EndsWithUtc(line.fields[1]);
+        p.ToUtc = EndsWithUtc(line.fields[2]);
+        p.From = std::string(WithoutUtc(line.fields[1]));
+        p.To = std::string(WithoutUtc(line.fields[2]));
+        p.FromSpec = ParseRule(p.From);
+        p.ToSpec = ParseRule(p.To);
+        line.parsedRule = std::move(p);
+    }
+    return *line.parsedRule;
+}
+
 // Walks the zone lines of one place for one question, building the transition list of the zone
 // line in force. The comparisons with the asked instant are made in UTC even when the question
 // is a local time, so that a zone line ends at its wall-clock until time for both directions.
@@ -181,13 +196,12 @@ double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
             }
             break;
         }
-        StartRule = line.fields[1];
-        EndRule = line.fields[2];
-        a = line.fields[3].empty() ? 1.0 : HoursOf(line.fields[3]);
-        utcFrom = EndsWithUtc(StartRule);
-        utcTo = EndsWithUtc(EndRule);
-        const std::string from(WithoutUtc(StartRule));
-        const std::string to(WithoutUtc(EndRule));
+        const ParsedRuleLine& parsed = Parsed(line);
+        a = parsed.Amount;
+        utcFrom = parsed.FromUtc;
+        utcTo = parsed.ToUtc;
+        const std::string& from = parsed.From;
+        const std::string& to = parsed.To;
         StartRule = from;
         EndRule = to;
         const bool hasFrom = from != "@", hasTo = to != "@";
@@ -195,13 +209,13 @@ double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
         for (int j = fromYear; j <= toYear; ++j) {
             if (Y < j && r == 0) break;
             if (hasFrom && hasTo) {
-                GetSpecificDate(DstStart, j, from);
-                GetSpecificDate(DstEnd, j, to);
+                GetSpecificDate(DstStart, j, parsed.FromSpec);
+                GetSpecificDate(DstEnd, j, parsed.ToSpec);
                 startFirst = IsBefore(DstStart, DstEnd);
             }
             for (int pass = 0; pass < 2; ++pass) {
                 if (hasFrom && startFirst) {
-                    GetSpecificDate(DstStart, j, from);
+                    GetSpecificDate(DstStart, j, parsed.FromSpec);
                     ownStart = DstStart;
                     SerialDate instant;
                     if (!utcFrom) {
@@ -214,7 +228,7 @@ double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
                     list.push_back({instant, a, from});
                 }
                 if (hasTo && !startFirst) {
-                    GetSpecificDate(DstEnd, j, to);
+                    GetSpecificDate(DstEnd, j, parsed.ToSpec);
                     ownEnd = DstEnd;
                     SerialDate instant;
                     if (!utcTo) {
