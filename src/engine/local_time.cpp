@@ -489,7 +489,9 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     out.DstEnd = zone.DstEnd;
     const std::string marker = Engine.Transitions.empty() ? "" : " \u00ae";
 
-    // Rules whose last change lies before the asked year are no longer in force.
+    // Whether DST is in force is read from the transition list whenever the rules produced one;
+    // rule texts whose last change lies before the asked year are only no longer shown.
+    const bool decideDst = !out.StartRule.empty();
     const int localYear = q.FromLocal ? q.Time.Year() : q.Time.AddHours(out.StdOffset).Year();
     if (localYear > out.DstEnd.Year()) {
         out.StartRule.clear();
@@ -506,7 +508,7 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         out.LocalTime = q.Time.AddHours(out.StdOffset);
     }
 
-    if (!out.StartRule.empty()) {
+    if (decideDst) {
         double amount = out.DstAmount;
         bool inForce;
         if (q.FromLocal && !q.IsOwnPlace && IsBefore(out.DstEnd.AddHours(-1), out.LocalTime) &&

@@ -144,6 +144,18 @@ TEST_F(LocalTimeTest, PlaceWhoseRulesEndedHasNoRules) {
     EXPECT_EQ(FromUtc("Testland, Ended", "1995-01-01 12:00:00").DstAmount, 0);
 }
 
+TEST_F(LocalTimeTest, AYearThatOnlyStartsDstIsNotOnDstBeforeTheStart) {
+    // The rules of the year before are no longer shown, but the list still decides.
+    const LocalDate january = FromUtc("Testland, Halfyear", "1984-01-03 14:00:00");
+    EXPECT_EQ(january.DstAmount, 0);
+    EXPECT_EQ(january.LocalTime.ToIsoText(), "1984-01-03 15:00:00");
+    EXPECT_EQ(FromLocal("Testland, Halfyear", "1984-01-03 15:00:00").UtcTime.ToIsoText(),
+              "1984-01-03 14:00:00");
+    EXPECT_EQ(FromUtc("Testland, Halfyear", "1984-05-01 12:00:00").DstAmount, 1);
+    EXPECT_EQ(FromUtc("Testland, Halfyear", "1983-07-01 12:00:00").DstAmount, 1);
+    EXPECT_EQ(FromUtc("Testland, Halfyear", "1984-08-01 12:00:00").LocalTime.Hour(), 14);
+}
+
 TEST_F(LocalTimeTest, ZoneLinesChangeAtTheirWallClockUntil) {
     struct Case {
         const char* utc;
