@@ -37,6 +37,14 @@ function readLinks() {
   return links;
 }
 
+// The tz database version, from the "# version" line that heads tzdata.zi.
+function tzVersion() {
+  const first = fs.readFileSync(path.join(ZONEINFO, 'tzdata.zi'), 'utf8').split('\n')[0];
+  const m = /^# version (\S+)/.exec(first);
+  if (!m) throw new Error('tzdata.zi names no version');
+  return m[1];
+}
+
 function distanceKm(a, b) {
   const r = Math.PI / 180;
   const x = (b.lon - a.lon) * r * Math.cos(((a.lat + b.lat) / 2) * r);
@@ -234,7 +242,9 @@ function main() {
   }
   fs.writeFileSync(path.join(outDir, 'city.txt'), out.join('\n') + '\n');
   idLines.sort(cmp);
-  fs.writeFileSync(path.join(outDir, 'zone-ids.txt'), idLines.join('\n') + '\n');
+  // The heading line tells readers which tz version the tables were made from.
+  fs.writeFileSync(path.join(outDir, 'zone-ids.txt'),
+    `# version ${tzVersion()}\n` + idLines.join('\n') + '\n');
   fs.writeFileSync(path.join(buildDir, 'distinct.tsv'), distinctLines.join('\n') + '\n');
   const codes = new Set(blocks.map((b) => b.line.slice(-3)));
   fs.writeFileSync(path.join(buildDir, 'countries.tsv'),
