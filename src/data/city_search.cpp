@@ -104,66 +104,127 @@ std::string FoldText(std::string_view text, AsciiFold ascii, CharFold fold) {
     return out;
 }
 
-bool IsEven(char32_t c) { return c % 2 == 0; }
+bool IsEven(char32_t c) {
+    return c % 2 == 0;
+}
 
 // Blocks where capitals and small letters alternate: the capital at the even (or odd) code.
-char32_t PairedLower(char32_t c, bool capitalIsEven) { return IsEven(c) == capitalIsEven ? c + 1 : c; }
+char32_t PairedLower(char32_t c, bool capitalIsEven) {
+    return IsEven(c) == capitalIsEven ? c + 1 : c;
+}
 
 char32_t LowerLatinExtendedB(char32_t c) {
     switch (c) {
-        case 0x181: return 0x253;
-        case 0x182: return 0x183;
-        case 0x184: return 0x185;
-        case 0x186: return 0x254;
-        case 0x187: return 0x188;
-        case 0x189: return 0x256;
-        case 0x18A: return 0x257;
-        case 0x18B: return 0x18C;
-        case 0x18E: return 0x1DD;
-        case 0x18F: return 0x259;
-        case 0x190: return 0x25B;
-        case 0x191: return 0x192;
-        case 0x193: return 0x260;
-        case 0x194: return 0x263;
-        case 0x196: return 0x269;
-        case 0x197: return 0x268;
-        case 0x198: return 0x199;
-        case 0x19C: return 0x26F;
-        case 0x19D: return 0x272;
-        case 0x19F: return 0x275;
-        case 0x1A0: return 0x1A1;
-        case 0x1A2: return 0x1A3;
-        case 0x1A4: return 0x1A5;
-        case 0x1A6: return 0x280;
-        case 0x1A7: return 0x1A8;
-        case 0x1A9: return 0x283;
-        case 0x1AC: return 0x1AD;
-        case 0x1AE: return 0x288;
-        case 0x1AF: return 0x1B0;
-        case 0x1B1: return 0x28A;
-        case 0x1B2: return 0x28B;
-        case 0x1B3: return 0x1B4;
-        case 0x1B5: return 0x1B6;
-        case 0x1B7: return 0x292;
-        case 0x1B8: return 0x1B9;
-        case 0x1BC: return 0x1BD;
-        case 0x1C4: case 0x1C5: return 0x1C6;
-        case 0x1C7: case 0x1C8: return 0x1C9;
-        case 0x1CA: case 0x1CB: return 0x1CC;
-        case 0x1F1: case 0x1F2: return 0x1F3;
-        case 0x1F4: return 0x1F5;
-        case 0x1F6: return 0x195;
-        case 0x1F7: return 0x1BF;
-        case 0x220: return 0x19E;
-        case 0x23A: return 0x2C65;
-        case 0x23B: return 0x23C;
-        case 0x23D: return 0x19A;
-        case 0x23E: return 0x2C66;
-        case 0x241: return 0x242;
-        case 0x243: return 0x180;
-        case 0x244: return 0x289;
-        case 0x245: return 0x28C;
-        default: break;
+        case 0x181:
+            return 0x253;
+        case 0x182:
+            return 0x183;
+        case 0x184:
+            return 0x185;
+        case 0x186:
+            return 0x254;
+        case 0x187:
+            return 0x188;
+        case 0x189:
+            return 0x256;
+        case 0x18A:
+            return 0x257;
+        case 0x18B:
+            return 0x18C;
+        case 0x18E:
+            return 0x1DD;
+        case 0x18F:
+            return 0x259;
+        case 0x190:
+            return 0x25B;
+        case 0x191:
+            return 0x192;
+        case 0x193:
+            return 0x260;
+        case 0x194:
+            return 0x263;
+        case 0x196:
+            return 0x269;
+        case 0x197:
+            return 0x268;
+        case 0x198:
+            return 0x199;
+        case 0x19C:
+            return 0x26F;
+        case 0x19D:
+            return 0x272;
+        case 0x19F:
+            return 0x275;
+        case 0x1A0:
+            return 0x1A1;
+        case 0x1A2:
+            return 0x1A3;
+        case 0x1A4:
+            return 0x1A5;
+        case 0x1A6:
+            return 0x280;
+        case 0x1A7:
+            return 0x1A8;
+        case 0x1A9:
+            return 0x283;
+        case 0x1AC:
+            return 0x1AD;
+        case 0x1AE:
+            return 0x288;
+        case 0x1AF:
+            return 0x1B0;
+        case 0x1B1:
+            return 0x28A;
+        case 0x1B2:
+            return 0x28B;
+        case 0x1B3:
+            return 0x1B4;
+        case 0x1B5:
+            return 0x1B6;
+        case 0x1B7:
+            return 0x292;
+        case 0x1B8:
+            return 0x1B9;
+        case 0x1BC:
+            return 0x1BD;
+        case 0x1C4:
+        case 0x1C5:
+            return 0x1C6;
+        case 0x1C7:
+        case 0x1C8:
+            return 0x1C9;
+        case 0x1CA:
+        case 0x1CB:
+            return 0x1CC;
+        case 0x1F1:
+        case 0x1F2:
+            return 0x1F3;
+        case 0x1F4:
+            return 0x1F5;
+        case 0x1F6:
+            return 0x195;
+        case 0x1F7:
+            return 0x1BF;
+        case 0x220:
+            return 0x19E;
+        case 0x23A:
+            return 0x2C65;
+        case 0x23B:
+            return 0x23C;
+        case 0x23D:
+            return 0x19A;
+        case 0x23E:
+            return 0x2C66;
+        case 0x241:
+            return 0x242;
+        case 0x243:
+            return 0x180;
+        case 0x244:
+            return 0x289;
+        case 0x245:
+            return 0x28C;
+        default:
+            break;
     }
     if (c >= 0x1CD && c <= 0x1DC) return PairedLower(c, false);
     if ((c >= 0x1DE && c <= 0x1EF) || (c >= 0x1F8 && c <= 0x21F) || (c >= 0x222 && c <= 0x233) ||
@@ -174,18 +235,35 @@ char32_t LowerLatinExtendedB(char32_t c) {
 
 char32_t LowerGreek(char32_t c) {
     switch (c) {
-        case 0x370: case 0x372: case 0x376: return c + 1;
-        case 0x37F: return 0x3F3;
-        case 0x386: return 0x3AC;
-        case 0x38C: return 0x3CC;
-        case 0x38E: case 0x38F: return c + 63;
-        case 0x3CF: return 0x3D7;
-        case 0x3F4: return 0x3B8;
-        case 0x3F7: return 0x3F8;
-        case 0x3F9: return 0x3F2;
-        case 0x3FA: return 0x3FB;
-        case 0x3FD: case 0x3FE: case 0x3FF: return c - 0x82;
-        default: break;
+        case 0x370:
+        case 0x372:
+        case 0x376:
+            return c + 1;
+        case 0x37F:
+            return 0x3F3;
+        case 0x386:
+            return 0x3AC;
+        case 0x38C:
+            return 0x3CC;
+        case 0x38E:
+        case 0x38F:
+            return c + 63;
+        case 0x3CF:
+            return 0x3D7;
+        case 0x3F4:
+            return 0x3B8;
+        case 0x3F7:
+            return 0x3F8;
+        case 0x3F9:
+            return 0x3F2;
+        case 0x3FA:
+            return 0x3FB;
+        case 0x3FD:
+        case 0x3FE:
+        case 0x3FF:
+            return c - 0x82;
+        default:
+            break;
     }
     if (c >= 0x388 && c <= 0x38A) return c + 37;
     if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;
@@ -207,30 +285,78 @@ char32_t LowerCyrillicArmenian(char32_t c) {
 // The accent fold of the characters at and above 128 that have a plain letter.
 char32_t FoldAccent(char32_t c) {
     switch (c) {
-        case U'á': case U'à': case U'â': case U'ã': case U'ä': case U'å': case U'æ':
-        case U'Á': case U'À': case U'Â': case U'Ã': case U'Ä': case U'Å': case U'Æ':
+        case U'á':
+        case U'à':
+        case U'â':
+        case U'ã':
+        case U'ä':
+        case U'å':
+        case U'æ':
+        case U'Á':
+        case U'À':
+        case U'Â':
+        case U'Ã':
+        case U'Ä':
+        case U'Å':
+        case U'Æ':
             return U'a';
         case U'ç':
             return U'c';
-        case U'é': case U'è': case U'ê': case U'ë': case U'É': case U'È': case U'Ê': case U'Ë':
+        case U'é':
+        case U'è':
+        case U'ê':
+        case U'ë':
+        case U'É':
+        case U'È':
+        case U'Ê':
+        case U'Ë':
             return U'e';
-        case U'í': case U'ì': case U'î': case U'ï': case U'Í': case U'Ì': case U'Î': case U'Ï':
+        case U'í':
+        case U'ì':
+        case U'î':
+        case U'ï':
+        case U'Í':
+        case U'Ì':
+        case U'Î':
+        case U'Ï':
             return U'i';
         case U'ñ':
             return U'n';
-        case U'ó': case U'ò': case U'ô': case U'õ': case U'ö': case U'ø':
-        case U'Ó': case U'Ò': case U'Ô': case U'Õ': case U'Ö': case U'Ø':
+        case U'ó':
+        case U'ò':
+        case U'ô':
+        case U'õ':
+        case U'ö':
+        case U'ø':
+        case U'Ó':
+        case U'Ò':
+        case U'Ô':
+        case U'Õ':
+        case U'Ö':
+        case U'Ø':
             return U'o';
-        case U'ú': case U'ù': case U'û': case U'ü': case U'Ú': case U'Ù': case U'Û': case U'Ü':
+        case U'ú':
+        case U'ù':
+        case U'û':
+        case U'ü':
+        case U'Ú':
+        case U'Ù':
+        case U'Û':
+        case U'Ü':
             return U'u';
-        case U'ý': case U'ÿ': case U'Ý': case U'Ÿ':
+        case U'ý':
+        case U'ÿ':
+        case U'Ý':
+        case U'Ÿ':
             return U'y';
         default:
             return LowerCaseChar(c);
     }
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     const auto first = s.find_first_not_of(' ');
@@ -366,7 +492,8 @@ std::vector<int> CitySearch::PlainPass(const CityTable& table, std::string_view 
     for (std::size_t k = 0; k < lines_.size(); ++k) {
         const FoldedLine& line = lines_[k];
         if (line.isAlias && !useAllCities) continue;
-        if (line.lower.find(lowerKey) != std::string::npos) found.push_back(static_cast<int>(k) + 1);
+        if (line.lower.find(lowerKey) != std::string::npos)
+            found.push_back(static_cast<int>(k) + 1);
     }
     return found;
 }
@@ -382,7 +509,8 @@ std::vector<int> CitySearch::AccentPass(const CityTable& table, std::string_view
             line.folded = LCaseNoAccent(line.source);
             line.foldedReady = true;
         }
-        if (line.folded.find(foldedKey) != std::string::npos) found.push_back(static_cast<int>(k) + 1);
+        if (line.folded.find(foldedKey) != std::string::npos)
+            found.push_back(static_cast<int>(k) + 1);
     }
     return found;
 }
@@ -400,8 +528,8 @@ CitySearch::Result CitySearch::Search(const CityTable& table, std::string_view t
     return result;
 }
 
-std::string NothingFoundMessage(std::string_view searchText, std::string_view lastKey,
-                                bool accents, bool islands, std::string_view islandName) {
+std::string NothingFoundMessage(std::string_view searchText, std::string_view lastKey, bool accents,
+                                bool islands, std::string_view islandName) {
     std::string message;
     if (islands)
         message = "No islands found with text '" + std::string(islandName) + "'. ";

@@ -48,7 +48,7 @@ std::vector<int> ListedCities(const CityTable& table, bool useAllCities);
 // the city lines are kept between searches and brought up to date line by line whenever the
 // table has been read again or its zone columns were refilled.
 class CitySearch {
-public:
+  public:
     struct Result {
         // The search key the places were matched with: the lower-case text, or its folded
         // form when the accent pass ran.
@@ -64,11 +64,12 @@ public:
     Result Search(const CityTable& table, std::string_view text, bool accents, bool useAllCities);
 
     // The two passes on their own.
-    std::vector<int> PlainPass(const CityTable& table, std::string_view lowerKey, bool useAllCities);
+    std::vector<int> PlainPass(const CityTable& table, std::string_view lowerKey,
+                               bool useAllCities);
     std::vector<int> AccentPass(const CityTable& table, std::string_view foldedKey,
                                 bool useAllCities);
 
-private:
+  private:
     struct FoldedLine {
         std::string source;  // the city line the folded texts were made from
         std::string lower;
@@ -84,8 +85,8 @@ private:
 
 // The message of a search that found nothing. `searchText` is the text as typed, `lastKey`
 // the key of the last pass; `islandName` serves the islands-only search.
-std::string NothingFoundMessage(std::string_view searchText, std::string_view lastKey,
-                                bool accents, bool islands, std::string_view islandName);
+std::string NothingFoundMessage(std::string_view searchText, std::string_view lastKey, bool accents,
+                                bool islands, std::string_view islandName);
 
 // The hint at the end of the nothing-found message, and the second line of the
 // no-selection messages.

@@ -17,7 +17,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 class CitySearchOnFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const std::filesystem::path folder = CHRONIVO_FIXTURES "/places";
         const SerialDate now = SerialDate::Compose(2024, 7, 1, 12, 0, 0);
@@ -42,7 +42,6 @@ protected:
     CitySearch search;
 };
 
-
 TEST(CitySearchFolding, AccentFoldingByCharacter) {
     struct Case {
         const char* text;
@@ -64,7 +63,10 @@ TEST(CitySearchFolding, AccentFoldingByCharacter) {
         {"ΑΘΗΝΑ МОСКВА", "αθηνα москва"},
         // Four-byte characters and bytes that are not UTF-8 pass through.
         {"A😀B", "a😀b"},
-        {"A\xFF" "B\xC3", "a\xFF" "b\xC3"},
+        {"A\xFF"
+         "B\xC3",
+         "a\xFF"
+         "b\xC3"},
     };
     for (const Case& c : cases) EXPECT_EQ(LCaseNoAccent(c.text), c.folded) << c.text;
 }
@@ -122,7 +124,8 @@ TEST_F(CitySearchOnFixture, ListsSortByCharacterCodeAndLeaveOutAliasesWithoutUse
 
     const auto distinct = ListedCities(world.Cities, false);
     EXPECT_EQ(distinct.size(), 7u);
-    for (int city : distinct) EXPECT_FALSE(world.Cities.CityIsAlias(city)) << world.Cities.Name(city);
+    for (int city : distinct)
+        EXPECT_FALSE(world.Cities.CityIsAlias(city)) << world.Cities.Name(city);
 }
 
 TEST_F(CitySearchOnFixture, PlainPassMatchesTheWholeLineIncludingZoneColumns) {
@@ -184,13 +187,16 @@ TEST_F(CitySearchOnFixture, KeptFoldedTextsFollowAReadAndRefilledZoneColumns) {
     // The zone columns change in place.
     const int ankara = City("Turkey, Ankara");
     world.Cities.SetZoneColumns(ankara, "+4" + std::string(57, ' '));
-    EXPECT_EQ(NamesOf(search.Search(world.Cities, "+4", false, true).cities), Names{"Turkey, Ankara"});
+    EXPECT_EQ(NamesOf(search.Search(world.Cities, "+4", false, true).cities),
+              Names{"Turkey, Ankara"});
 
     // A new read with other places, fewer of them.
     world.Cities.ReadCountryListFromLines({"@ Peru, Lima_PER", "Arequipa"});
     EXPECT_TRUE(search.Search(world.Cities, "ankara", true, true).cities.empty());
-    EXPECT_EQ(NamesOf(search.Search(world.Cities, "LIMA", false, true).cities), Names{"Peru, Lima"});
-    EXPECT_EQ(NamesOf(search.Search(world.Cities, "arequipa", true, true).cities), Names{"Peru, Arequipa"});
+    EXPECT_EQ(NamesOf(search.Search(world.Cities, "LIMA", false, true).cities),
+              Names{"Peru, Lima"});
+    EXPECT_EQ(NamesOf(search.Search(world.Cities, "arequipa", true, true).cities),
+              Names{"Peru, Arequipa"});
 }
 
 TEST(CitySearchMessage, NothingFoundWithNoteAndHint) {
@@ -210,7 +216,9 @@ TEST(CitySearchMessage, NothingFoundWithNoteAndHint) {
     };
     const Case cases[] = {
         {"Xyz", "xyz", false, false,
-         "No countries or cities found with text 'Xyz'. \nNote that Search is not case sensitive.\n\n" + hint},
+         "No countries or cities found with text 'Xyz'. \nNote that Search is not case "
+         "sensitive.\n\n" +
+             hint},
         {"xyz", "xyz", false, false, "No countries or cities found with text 'xyz'. \n\n" + hint},
         {"xyz", "xyz", true, false, "No countries or cities found with text 'xyz'. "},
         // The accent pass folds the apostrophe, so the note appears for a small-letter text.
@@ -220,7 +228,8 @@ TEST(CitySearchMessage, NothingFoundWithNoteAndHint) {
          "No islands found with text 'Isle'. \nNote that Search is not case sensitive."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NothingFoundMessage(c.text, c.key, c.accents, c.islands, "Isle"), c.message) << c.text;
+        EXPECT_EQ(NothingFoundMessage(c.text, c.key, c.accents, c.islands, "Isle"), c.message)
+            << c.text;
 }
 
 }  // namespace

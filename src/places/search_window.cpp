@@ -1,0 +1,457 @@
+#include "places/search_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "engine/world.h"
+#include "shell/error_boundary.h"
+#include "shell/msg_box_over_window.h"
+
+namespace chronivo {
+
+// ---- Plain logic ----------------------------------------------------------------------------
+
+QPoint PlaceOverMainWindow(const QRect& mainFrame, QSize ownFrame) {
+    // Computed in twips, as the window positions of the settings are.
+    const int mainTop = mainFrame.top() * kTwipsPerPixel;
+    const int mainLeft = mainFrame.left() * kTwipsPerPixel;
+    int top = mainTop + (mainFrame.height() - ownFrame.height()) * kTwipsPerPixel / 2;
+    const int left = mainLeft + (mainFrame.width() - ownFrame.width()) * kTwipsPerPixel / 2;
+    if (top < mainTop) top = mainTop + 50;
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel};
+}
+
+QSize FrameSizeOver(const QWidget& window, const QWidget& mainWindow) {
+    if (window.isVisible()) return window.frameGeometry().size();
+    // Before its first showing a window knows no frame; it gets one like the main window's.
+    return window.size() + (mainWindow.frameGeometry().size() - mainWindow.size());
+}
+
+std::vector<RowChoice> RowChooserItems(const World& world) {
+    std::vector<RowChoice> items;
+    for (int row = 1; row <= world.Config.RowCount; ++row) {
+        const int entry = world.Config.RowEntry[static_cast<std::size_t>(row)];
+        if (entry == kUtcEntry || entry < 1 || entry > kEntryCount) continue;
+        items.push_back(
+            {row, QString::number(row) + ' ' +
+                      QString::fromStdString(
+                          world.Entries[static_cast<std::size_t>(entry)].EntryCityName)});
+    }
+    return items;
+}
+
+QString DefaultRowChoice(const World& world) {
+    for (const RowChoice& item : RowChooserItems(world)) {
+        if (item.row > 3) break;
+        if (world.Config.RowEntry[static_cast<std::size_t>(item.row)] > kUtcEntry) return item.text;
+    }
+    return {};
+}
+
+int RowOfChoice(const World& world, const QString& choiceText) {
+    bool isNumber = false;
+    const int row = choiceText.section(' ', 0, 0).toInt(&isNumber);
+    if (!isNumber) return 0;
+    for (const RowChoice& item : RowChooserItems(world))
+        if (item.row == row) return row;
+    return 0;
+}
+
+QString CurrentTimeOfPlace(World& world, int city) {
+    LocalDateQuery own;
+    own.City = world.Entries[kOwnEntry].EntryCity;
+    own.Time = world.Now();
+    own.FromLocal = true;
+    own.IsOwnPlace = true;
+    const SerialDate utc = world.GetLocalDate(own).UtcTime;
+
+    LocalDateQuery place;
+    place.City = city;
+    place.Time = utc;
+    const SerialDate local = world.GetLocalDate(place).LocalTime;
+    return QString::fromStdString(ShortTimeText(local, world.Formats.UseAMPM));
+}
+
+QStringList ToListLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) out.append(QString::fromStdString(line));
+    return out;
+}
+
+HourglassCursor::HourglassCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+HourglassCursor::~HourglassCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- frmSearch -------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kRefuseTypingMessage = "Please select which city to replace, don't type it";
+
+}  // namespace
+
+SearchWindow::SearchWindow(World& world, PlacesHost& host, MessageBoxes& boxes,
+                           ErrorBoundary& errors, QWidget* parent)
+    : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
+    setObjectName("frmSearch");
+    setWindowTitle("Search City");
+    BuildControls();
+}
+
+template <typename Work>
+void SearchWindow::Handle(const char* name, Work&& work) {
+    errors_.Run(name, std::forward<Work>(work));
+}
+
+void SearchWindow::BuildControls() {
+    auto named = [this](auto* widget, const char* name) {
+        widget->setObjectName(name);
+        widget->setParent(this);
+        return widget;
+    };
+
+    lblSearchTimezone_ = named(new QLabel("Search City"), "lblSearchTimezone");
+    QFont titleFont = lblSearchTimezone_->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    lblSearchTimezone_->setFont(titleFont);
+
+    lblSearchText_ = named(new QLabel("Search text"), "lblSearchText");
+    txtSearchText_ = named(new QLineEdit, "txtSearchText");
+    lblSearchText_->setBuddy(txtSearchText_);
+    cmdSearch_ = named(new QPushButton("Se&arch"), "cmdSearch");
+    cmdSearch_->setToolTip("Search text in cities, countries and islands");
+
+    chkAccents_ = named(new QCheckBox, "chkAccents");
+    lblAccents_ = named(new QLabel("Search accents"), "lblAccents");
+    chkAccents_->setToolTip("Search á for a");
+    lblAccents_->setToolTip("Search á for a");
+    chkIslands_ = named(new QCheckBox("Islands"), "chkIslands");
+    chkIslands_->setToolTip("Search islands only");
+    // Islands are looked up in the world map's country layer, which does not exist yet.
+    chkIslands_->setEnabled(false);
+    chkUseAll_ = named(new QCheckBox, "chkUseAll");
+    lblChkUse_ = named(new QLabel("Use all cities"), "lblChkUse");
+    chkUseAll_->setToolTip("Uncheck=search distinct");
+    lblChkUse_->setToolTip("Uncheck=search distinct");
+    lblChkUse_->installEventFilter(this);
+
+    lstTimezones_ = named(new QListWidget, "lstTimezones");
+    lstTimezones_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTimezones_->viewport()->installEventFilter(this);
+    lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
+    lblCurrentTime_->setMinimumWidth(60);
+
+    // The city information window and the world map do not exist yet.
+    cmdInformation_ = named(new QPushButton("&Info"), "cmdInformation");
+    cmdInformation_->setToolTip("Get details sel.city");
+    cmdInformation_->setEnabled(false);
+    cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
+    cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    cmdJumpMap_->setToolTip("Jump to map with sel.city centered");
+    cmdJumpMap_->setEnabled(false);
+
+    cmdSelect_ = named(new QPushButton("&Select"), "cmdSelect");
+    cmdSelect_->setToolTip("Select city");
+    cmdCancel_ = named(new QPushButton("&Cancel"), "cmdCancel");
+
+    lblSelect_ = named(new QLabel("Select"), "lblSelect");
+    lblSelect_->setToolTip("Select which city to replace");
+    lblForEntry_ = named(new QLabel("instead of"), "lblForEntry");
+    lblForEntry_->setToolTip("Select instead of city to the right");
+    cmbEntry_ = named(new QComboBox, "cmbEntry");
+    cmbEntry_->setMinimumContentsLength(24);
+    cmbEntry_->installEventFilter(this);
+    cmbEntry_->view()->installEventFilter(this);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(lblSearchText_);
+    searchRow->addWidget(txtSearchText_, 1);
+    searchRow->addWidget(cmdSearch_);
+
+    auto* optionsRow = new QHBoxLayout;
+    optionsRow->addWidget(chkAccents_);
+    optionsRow->addWidget(lblAccents_);
+    optionsRow->addSpacing(12);
+    optionsRow->addWidget(chkIslands_);
+    optionsRow->addSpacing(12);
+    optionsRow->addWidget(chkUseAll_);
+    optionsRow->addWidget(lblChkUse_);
+    optionsRow->addStretch(1);
+
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addWidget(lblCurrentTime_);
+    previewRow->addStretch(1);
+    previewRow->addWidget(cmdInformation_);
+    previewRow->addWidget(cmdJumpMap_);
+
+    auto* chooserRow = new QHBoxLayout;
+    chooserRow->addWidget(lblSelect_);
+    chooserRow->addWidget(lblForEntry_);
+    chooserRow->addWidget(cmbEntry_, 1);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(cmdSelect_);
+    buttonRow->addWidget(cmdCancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSearchTimezone_);
+    layout->addLayout(searchRow);
+    layout->addLayout(optionsRow);
+    layout->addWidget(lstTimezones_, 1);
+    layout->addLayout(previewRow);
+    layout->addLayout(chooserRow);
+    layout->addLayout(buttonRow);
+    resize(540, 440);
+
+    connect(cmdSearch_, &QPushButton::clicked, this,
+            [this] { Handle("frmSearch cmdSearch_Click", [this] { RunSearch(); }); });
+    // Enter in the search text runs the search, as the window's default button would.
+    connect(txtSearchText_, &QLineEdit::returnPressed, this,
+            [this] { Handle("frmSearch cmdSearch_Click", [this] { RunSearch(); }); });
+    connect(chkUseAll_, &QCheckBox::clicked, this,
+            [this] { Handle("frmSearch chkUseAll_Click", [this] { UseAllClicked(); }); });
+    // A change of the selection, by mouse, keyboard or program, is the list's click.
+    connect(lstTimezones_, &QListWidget::itemSelectionChanged, this,
+            [this] { Handle("frmSearch lstTimezones_Click", [this] { PreviewTime(); }); });
+    connect(cmdSelect_, &QPushButton::clicked, this,
+            [this] { Handle("frmSearch cmdSelect_Click", [this] { SelectPlace(); }); });
+    connect(cmdCancel_, &QPushButton::clicked, this,
+            [this] { Handle("frmSearch cmdCancel_Click", [this] { CancelSearch(); }); });
+}
+
+bool SearchWindow::SearchOpen() const {
+    return host_.State().Open.IsOpen(ToolWindow::Search);
+}
+
+void SearchWindow::SetSearchOpen(bool open) {
+    host_.SetToolWindowOpen(ToolWindow::Search, open ? this : nullptr);
+}
+
+void SearchWindow::Open() {
+    if (!loaded_) Handle("frmSearch Form_Load", [this] { FormLoad(); });
+    const bool wasVisible = isVisible();
+    show();
+    raise();
+    activateWindow();
+    // A first show runs the activation from showEvent; an open window comes to the front again.
+    if (wasVisible) {
+        Handle("frmSearch Form_Activate", [this] { FormActivate(); });
+        activated_ = true;
+    }
+}
+
+int SearchWindow::PickCity() {
+    ShellState& state = host_.State();
+    state.PickingCity = true;
+    SetSearchOpen(true);
+    Open();
+    if (SearchOpen()) {
+        QEventLoop wait;
+        connect(this, &SearchWindow::Finished, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    state.PickingCity = false;
+    // The wait also ends when the program quits meanwhile; then nothing was chosen.
+    if (SearchOpen()) return 0;
+    return state.PickedCity > 0 ? state.PickedCity : 0;
+}
+
+bool SearchWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (!activated_ && !lostToModal_ && isVisible())
+            Handle("frmSearch Form_Activate", [this] { FormActivate(); });
+        activated_ = true;
+        lostToModal_ = false;
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        activated_ = false;
+        lostToModal_ = QApplication::activeModalWidget() != nullptr;
+    }
+    return QWidget::event(event);
+}
+
+void SearchWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Handle("frmSearch Form_Activate", [this] { FormActivate(); });
+    activated_ = true;
+}
+
+void SearchWindow::closeEvent(QCloseEvent* event) {
+    // The close box ends a use as Cancel does, so that a waiting tool stops waiting.
+    Handle("frmSearch cmdCancel_Click", [this] { CancelSearch(); });
+    event->accept();
+}
+
+bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == cmbEntry_ || watched == cmbEntry_->view()) &&
+        event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool typesText = !key->text().isEmpty() && key->text().at(0).isPrint();
+        if (typesText || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+            Handle("frmSearch cmbEntry_KeyPress", [this] { RefuseTyping(); });
+            return true;
+        }
+    }
+    // A click into a one-line list previews its line even off the line; every other click
+    // previews through the change of selection.
+    if (watched == lstTimezones_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        lstTimezones_->count() == 1 && lstTimezones_->selectedItems().isEmpty())
+        Handle("frmSearch lstTimezones_Click", [this] { PreviewTime(); });
+    if (watched == lblChkUse_ && event->type() == QEvent::MouseButtonRelease) {
+        // The label only ever checks the box.
+        if (!chkUseAll_->isChecked()) {
+            chkUseAll_->setChecked(true);
+            Handle("frmSearch chkUseAll_Click", [this] { UseAllClicked(); });
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SearchWindow::FormLoad() {
+    HourglassCursor hourglass;
+    LoadPreparation();
+    loaded_ = true;
+}
+
+void SearchWindow::LoadPreparation() {
+    if (QWidget* main = host_.MainWindowWidget())
+        move(PlaceOverMainWindow(main->frameGeometry(), FrameSizeOver(*this, *main)));
+    lblCurrentTime_->clear();
+    PrepareRowChooser();
+    SetSearchOpen(true);
+    const QSignalBlocker quiet(chkUseAll_);
+    chkUseAll_->setChecked(world_.Config.UseAllCities);
+}
+
+void SearchWindow::FormActivate() {
+    // A text handed over by the world map would be searched here; there is no map yet.
+    txtSearchText_->setFocus();
+    txtSearchText_->selectAll();
+    PrepareRowChooser();
+    {
+        const QSignalBlocker quiet(chkUseAll_);
+        chkUseAll_->setChecked(world_.Config.UseAllCities);
+    }
+    SetSearchOpen(true);
+}
+
+void SearchWindow::PrepareRowChooser() {
+    const bool picking = host_.State().PickingCity;
+    lblSelect_->setVisible(!picking);
+    lblForEntry_->setVisible(!picking);
+    cmbEntry_->setVisible(!picking);
+    if (picking) return;
+    cmbEntry_->clear();
+    for (const RowChoice& item : RowChooserItems(world_)) cmbEntry_->addItem(item.text, item.row);
+    const QString choice = DefaultRowChoice(world_);
+    cmbEntry_->setCurrentIndex(choice.isEmpty() ? -1 : cmbEntry_->findText(choice));
+}
+
+void SearchWindow::RunSearch() {
+    lblCurrentTime_->clear();
+    {
+        // Emptying the list is no click on it.
+        const QSignalBlocker quiet(lstTimezones_);
+        lstTimezones_->clear();
+    }
+    const std::string text = txtSearchText_->text().toStdString();
+    const bool accents = chkAccents_->isChecked();
+    // Islands are searched in the world map's country layer; without the map neither the
+    // islands-only search nor the island pass after a fruitless search can run.
+    CitySearch::Result result;
+    {
+        HourglassCursor hourglass;
+        result = search_.Search(world_.Cities, text, accents, world_.Config.UseAllCities);
+        if (!result.cities.empty())
+            lstTimezones_->addItems(ToListLines(SortedResultLines(world_.Cities, result.cities)));
+    }
+    if (result.cities.empty())
+        ShowMessage(
+            QString::fromStdString(NothingFoundMessage(text, result.key, accents, false, {})));
+}
+
+void SearchWindow::UseAllClicked() {
+    const bool useAll = chkUseAll_->isChecked();
+    world_.Config.UseAllCities = useAll;
+    host_.SetUseAllCities(useAll);
+    host_.State().UseAllChanged = true;
+}
+
+bool SearchWindow::SelectSingleLine() {
+    if (lstTimezones_->count() == 1 && lstTimezones_->selectedItems().isEmpty())
+        lstTimezones_->setCurrentRow(0);
+    return !lstTimezones_->selectedItems().isEmpty();
+}
+
+void SearchWindow::PreviewTime() {
+    if (lstTimezones_->count() == 1 && lstTimezones_->selectedItems().isEmpty()) {
+        lstTimezones_->setCurrentRow(0);  // its selection change previews the line
+        return;
+    }
+    const QList<QListWidgetItem*> selected = lstTimezones_->selectedItems();
+    if (selected.isEmpty()) return;
+    ShellState& state = host_.State();
+    state.PickedCity = CityOfResultLine(world_.Cities, selected.front()->text().toStdString());
+    if (state.PickedCity == 0) return;
+    lblCurrentTime_->setText(CurrentTimeOfPlace(world_, state.PickedCity));
+}
+
+void SearchWindow::SelectPlace() {
+    if (!SelectSingleLine()) {
+        ShowMessage(QString("You didn't click on an entry to select it.\n") + kSelectFromListHint);
+        return;
+    }
+    ShellState& state = host_.State();
+    state.PickedCity = CityOfResultLine(
+        world_.Cities, lstTimezones_->selectedItems().front()->text().toStdString());
+    state.CityPreselected = true;
+    if (!state.PickingCity) {
+        const int row = RowOfChoice(world_, cmbEntry_->currentText());
+        if (row > 0) host_.ReplaceRowCity(row);
+    }
+    state.CityPreselected = false;
+    LoadPreparation();
+    SetSearchOpen(false);
+    hide();
+    emit Finished(state.PickedCity);
+}
+
+void SearchWindow::CancelSearch() {
+    host_.State().PickedCity = 0;
+    SetSearchOpen(false);
+    hide();
+    chkAccents_->setChecked(false);
+    emit Finished(0);
+}
+
+void SearchWindow::RefuseTyping() {
+    const QString remembered = cmbEntry_->currentText();
+    ShowMessage(kRefuseTypingMessage);
+    cmbEntry_->setCurrentIndex(cmbEntry_->findText(remembered));
+}
+
+void SearchWindow::ShowMessage(const QString& prompt) {
+    QString title;
+    MsgBoxOverWindow(boxes_, prompt, MsgButtons::Ok, MsgIcon::None, title, this);
+}
+
+}  // namespace chronivo

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "data/city_search.h"
+#include "places/places_host.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace chronivo {
+
+struct World;
+class MessageBoxes;
+class ErrorBoundary;
+
+// ---- Plain logic shared by the search and selection windows --------------------------------
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Where a tool window's frame goes over the main window's frame: centred on it, but 50 twips
+// below the main window's top when the centred top would lie above it.
+QPoint PlaceOverMainWindow(const QRect& mainFrame, QSize ownFrame);
+
+// The outer size of `window` with its frame, which a window shown for the first time takes
+// from the main window's frame.
+QSize FrameSizeOver(const QWidget& window, const QWidget& mainWindow);
+
+// One item of the row chooser: a main-window row and its text "row name".
+struct RowChoice {
+    int row = 0;
+    QString text;
+};
+
+// The rows whose place the search window can replace: every row in use except the one
+// showing GMT/UTC, as "3 Japan, Tokyo".
+std::vector<RowChoice> RowChooserItems(const World& world);
+
+// The chooser's starting text: the item of the first of rows 1 to 3 that shows one of the
+// user's further places (entry 3 or above); empty when none does.
+QString DefaultRowChoice(const World& world);
+
+// The row a chooser text names: the number before its first blank, when that is one of the
+// chooser's rows; 0 otherwise (an empty chooser, or a row that shows GMT/UTC).
+int RowOfChoice(const World& world, const QString& choiceText);
+
+// The current local time of a place, as the preview label shows it ("21:05", "9:05p"): the PC
+// clock is the own place's local time, turned into UTC and then into the place's time.
+QString CurrentTimeOfPlace(World& world, int city);
+
+// The list lines of places, ready for a list widget.
+QStringList ToListLines(const std::vector<std::string>& lines);
+
+// ---- frmSearch -------------------------------------------------------------------------------
+
+// "Search City": finds places by a piece of their line, previews the local time of the one
+// clicked, and hands it on either to a main-window row (the row chooser) or to a tool waiting
+// for a place. The window stays loaded between uses; its buttons hide it.
+class SearchWindow : public QWidget {
+    Q_OBJECT
+  public:
+    SearchWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+                 QWidget* parent = nullptr);
+
+    // Shows the window (loading it on first use) and brings it to the front; with no tool
+    // waiting, Select replaces the place of the row chosen in cmbEntry.
+    void Open();
+
+    // For tools that need a place: shows the window without its row chooser and waits, with
+    // every other window live, until Select, Cancel or the close box ends the use. Returns the
+    // place chosen (a CityIndex), or 0 when none was.
+    int PickCity();
+
+  signals:
+    // Select, Cancel or the close box ended a use; `pickedCity` is the place chosen (0 = none).
+    void Finished(int pickedCity);
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    template <typename Work>
+    void Handle(const char* name, Work&& work);
+
+    bool SearchOpen() const;
+    void SetSearchOpen(bool open);
+
+    void FormLoad();
+    void LoadPreparation();
+    void FormActivate();
+    void PrepareRowChooser();
+    void RunSearch();
+    void UseAllClicked();
+    void PreviewTime();
+    void SelectPlace();
+    void CancelSearch();
+    void RefuseTyping();
+    // Selects the only line of a one-line list; true when a line is selected afterwards.
+    bool SelectSingleLine();
+    void ShowMessage(const QString& prompt);
+
+    World& world_;
+    PlacesHost& host_;
+    MessageBoxes& boxes_;
+    ErrorBoundary& errors_;
+    CitySearch search_;
+
+    bool loaded_ = false;
+    // The activation steps ran since the window last lost the activation.
+    bool activated_ = false;
+    // The activation was lost to a modal message box, whose closing is no new activation.
+    bool lostToModal_ = false;
+
+    QLabel* lblSearchTimezone_ = nullptr;
+    QLabel* lblSearchText_ = nullptr;
+    QLineEdit* txtSearchText_ = nullptr;
+    QPushButton* cmdSearch_ = nullptr;
+    QCheckBox* chkAccents_ = nullptr;
+    QLabel* lblAccents_ = nullptr;
+    QCheckBox* chkIslands_ = nullptr;
+    QCheckBox* chkUseAll_ = nullptr;
+    QLabel* lblChkUse_ = nullptr;
+    QListWidget* lstTimezones_ = nullptr;
+    QLabel* lblCurrentTime_ = nullptr;
+    QPushButton* cmdInformation_ = nullptr;
+    QPushButton* cmdJumpMap_ = nullptr;
+    QPushButton* cmdSelect_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    QLabel* lblSelect_ = nullptr;
+    QLabel* lblForEntry_ = nullptr;
+    QComboBox* cmbEntry_ = nullptr;
+};
+
+// The hourglass pointer for the life of the object.
+class HourglassCursor {
+  public:
+    HourglassCursor();
+    ~HourglassCursor();
+    HourglassCursor(const HourglassCursor&) = delete;
+    HourglassCursor& operator=(const HourglassCursor&) = delete;
+};
+
+}  // namespace chronivo

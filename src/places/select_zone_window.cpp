@@ -1,0 +1,230 @@
+#include "places/select_zone_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "data/city_search.h"
+#include "engine/world.h"
+#include "places/search_window.h"
+#include "shell/error_boundary.h"
+
+namespace chronivo {
+
+SelectZoneWindow::SelectZoneWindow(World& world, PlacesHost& host, MessageBoxes& boxes,
+                                   ErrorBoundary& errors, QWidget* parent)
+    : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
+    setObjectName("frmSelectZone");
+    setWindowTitle("Select City");
+    BuildControls();
+}
+
+template <typename Work>
+void SelectZoneWindow::Handle(const char* name, Work&& work) {
+    errors_.Run(name, std::forward<Work>(work));
+}
+
+void SelectZoneWindow::BuildControls() {
+    auto named = [this](auto* widget, const char* name) {
+        widget->setObjectName(name);
+        widget->setParent(this);
+        return widget;
+    };
+
+    lblTitle_ = named(new QLabel("Select City"), "lblTitle");
+    QFont titleFont = lblTitle_->font();
+    titleFont.setBold(true);
+    lblTitle_->setFont(titleFont);
+    lblTitle_->setWordWrap(true);
+
+    lstCountries_ = named(new QListWidget, "lstCountries");
+    lstCountries_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstCountries_->viewport()->installEventFilter(this);
+    // Thousands of lines of one height: let the view skip measuring each.
+    lstCountries_->setUniformItemSizes(true);
+    lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
+    lblCurrentTime_->setMinimumWidth(60);
+
+    cmdSelect_ = named(new QPushButton("&Select"), "cmdSelect");
+    cmdCancel_ = named(new QPushButton("&Cancel"), "cmdCancel");
+    // The city information window and the world map do not exist yet.
+    cmdInformation_ = named(new QPushButton("&Info"), "cmdInformation");
+    cmdInformation_->setEnabled(false);
+    cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
+    cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    cmdJumpMap_->setToolTip("Jump to map from selected city");
+    cmdJumpMap_->setEnabled(false);
+
+    auto* previewRow = new QHBoxLayout;
+    previewRow->addWidget(lblCurrentTime_);
+    previewRow->addStretch(1);
+    previewRow->addWidget(cmdInformation_);
+    previewRow->addWidget(cmdJumpMap_);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(cmdSelect_);
+    buttonRow->addWidget(cmdCancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle_);
+    layout->addWidget(lstCountries_, 1);
+    layout->addLayout(previewRow);
+    layout->addLayout(buttonRow);
+    resize(460, 480);
+
+    // A change of the selection, by mouse, keyboard or program, is the list's click.
+    connect(lstCountries_, &QListWidget::itemSelectionChanged, this,
+            [this] { Handle("frmSelectZone lstCountries_Click", [this] { PreviewTime(); }); });
+    connect(cmdSelect_, &QPushButton::clicked, this,
+            [this] { Handle("frmSelectZone cmdSelect_Click", [this] { SelectPlace(); }); });
+    connect(cmdCancel_, &QPushButton::clicked, this,
+            [this] { Handle("frmSelectZone cmdCancel_Click", [this] { CancelSelect(); }); });
+}
+
+bool SelectZoneWindow::SelectOpen() const {
+    return host_.State().Open.IsOpen(ToolWindow::Select);
+}
+
+void SelectZoneWindow::SetSelectOpen(bool open) {
+    host_.SetToolWindowOpen(ToolWindow::Select, open ? this : nullptr);
+}
+
+int SelectZoneWindow::ChooseCity(const QString& title, int currentCity) {
+    ShellState& state = host_.State();
+    state.PickedCity = currentCity;
+    if (!loaded_) Handle("frmSelectZone Form_Load", [this] { FormLoad(); });
+    lblTitle_->setText(title);
+    SetSelectOpen(true);
+    ShowWindow();
+    if (SelectOpen()) {
+        QEventLoop wait;
+        connect(this, &SelectZoneWindow::Finished, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    // The wait also ends when the program quits meanwhile; then nothing was chosen.
+    if (SelectOpen()) return 0;
+    return state.PickedCity > 0 ? state.PickedCity : 0;
+}
+
+void SelectZoneWindow::ShowWindow() {
+    const bool wasVisible = isVisible();
+    show();
+    raise();
+    activateWindow();
+    // A first show runs the activation from showEvent; an open window comes to the front again.
+    if (wasVisible) {
+        Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
+        activated_ = true;
+    }
+}
+
+bool SelectZoneWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (!activated_ && !lostToModal_ && isVisible())
+            Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
+        activated_ = true;
+        lostToModal_ = false;
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        activated_ = false;
+        lostToModal_ = QApplication::activeModalWidget() != nullptr;
+    }
+    return QWidget::event(event);
+}
+
+void SelectZoneWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
+    activated_ = true;
+}
+
+void SelectZoneWindow::closeEvent(QCloseEvent* event) {
+    // The close box keeps PickedCity: the place last clicked counts as selected. The window is
+    // closed, so its next use loads it (and builds the list) again.
+    SetSelectOpen(false);
+    loaded_ = false;
+    event->accept();
+    emit Finished(host_.State().PickedCity);
+}
+
+bool SelectZoneWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A click into a one-line list previews its line even off the line; every other click
+    // previews through the change of selection.
+    if (watched == lstCountries_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        lstCountries_->count() == 1 && lstCountries_->selectedItems().isEmpty())
+        Handle("frmSelectZone lstCountries_Click", [this] { PreviewTime(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void SelectZoneWindow::FormLoad() {
+    HourglassCursor hourglass;
+    if (QWidget* main = host_.MainWindowWidget())
+        move(PlaceOverMainWindow(main->frameGeometry(), FrameSizeOver(*this, *main)));
+    lblCurrentTime_->clear();
+    FillList();
+    SetSelectOpen(true);
+    loaded_ = true;
+}
+
+void SelectZoneWindow::FormActivate() {
+    lstCountries_->setFocus();
+    lblCurrentTime_->clear();
+    SetSelectOpen(true);
+    if (host_.State().UseAllChanged) {
+        HourglassCursor hourglass;
+        FillList();
+    }
+}
+
+void SelectZoneWindow::FillList() {
+    {
+        // Emptying the list is no click on it.
+        const QSignalBlocker quiet(lstCountries_);
+        lstCountries_->clear();
+    }
+    lstCountries_->addItems(ToListLines(
+        SortedResultLines(world_.Cities, ListedCities(world_.Cities, world_.Config.UseAllCities))));
+    host_.State().UseAllChanged = false;
+}
+
+void SelectZoneWindow::PreviewTime() {
+    if (lstCountries_->count() == 1 && lstCountries_->selectedItems().isEmpty()) {
+        lstCountries_->setCurrentRow(0);  // its selection change previews the line
+        return;
+    }
+    const QList<QListWidgetItem*> selected = lstCountries_->selectedItems();
+    if (selected.isEmpty()) return;
+    ShellState& state = host_.State();
+    state.PickedCity = CityOfResultLine(world_.Cities, selected.front()->text().toStdString());
+    if (state.PickedCity == 0) return;
+    lblCurrentTime_->setText(CurrentTimeOfPlace(world_, state.PickedCity));
+}
+
+void SelectZoneWindow::SelectPlace() {
+    if (lstCountries_->count() == 1 && lstCountries_->selectedItems().isEmpty())
+        lstCountries_->setCurrentRow(0);
+    const QList<QListWidgetItem*> selected = lstCountries_->selectedItems();
+    ShellState& state = host_.State();
+    // Without a selection the pick so far stands: the row's place, or the place last clicked.
+    if (!selected.isEmpty())
+        state.PickedCity = CityOfResultLine(world_.Cities, selected.front()->text().toStdString());
+    SetSelectOpen(false);
+    hide();
+    emit Finished(state.PickedCity);
+}
+
+void SelectZoneWindow::CancelSelect() {
+    host_.State().PickedCity = 0;
+    SetSelectOpen(false);
+    hide();
+    emit Finished(0);
+}
+
+}  // namespace chronivo

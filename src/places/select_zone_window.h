@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "places/places_host.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace chronivo {
+
+struct World;
+class MessageBoxes;
+class ErrorBoundary;
+
+// frmSelectZone, "Select City": every place in one sorted list, for choosing the place of a
+// main-window row. The list holds the distinct cities only unless UseAllCities is set, and is
+// built again when that setting changed while the window was away. Buttons hide the window; its
+// close box closes it, so that the next use builds the list anew.
+class SelectZoneWindow : public QWidget, public RowCityChooser {
+    Q_OBJECT
+  public:
+    SelectZoneWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+                     QWidget* parent = nullptr);
+
+    // Shows the list titled `title` with `currentCity` as the pick so far and waits, with every
+    // other window live, for Select (the line selected, else the pick so far), Cancel (0) or the
+    // close box (the place last clicked, else the pick so far).
+    int ChooseCity(const QString& title, int currentCity) override;
+
+  signals:
+    // Select, Cancel or the close box ended a use; `pickedCity` is the place chosen (0 = none).
+    void Finished(int pickedCity);
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildControls();
+    template <typename Work>
+    void Handle(const char* name, Work&& work);
+
+    bool SelectOpen() const;
+    void SetSelectOpen(bool open);
+    void ShowWindow();
+
+    void FormLoad();
+    void FormActivate();
+    void FillList();
+    void PreviewTime();
+    void SelectPlace();
+    void CancelSelect();
+
+    World& world_;
+    PlacesHost& host_;
+    MessageBoxes& boxes_;
+    ErrorBoundary& errors_;
+
+    bool loaded_ = false;
+    bool activated_ = false;
+    bool lostToModal_ = false;
+
+    QLabel* lblTitle_ = nullptr;
+    QListWidget* lstCountries_ = nullptr;
+    QLabel* lblCurrentTime_ = nullptr;
+    QPushButton* cmdSelect_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    QPushButton* cmdInformation_ = nullptr;
+    QPushButton* cmdJumpMap_ = nullptr;
+};
+
+}  // namespace chronivo

@@ -1,0 +1,500 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "data/city_search.h"
+#include "data/text_file.h"
+#include "engine/world.h"
+#include "places/search_window.h"
+#include "places/select_zone_window.h"
+#include "shell/error_boundary.h"
+#include "shell/message_boxes.h"
+#include "shell_test_support.h"
+
+namespace chronivo {
+namespace {
+
+// The main window as the places windows see it: it records what they ask of it.
+class FakeHost : public PlacesHost {
+  public:
+    QWidget* MainWindowWidget() override { return &main; }
+    ShellState& State() override { return state; }
+    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
+        state.Open.SetOpen(which, window != nullptr);
+    }
+    void SetUseAllCities(bool useAll) override { useAllCalls.push_back(useAll); }
+    void ReplaceRowCity(int row) override {
+        replaced.push_back({row, state.PickedCity, state.CityPreselected});
+    }
+
+    struct Replacement {
+        int row;
+        int pickedCity;
+        bool preselected;
+        bool operator==(const Replacement&) const = default;
+    };
+
+    QWidget main;
+    ShellState state;
+    std::vector<bool> useAllCalls;
+    std::vector<Replacement> replaced;
+};
+
+// Oslo is the own place (UTC+1 in January); the PC clock reads 13:00 there.
+const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
+
+// The places fixture loaded as at start-up, with the rows 1 Oslo, 2 GMT, 3 Bogotá.
+class PlacesWindows : public ::testing::Test {
+  protected:
+    PlacesWindows() : errors(host.state, boxes, [this](int) { ++fatalEndings; }) {
+        const std::filesystem::path folder = CHRONIVO_FIXTURES "/places";
+        world.StartupDate = kNow;
+        world.Now = [] { return kNow; };
+        world.Cities.ReadCountryList(folder / "city.txt");
+        world.Historic.ReadHistoric(*ReadTextLines(folder / "Historic.txt"), world.Cities, kNow);
+        world.FillZoneColumns();
+        SetEntry(1, "Norway, Oslo");
+        SetEntry(2, "GMT (UTC)");
+        SetEntry(3, "Colombia, Bogotá");
+        SetEntry(4, "Turkey, Ankara");
+        SetRows({1, 2, 3});
+        host.main.setGeometry(300, 200, 472, 468);
+    }
+
+    void SetEntry(int entry, const char* name) {
+        world.Entries[entry].EntryCityName = name;
+        world.Entries[entry].EntryCity = City(name);
+    }
+    void SetRows(std::vector<int> entries) {
+        world.Config.RowEntry = {};
+        for (std::size_t r = 0; r < entries.size(); ++r) world.Config.RowEntry[r + 1] = entries[r];
+        world.Config.RowCount = static_cast<int>(entries.size());
+    }
+
+    int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
+
+    template <typename T>
+    static T* Find(QWidget& window, const char* name) {
+        T* widget = window.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // Runs `wait` (a window's waiting call) with `user` acting once the window waits. Should the
+    // wait outlive the user's action, Cancel ends it after a while and the test fails.
+    int WaitWhileUser(QWidget& window, const std::function<int()>& wait,
+                      std::function<void()> user) {
+        QTimer::singleShot(0, &window, std::move(user));
+        bool timedOut = false;
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, &window, [&] {
+            timedOut = true;
+            window.findChild<QPushButton*>("cmdCancel")->click();
+        });
+        safety.start(3000);
+        const int picked = wait();
+        EXPECT_FALSE(timedOut) << "the wait did not end";
+        return picked;
+    }
+
+    static QStringList Lines(QListWidget* list) {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        return lines;
+    }
+
+    World world;
+    FakeHost host;
+    ScriptedMessageBoxes boxes;
+    int fatalEndings = 0;
+    ErrorBoundary errors;
+};
+
+class SearchWindowTest : public PlacesWindows {
+  protected:
+    SearchWindowTest() : window(world, host, boxes, errors) {}
+
+    void Search(const QString& text) {
+        Find<QLineEdit>(window, "txtSearchText")->setText(text);
+        Find<QPushButton>(window, "cmdSearch")->click();
+    }
+    QListWidget* List() { return Find<QListWidget>(window, "lstTimezones"); }
+    bool SearchOpen() const { return host.state.Open.IsOpen(ToolWindow::Search); }
+
+    SearchWindow window;
+};
+
+TEST_F(SearchWindowTest, ControlsCarryTheirNamesCaptionsAndTips) {
+    EXPECT_EQ(window.objectName(), "frmSearch");
+    EXPECT_EQ(window.windowTitle(), "Search City");
+    struct Control {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        bool enabled;
+    };
+    const Control buttons[] = {
+        {"cmdSearch", "Se&arch", "Search text in cities, countries and islands", true},
+        {"chkIslands", "Islands", "Search islands only", false},
+        {"cmdInformation", "&Info", "Get details sel.city", false},
+        {"cmdSelect", "&Select", "Select city", true},
+        {"cmdCancel", "&Cancel", "", true},
+        {"cmdJumpMap", "", "Jump to map with sel.city centered", false},
+        {"chkAccents", "", "Search á for a", true},
+        {"chkUseAll", "", "Uncheck=search distinct", true},
+    };
+    for (const Control& c : buttons) {
+        auto* button = Find<QAbstractButton>(window, c.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), c.caption) << c.name;
+        EXPECT_EQ(button->toolTip(), c.tip) << c.name;
+        EXPECT_EQ(button->isEnabled(), c.enabled) << c.name;
+    }
+    const Control labels[] = {
+        {"lblSearchText", "Search text", "", true},
+        {"lblAccents", "Search accents", "Search á for a", true},
+        {"lblChkUse", "Use all cities", "Uncheck=search distinct", true},
+        {"lblSelect", "Select", "Select which city to replace", true},
+        {"lblForEntry", "instead of", "Select instead of city to the right", true},
+        {"lblSearchTimezone", "Search City", "", true},
+    };
+    for (const Control& c : labels) {
+        auto* label = Find<QLabel>(window, c.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.caption) << c.name;
+        EXPECT_EQ(label->toolTip(), c.tip) << c.name;
+    }
+    for (const char* name : {"txtSearchText", "lstTimezones", "lblCurrentTime", "cmbEntry"})
+        EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
+}
+
+TEST_F(SearchWindowTest, OpensOverTheMainWindowWithItsRowChooser) {
+    // The window is taller than the main window: its top goes 3 pixels below the main top.
+    host.main.setGeometry(300, 200, 600, 300);
+    ASSERT_GT(window.height(), 300);
+    window.Open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(SearchOpen());
+    EXPECT_EQ(window.pos(), QPoint(300 + (600 - window.width()) / 2, 203));
+    EXPECT_TRUE(Find<QLabel>(window, "lblCurrentTime")->text().isEmpty());
+
+    auto* chooser = Find<QComboBox>(window, "cmbEntry");
+    EXPECT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->count(), 2);  // the GMT row is left out
+    EXPECT_EQ(chooser->itemText(0), "1 Norway, Oslo");
+    EXPECT_EQ(chooser->itemText(1), "3 Colombia, Bogotá");
+    EXPECT_EQ(chooser->currentText(), "3 Colombia, Bogotá");
+}
+
+TEST(SearchWindowPlacement, CentredOverTheMainWindowOrJustBelowItsTop) {
+    struct Case {
+        QRect main;
+        QSize own;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{100, 200, 400, 300}, {200, 100}, {200, 300}},
+        // A taller window goes 50 twips (3 pixels) below the main window's top.
+        {{100, 200, 400, 300}, {400, 500}, {100, 203}},
+        {{0, 0, 300, 300}, {301, 300}, {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceOverMainWindow(c.main, c.own), c.expected);
+}
+
+TEST_F(SearchWindowTest, RowChooserNamesTheRowsItCanReplace) {
+    // Without the GMT row, row 2 shows a further place and can be replaced like any other.
+    SetRows({1, 3, 4});
+    struct Case {
+        const char* text;
+        int row;
+    };
+    const Case cases[] = {
+        {"1 Norway, Oslo", 1},   {"2 Colombia, Bogotá", 2},
+        {"3 Turkey, Ankara", 3}, {"", 0},
+        {"4 Nowhere", 0},        {"x Oslo", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RowOfChoice(world, c.text), c.row) << c.text;
+    EXPECT_EQ(DefaultRowChoice(world), "2 Colombia, Bogotá");
+
+    SetRows({1, 2, 3});
+    EXPECT_EQ(RowOfChoice(world, "2 GMT (UTC)"), 0);
+    SetRows({1, 2});
+    EXPECT_EQ(DefaultRowChoice(world), "");
+}
+
+TEST_F(SearchWindowTest, BogotaFindsBogotáOnlyWithSearchAccentsChecked) {
+    window.Open();
+    Search("bogota");
+    EXPECT_EQ(List()->count(), 0);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.LastPrompt().toStdString(),
+              NothingFoundMessage("bogota", "bogota", false, false, ""));
+    EXPECT_EQ(boxes.Shown().back().window, &window);
+
+    Find<QCheckBox>(window, "chkAccents")->setChecked(true);
+    Search("bogota");
+    EXPECT_EQ(Lines(List()), QStringList{"Colombia, Bogotá [COL_]  (GMT-5)"});
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+TEST_F(SearchWindowTest, ResultsAreSortedAndAliasesFollowUseAllCities) {
+    window.Open();
+    Search("n");
+    const QStringList lines = Lines(List());
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    EXPECT_TRUE(lines.contains("Denmark, Ålborg [DNK]  (GMT+1) ®"));
+
+    // Unchecking the box changes the setting, tells the main window and marks the change.
+    auto* useAll = Find<QCheckBox>(window, "chkUseAll");
+    EXPECT_TRUE(useAll->isChecked());
+    useAll->click();
+    EXPECT_FALSE(world.Config.UseAllCities);
+    EXPECT_EQ(host.useAllCalls, std::vector<bool>{false});
+    EXPECT_TRUE(host.state.UseAllChanged);
+    Search("n");
+    for (const QString& line : Lines(List())) {
+        const int city = CityOfResultLine(world.Cities, line.toStdString());
+        EXPECT_FALSE(world.Cities.CityIsAlias(city)) << line.toStdString();
+    }
+
+    // A click on its label checks the box, and never unchecks it.
+    auto* label = Find<QLabel>(window, "lblChkUse");
+    for (int click = 0; click < 2; ++click) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                            Qt::LeftButton, {}, {});
+        QApplication::sendEvent(label, &press);
+        QApplication::sendEvent(label, &release);
+        EXPECT_TRUE(useAll->isChecked());
+    }
+    EXPECT_TRUE(world.Config.UseAllCities);
+    EXPECT_EQ(host.useAllCalls, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SearchWindowTest, ListClickPreviewsTheLocalTimeOfThePlace) {
+    window.Open();
+    Search("colombia");
+    List()->setCurrentRow(0);
+    // 13:00 in Oslo is 12:00 UTC, 7:00 in Bogotá.
+    EXPECT_EQ(Find<QLabel>(window, "lblCurrentTime")->text(), "7:00");
+    EXPECT_EQ(host.state.PickedCity, City("Colombia, Bogotá"));
+
+    // A click into a one-line list, even below its line, previews that line.
+    world.Formats.UseAMPM = true;
+    Search("ankara");
+    EXPECT_TRUE(Find<QLabel>(window, "lblCurrentTime")->text().isEmpty());
+    ASSERT_TRUE(List()->selectedItems().isEmpty());
+    const QPointF below(5, List()->viewport()->height() - 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, below, List()->viewport()->mapToGlobal(below),
+                        Qt::LeftButton, {}, {});
+    QApplication::sendEvent(List()->viewport(), &release);
+    EXPECT_EQ(Find<QLabel>(window, "lblCurrentTime")->text(), "3:00p");
+    EXPECT_EQ(host.state.PickedCity, City("Turkey, Ankara"));
+}
+
+TEST_F(SearchWindowTest, SingleLineListActsOnSelectWithoutAClick) {
+    window.Open();
+    Search("ankara");
+    ASSERT_EQ(List()->count(), 1);
+    ASSERT_TRUE(List()->selectedItems().isEmpty());
+
+    Find<QPushButton>(window, "cmdSelect")->click();
+    // Row 3 is the chooser's choice; the place was handed over as already chosen.
+    EXPECT_EQ(host.replaced,
+              (std::vector<FakeHost::Replacement>{{3, City("Turkey, Ankara"), true}}));
+    EXPECT_FALSE(host.state.CityPreselected);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(SearchOpen());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(SearchWindowTest, SelectWithoutAChosenLineExplainsAndStays) {
+    window.Open();
+    Search("denmark");
+    ASSERT_EQ(List()->count(), 2);
+    Find<QPushButton>(window, "cmdSelect")->click();
+    EXPECT_EQ(boxes.LastPrompt(),
+              "You didn't click on an entry to select it.\n"
+              "Hint: type a city above and click Search and then select from the list below.");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(SearchOpen());
+    EXPECT_TRUE(host.replaced.empty());
+}
+
+TEST_F(SearchWindowTest, SelectOnRowTwoReplacesItWhenItShowsAPlace) {
+    SetRows({1, 3, 4});
+    window.Open();
+    auto* chooser = Find<QComboBox>(window, "cmbEntry");
+    chooser->setCurrentIndex(chooser->findText("2 Colombia, Bogotá"));
+    Search("oslo");
+    Find<QPushButton>(window, "cmdSelect")->click();
+    ASSERT_EQ(host.replaced.size(), 1u);
+    EXPECT_EQ(host.replaced[0].row, 2);
+}
+
+TEST_F(SearchWindowTest, RowChooserRefusesTypingAndKeepsItsText) {
+    window.Open();
+    auto* chooser = Find<QComboBox>(window, "cmbEntry");
+    chooser->setCurrentIndex(0);
+    for (auto key :
+         {std::pair{Qt::Key_3, QString("3")}, std::pair{Qt::Key_Backspace, QString("\b")}}) {
+        QKeyEvent press(QEvent::KeyPress, key.first, Qt::NoModifier, key.second);
+        QApplication::sendEvent(chooser, &press);
+        EXPECT_EQ(boxes.LastPrompt(), "Please select which city to replace, don't type it");
+        EXPECT_EQ(chooser->currentText(), "1 Norway, Oslo");
+    }
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    // Moving through the items with the arrow keys is no typing.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(chooser, &down);
+    EXPECT_EQ(chooser->currentText(), "3 Colombia, Bogotá");
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+}
+
+TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
+    enum class Ending { Select, Cancel, CloseBox };
+    struct Case {
+        Ending ending;
+        const char* expected;  // nullptr: no place
+    };
+    const Case cases[] = {
+        {Ending::Select, "Turkey, Ankara"},
+        {Ending::Cancel, nullptr},
+        {Ending::CloseBox, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto* accents = Find<QCheckBox>(window, "chkAccents");
+        accents->setChecked(true);
+        host.state.PickedCity = City("Norway, Oslo");
+        bool chooserHidden = false;
+        const int picked = WaitWhileUser(
+            window, [this] { return window.PickCity(); },
+            [&] {
+                chooserHidden = !Find<QComboBox>(window, "cmbEntry")->isVisible();
+                Search("ankara");
+                List()->setCurrentRow(0);
+                if (c.ending == Ending::Select) Find<QPushButton>(window, "cmdSelect")->click();
+                if (c.ending == Ending::Cancel) Find<QPushButton>(window, "cmdCancel")->click();
+                if (c.ending == Ending::CloseBox) window.close();
+            });
+        EXPECT_EQ(picked, c.expected ? City(c.expected) : 0);
+        EXPECT_TRUE(chooserHidden);
+        EXPECT_FALSE(host.state.PickingCity);
+        EXPECT_FALSE(SearchOpen());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(host.replaced.empty());
+        // Cancel, by button or close box, also unchecks "Search accents".
+        EXPECT_EQ(accents->isChecked(), c.ending == Ending::Select);
+    }
+    EXPECT_EQ(fatalEndings, 0);
+}
+
+class SelectWindowTest : public PlacesWindows {
+  protected:
+    SelectWindowTest() : window(world, host, boxes, errors) {}
+
+    QListWidget* List() { return Find<QListWidget>(window, "lstCountries"); }
+    void ClickLine(const char* name) {
+        const auto lines = List()->findItems(QString(name) + " [", Qt::MatchStartsWith);
+        ASSERT_EQ(lines.size(), 1) << name;
+        List()->setCurrentItem(lines.front());
+    }
+
+    SelectZoneWindow window;
+};
+
+TEST_F(SelectWindowTest, EndingsOfTheChoice) {
+    EXPECT_EQ(window.objectName(), "frmSelectZone");
+    EXPECT_EQ(window.windowTitle(), "Select City");
+    EXPECT_EQ(Find<QPushButton>(window, "cmdJumpMap")->toolTip(), "Jump to map from selected city");
+    EXPECT_FALSE(Find<QPushButton>(window, "cmdJumpMap")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(window, "cmdInformation")->isEnabled());
+
+    enum class Ending { Select, Cancel, CloseBox };
+    struct Case {
+        const char* click;  // nullptr: no line clicked
+        Ending ending;
+        const char* expected;  // nullptr: no place
+    };
+    const Case cases[] = {
+        {nullptr, Ending::Select, "Norway, Oslo"},  // the row's place stays
+        {"Turkey, Ankara", Ending::Select, "Turkey, Ankara"},
+        {"Turkey, Ankara", Ending::CloseBox, "Turkey, Ankara"},
+        {"Turkey, Ankara", Ending::Cancel, nullptr},
+        {nullptr, Ending::CloseBox, "Norway, Oslo"},
+    };
+    for (const Case& c : cases) {
+        QString titleSeen;
+        QString timeSeen;
+        const int picked = WaitWhileUser(
+            window,
+            [&] {
+                return window.ChooseCity("Select City instead of '1 Norway, Oslo'",
+                                         City("Norway, Oslo"));
+            },
+            [&] {
+                titleSeen = Find<QLabel>(window, "lblTitle")->text();
+                List()->clearSelection();
+                if (c.click) ClickLine(c.click);
+                timeSeen = Find<QLabel>(window, "lblCurrentTime")->text();
+                if (c.ending == Ending::Select) Find<QPushButton>(window, "cmdSelect")->click();
+                if (c.ending == Ending::Cancel) Find<QPushButton>(window, "cmdCancel")->click();
+                if (c.ending == Ending::CloseBox) window.close();
+            });
+        EXPECT_EQ(picked, c.expected ? City(c.expected) : 0) << (c.click ? c.click : "-");
+        EXPECT_EQ(titleSeen, "Select City instead of '1 Norway, Oslo'");
+        EXPECT_EQ(timeSeen, c.click ? "15:00" : "");
+        EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Select));
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(fatalEndings, 0);
+}
+
+TEST_F(SelectWindowTest, UseAllChangedRebuildsTheListAtTheNextUse) {
+    const auto chooseAndCancel = [this] {
+        int lines = -1;
+        WaitWhileUser(
+            window, [this] { return window.ChooseCity("Select City", 0); },
+            [&] {
+                lines = List()->count();
+                Find<QPushButton>(window, "cmdCancel")->click();
+            });
+        return lines;
+    };
+    host.state.UseAllChanged = true;
+    EXPECT_EQ(chooseAndCancel(), 11);
+    EXPECT_FALSE(host.state.UseAllChanged);
+    const QStringList lines = Lines(List());
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+
+    // The main window unchecks "Use all cities" while the list is hidden.
+    world.Config.UseAllCities = false;
+    host.state.UseAllChanged = true;
+    EXPECT_EQ(chooseAndCancel(), 7);
+    EXPECT_FALSE(host.state.UseAllChanged);
+
+    // Without the mark the list stays as it was built.
+    world.Config.UseAllCities = true;
+    EXPECT_EQ(chooseAndCancel(), 7);
+
+    // A list closed by its close box is built anew at its next use.
+    WaitWhileUser(
+        window, [this] { return window.ChooseCity("Select City", 0); }, [this] { window.close(); });
+    EXPECT_EQ(chooseAndCancel(), 11);
+}
+
+}  // namespace
+}  // namespace chronivo
