@@ -122,6 +122,20 @@ class PlacesWindows : public ::testing::Test {
     ErrorBoundary errors;
 };
 
+// The search's own lower-casing, which the engine needs without Qt, agrees with Qt's over the
+// scripts it covers.
+TEST(CitySearchLowerCase, AgreesWithQtOverLatinGreekCyrillicAndArmenian) {
+    const std::pair<char32_t, char32_t> ranges[] = {
+        {0x0000, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x058F}, {0x1E00, 0x1EFF}};
+    for (const auto& [first, last] : ranges)
+        for (char32_t c = first; c <= last; ++c)
+            // Qt keeps "İ"; the search takes Unicode's simple mapping to "i", so "izmir" finds
+            // İzmir.
+            if (c != 0x130)
+                EXPECT_EQ(LowerCaseChar(c), QChar::toLower(c))
+                    << std::hex << "U+" << static_cast<unsigned>(c);
+}
+
 class SearchWindowTest : public PlacesWindows {
   protected:
     SearchWindowTest() : window(world, host, boxes, errors) {}
