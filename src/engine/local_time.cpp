@@ -106,6 +106,8 @@ public:
     double DstAmount = 0;
     SerialDate DstStart, DstEnd;
     std::string StartRule, EndRule;
+    // The wall-clock until of the zone line in force; kEndOfTime for "max".
+    SerialDate LineUntilWallClock = kEndOfTime;
 
     // Evaluates one zone line; false when the line ended at or before the asked instant.
     bool ExtractTZ(int lineIndex);
@@ -328,6 +330,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
     state_.FixedDst = z.FixedDst;
     StdOffset = z.StdOffset;
     const bool untilMax = z.UntilMax;
+    LineUntilWallClock = z.UntilWallClock;
     SerialDate untilInstant = kEndOfTime;
     if (!untilMax) untilInstant = z.UntilWallClock.AddHours(-StdOffset).AddHours(-state_.FixedDst);
 
@@ -487,6 +490,9 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     out.EndRule = zone.EndRule;
     out.DstStart = zone.DstStart;
     out.DstEnd = zone.DstEnd;
+    // When DST ends where the zone line itself ends, the next line's offset follows at once and
+    // the last hour before the end does not occur twice.
+    const bool dstEndsWithLine = IsNotAfter(zone.LineUntilWallClock, out.DstEnd);
     const std::string marker = Engine.Transitions.empty() ? "" : " \u00ae";
 
     // Whether DST is in force is read from the transition list whenever the rules produced one;
@@ -513,7 +519,7 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         bool inForce;
         if (q.FromLocal && !q.IsOwnPlace && IsBefore(out.DstEnd.AddHours(-1), out.LocalTime) &&
             IsBefore(out.LocalTime, out.DstEnd)) {
-            inForce = q.RepeatedHourIsDst;
+            inForce = dstEndsWithLine || q.RepeatedHourIsDst;
         } else if (q.IsOwnPlace) {
             inForce = CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset, amount);
         } else {

@@ -156,6 +156,23 @@ TEST_F(LocalTimeTest, AYearThatOnlyStartsDstIsNotOnDstBeforeTheStart) {
     EXPECT_EQ(FromUtc("Testland, Halfyear", "1984-08-01 12:00:00").LocalTime.Hour(), 14);
 }
 
+TEST_F(LocalTimeTest, DstEndingWithItsZoneLineRepeatsNoHour) {
+    // DST ends at 03:00 just as the zone line does, and the next line keeps the same offset:
+    // the hour before 03:00 occurs once, on DST.
+    for (const bool repeatedIsDst : {false, true}) {
+        EXPECT_EQ(FromLocal("Testland, Merge", "1995-09-24 02:59:59", repeatedIsDst).UtcTime.ToIsoText(),
+                  "1995-09-23 22:59:59");
+        EXPECT_EQ(FromLocal("Testland, Merge", "1995-09-24 02:30:00", repeatedIsDst).UtcTime.ToIsoText(),
+                  "1995-09-23 22:30:00");
+    }
+    EXPECT_EQ(FromLocal("Testland, Merge", "1995-09-24 03:00:00").UtcTime.ToIsoText(),
+              "1995-09-23 23:00:00");
+    EXPECT_EQ(FromUtc("Testland, Merge", "1995-09-23 22:59:59").LocalTime.ToIsoText(),
+              "1995-09-24 02:59:59");
+    EXPECT_EQ(FromUtc("Testland, Merge", "1995-09-23 23:00:00").LocalTime.ToIsoText(),
+              "1995-09-24 03:00:00");
+}
+
 TEST_F(LocalTimeTest, ZoneLinesChangeAtTheirWallClockUntil) {
     struct Case {
         const char* utc;

@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QDateTime>
-#include <QTimeZone>
-
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iostream>
-#include <map>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,13 +44,85 @@ std::string TablesTzVersion() {
     return v;
 }
 
-SerialDate FromQt(const QDateTime& utc) {
-    return SerialDate::Compose(1970, 1, 1).AddSeconds(utc.toSecsSinceEpoch());
-}
+const std::int64_t kUnixEpoch = SerialDate::Compose(1970, 1, 1).Seconds();
 
-QDateTime ToQt(SerialDate t) {
-    return QDateTime::fromSecsSinceEpoch(t.Seconds() - SerialDate::Compose(1970, 1, 1).Seconds(), Qt::UTC);
-}
+// A compiled zone of /usr/share/zoneinfo (TZif, version 2 or later): its transitions and the
+// offset and DST flag after each. Read here directly, because a general time-zone library
+// derives the DST flag from offsets and loses it where only the flag changes.
+class CompiledZone {
+public:
+    struct Type {
+        std::int32_t utoff = 0;
+        bool isdst = false;
+    };
+
+    static std::optional<CompiledZone> Read(const std::string& id) {
+        std::ifstream in("/usr/share/zoneinfo/" + id, std::ios::binary);
+        const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (d.size() < 44 || d.compare(0, 4, "TZif") != 0 || d[4] < '2') return std::nullopt;
+        const auto be = [&](std::size_t at, int bytes) {
+            std::int64_t v = static_cast<signed char>(d[at]);
+            for (int i = 1; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(d[at + i]);
+            return v;
+        };
+        const auto counts = [&](std::size_t at, std::int64_t c[6]) {
+            for (int i = 0; i < 6; ++i) c[i] = be(at + 20 + 4 * i, 4);
+        };
+        std::int64_t c[6];
+        counts(0, c);  // isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt
+        const std::size_t v2 = 44 + c[3] * 5 + c[4] * 6 + c[5] + c[2] * 8 + c[1] + c[0];
+        counts(v2, c);
+        std::size_t at = v2 + 44;
+        CompiledZone z;
+        for (std::int64_t i = 0; i < c[3]; ++i, at += 8) z.times_.push_back(be(at, 8));
+        for (std::int64_t i = 0; i < c[3]; ++i, ++at) z.index_.push_back(static_cast<unsigned char>(d[at]));
+        for (std::int64_t i = 0; i < c[4]; ++i, at += 6)
+            z.types_.push_back({static_cast<std::int32_t>(be(at, 4)), d[at + 4] != 0});
+        if (z.types_.empty()) return std::nullopt;
+        return z;
+    }
+
+    // The transition in force at a UTC instant (seconds since 1970); -1 before the first.
+    int TransitionAt(std::int64_t t) const {
+        const auto it = std::upper_bound(times_.begin(), times_.end(), t);
+        return static_cast<int>(it - times_.begin()) - 1;
+    }
+    const Type& TypeOf(int transition) const { return types_[transition < 0 ? 0 : index_[transition]]; }
+    const Type& At(std::int64_t t) const { return TypeOf(TransitionAt(t)); }
+
+    // Whether DST is in force at t with a negative amount: a DST period whose offset is below
+    // that of the standard time around it (Dublin's winter, for one).
+    bool NegativeDstAt(std::int64_t t) const {
+        const int k = TransitionAt(t);
+        const Type& now = TypeOf(k);
+        if (!now.isdst) return false;
+        for (int j = k - 1; j >= -1; --j)
+            if (!TypeOf(j).isdst) return now.utoff < TypeOf(j).utoff;
+        for (int j = k + 1; j < static_cast<int>(times_.size()); ++j)
+            if (!TypeOf(j).isdst) return now.utoff < TypeOf(j).utoff;
+        return false;
+    }
+
+    // Whether the zone keeps negative DST within five years of t. The tables say such periods the
+    // other way round (positive DST of a lower standard offset), so their DST mark differs by
+    // design on both sides of each change.
+    bool NegativeDstNear(std::int64_t t) const {
+        constexpr std::int64_t kSpan = 5 * 366 * 86400;
+        if (NegativeDstAt(t)) return true;
+        const auto from = std::lower_bound(times_.begin(), times_.end(), t - kSpan);
+        const auto to = std::upper_bound(times_.begin(), times_.end(), t + kSpan);
+        for (auto it = from; it != to; ++it)
+            if (NegativeDstAt(*it)) return true;
+        return false;
+    }
+
+    const std::vector<std::int64_t>& Times() const { return times_; }
+
+private:
+    std::vector<std::int64_t> times_;
+    std::vector<int> index_;
+    std::vector<Type> types_;
+};
 
 struct Tally {
     long checks = 0;
@@ -60,6 +133,7 @@ struct Tally {
         if (ok) return;
         ++failures;
         if (examples.size() < 40) examples.push_back(what);
+        if (std::getenv("CHRONIVO_PROOF_LOG")) std::cerr << "DISAGREE " << what << "\n";
     }
     double Agreement() const { return checks ? 100.0 * (checks - failures) / checks : 100.0; }
 };
@@ -84,8 +158,8 @@ protected:
     }
 
     // Each distinct city of the map with its IANA zone.
-    std::vector<std::pair<int, QTimeZone>> Places() {
-        std::vector<std::pair<int, QTimeZone>> out;
+    std::vector<std::pair<int, CompiledZone>> Places() {
+        std::vector<std::pair<int, CompiledZone>> out;
         std::ifstream in(kTables / "zone-ids.txt");
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
@@ -93,41 +167,40 @@ protected:
             if (tab == std::string::npos) continue;
             const int city = world.Cities.GetCountryBinary(line.substr(0, tab));
             if (city == 0 || world.Cities.CityIsAlias(city)) continue;
-            QTimeZone zone(QByteArray::fromStdString(line.substr(tab + 1)));
-            if (zone.isValid()) out.emplace_back(city, zone);
+            auto zone = CompiledZone::Read(line.substr(tab + 1));
+            EXPECT_TRUE(zone.has_value()) << line;
+            if (zone) out.emplace_back(city, std::move(*zone));
         }
         return out;
     }
 
-    void CheckInstant(int city, const QTimeZone& zone, SerialDate utc, Tally& tally) {
-        const QDateTime at = ToQt(utc);
-        const int offset = zone.offsetFromUtc(at);
+    void CheckInstant(int city, const CompiledZone& zone, SerialDate utc, Tally& tally) {
+        const std::int64_t at = utc.Seconds() - kUnixEpoch;
+        const CompiledZone::Type& iana = zone.At(at);
         const LocalDate d = world.GetLocalDate({city, utc, false, false, false});
         const long engineOffset = std::lround((d.StdOffset + d.DstAmount) * 3600);
         const std::string place(world.Cities.Name(city));
-        tally.Record(engineOffset == offset, place + " " + utc.ToIsoText() + " UTC: offset " +
-                                                 std::to_string(engineOffset) + " s, IANA " +
-                                                 std::to_string(offset) + " s");
+        tally.Record(engineOffset == iana.utoff, place + " " + utc.ToIsoText() + " UTC: offset " +
+                                                     std::to_string(engineOffset) + " s, IANA " +
+                                                     std::to_string(iana.utoff) + " s");
 
         // The DST mark, where IANA's DST amount is not negative.
-        const int standard = zone.standardTimeOffset(at);
-        const bool ianaDst = zone.isDaylightTime(at);
-        if (!(ianaDst && offset < standard))
-            tally.Record((d.DstAmount != 0) == ianaDst,
+        if (!zone.NegativeDstNear(at))
+            tally.Record((d.DstAmount != 0) == iana.isdst,
                          place + " " + utc.ToIsoText() + " UTC: DST " + std::to_string(d.DstAmount) +
-                             ", IANA " + (ianaDst ? "on" : "off"));
+                             ", IANA " + (iana.isdst ? "on" : "off"));
 
         // Back from local time, when that local time occurs exactly once.
-        const SerialDate local = utc.AddSeconds(offset);
+        const std::int64_t local = at + iana.utoff;
+        std::set<std::int32_t> candidates;
+        for (int hours : {-26, -3, -1, 0, 1, 3, 26}) candidates.insert(zone.At(at + hours * 3600).utoff);
         int matches = 0;
-        std::set<int> candidates;
-        for (int hours : {-26, -3, -1, 0, 1, 3, 26})
-            candidates.insert(zone.offsetFromUtc(at.addSecs(hours * 3600)));
-        for (int o : candidates)
-            if (zone.offsetFromUtc(ToQt(local.AddSeconds(-o))) == o) ++matches;
+        for (std::int32_t o : candidates)
+            if (zone.At(local - o).utoff == o) ++matches;
         if (matches == 1) {
-            const LocalDate back = world.GetLocalDate({city, local, true, false, false});
-            tally.Record(back.UtcTime == utc, place + " local " + local.ToIsoText() + ": UTC " +
+            const SerialDate localTime = utc.AddSeconds(iana.utoff);
+            const LocalDate back = world.GetLocalDate({city, localTime, true, false, false});
+            tally.Record(back.UtcTime == utc, place + " local " + localTime.ToIsoText() + ": UTC " +
                                                   back.UtcTime.ToIsoText() + ", IANA " + utc.ToIsoText());
         }
     }
@@ -151,8 +224,9 @@ TEST_F(IanaProof, EveryPlaceAgreesWithZoneinfoFrom1970To2037) {
             const std::int64_t offset = span / kSamples * k + static_cast<std::int64_t>(seed >> 33) % (span / kSamples);
             CheckInstant(city, zone, from.AddSeconds(offset), modern);
         }
-        for (const auto& t : zone.transitions(ToQt(early), ToQt(to))) {
-            const SerialDate at = FromQt(t.atUtc);
+        for (const std::int64_t t : zone.Times()) {
+            const SerialDate at = SerialDate::FromSeconds(t + kUnixEpoch);
+            if (at < early || !(at < to)) continue;
             Tally& tally = at < from ? before1970 : modern;
             CheckInstant(city, zone, at, tally);
             CheckInstant(city, zone, at.AddSeconds(-1), tally);
