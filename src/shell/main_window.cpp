@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -12,11 +12,13 @@
 #include <QScreen>
 #include <QTimeZone>
 #include <QUrl>
-#include <QVBoxLayout>
 
-#include "shell/app_info.h"
+#include "data/offset_text.h"
 #include "engine/time_format.h"
+#include "platform/flag_archive.h"
+#include "shell/app_info.h"
 #include "shell/msg_box_over_window.h"
+#include "shell/row_style.h"
 #include "shell/settings_file.h"
 
 namespace chronivo {
@@ -62,7 +64,8 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     : QMainWindow(parent),
       world_(world),
       services_(std::move(services)),
-      errors_(state_, *services_.Boxes, services_.EndAtOnce) {
+      errors_(state_, *services_.Boxes, services_.EndAtOnce),
+      clockRows_(world_) {
     setObjectName("frmTimeZone");
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowIcon(ClockIcon());
@@ -72,7 +75,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     BuildMenu();
     BuildControls();
-    setFixedSize(7080 / kTwipsPerPixel, state_.BestHeight / kTwipsPerPixel);
+    setFixedSize(TwipsRect(0, 0, 7080, state_.BestHeight).size());
 
     // The time engine's one message: the system's DST could not be read near a change.
     world_.ShowMessage = [this](const std::string& message) {
@@ -107,6 +110,8 @@ void MainWindow::SetToolWindowOpen(ToolWindow which, QWidget* window) {
     toolWindows_[static_cast<std::size_t>(which)] = window;
     state_.Open.SetOpen(which, window != nullptr);
 }
+
+void MainWindow::SetUseAllCities(bool useAll) { chkUseAllCities_->setChecked(useAll); }
 
 // ---- Menu and controls ----
 
@@ -149,26 +154,84 @@ void MainWindow::BuildMenu() {
             &MainWindow::Shutdown);
 }
 
-void MainWindow::BuildControls() {
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    // The clock rows of the entries take the space above the controls.
-    layout->addStretch(1);
+// A rectangle given in twips, in pixels.
+QRect MainWindow::TwipsRect(int x, int y, int width, int height) {
+    const auto px = [](int twips) { return qRound(twips / double(kTwipsPerPixel)); };
+    return {px(x), px(y), px(width), px(height)};
+}
 
-    auto* controls = new QHBoxLayout;
+void MainWindow::BuildControls() {
+    // The clock window has a fixed size and every control a fixed place, as the rows' height
+    // rule depends on them: the window's height cuts off the rows not in use and, with fewer
+    // than nine rows, the line of controls below them.
+    auto* central = new QWidget(this);
+    BuildRows(central);
+    BuildBottomControls(central);
+    setCentralWidget(central);
+}
+
+void MainWindow::BuildRows(QWidget* central) {
+    auto* heading = new QLabel(tr("Daylight Saving active:"), central);
+    heading->setObjectName("lblDaylightSaving");
+    heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heading->setGeometry(TwipsRect(3600, 0, 3400, 240));
+
+    const auto named = [](QWidget* widget, const char* name, int k) {
+        widget->setObjectName(QString("%1_%2").arg(name).arg(k));
+        return widget;
+    };
+    for (int k = 0; k < kClockRowCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int y = 240 + 600 * k;
+
+        lblNum_[i] = new QLabel(QString::number(k + 1), central);
+        named(lblNum_[i], "lblNum", k)->setGeometry(TwipsRect(0, y, 135, 255));
+
+        lblCity_[i] = new QLabel(central);
+        named(lblCity_[i], "lblCity", k)->setGeometry(TwipsRect(240, y, 5415, 273));
+        lblCity_[i]->setToolTip(tr("Click to select from list"));
+
+        lblTime_[i] = new QLabel(central);
+        named(lblTime_[i], "lblTime", k)->setGeometry(TwipsRect(240, y + 265, 5415, 274));
+
+        picFlag_[i] = new QLabel(central);
+        named(picFlag_[i], "picFlag", k)->setGeometry(TwipsRect(5640, y, 810, 547));
+        picFlag_[i]->setToolTip(tr("Flag of country/state"));
+        picFlag_[i]->setAlignment(Qt::AlignCenter);
+        // A row shows a flag once its place has one.
+        picFlag_[i]->hide();
+
+        chkDST_[i] = new QCheckBox(central);
+        named(chkDST_[i], "chkDST", k)->setGeometry(TwipsRect(6600, y, 255, 255));
+        chkDST_[i]->setToolTip(tr("Show if city is on DST (readonly)"));
+        // Only the clock sets the box.
+        chkDST_[i]->setEnabled(false);
+
+        for (QLabel* label : {lblCity_[i], lblTime_[i]}) label->setTextFormat(Qt::PlainText);
+        for (QLabel* clickable : {lblNum_[i], lblCity_[i], lblTime_[i], picFlag_[i]})
+            clickable->installEventFilter(this);
+    }
+}
+
+void MainWindow::BuildBottomControls(QWidget* central) {
+    constexpr int y = 5760;
     chkUseAMPM_ = new QCheckBox(central);
     chkUseAMPM_->setObjectName("chkUseAMPM");
     chkUseAMPM_->setToolTip(tr("Check to show am/pm"));
+    chkUseAMPM_->setGeometry(TwipsRect(120, y, 270, 360));
     lblUseAMPM_ = new QLabel(tr("Use AM/PM"), central);
     lblUseAMPM_->setObjectName("lblUseAMPM");
     lblUseAMPM_->setToolTip(chkUseAMPM_->toolTip());
+    lblUseAMPM_->setGeometry(TwipsRect(390, y, 1080, 360));
 
     chkUseAllCities_ = new QCheckBox(central);
     chkUseAllCities_->setObjectName("chkUseAllCities");
     chkUseAllCities_->setToolTip(tr("Uncheck for distinct cities only"));
+    chkUseAllCities_->setGeometry(TwipsRect(1560, y, 270, 360));
     lblUseAllCities_ = new QLabel(tr("Use all cities"), central);
     lblUseAllCities_->setObjectName("lblUseAllCities");
     lblUseAllCities_->setToolTip(chkUseAllCities_->toolTip());
+    lblUseAllCities_->setGeometry(TwipsRect(1830, y, 1290, 360));
 
     // The boxes start from the defaults, so that start-up runs their click handling only when
     // the settings change them.
@@ -183,35 +246,40 @@ void MainWindow::BuildControls() {
 
     auto* runClock = new QPushButton(tr("R&un clocks"), central);
     runClock->setObjectName("cmdRunClock");
+    runClock->setGeometry(TwipsRect(3180, y, 1320, 360));
     connect(runClock, &QPushButton::clicked, this, &MainWindow::RunClocks);
     auto* stopClocks = new QPushButton(tr("St&op Clocks"), central);
     stopClocks->setObjectName("cmdStopClocks");
+    stopClocks->setGeometry(TwipsRect(4560, y, 1380, 360));
     connect(stopClocks, &QPushButton::clicked, this, &MainWindow::StopClocks);
     auto* help = new QPushButton(tr("?"), central);
     help->setObjectName("cmdHelp");
     help->setToolTip(tr("Show help"));
-    help->setFixedWidth(32);
+    help->setGeometry(TwipsRect(6000, y, 480, 360));
     help->setEnabled(false);  // like "&Help": the help pages are not written yet
-
-    controls->addWidget(chkUseAMPM_);
-    controls->addWidget(lblUseAMPM_);
-    controls->addSpacing(12);
-    controls->addWidget(chkUseAllCities_);
-    controls->addWidget(lblUseAllCities_);
-    controls->addStretch(1);
-    controls->addWidget(runClock);
-    controls->addWidget(stopClocks);
-    controls->addWidget(help);
-    layout->addLayout(controls);
-    setCentralWidget(central);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == lblUseAMPM_) chkUseAMPM_->toggle();
         if (watched == lblUseAllCities_) chkUseAllCities_->toggle();
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (const int k = RowOfControl(watched); k >= 0 && mouse->button() == Qt::LeftButton) {
+            OnRowClicked(k);
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+int MainWindow::RowOfControl(const QObject* widget) const {
+    for (int k = 0; k < kClockRowCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (widget == lblNum_[i] || widget == lblCity_[i] || widget == lblTime_[i] ||
+            widget == picFlag_[i])
+            return k;
+    }
+    return -1;
 }
 
 void MainWindow::OnUseAmPmToggled(bool checked) {
@@ -264,9 +332,159 @@ void MainWindow::PositionWindow() {
     if (screen) move(CentredMainWindowPosition(size(), screen->geometry()));
 }
 
+void MainWindow::PaintMainWindow() {
+    try {
+        const Settings& s = world_.Config;
+        const auto paint = [](QLabel* label, const QFont& font, std::int32_t foreground,
+                              std::int32_t background) {
+            label->setFont(font);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, ColourFromWindowsNumber(foreground));
+            palette.setColor(QPalette::Window, ColourFromWindowsNumber(background));
+            label->setPalette(palette);
+            label->setAutoFillBackground(true);
+        };
+        const QFont cityFont =
+            RowFont(s.CityFontName, s.CityFontSize, s.CityFontBold, s.CityFontItalic);
+        const QFont timeFont =
+            RowFont(s.TimeFontName, s.TimeFontSize, s.TimeFontBold, s.TimeFontItalic);
+        for (std::size_t i = 0; i < kClockRowCount; ++i) {
+            paint(lblCity_[i], cityFont, s.CityForeground, s.CityBackground);
+            paint(lblTime_[i], timeFont, s.TimeForeground, s.TimeBackground);
+        }
+    } catch (const std::exception& e) {
+        throw FatalError("PaintMainWindow", e.what());
+    }
+}
+
+// ---- The clock rows ----
+
+void MainWindow::AdjustBestHeight() {
+    state_.BestHeight = BestHeightForRows(std::min(world_.Config.RowCount, kClockRowCount),
+                                          state_.BestHeight);
+    const QSize wanted = TwipsRect(0, 0, 7080, state_.BestHeight).size();
+    if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted)
+        setFixedSize(wanted);
+}
+
 void MainWindow::FillTimeZoneForm() {
-    // The rows of the shown entries are computed and drawn here; they arrive with the main
-    // window's entries.
+    // A minimised window is not seen, so it costs no computation.
+    if (isMinimized()) return;
+    try {
+        AdjustBestHeight();
+        const ClockRowsRefresh& refresh = clockRows_.Refresh();
+        SetFirstNumberMarked(refresh.OwnPlaceFirst);
+        for (int k = 0; k < refresh.ShownRows; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            ShowRow(k, refresh.Rows[i], refresh.Updates[i]);
+        }
+    } catch (const FatalError&) {
+        throw;
+    } catch (const AbortError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw FatalError("FillTimeZoneForm", e.what());
+    }
+}
+
+void MainWindow::SetFirstNumberMarked(bool marked) {
+    if (marked == firstNumberMarked_) return;
+    firstNumberMarked_ = marked;
+    QLabel* number = lblNum_[0];
+    QPalette palette = number->palette();
+    palette.setColor(QPalette::WindowText, marked ? QColor(Qt::red) : QColor(Qt::black));
+    number->setPalette(palette);
+    QFont font = number->font();
+    font.setBold(marked);
+    number->setFont(font);
+}
+
+void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
+    const auto i = static_cast<std::size_t>(k);
+    if (update.WriteName) lblCity_[i]->setText(QString::fromStdString(row.NameText));
+    if (update.WriteTime) lblTime_[i]->setText(QString::fromStdString(row.TimeText));
+    switch (update.Flag) {
+        case FlagChange::Keep: break;
+        case FlagChange::Show: ShowRowFlag(k, QString::fromStdString(update.FlagPicture)); break;
+        case FlagChange::Hide: picFlag_[i]->hide(); break;
+    }
+    chkDST_[i]->setChecked(row.DstChecked);
+}
+
+void MainWindow::ShowRowFlag(int k, const QString& picture) {
+    if (!flagArchive_)
+        flagArchive_ = std::make_unique<FlagArchive>(world_.ProgramFolder, *services_.Boxes, this);
+    // A picture that cannot be taken out of the archive has been reported by the archive; the
+    // row keeps the picture it had.
+    const std::optional<QPixmap> flag = flagArchive_->ExtractZIPfile(picture);
+    if (!flag) return;
+    QLabel* box = picFlag_[static_cast<std::size_t>(k)];
+    const QSize room = box->size();
+    box->setPixmap(flag->width() > room.width() || flag->height() > room.height()
+                       ? flag->scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                       : *flag);
+    box->show();
+}
+
+void MainWindow::OnRowClicked(int k) {
+    const int row = k + 1;
+    bool isUtcRow = false;
+    const bool handled = Handle("lblCity_Click", [&] {
+        isUtcRow = world_.Config.RowEntry[static_cast<std::size_t>(row)] == kUtcEntry;
+        if (!isUtcRow) return;
+        QString title;
+        MsgBoxOverWindow(*services_.Boxes, tr("Sorry, you can't change the GMT/UTC time entry"),
+                         MsgButtons::Ok, MsgIcon::None, title, this);
+    });
+    if (handled && !isUtcRow) ReplaceRowCity(row);
+}
+
+void MainWindow::ReplaceRowCity(int row) {
+    Handle("ReplaceRowCity", [&] {
+        if (row < 1 || row > kClockRowCount) return;
+        const int a = world_.Config.RowEntry[static_cast<std::size_t>(row)];
+        if (a < 1 || a > kEntryCount) return;
+        Entry& entry = world_.Entries[static_cast<std::size_t>(a)];
+
+        // The own place's rules turn the PC clock into UTC, so a wrong place moves every clock.
+        // The first-run check of the system's zone changes it without asking.
+        if (a == kOwnEntry && !world_.Config.FirstTime) {
+            QWidget* search = toolWindows_[static_cast<std::size_t>(ToolWindow::Search)];
+            QWidget* over = state_.Open.IsOpen(ToolWindow::Search) && search ? search : this;
+            QString title;
+            state_.LastAnswer = MsgBoxOverWindow(
+                *services_.Boxes,
+                "Entry 1 is your own location. If you change it to something wrong, "
+                " all times in the program might change. Make sure your PC's time corresponds to "
+                "this entry. Are you sure that you want to do that?",
+                MsgButtons::YesNo, MsgIcon::None, title, over);
+            if (state_.LastAnswer != kMsgYes) return;
+        }
+
+        // The search window's Select has put its place into PickedCity already.
+        if (!state_.CityPreselected) {
+            state_.PickedCity = entry.EntryCity;
+            if (chooser_) {
+                const QString title = QString("Select City instead of '%1 %2'")
+                                          .arg(row)
+                                          .arg(QString::fromStdString(entry.EntryCityName));
+                state_.PickedCity = chooser_->ChooseCity(title, entry.EntryCity);
+            }
+        }
+
+        const int picked = state_.PickedCity;
+        if (picked > 0 && picked != entry.EntryCity) {
+            // The entry's own name, if it has one, stays on the row.
+            entry.EntryCity = picked;
+            entry.EntryCityName = std::string(world_.Cities.Name(picked));
+            const std::string offset = world_.Cities.CityLine(picked).substr(0, 7);
+            const char separator = world_.DecimalSeparator;
+            entry.EntryStdOffset =
+                LocaleTextToNumber(ToLocaleDecimal(offset, separator), separator);
+            clockRows_.SetRowsChanged();
+        }
+        FillTimeZoneForm();
+    });
 }
 
 // ---- The clock ----

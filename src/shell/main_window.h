@@ -6,8 +6,11 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "engine/world.h"
+#include "places/places_host.h"
+#include "shell/clock_rows.h"
 #include "shell/error_boundary.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_state.h"
@@ -20,6 +23,8 @@ class QMenu;
 class QPushButton;
 
 namespace chronivo {
+
+class FlagArchive;
 
 // What the main window needs from the world outside it. Tests replace the ways out so that the
 // test process lives on, and answer the message boxes in advance.
@@ -45,7 +50,11 @@ QPoint CentredMainWindowPosition(QSize window, const QRect& screen);
 // frmTimeZone: the clock window. Its start-up reads the tables, its timer refreshes the clocks
 // once a second, its menu opens the tools, its tray icon brings it (or the tool in use) back,
 // and closing it ends the program.
-class MainWindow : public QMainWindow, private StartupWindow {
+//
+// Nine clock rows show the selected entries. The controls of row k (0..8) are named with the
+// row's index after an underscore: lblNum_k, lblCity_k, lblTime_k, picFlag_k, chkDST_k. A click
+// on a row's number, name, time or flag lets the user choose another place for it.
+class MainWindow : public QMainWindow, public PlacesHost, private StartupWindow {
     Q_OBJECT
 public:
     MainWindow(World& world, ShellServices services, QWidget* parent = nullptr);
@@ -55,11 +64,35 @@ public:
     // window. False after a fatal error.
     bool Start();
 
-    ShellState& State() { return state_; }
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
 
+    // The selection list that ReplaceRowCity opens for a row; not owned. Without one a row
+    // click cannot offer a list and leaves the row as it is.
+    void SetRowCityChooser(RowCityChooser* chooser) { chooser_ = chooser; }
+
+    // PlacesHost
+    QWidget* MainWindowWidget() override { return this; }
+    ShellState& State() override { return state_; }
     // A tool window reports that it opened (with itself) or closed (with null).
-    void SetToolWindowOpen(ToolWindow which, QWidget* window);
+    void SetToolWindowOpen(ToolWindow which, QWidget* window) override;
+    // Sets chkUseAllCities; a change runs its click handling.
+    void SetUseAllCities(bool useAll) override;
+    // Lets the user choose a new place for the entry of `row` (1..9): entry 1 only after a
+    // yes to the warning (not asked during the first-run check), the place from the selection
+    // list unless the search window has preselected it in PickedCity. The entry's own name
+    // stays. Refreshes the rows.
+    void ReplaceRowCity(int row) override;
+
+    // Recomputes every shown entry and writes the rows' changed texts, flags and DST boxes;
+    // does nothing while the window is minimised. Called every second by the clocks.
+    void FillTimeZoneForm() override;
+    // Applies the fonts and colours of the settings to all nine rows.
+    void PaintMainWindow() override;
+    // Sets BestHeight from the rows in use and the window's height from it.
+    void AdjustBestHeight();
+    // Makes the next refresh redraw every row's name and flag (after the places or the flag
+    // setting changed elsewhere, such as in the options).
+    void SetRowsChanged() { clockRows_.SetRowsChanged(); }
 
 public slots:
     // The one shutdown handling of Exit, closing the window and SIGTERM; runs once.
@@ -80,10 +113,20 @@ private:
     void AddTrayIcon() override;
     void SetCheckBoxesFromSettings() override;
     void PositionWindow() override;
-    void FillTimeZoneForm() override;
 
+    static QRect TwipsRect(int x, int y, int width, int height);
     void BuildMenu();
     void BuildControls();
+    void BuildRows(QWidget* central);
+    void BuildBottomControls(QWidget* central);
+    // Writes one row's changed name, time and flag and its DST box.
+    void ShowRow(int k, const ClockRow& row, const RowUpdate& update);
+    void ShowRowFlag(int k, const QString& picture);
+    void SetFirstNumberMarked(bool marked);
+    // A click on row k's number, name, time or flag.
+    void OnRowClicked(int k);
+    // The row (0..8) whose control `widget` is, or -1.
+    int RowOfControl(const QObject* widget) const;
     QAction* AddMenuAction(QMenu* menu, const char* name, const char* caption, bool available);
     // Runs a handler's work through the error boundary under its procedure name.
     template <typename Work>
@@ -114,6 +157,18 @@ private:
     QCheckBox* chkUseAllCities_ = nullptr;
     QLabel* lblUseAMPM_ = nullptr;
     QLabel* lblUseAllCities_ = nullptr;
+
+    // The row control sets, index k = row - 1.
+    std::array<QLabel*, kClockRowCount> lblNum_{};
+    std::array<QLabel*, kClockRowCount> lblCity_{};
+    std::array<QLabel*, kClockRowCount> lblTime_{};
+    std::array<QLabel*, kClockRowCount> picFlag_{};
+    std::array<QCheckBox*, kClockRowCount> chkDST_{};
+    ClockRows clockRows_;
+    bool firstNumberMarked_ = false;
+    // FLAG.ZIP, opened at the first flag shown.
+    std::unique_ptr<FlagArchive> flagArchive_;
+    RowCityChooser* chooser_ = nullptr;
     std::array<QPointer<QWidget>, kToolWindowCount> toolWindows_{};
     bool waitCursorShown_ = false;
     bool shutdownDone_ = false;

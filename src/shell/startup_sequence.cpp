@@ -32,7 +32,7 @@ void StartupSequence::Run() {
     if (world_.Formats.LastAMPMtype.empty()) world_.Formats.LastAMPMtype = "AM/PM";
     window_.PositionWindow();
 
-    // The main window's fonts and colours (PaintMainWindow) are applied here.
+    window_.PaintMainWindow();
 
     // The flag table, so that the second reading of the city list finds the flags.
     InitializeFlags(world_, boxes_, mainWindow_);

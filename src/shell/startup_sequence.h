@@ -21,6 +21,8 @@ public:
     virtual void SetCheckBoxesFromSettings() = 0;
     // Puts the window where it goes at start: centred on the screen for now.
     virtual void PositionWindow() = 0;
+    // Applies the fonts and colours of the settings to the clock rows.
+    virtual void PaintMainWindow() = 0;
     // Refreshes the clock rows.
     virtual void FillTimeZoneForm() = 0;
 };

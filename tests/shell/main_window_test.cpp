@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,6 +13,8 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <vector>
 
 #include "platform/termination_signal.h"
@@ -24,6 +29,41 @@ using test::WaitUntil;
 
 const SerialDate kFirstNow = SerialDate::Compose(2024, 3, 31, 1, 59, 0);
 
+// The colours of the fixture's flag pictures, one per flag.
+const QColor kBritishFlag(200, 16, 46);
+const QColor kNorwegianFlag(186, 12, 47);
+const QColor kIcelandicFlag(2, 82, 156);
+
+// A small PNG in one colour; the archive's members are named .gif, and a picture is known by
+// its content.
+QByteArray FlagPicture(QColor colour) {
+    QImage image(48, 36, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Replaces FLAG.ZIP in `folder` with the given members.
+void WriteFlagZip(const std::filesystem::path& folder,
+                  const std::map<std::string, QColor>& members) {
+    std::vector<QByteArray> pictures;  // kept alive until the archive is written
+    int error = 0;
+    zip_t* archive = zip_open((folder / "FLAG.ZIP").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr) << "libzip error " << error;
+    pictures.reserve(members.size());
+    for (const auto& [name, colour] : members) {
+        const QByteArray& bytes = pictures.emplace_back(FlagPicture(colour));
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(),
+                                                 static_cast<zip_uint64_t>(bytes.size()), 0);
+        ASSERT_NE(source, nullptr);
+        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
 // A main window on the fixture program folder, with a PC clock that moves on one second at every
 // reading, scripted message boxes, and ways out that only count.
 class ShellMainWindow : public ::testing::Test {
@@ -36,6 +76,14 @@ protected:
             std::filesystem::copy(file.path(), folder.path().toStdString() / file.path().filename());
         world.ProgramFolder = folder.path().toStdString();
         world.Now = [this] { return kFirstNow.AddSeconds(clockReadings++); };
+        WriteFlagZip(world.ProgramFolder, {{"gb.gif", kBritishFlag},
+                                           {"no.gif", kNorwegianFlag},
+                                           {"is.gif", kIcelandicFlag}});
+    }
+
+    // Writes timezone.ini into the program folder; the window reads it at start.
+    void WriteSettings(const std::string& text) {
+        std::ofstream(world.ProgramFolder / "timezone.ini") << text;
     }
 
     ShellServices Services(bool trayAvailable = false) {
@@ -82,8 +130,9 @@ TEST_F(ShellMainWindow, StartsHiddenWithTheCityListReadAndTheTrayIconUp) {
     EXPECT_EQ(window.TrayIcon()->toolTip(), "Chronivo");
     EXPECT_TRUE(window.findChild<QCheckBox*>("chkUseAllCities")->isChecked());
     EXPECT_FALSE(window.findChild<QCheckBox*>("chkUseAMPM")->isChecked());
+    // The window is placed at its start-up height, before the rows set its height.
     EXPECT_EQ(window.pos(),
-              CentredMainWindowPosition(window.size(), window.screen()->geometry()));
+              CentredMainWindowPosition(QSize(472, 468), window.screen()->geometry()));
     EXPECT_FALSE(window.isVisible()) << "the first clock tick shows the window";
     EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -326,6 +375,327 @@ TEST_F(ShellMainWindow, MinimisingHidesTheWindowOnlyWhenThereIsATray) {
         window.showMinimized();
         HandleEventsFor(100);
         EXPECT_EQ(window.isVisible(), !tray) << "tray available: " << tray;
+    }
+}
+
+// ---- The clock rows ----
+
+const SerialDate kOsloSummer = SerialDate::Compose(2024, 7, 1, 14, 0, 0);
+const SerialDate kOsloWinter = SerialDate::Compose(2024, 1, 15, 9, 30, 0);
+
+// Settings with Oslo as the own place, Iceland as entry 3 and Bergen as entry 4, times shown as
+// "hh:mm:ss TZO", and the rows of `selected`.
+std::string RowSettings(const std::string& selected, const std::string& more = "") {
+    return "MyLocal=Norway, Oslo\nLocal1=Iceland\nLocal2=Norway, Bergen\n"
+           "TimeFormat=hh:mm:ss TZO\nFirstTime=0\nSelectedEntries=" +
+           selected + "\n" + more;
+}
+
+template <typename W>
+W* Control(const QWidget& window, const char* name, int k) {
+    W* widget = window.findChild<W*>(QString("%1_%2").arg(name).arg(k));
+    EXPECT_NE(widget, nullptr) << name << "_" << k;
+    return widget;
+}
+
+QString RowText(const QWidget& window, const char* name, int k) {
+    return Control<QLabel>(window, name, k)->text();
+}
+
+// The colour in the middle of a row's flag picture; invalid when the row shows none.
+QColor FlagColour(const QWidget& window, int k) {
+    const QLabel* flag = Control<QLabel>(window, "picFlag", k);
+    if (!flag->isVisibleTo(&window) || flag->pixmap().isNull()) return {};
+    const QImage image = flag->pixmap().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+void Click(QWidget* widget) {
+    const QPointF inside(2, 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, widget->mapToGlobal(inside),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+// The selection list: answers with a place and records how it was asked.
+struct FakeChooser : RowCityChooser {
+    int answer = 0;
+    QStringList titles;
+    std::vector<int> currentCities;
+    int ChooseCity(const QString& title, int currentCity) override {
+        titles << title;
+        currentCities.push_back(currentCity);
+        return answer;
+    }
+};
+
+TEST_F(ShellMainWindow, OwnPlaceAndUtcRowsInATwoRowWindow) {
+    WriteSettings(RowSettings("1,2"));
+    world.Now = [] { return kOsloSummer; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+
+    EXPECT_EQ(window.State().BestHeight, 2210);
+    EXPECT_EQ(window.size(), QSize(472, 147));
+    const QLabel* number = Control<QLabel>(window, "lblNum", 0);
+    EXPECT_EQ(number->text(), "1");
+    EXPECT_EQ(number->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_TRUE(number->font().bold());
+
+    EXPECT_EQ(RowText(window, "lblCity", 0), "Norway, Oslo");
+    EXPECT_EQ(RowText(window, "lblTime", 0), "14:00:00 +0200");
+    EXPECT_EQ(FlagColour(window, 0), kNorwegianFlag);
+    EXPECT_TRUE(Control<QCheckBox>(window, "chkDST", 0)->isChecked());
+
+    EXPECT_EQ(RowText(window, "lblCity", 1), "GMT (UTC)");
+    EXPECT_EQ(RowText(window, "lblTime", 1), "12:00:00 +0000");
+    EXPECT_EQ(FlagColour(window, 1), kBritishFlag);
+    EXPECT_FALSE(Control<QCheckBox>(window, "chkDST", 1)->isChecked());
+    EXPECT_EQ(world.Entries[kUtcEntry].EntryCityName, "GMT (UTC)");
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+}
+
+TEST_F(ShellMainWindow, RowsSitAtTheirFixedPlacesWithTheirTips) {
+    WriteSettings(RowSettings("1,2,3,4"));
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    // Rows are 600 twips (40 px) apart, from 240 twips (16 px) down.
+    EXPECT_EQ(Control<QLabel>(window, "lblNum", 0)->geometry(), QRect(0, 16, 9, 17));
+    EXPECT_EQ(Control<QLabel>(window, "lblCity", 8)->geometry(), QRect(16, 336, 361, 18));
+    EXPECT_EQ(Control<QLabel>(window, "lblTime", 8)->geometry(), QRect(16, 354, 361, 18));
+    EXPECT_EQ(Control<QLabel>(window, "picFlag", 4)->geometry(), QRect(376, 176, 54, 36));
+    EXPECT_EQ(Control<QCheckBox>(window, "chkDST", 4)->geometry(), QRect(440, 176, 17, 17));
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdRunClock")->y(), 384);
+    EXPECT_EQ(window.findChild<QLabel*>("lblDaylightSaving")->text(), "Daylight Saving active:");
+
+    EXPECT_EQ(Control<QLabel>(window, "lblCity", 3)->toolTip(), "Click to select from list");
+    EXPECT_EQ(Control<QLabel>(window, "picFlag", 3)->toolTip(), "Flag of country/state");
+    QCheckBox* dst = Control<QCheckBox>(window, "chkDST", 3);
+    EXPECT_EQ(dst->toolTip(), "Show if city is on DST (readonly)");
+    EXPECT_FALSE(dst->isEnabled()) << "only the clock sets the box";
+    EXPECT_EQ(window.State().BestHeight, 3410);
+}
+
+TEST_F(ShellMainWindow, UtcInTheFirstRowLeavesItsNumberBlack) {
+    WriteSettings(RowSettings("3,2"));
+    world.Now = [] { return kOsloWinter; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    const QLabel* number = Control<QLabel>(window, "lblNum", 0);
+    EXPECT_EQ(number->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(number->font().bold());
+    // The entries fill the rows in entry order.
+    EXPECT_EQ(RowText(window, "lblCity", 0), "GMT (UTC)");
+    EXPECT_EQ(RowText(window, "lblTime", 0), "08:30:00 +0000");
+    EXPECT_EQ(RowText(window, "lblCity", 1), "Iceland");
+    EXPECT_EQ(FlagColour(window, 1), kIcelandicFlag);
+}
+
+TEST_F(ShellMainWindow, DstBoxFollowsTheSeasonAndCannotBeClicked) {
+    WriteSettings(RowSettings("2,4"));
+    SerialDate now = kOsloSummer;
+    world.Now = [&now] { return now; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    QCheckBox* bergen = Control<QCheckBox>(window, "chkDST", 1);
+    EXPECT_TRUE(bergen->isChecked());
+    EXPECT_FALSE(bergen->isEnabled());
+    bergen->click();
+    EXPECT_TRUE(bergen->isChecked());
+
+    now = kOsloWinter;
+    window.FillTimeZoneForm();
+    EXPECT_FALSE(bergen->isChecked());
+    EXPECT_EQ(RowText(window, "lblTime", 1), "09:30:00 +0100");
+}
+
+TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
+    WriteSettings(RowSettings("1,2"));
+    FakeChooser chooser;
+    MainWindow window(world, Services());
+    window.SetRowCityChooser(&chooser);
+    ASSERT_TRUE(window.Start());
+    for (const char* control : {"lblNum", "lblCity", "lblTime", "picFlag"}) {
+        Click(Control<QWidget>(window, control, 1));
+        ASSERT_FALSE(boxes.Shown().empty()) << control;
+        EXPECT_EQ(boxes.LastPrompt(), "Sorry, you can't change the GMT/UTC time entry");
+        EXPECT_EQ(boxes.Shown().back().window, &window);
+    }
+    EXPECT_TRUE(chooser.titles.isEmpty());
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
+    struct Case {
+        const char* what;
+        bool firstTime;
+        int answer;  // 0: no question expected
+        bool changed;
+    };
+    const Case cases[] = {
+        {"No", false, kMsgNo, false},
+        {"Yes", false, kMsgYes, true},
+        {"first-run check", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        boxes = ScriptedMessageBoxes();
+        WriteSettings(RowSettings("1,2") + (c.firstTime ? "FirstTime=1\n" : ""));
+        world.Now = [] { return kOsloWinter; };
+        FakeChooser chooser;
+        MainWindow window(world, Services());
+        window.SetRowCityChooser(&chooser);
+        ASSERT_TRUE(window.Start()) << c.what;
+        const int oslo = world.Entries[kOwnEntry].EntryCity;
+        chooser.answer = world.Cities.GetCountryBinary("Iceland");
+        if (c.answer != 0) boxes.Answer(c.answer);
+
+        Click(Control<QWidget>(window, "lblCity", 0));
+
+        if (c.answer != 0) {
+            ASSERT_EQ(boxes.Shown().size(), 1u) << c.what;
+            const MessageBoxRequest& box = boxes.Shown()[0];
+            EXPECT_EQ(box.prompt,
+                      "Entry 1 is your own location. If you change it to something wrong,  all "
+                      "times in the program might change. Make sure your PC's time corresponds "
+                      "to this entry. Are you sure that you want to do that?");
+            EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(box.window, &window) << "no search window is open";
+            EXPECT_EQ(window.State().LastAnswer, c.answer) << c.what;
+        } else {
+            EXPECT_TRUE(boxes.Shown().empty()) << c.what;
+        }
+        if (c.changed) {
+            EXPECT_EQ(chooser.titles, QStringList{"Select City instead of '1 Norway, Oslo'"});
+            EXPECT_EQ(chooser.currentCities, std::vector<int>{oslo});
+            EXPECT_EQ(world.Entries[kOwnEntry].EntryCityName, "Iceland") << c.what;
+            EXPECT_EQ(RowText(window, "lblCity", 0), "Iceland") << c.what;
+            EXPECT_EQ(RowText(window, "lblTime", 0), "09:30:00 +0000") << c.what;
+            EXPECT_EQ(FlagColour(window, 0), kIcelandicFlag) << c.what;
+        } else {
+            EXPECT_TRUE(chooser.titles.isEmpty()) << c.what;
+            EXPECT_EQ(world.Entries[kOwnEntry].EntryCity, oslo) << c.what;
+            EXPECT_EQ(RowText(window, "lblCity", 0), "Norway, Oslo") << c.what;
+        }
+    }
+}
+
+TEST_F(ShellMainWindow, ReplacedPlaceKeepsTheOwnNameAndShowsTheNewTime) {
+    WriteSettings(RowSettings("1,3", "Own3=Holiday home\n"));
+    world.Now = [] { return kOsloSummer; };
+    FakeChooser chooser;
+    MainWindow window(world, Services());
+    window.SetRowCityChooser(&chooser);
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(RowText(window, "lblCity", 1), "Holiday home");
+    EXPECT_EQ(RowText(window, "lblTime", 1), "12:00:00 +0000");
+
+    chooser.answer = world.Cities.GetCountryBinary("Norway, Bergen");
+    Click(Control<QWidget>(window, "lblTime", 1));
+    EXPECT_EQ(chooser.titles, QStringList{"Select City instead of '2 Iceland'"});
+    EXPECT_TRUE(boxes.Shown().empty()) << "only entry 1 asks first";
+    const Entry& entry = world.Entries[3];
+    EXPECT_EQ(entry.EntryCityName, "Norway, Bergen");
+    EXPECT_EQ(entry.EntryOwnName, "Holiday home");
+    EXPECT_EQ(entry.EntryStdOffset, 1);
+    EXPECT_EQ(RowText(window, "lblCity", 1), "Holiday home");
+    EXPECT_EQ(RowText(window, "lblTime", 1), "14:00:00 +0200");
+    EXPECT_EQ(FlagColour(window, 1), kNorwegianFlag) << "same name, new flag";
+    EXPECT_TRUE(Control<QCheckBox>(window, "chkDST", 1)->isChecked());
+
+    // The search window's Select hands over its place itself: no list opens.
+    window.State().PickedCity = world.Cities.GetCountryBinary("Iceland");
+    window.State().CityPreselected = true;
+    window.ReplaceRowCity(2);
+    EXPECT_EQ(chooser.titles.size(), 1);
+    EXPECT_EQ(entry.EntryCityName, "Iceland");
+    EXPECT_EQ(entry.EntryStdOffset, 0);
+    EXPECT_EQ(RowText(window, "lblTime", 1), "12:00:00 +0000");
+
+    // Cancelling the list, or having none, leaves the row alone.
+    window.State().CityPreselected = false;
+    chooser.answer = 0;
+    window.ReplaceRowCity(2);
+    window.SetRowCityChooser(nullptr);
+    window.ReplaceRowCity(2);
+    EXPECT_EQ(entry.EntryCityName, "Iceland");
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(ShellMainWindow, MinimisedWindowIsNotUpdatedUntilRestored) {
+    WriteSettings(RowSettings("1,2"));
+    SerialDate now = kOsloWinter;
+    world.Now = [&now] { return now; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    window.show();
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+
+    now = now.AddSeconds(5);
+    window.FillTimeZoneForm();
+    EXPECT_EQ(RowText(window, "lblTime", 0), "09:30:00 +0100");
+
+    window.showNormal();
+    window.FillTimeZoneForm();
+    EXPECT_EQ(RowText(window, "lblTime", 0), "09:30:05 +0100");
+}
+
+TEST_F(ShellMainWindow, FlagsAreTakenFromTheArchiveOnlyWhenARowsPlaceChanges) {
+    // The archive lacks the Norwegian flag: each attempt to take it out shows a message.
+    WriteFlagZip(world.ProgramFolder, {{"gb.gif", kBritishFlag}, {"is.gif", kIcelandicFlag}});
+    WriteSettings(RowSettings("1,2,3"));
+    world.Now = [] { return kOsloWinter; };
+    FakeChooser chooser;
+    MainWindow window(world, Services());
+    window.SetRowCityChooser(&chooser);
+    ASSERT_TRUE(window.Start());
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.LastPrompt(), "Flag could not be unzipped : no.gif");
+    EXPECT_FALSE(FlagColour(window, 0).isValid());
+
+    for (int tick = 0; tick < 3; ++tick) window.FillTimeZoneForm();
+    EXPECT_EQ(boxes.Shown().size(), 1u) << "ordinary ticks do not touch the archive";
+
+    // A new place in row 3 brings its flag again, and every row's flag with it.
+    chooser.answer = world.Cities.GetCountryBinary("Norway, Bergen");
+    Click(Control<QWidget>(window, "picFlag", 2));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[2].prompt, "Flag could not be unzipped : no.gif");
+    EXPECT_EQ(FlagColour(window, 2), kIcelandicFlag) << "a failed extraction keeps the old flag";
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(ShellMainWindow, UnknownPlaceShowsItsNameAndNoFlag) {
+    WriteSettings(RowSettings("1,5", "Local3=Atlantis, Poseidonia\n"));
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+    EXPECT_EQ(RowText(window, "lblCity", 1), "Atlantis, Poseidonia");
+    EXPECT_EQ(RowText(window, "lblTime", 1), "***  Unknown entry, please reselect  ***");
+    EXPECT_FALSE(FlagColour(window, 1).isValid());
+    EXPECT_FALSE(Control<QCheckBox>(window, "chkDST", 1)->isChecked());
+}
+
+TEST_F(ShellMainWindow, RowsTakeTheirFontsAndColoursFromTheSettings) {
+    WriteSettings(RowSettings("1,2",
+                              "CityFontName=DejaVu Serif\nCityFontSize=12.5\nCityFontBold=0\n"
+                              "CityFontItalic=1\nCityForeground=255\nCityBackground=65280\n"
+                              "TimeFontSize=8\nTimeForeground=0\nTimeBackground=16777215\n"));
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    for (int k : {0, 8}) {
+        const QLabel* city = Control<QLabel>(window, "lblCity", k);
+        EXPECT_EQ(city->font().family(), "DejaVu Serif");
+        EXPECT_EQ(city->font().pointSizeF(), 12.5);
+        EXPECT_FALSE(city->font().bold());
+        EXPECT_TRUE(city->font().italic());
+        EXPECT_EQ(city->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(city->palette().color(QPalette::Window), QColor(0, 255, 0));
+        EXPECT_TRUE(city->autoFillBackground());
+        const QLabel* time = Control<QLabel>(window, "lblTime", k);
+        EXPECT_EQ(time->font().pointSizeF(), 8);
+        EXPECT_TRUE(time->font().bold()) << "the default";
+        EXPECT_EQ(time->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        EXPECT_EQ(time->palette().color(QPalette::Window), QColor(255, 255, 255));
     }
 }
 

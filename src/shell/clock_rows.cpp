@@ -1,0 +1,130 @@
+#include "shell/clock_rows.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace chronivo {
+
+int BestHeightForRows(int rowCount, int currentHeight) {
+    // Twips for 1..9 rows: each row is 600 twips, and the ninth brings the bottom controls.
+    static constexpr std::array<int, kClockRowCount> kHeights = {1600, 2210, 2810, 3410, 4020,
+                                                                 4630, 5240, 5850, 7020};
+    if (rowCount < 1 || rowCount > kClockRowCount) return currentHeight;
+    return kHeights[static_cast<std::size_t>(rowCount - 1)];
+}
+
+const ClockRowsRefresh& ClockRows::Refresh() {
+    Settings& config = world_.Config;
+    world_.Entries[kOwnEntry].EntryTime = world_.Now();
+    refresh_.OwnPlaceFirst = config.RowEntry[1] == kOwnEntry;
+
+    ComputeOwnPlace();
+    world_.Entries[kUtcEntry].EntryCityName = kUtcEntryName;
+
+    // A hand-edited settings file may select more entries than the window has rows; the
+    // first nine are shown.
+    refresh_.ShownRows = std::clamp(config.RowCount, 0, kClockRowCount);
+    for (int k = 0; k < refresh_.ShownRows; ++k)
+        refresh_.Rows[static_cast<std::size_t>(k)] = ComputeRow(config.RowEntry[k + 1]);
+
+    for (int k = 0; k < refresh_.ShownRows; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        ClockRow& row = refresh_.Rows[i];
+        RowUpdate& update = refresh_.Updates[i];
+        update = RowUpdate{};
+
+        if (row.NameText != shownNames_[i] || rowsChanged_) {
+            update.WriteName = true;
+            shownNames_[i] = row.NameText;
+            update.FlagPicture = FlagPictureOf(row.Entry);
+            // A place without any flag picture shows none rather than the previous place's.
+            update.Flag = update.FlagPicture.empty() ? FlagChange::Hide : FlagChange::Show;
+        }
+        if (row.TimeText != shownTimes_[i]) {
+            update.WriteTime = true;
+            shownTimes_[i] = row.TimeText;
+        }
+        const bool known =
+            row.Entry == kUtcEntry ||
+            (row.Entry >= 1 && world_.Entries[static_cast<std::size_t>(row.Entry)].EntryCity != 0);
+        if (!known) {
+            update.Flag = FlagChange::Hide;
+            update.FlagPicture.clear();
+            row.DstChecked = false;
+        }
+    }
+    rowsChanged_ = false;
+    return refresh_;
+}
+
+void ClockRows::ComputeOwnPlace() {
+    Entry& own = world_.Entries[kOwnEntry];
+    Entry& utc = world_.Entries[kUtcEntry];
+    if (own.EntryCity == 0) {
+        // Without a known own place there are no rules to follow: UTC comes from the offsets
+        // the own place had last (none at all for a place never found).
+        utc.EntryTime = own.EntryTime.AddHours(-(own.EntryStdOffset + own.EntryDstOffset));
+        return;
+    }
+    // Sets EntryTime and EntryDstOffset of the own place and EntryTime of entry 2 (UTC).
+    const LocalDate local = world_.GetLocalDate(
+        {.City = own.EntryCity, .Time = own.EntryTime, .FromLocal = true, .IsOwnPlace = true});
+    own.EntryStdOffset = local.StdOffset;
+    own.EntryDstStart = local.DstStart;
+    own.EntryDstEnd = local.DstEnd;
+    own.EntryDstStartRule = local.StartRule;
+    own.EntryDstEndRule = local.EndRule;
+}
+
+ClockRow ClockRows::ComputeRow(int entryNumber) {
+    ClockRow row;
+    row.Entry = entryNumber;
+    if (entryNumber < 1 || entryNumber > kEntryCount) return row;
+    Entry& entry = world_.Entries[static_cast<std::size_t>(entryNumber)];
+    if (entry.EntryCityName.empty()) return row;
+
+    if (entryNumber > kUtcEntry && entry.EntryCity != 0) {
+        const LocalDate local = world_.GetLocalDate(
+            {.City = entry.EntryCity, .Time = world_.Entries[kUtcEntry].EntryTime});
+        entry.EntryTime = local.LocalTime;
+        entry.EntryStdOffset = local.StdOffset;
+        entry.EntryDstOffset = local.DstAmount;
+        entry.EntryDstStart = local.DstStart;
+        entry.EntryDstEnd = local.DstEnd;
+        entry.EntryDstStartRule = local.StartRule;
+        entry.EntryDstEndRule = local.EndRule;
+    }
+
+    if (entryNumber == kUtcEntry) {
+        row.NameText = kUtcEntryName;
+        row.TimeText = RowTime(entry);
+        return row;
+    }
+    row.NameText = entry.EntryOwnName.empty() ? entry.EntryCityName : entry.EntryOwnName;
+    // A place the city table does not know has no rules, so it has no time to show.
+    row.TimeText = entry.EntryCity == 0 ? kUnknownEntryText : RowTime(entry);
+    row.DstChecked = entry.EntryCity != 0 && entry.EntryDstOffset != 0;
+    return row;
+}
+
+std::string ClockRows::RowTime(const Entry& entry) const {
+    std::optional<std::string_view> place;
+    if (entry.EntryCity != 0) place = world_.Cities.Name(entry.EntryCity);
+    return world_.Formats.DisplayTime(entry.EntryTime, entry.EntryStdOffset, entry.EntryDstOffset,
+                                      1, place);
+}
+
+std::string ClockRows::FlagPictureOf(int entryNumber) const {
+    if (entryNumber == kUtcEntry) return kUtcFlagPicture;
+    if (entryNumber < 1 || entryNumber > kEntryCount) return {};
+    const int city = world_.Entries[static_cast<std::size_t>(entryNumber)].EntryCity;
+    if (city < 1 || city > world_.Cities.CityCount()) return {};
+    const int flag = world_.Cities.CityFlag(city);
+    if (flag < 1 || flag > world_.Flags.FlagCount()) return {};
+    const FlagRow& row = world_.Flags.Row(flag);
+    // Where the flag table has a state flag and its country's flag, the setting chooses.
+    if (row.FlagCountryPicture.empty() || world_.Config.ShowStateFlag) return row.FlagPicture;
+    return row.FlagCountryPicture;
+}
+
+}  // namespace chronivo
