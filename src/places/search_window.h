@@ -8,6 +8,7 @@
 
 #include "data/city_search.h"
 #include "places/places_host.h"
+#include "shell/app_info.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,6 @@ class ErrorBoundary;
 
 // ---- Plain logic shared by the search and selection windows --------------------------------
 
-inline constexpr int kTwipsPerPixel = 15;
 
 // Where a tool window's frame goes over the main window's frame: centred on it, but 50 twips
 // below the main window's top when the centred top would lie above it.

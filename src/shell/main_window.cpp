@@ -15,6 +15,8 @@
 
 #include "data/offset_text.h"
 #include "engine/time_format.h"
+#include "places/search_window.h"
+#include "places/select_zone_window.h"
 #include "platform/flag_archive.h"
 #include "shell/app_info.h"
 #include "shell/msg_box_over_window.h"
@@ -73,6 +75,9 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    search_ = new SearchWindow(world_, *this, *services_.Boxes, errors_, this);
+    select_ = new SelectZoneWindow(world_, *this, *services_.Boxes, errors_, this);
+    chooser_ = select_;
     BuildMenu();
     BuildControls();
     setFixedSize(TwipsRect(0, 0, 7080, state_.BestHeight).size());
@@ -132,7 +137,8 @@ void MainWindow::BuildMenu() {
     AddMenuAction(file, "mnuSaveAs", "S&ave Report As...", false);
     AddMenuAction(file, "mnuCalendar", "C&alendar", false);
 
-    AddMenuAction(nullptr, "mnuSearch", "S&earch", false);
+    connect(AddMenuAction(nullptr, "mnuSearch", "S&earch", true), &QAction::triggered, this,
+            [this] { search_->Open(); });
 
     QMenu* info = menuBar()->addMenu(tr("T&imezone Info"));
     info->setObjectName("mnuTimezoneInfo");
@@ -457,7 +463,7 @@ void MainWindow::ReplaceRowCity(int row) {
                 "Entry 1 is your own location. If you change it to something wrong, "
                 " all times in the program might change. Make sure your PC's time corresponds to "
                 "this entry. Are you sure that you want to do that?",
-                MsgButtons::YesNo, MsgIcon::None, title, over);
+                MsgButtons::YesNoDefaultNo, MsgIcon::None, title, over);
             if (state_.LastAnswer != kMsgYes) return;
         }
 

@@ -24,6 +24,9 @@ class QPushButton;
 
 namespace chronivo {
 
+class SearchWindow;
+class SelectZoneWindow;
+
 class FlagArchive;
 
 // What the main window needs from the world outside it. Tests replace the ways out so that the
@@ -66,9 +69,13 @@ public:
 
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
 
-    // The selection list that ReplaceRowCity opens for a row; not owned. Without one a row
-    // click cannot offer a list and leaves the row as it is.
+    // The selection list that ReplaceRowCity opens for a row: frmSelectZone unless a test puts
+    // another here; not owned. Without one a row click leaves the row as it is.
     void SetRowCityChooser(RowCityChooser* chooser) { chooser_ = chooser; }
+
+    // frmSearch and frmSelectZone, made with the main window and kept for the whole run.
+    SearchWindow* Search() const { return search_; }
+    SelectZoneWindow* SelectList() const { return select_; }
 
     // PlacesHost
     QWidget* MainWindowWidget() override { return this; }
@@ -169,6 +176,8 @@ private:
     // FLAG.ZIP, opened at the first flag shown.
     std::unique_ptr<FlagArchive> flagArchive_;
     RowCityChooser* chooser_ = nullptr;
+    SearchWindow* search_ = nullptr;      // child window, owned by Qt
+    SelectZoneWindow* select_ = nullptr;  // child window, owned by Qt
     std::array<QPointer<QWidget>, kToolWindowCount> toolWindows_{};
     bool waitCursorShown_ = false;
     bool shutdownDone_ = false;

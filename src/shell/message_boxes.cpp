@@ -34,7 +34,8 @@ QMessageBox::StandardButtons QtButtons(MsgButtons buttons) {
     switch (buttons) {
         case MsgButtons::Ok: return QMessageBox::Ok;
         case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
         case MsgButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
@@ -69,6 +70,7 @@ int FirstButtonCode(MsgButtons buttons) {
         case MsgButtons::OkCancel: return kMsgOk;
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel: return kMsgYes;
+        case MsgButtons::YesNoDefaultNo: return kMsgNo;
         case MsgButtons::RetryCancel: return kMsgRetry;
     }
     return kMsgOk;
@@ -82,6 +84,7 @@ int QtMessageBoxes::Show(const MessageBoxRequest& request) {
     box.setText(request.prompt);
     box.setIcon(QtIcon(request.icon));
     box.setStandardButtons(QtButtons(request.buttons));
+    if (request.buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     // Closing is what the close button does: a box with an OK or Cancel button answers with it,
     // a Yes/No box has no close answer and stays.
     if (request.autoCloseMs > 0) QTimer::singleShot(request.autoCloseMs, &box, &QWidget::close);

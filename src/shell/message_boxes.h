@@ -9,7 +9,8 @@
 namespace chronivo {
 
 // The buttons of a message box.
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// The buttons of a message box; the first is the default (Enter), except in YesNoDefaultNo.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoDefaultNo, YesNoCancel, RetryCancel };
 
 // The icon of a message box.
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -149,7 +151,7 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
         {"mnuTimeCalculator", "T&ime Calculator", false},
         {"mnuSaveAs", "S&ave Report As...", false},
         {"mnuCalendar", "C&alendar", false},
-        {"mnuSearch", "S&earch", false},
+        {"mnuSearch", "S&earch", true},
         {"mnuTimezoneInfo", "T&imezone Info", true},
         {"mnuWorldMap", "&World Map", false},
         {"mnuCalcMapColors", "&Calculate map colors", false},
@@ -525,6 +527,35 @@ TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
     EXPECT_TRUE(endCodes.empty());
 }
 
+TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWindow) {
+    WriteSettings(RowSettings("1,2,3", "Local1=Norway, Oslo\n"));
+    world.Now = [] { return kOsloWinter; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    QWidget* list = window.findChild<QWidget*>("frmSelectZone");
+    ASSERT_NE(list, nullptr);
+
+    // The list waits for the user while events go on; here the user picks Iceland.
+    QTimer::singleShot(50, list, [&] {
+        ASSERT_TRUE(list->isVisible());
+        auto* countries = list->findChild<QListWidget*>("lstCountries");
+        const auto found = countries->findItems("Iceland", Qt::MatchStartsWith);
+        ASSERT_EQ(found.size(), 1);
+        countries->setCurrentItem(found[0]);
+        list->findChild<QPushButton*>("cmdSelect")->click();
+    });
+    Click(Control<QWidget>(window, "lblCity", 2));
+    EXPECT_EQ(world.Entries[3].EntryCityName, "Iceland");
+    EXPECT_EQ(RowText(window, "lblCity", 2), "Iceland");
+    EXPECT_FALSE(list->isVisible());
+
+    window.findChild<QAction*>("mnuSearch")->trigger();
+    QWidget* search = window.findChild<QWidget*>("frmSearch");
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_TRUE(window.State().Open.IsOpen(ToolWindow::Search));
+}
+
 TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
     struct Case {
         const char* what;
@@ -558,7 +589,7 @@ TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
                       "Entry 1 is your own location. If you change it to something wrong,  all "
                       "times in the program might change. Make sure your PC's time corresponds "
                       "to this entry. Are you sure that you want to do that?");
-            EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(box.buttons, MsgButtons::YesNoDefaultNo) << "No is the default";
             EXPECT_EQ(box.window, &window) << "no search window is open";
             EXPECT_EQ(window.State().LastAnswer, c.answer) << c.what;
         } else {
