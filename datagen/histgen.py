@@ -5,12 +5,14 @@ of the IANA rules and then folded back into year ranges; zone lines become
 zone lines with wall-clock until instants. Negative DST (Eire, Morocco,
 Namibia, ...) is turned into positive DST of a standard offset one step
 lower, the way IANA's rearguard form does it, because the engine only
-counts a positive amount as daylight-saving time.
+counts a positive amount as daylight-saving time; only over the span where
+the rules give negative saves, the rest of a zone line keeping its own
+standard offset.
 """
 from tzsource import (MAX_YEAR, MONTHS, WEEKDAYS, civil_from_days, expand_rules,
                       last_explicit_year)
 
-LAST_EXPANDED = 2045  # well past the last explicit IANA rule year before "max"
+LAST_EXPANDED = 2045  # well past the last explicit IANA rule year before "max" but Morocco's
 RULE_TEXT_LIMIT = 25
 
 
@@ -107,33 +109,44 @@ class RuleBlocks:
 
     def expanded(self, name):
         if name not in self.events:
-            self.events[name] = expand_rules(self.data.rules[name], LAST_EXPANDED)
+            lines = self.data.rules[name]
+            last = max(LAST_EXPANDED, last_explicit_year(lines) + 1)
+            self.events[name] = expand_rules(lines, last)
         return self.events[name]
 
-    def block(self, name, shift, start=None, stdoff=0):
-        """The rule block of one rule set. A shifted block (negative DST made
-        positive) holds only what follows the start of the zone line using
-        it, and opens with the DST in force there."""
-        key = (name, shift, start if shift else None)
+    def block(self, name, shift=0, start=None, end=None, stdoff=0):
+        """The rule block of one rule set, its saves raised by shift (negative
+        DST made positive). A block for a part of a zone line holds only the
+        changes after its start (UTC, exclusive) and before its end, and opens
+        with the DST in force at the start."""
+        key = (name, shift, start, end)
         if key in self.blocks:
             return self.blocks[key][0]
         events = self.expanded(name)
         lines_by_year = {}
-        if shift:
-            y0 = civil_from_days(start // 86400)[0]
+        if start is None and end is None and not shift:
+            block_name = name
+        else:
+            y0 = civil_from_days(start // 86400)[0] if start is not None else events[0].year
             block_name = f"{name}_{y0}"
-            events = [e for e in events if e.instant(stdoff) >= start]
+            used = {v[0] for v in self.blocks.values()}
+            suffix = 2
+            while block_name in used:
+                block_name = f"{name}_{y0}_{suffix}"
+                suffix += 1
+        if start is not None:
+            events = [e for e in events if e.instant(stdoff) > start]
             s0 = save_at(self.expanded(name), stdoff, start) + shift
             if s0:
                 days, secs = divmod(start, 86400)
                 y, m, d = civil_from_days(days)
                 lines_by_year[y] = [("S", f"{d:02d}{MONTHS[m - 1]}@{fmt_hms(secs)}(UTC)", s0)]
-        else:
-            block_name = name
+        if end is not None:
+            events = [e for e in events if e.instant(stdoff) < end]
         for e in events:
             for kind, txt, year, amount in engine_events(e, shift):
                 lines_by_year.setdefault(year, []).append((kind, txt, amount))
-        open_ended = any(r.to_year == MAX_YEAR for r in self.data.rules[name])
+        open_ended = end is None and any(r.to_year == MAX_YEAR for r in self.data.rules[name])
         last = last_explicit_year(self.data.rules[name])
         years = sorted(y for y in lines_by_year if lines_by_year[y])
         if open_ended:
@@ -201,37 +214,87 @@ def fmt_until(wall):
     return f"{d:02d}{MONTHS[m - 1]}{y}@{fmt_hms(secs, False)}"
 
 
+def negative_span(events, stdoff, lo, hi):
+    """Where a rule set gives negative saves within [lo, hi) (UTC): from the
+    first negative save to the last return to a save of nought or more, or to
+    hi when the saves stay negative; None when there is no negative save."""
+    first = lo if save_at(events, stdoff, lo) < 0 else None
+    last, save = None, save_at(events, stdoff, lo)
+    for e in events:
+        t = e.instant(stdoff)
+        if t <= lo:
+            continue
+        if t >= hi:
+            break
+        if e.after < 0:
+            if first is None:
+                first = t
+            last = None
+        elif save < 0:
+            last = t
+        save = e.after
+    if first is None:
+        return None
+    return first, hi if last is None else last
+
+
+def rule_segments(events, stdoff, lo, hi):
+    """The parts of a zone line's span [lo, hi) and the shift of each: the
+    span of negative saves is written with its saves raised by the deepest
+    of them (and the standard offset lowered as much), the rest as it is."""
+    neg = negative_span(events, stdoff, lo, hi)
+    if neg is None:
+        return [(lo, hi, 0)]
+    a, b = neg
+    saves = [save_at(events, stdoff, a)] + [e.after for e in events if a < e.instant(stdoff) < b]
+    parts = [(lo, a, 0), (a, b, max(0, -min(saves))), (b, hi, 0)]
+    return [p for p in parts if p[0] < p[1]]
+
+
 def zone_lines(data, blocks, zone_id):
     """The zone lines of one IANA zone, and for each its UTC span and
-    whether its DST is a rearguard re-expression of negative DST."""
+    whether its DST is a rearguard re-expression of negative DST.
+
+    Negative DST is re-expressed only over the span where the rules give it
+    (a fixed negative save over its whole line): a standard offset lowered by
+    the deepest negative save, with positive DST. Before and after that span
+    a zone line keeps its own standard offset and its rules (none where they
+    save nothing there), so it is split into up to three lines."""
     out, spans = [], []
     start = None
+    far = 10 ** 12
     for zl in data.zones[zone_id]:
         events = blocks.expanded(zl.rules) if zl.rules not in ("-", "") else None
         if zl.until is not None:
-            utc, save = until_instant(zl, events)
+            utc, _ = until_instant(zl, events)
         else:
-            utc, save = None, 0
-        field2, std, fixed = "-", zl.stdoff, zl.fixed_save
-        shifted = False
-        if events is not None:
-            lo = start if start is not None else -(10 ** 12)
-            hi = utc if utc is not None else 10 ** 12
-            saves = [save_at(events, zl.stdoff, lo)] + [
-                e.after for e in events if lo <= e.instant(zl.stdoff) < hi]
-            shift = max(0, -min(saves))
-            if shift:
-                shifted = True
-            field2 = blocks.block(zl.rules, shift, lo, zl.stdoff)
-            std -= shift
-        off = fmt_hms(std, False)
-        if fixed:
-            off += "+" + fmt_hms(fixed, False)
-        if utc is None:
-            until = "max"
-        else:
-            until = fmt_until(utc + zl.stdoff + zl.fixed_save + save)
-        out.append(f"{off}\t{field2}\t{until}")
-        spans.append((start, utc, shifted, save))
+            utc = None
+        lo = start if start is not None else -far
+        hi = utc if utc is not None else far
+        segments = rule_segments(events, zl.stdoff, lo, hi) if events is not None else [(lo, hi, 0)]
+        for seg_lo, seg_hi, shift in segments:
+            whole = (seg_lo, seg_hi) == (lo, hi)
+            std, fixed, field2, shifted = zl.stdoff - shift, zl.fixed_save, "-", shift > 0
+            if fixed < 0:
+                std, fixed, shifted = std + fixed, 0, True
+            if events is not None:
+                inner = [save_at(events, zl.stdoff, seg_lo)] + [
+                    e.after for e in events if seg_lo < e.instant(zl.stdoff) < seg_hi]
+                if whole and not shift:
+                    field2 = blocks.block(zl.rules)
+                elif shift or any(inner):
+                    field2 = blocks.block(zl.rules, shift, None if seg_lo == -far else seg_lo,
+                                          None if seg_hi == far else seg_hi, zl.stdoff)
+            seg_utc = None if seg_hi == far else seg_hi
+            if seg_utc is None:
+                until, save = "max", 0
+            else:
+                save = 0 if events is None else save_at(events, zl.stdoff, seg_utc - 1) + shift
+                until = fmt_until(seg_utc + std + fixed + save)
+            off = fmt_hms(std, False)
+            if fixed:
+                off += "+" + fmt_hms(fixed, False)
+            out.append(f"{off}\t{field2}\t{until}")
+            spans.append((None if seg_lo == -far else seg_lo, seg_utc, shifted, save))
         start = utc
     return out, spans
