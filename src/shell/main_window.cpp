@@ -366,11 +366,22 @@ void MainWindow::PaintMainWindow() {
 // ---- The clock rows ----
 
 void MainWindow::AdjustBestHeight() {
-    state_.BestHeight = BestHeightForRows(std::min(world_.Config.RowCount, kClockRowCount),
-                                          state_.BestHeight);
-    const QSize wanted = TwipsRect(0, 0, 7080, state_.BestHeight).size();
+    const int rows = std::min(world_.Config.RowCount, kClockRowCount);
+    state_.BestHeight = BestHeightForRows(rows, state_.BestHeight);
+    // The heights count the window's caption and frame, which the desktop adds around ours.
+    constexpr int kCaptionAndFrameTwips = 390;
+    const QSize wanted = TwipsRect(0, 0, 7080, state_.BestHeight - kCaptionAndFrameTwips).size();
     if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted)
         setFixedSize(wanted);
+    // Rows past the ones in use stay out of sight even where the height leaves a sliver.
+    for (int k = 0; k < kClockRowCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const bool used = k < rows;
+        for (QWidget* w : {static_cast<QWidget*>(lblNum_[i]), static_cast<QWidget*>(lblCity_[i]),
+                           static_cast<QWidget*>(lblTime_[i]), static_cast<QWidget*>(chkDST_[i])})
+            if (w && w->isVisibleTo(this) != used) w->setVisible(used);
+        if (!used && picFlag_[i]) picFlag_[i]->hide();
+    }
 }
 
 void MainWindow::FillTimeZoneForm() {

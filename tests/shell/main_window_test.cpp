@@ -438,7 +438,8 @@ TEST_F(ShellMainWindow, OwnPlaceAndUtcRowsInATwoRowWindow) {
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
 
     EXPECT_EQ(window.State().BestHeight, 2210);
-    EXPECT_EQ(window.size(), QSize(472, 147));
+    EXPECT_EQ(window.size(), QSize(472, 121)) << "2210 twips less the caption and frame";
+    EXPECT_FALSE(Control<QLabel>(window, "lblCity", 2)->isVisibleTo(&window)) << "row 3 is not in use";
     const QLabel* number = Control<QLabel>(window, "lblNum", 0);
     EXPECT_EQ(number->text(), "1");
     EXPECT_EQ(number->palette().color(QPalette::WindowText), QColor(Qt::red));
