@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
@@ -555,6 +557,18 @@ TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWind
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
     EXPECT_TRUE(window.State().Open.IsOpen(ToolWindow::Search));
+
+    // Search's Select replaces the place of the row in its chooser (row 3 here) at once.
+    search->findChild<QLineEdit*>("txtSearchText")->setText("bergen");
+    search->findChild<QPushButton*>("cmdSearch")->click();
+    ASSERT_EQ(search->findChild<QListWidget*>("lstTimezones")->count(), 1);
+    EXPECT_TRUE(search->findChild<QComboBox*>("cmbEntry")->currentText().startsWith("3 "));
+    search->findChild<QPushButton*>("cmdSelect")->click();
+    EXPECT_EQ(world.Entries[3].EntryCityName, "Norway, Bergen");
+    EXPECT_EQ(RowText(window, "lblCity", 2), "Norway, Bergen");
+    EXPECT_FALSE(search->isVisible());
+    EXPECT_FALSE(window.State().Open.IsOpen(ToolWindow::Search));
+    EXPECT_FALSE(list->isVisible()) << "a place chosen in the search needs no list";
 }
 
 TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
