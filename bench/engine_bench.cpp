@@ -1,4 +1,4 @@
-// Costs of the time engine: reading the tables, filling the zone columns, and GetLocalDate from
+// Costs of the time engine: reading the tables (flags, city list, historic table), filling the zone columns, and GetLocalDate from
 // UTC and from local time over every distinct city. Runs on the shipped tables when they are
 // complete, else on the engine test fixture.
 
@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "data/flag_file.h"
 #include "data/text_file.h"
 #include "engine/world.h"
 
@@ -25,7 +26,9 @@ void Load(World& world) {
     world.ProgramFolder = TablesFolder();
     world.StartupDate = kNow;
     world.Now = [] { return kNow; };
-    world.Cities.ReadCountryList(world.ProgramFolder / "city.txt");
+    if (const auto flagFile = FindFlagFile(world.ProgramFolder))
+        world.Flags = ReadFlagFile(*flagFile).Flags;
+    world.Cities.ReadCountryList(world.ProgramFolder / "city.txt", &world.Flags);
     const auto lines = ReadTextLines(world.ProgramFolder / "Historic.txt");
     world.Historic.ReadHistoric(*lines, world.Cities, kNow);
 }
