@@ -197,11 +197,16 @@ def until_instant(zl, events):
     else:
         utc = local - zl.stdoff - zl.fixed_save
         if events:
-            guess = utc
-            for _ in range(3):
-                s = save_at(events, zl.stdoff, guess - 1)
-                guess = utc - s
-            utc = guess
+            # As zic does: the rule changes are taken in time order, and the
+            # line ends as soon as the wall clock, on the save in force,
+            # reaches the until; a change at that very instant belongs to the
+            # next line.
+            save = 0
+            for e in events:
+                if utc - save <= e.instant(zl.stdoff):
+                    break
+                save = e.after
+            utc -= save
     save = zl.fixed_save if not events else save_at(events, zl.stdoff, utc - 1)
     return utc, save
 
