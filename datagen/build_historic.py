@@ -102,6 +102,19 @@ def patch_zone_starts(out, spans, zone_line_index, lo_year=1900):
             if local - start == toff and (dst > 0) == (tdst > 0):
                 continue
             nxt = min([t for t in trans if t > start] + ([until] if until else []))
+            # The patch ends at the engine's own first change of the line where
+            # that already agrees with IANA: a line of fixed DST kept short
+            # leaves no local time of its own in the last hour before its end
+            # in UTC, which the engine takes for the hour that repeats.
+            # The until instants of a place must not go backwards on the wall clock.
+            prev_wall = parse_until(out[zone_line_index[name] + n - 1].split("\t")[2])
+            own = sorted({t[0] for t in eng.trans if start < t[0] < nxt and t[0] + toff >= prev_wall})
+            for c in own:
+                c_local, _, c_dst = eng.local_from_utc(name, c)
+                c_off, c_tdst = truth(tz, c)
+                if c_local - c == c_off and (c_dst > 0) == (c_tdst > 0):
+                    nxt = c
+                    break
             line_std = out[zone_line_index[name] + n].split("\t")[0].split("+")[0]
             std_s = round(float(eng_hours(line_std)) * 3600)
             extra = toff - std_s
