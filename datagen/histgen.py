@@ -10,7 +10,7 @@ the rules give negative saves, the rest of a zone line keeping its own
 standard offset.
 """
 from tzsource import (MAX_YEAR, MONTHS, WEEKDAYS, civil_from_days, expand_rules,
-                      last_explicit_year)
+                      last_explicit_year, year_of)
 
 LAST_EXPANDED = 2045  # well past the last explicit IANA rule year before "max" but Morocco's
 RULE_TEXT_LIMIT = 25
@@ -127,12 +127,14 @@ class RuleBlocks:
         if start is None and end is None and not shift:
             block_name = name
         else:
-            y0 = civil_from_days(start // 86400)[0] if start is not None else events[0].year
-            block_name = f"{name}_{y0}"
+            if start is not None:
+                block_name = f"{name}_{civil_from_days(start // 86400)[0]}"
+            else:
+                block_name = f"{name}_to{civil_from_days(end // 86400)[0]}"
             used = {v[0] for v in self.blocks.values()}
-            suffix = 2
+            base, suffix = block_name, 2
             while block_name in used:
-                block_name = f"{name}_{y0}_{suffix}"
+                block_name = f"{base}_{suffix}"
                 suffix += 1
         if start is not None:
             events = [e for e in events if e.instant(stdoff) > start]
@@ -243,6 +245,14 @@ def negative_span(events, stdoff, lo, hi):
     return first, hi if last is None else last
 
 
+def ends_before_change(events, stdoff, until):
+    """Whether a DST end of the rules falls on a zone line's until (UTC) and
+    another change of the rules follows it within the same year."""
+    at = [e for e in events if e.instant(stdoff) == until and e.after < e.before]
+    return bool(at) and any(until < e.instant(stdoff) and year_of(e.instant(stdoff)) == year_of(until)
+                            for e in events)
+
+
 def rule_segments(events, stdoff, lo, hi):
     """The parts of a zone line's span [lo, hi) and the shift of each: the
     span of negative saves is written with its saves raised by the deepest
@@ -285,7 +295,12 @@ def zone_lines(data, blocks, zone_id):
             if events is not None:
                 inner = [save_at(events, zl.stdoff, seg_lo)] + [
                     e.after for e in events if seg_lo < e.instant(zl.stdoff) < seg_hi]
-                if whole and not shift:
+                if whole and not shift and ends_before_change(events, zl.stdoff, seg_hi):
+                    # The engine reads the DST at a line's until from the changes
+                    # around it; a later change of the same year would hide a DST
+                    # end at the until itself, so the block stops with that end.
+                    field2 = blocks.block(zl.rules, 0, None, seg_hi + 1, zl.stdoff)
+                elif whole and not shift:
                     field2 = blocks.block(zl.rules)
                 elif shift or any(inner):
                     field2 = blocks.block(zl.rules, shift, None if seg_lo == -far else seg_lo,
