@@ -108,6 +108,8 @@ public:
     std::string StartRule, EndRule;
     // The wall-clock until of the zone line in force; kEndOfTime for "max".
     SerialDate LineUntilWallClock = kEndOfTime;
+    // The line in force has no rules but a fixed DST amount.
+    bool FixedDstLine = false;
 
     // Evaluates one zone line; false when the line ended at or before the asked instant.
     bool ExtractTZ(int lineIndex);
@@ -331,6 +333,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
     StdOffset = z.StdOffset;
     const bool untilMax = z.UntilMax;
     LineUntilWallClock = z.UntilWallClock;
+    FixedDstLine = rule == "-" && z.FixedDst != 0;
     SerialDate untilInstant = kEndOfTime;
     if (!untilMax) untilInstant = z.UntilWallClock.AddHours(-StdOffset).AddHours(-state_.FixedDst);
 
@@ -362,16 +365,23 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
     if (!untilMax) {
         double dstAtUntil = state_.FixedDst;
         if (rule != "-") {
-            // The DST in force at the until instant, which is written on the wall clock.
+            // The DST in force at the until instant, which is written on the wall clock: the
+            // amount before the first transition at or after it (later transitions of the year
+            // must not overwrite it), or after the last one when all lie before it.
             const SerialDate target = TargetUtc();
             double g = 0, h = 0;
+            bool found = false;
             SerialDate lastA = untilInstant;
             for (const Transition& t : list) {
                 lastA = untilInstant.AddHours(-h);
-                if (IsNotAfter(lastA, t.Time)) g = h;
+                if (IsNotAfter(lastA, t.Time)) {
+                    g = h;
+                    found = true;
+                    break;
+                }
                 if (IsBefore(t.Time, target)) h = t.Dst;
             }
-            if (!list.empty() && IsBefore(list.back().Time, lastA)) g = list.back().Dst;
+            if (!found && !list.empty() && IsBefore(list.back().Time, lastA)) g = list.back().Dst;
             untilInstant = untilInstant.AddHours(-g);
             state_.ZoneLineStart = untilInstant;
             ruleDst = g;
@@ -492,7 +502,9 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     out.DstEnd = zone.DstEnd;
     // When DST ends where the zone line itself ends, the next line's offset follows at once and
     // the last hour before the end does not occur twice.
-    const bool dstEndsWithLine = IsNotAfter(zone.LineUntilWallClock, out.DstEnd);
+    // A fixed-DST line's DST ends with the line by construction.
+    const bool dstEndsWithLine =
+        zone.FixedDstLine || IsNotAfter(zone.LineUntilWallClock, out.DstEnd);
     const std::string marker = Engine.Transitions.empty() ? "" : " \u00ae";
 
     // Whether DST is in force is read from the transition list whenever the rules produced one;

@@ -173,6 +173,26 @@ TEST_F(LocalTimeTest, DstEndingWithItsZoneLineRepeatsNoHour) {
               "1995-09-24 03:00:00");
 }
 
+TEST_F(LocalTimeTest, LocalTimesInsideAFixedDstLineAreNotARepeatedHour) {
+    // The line's DST ends with the line (28 Sep 16:00 UTC); local 15:05 the day before that
+    // ends is an ordinary local time on DST.
+    for (const bool repeatedIsDst : {false, true})
+        EXPECT_EQ(FromLocal("Testland, FixedEnd", "1991-09-28 15:05:32", repeatedIsDst).UtcTime.ToIsoText(),
+                  "1991-09-28 04:05:32");
+    EXPECT_EQ(FromUtc("Testland, FixedEnd", "1991-09-28 04:05:32").LocalTime.ToIsoText(),
+              "1991-09-28 15:05:32");
+}
+
+TEST_F(LocalTimeTest, DstAtTheEndOfAZoneLineIsNotTakenFromLaterInTheYear) {
+    // DST ends where the line ends (13 Mar 1982 00:00 local); DST starts again in October.
+    EXPECT_EQ(FromLocal("Testland, Southend", "1982-03-12 23:59:59").UtcTime.ToIsoText(),
+              "1982-03-13 05:59:59");
+    EXPECT_EQ(FromUtc("Testland, Southend", "1982-03-13 05:59:59").LocalTime.ToIsoText(),
+              "1982-03-12 23:59:59");
+    EXPECT_EQ(FromUtc("Testland, Southend", "1982-03-13 06:00:00").LocalTime.ToIsoText(),
+              "1982-03-13 00:00:00");
+}
+
 TEST_F(LocalTimeTest, ZoneLinesChangeAtTheirWallClockUntil) {
     struct Case {
         const char* utc;
