@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -106,10 +107,8 @@ public:
     double DstAmount = 0;
     SerialDate DstStart, DstEnd;
     std::string StartRule, EndRule;
-    // The wall-clock until of the zone line in force; kEndOfTime for "max".
-    SerialDate LineUntilWallClock = kEndOfTime;
-    // The line in force has no rules but a fixed DST amount.
-    bool FixedDstLine = false;
+    // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
+    SerialDate LineUntilUtc = kEndOfTime;
 
     // Evaluates one zone line; false when the line ended at or before the asked instant.
     bool ExtractTZ(int lineIndex);
@@ -332,8 +331,6 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
     state_.FixedDst = z.FixedDst;
     StdOffset = z.StdOffset;
     const bool untilMax = z.UntilMax;
-    LineUntilWallClock = z.UntilWallClock;
-    FixedDstLine = rule == "-" && z.FixedDst != 0;
     SerialDate untilInstant = kEndOfTime;
     if (!untilMax) untilInstant = z.UntilWallClock.AddHours(-StdOffset).AddHours(-state_.FixedDst);
 
@@ -390,6 +387,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
             ruleDst = state_.FixedDst;
             list.clear();
         }
+        LineUntilUtc = untilInstant;
         const bool over = q_.FromLocal
                               ? IsNotAfter(untilInstant.AddHours(StdOffset + dstAtUntil), q_.Time)
                               : IsNotAfter(untilInstant, q_.Time);
@@ -400,6 +398,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
             return false;
         }
     }
+    if (untilMax) LineUntilUtc = kEndOfTime;
     DstAmount = list.empty() ? 0 : ruleDst;
     return true;
 }
@@ -415,6 +414,35 @@ bool CheckDstFromTransitions(const EngineState& state, SerialDate utc, double& a
         v = t.Dst;
     }
     return v > 0;
+}
+
+// The DST amount the transition list puts in force at a UTC instant.
+double DstAt(const EngineState& state, SerialDate utc) {
+    double v = state.FixedDst;
+    for (const Transition& t : state.Transitions) {
+        if (IsBefore(utc, t.Time)) return v;
+        v = t.Dst;
+    }
+    return v;
+}
+
+// The DST in force at a local time of the zone line in force: the amount d for which
+// local - std - d is an instant of the line at which d is in force. Two such amounts mean the
+// local time occurs twice (the caller's choice decides); none means the clock skipped it, and it
+// is taken as DST, with the amount in force after the skip.
+double DstAtLocalTime(const EngineState& state, SerialDate local, double stdOffset,
+                      SerialDate lineUntilUtc, bool repeatedIsDst) {
+    std::vector<double> amounts{0, state.FixedDst};
+    for (const Transition& t : state.Transitions) amounts.push_back(t.Dst);
+    std::sort(amounts.begin(), amounts.end());
+    amounts.erase(std::unique(amounts.begin(), amounts.end()), amounts.end());
+    std::vector<double> matches;
+    for (const double d : amounts) {
+        const SerialDate utc = local.AddHours(-stdOffset).AddHours(-d);
+        if (IsBefore(utc, lineUntilUtc) && DstAt(state, utc) == d) matches.push_back(d);
+    }
+    if (matches.empty()) return DstAt(state, local.AddHours(-stdOffset));
+    return repeatedIsDst ? matches.back() : matches.front();
 }
 
 }  // namespace
@@ -500,11 +528,6 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     out.EndRule = zone.EndRule;
     out.DstStart = zone.DstStart;
     out.DstEnd = zone.DstEnd;
-    // When DST ends where the zone line itself ends, the next line's offset follows at once and
-    // the last hour before the end does not occur twice.
-    // A fixed-DST line's DST ends with the line by construction.
-    const bool dstEndsWithLine =
-        zone.FixedDstLine || IsNotAfter(zone.LineUntilWallClock, out.DstEnd);
     const std::string marker = Engine.Transitions.empty() ? "" : " \u00ae";
 
     // Whether DST is in force is read from the transition list whenever the rules produced one;
@@ -529,9 +552,12 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     if (decideDst) {
         double amount = out.DstAmount;
         bool inForce;
-        if (q.FromLocal && !q.IsOwnPlace && IsBefore(out.DstEnd.AddHours(-1), out.LocalTime) &&
-            IsBefore(out.LocalTime, out.DstEnd)) {
-            inForce = dstEndsWithLine || q.RepeatedHourIsDst;
+        if (q.FromLocal && !q.IsOwnPlace) {
+            // A local time is read against the transitions themselves, so that an hour is
+            // repeated or skipped only where the clock really went back or forward.
+            amount = DstAtLocalTime(Engine, out.LocalTime, out.StdOffset, zone.LineUntilUtc,
+                                    q.RepeatedHourIsDst);
+            inForce = amount != 0;
         } else if (q.IsOwnPlace) {
             inForce = CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset, amount);
         } else {

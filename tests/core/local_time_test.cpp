@@ -193,6 +193,20 @@ TEST_F(LocalTimeTest, DstAtTheEndOfAZoneLineIsNotTakenFromLaterInTheYear) {
               "1982-03-13 00:00:00");
 }
 
+TEST_F(LocalTimeTest, DoubleSummerTimeStartingAtAnEndRepeatsNoHour) {
+    // At 02:00 summer time ends and double summer time starts at once: the clock goes on to
+    // 03:00, and 01:59:59 is an ordinary summer-time second.
+    for (const bool repeatedIsDst : {false, true})
+        EXPECT_EQ(FromLocal("Testland, Double", "1941-05-04 01:59:59", repeatedIsDst).UtcTime.ToIsoText(),
+                  "1941-05-04 00:59:59");
+    EXPECT_EQ(FromLocal("Testland, Double", "1941-05-04 03:30:00").UtcTime.ToIsoText(),
+              "1941-05-04 01:30:00");
+    EXPECT_EQ(FromUtc("Testland, Double", "1941-05-04 00:59:59").LocalTime.ToIsoText(),
+              "1941-05-04 01:59:59");
+    EXPECT_EQ(FromUtc("Testland, Double", "1941-05-04 01:00:00").LocalTime.ToIsoText(),
+              "1941-05-04 03:00:00");
+}
+
 TEST_F(LocalTimeTest, ZoneLinesChangeAtTheirWallClockUntil) {
     struct Case {
         const char* utc;
