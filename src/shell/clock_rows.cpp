@@ -57,6 +57,19 @@ const ClockRowsRefresh& ClockRows::Refresh() {
     return refresh_;
 }
 
+namespace {
+
+// Keeps the offsets and the DST period in force that the engine answered for an entry.
+void StoreZoneOf(Entry& entry, const LocalDate& local) {
+    entry.EntryStdOffset = local.StdOffset;
+    entry.EntryDstStart = local.DstStart;
+    entry.EntryDstEnd = local.DstEnd;
+    entry.EntryDstStartRule = local.StartRule;
+    entry.EntryDstEndRule = local.EndRule;
+}
+
+}  // namespace
+
 void ClockRows::ComputeOwnPlace() {
     Entry& own = world_.Entries[kOwnEntry];
     Entry& utc = world_.Entries[kUtcEntry];
@@ -69,11 +82,7 @@ void ClockRows::ComputeOwnPlace() {
     // Sets EntryTime and EntryDstOffset of the own place and EntryTime of entry 2 (UTC).
     const LocalDate local = world_.GetLocalDate(
         {.City = own.EntryCity, .Time = own.EntryTime, .FromLocal = true, .IsOwnPlace = true});
-    own.EntryStdOffset = local.StdOffset;
-    own.EntryDstStart = local.DstStart;
-    own.EntryDstEnd = local.DstEnd;
-    own.EntryDstStartRule = local.StartRule;
-    own.EntryDstEndRule = local.EndRule;
+    StoreZoneOf(own, local);
 }
 
 ClockRow ClockRows::ComputeRow(int entryNumber) {
@@ -87,12 +96,8 @@ ClockRow ClockRows::ComputeRow(int entryNumber) {
         const LocalDate local = world_.GetLocalDate(
             {.City = entry.EntryCity, .Time = world_.Entries[kUtcEntry].EntryTime});
         entry.EntryTime = local.LocalTime;
-        entry.EntryStdOffset = local.StdOffset;
         entry.EntryDstOffset = local.DstAmount;
-        entry.EntryDstStart = local.DstStart;
-        entry.EntryDstEnd = local.DstEnd;
-        entry.EntryDstStartRule = local.StartRule;
-        entry.EntryDstEndRule = local.EndRule;
+        StoreZoneOf(entry, local);
     }
 
     if (entryNumber == kUtcEntry) {
