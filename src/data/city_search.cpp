@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/city_table.h"
+#include "data/text_file.h"
 
 namespace chronivo {
 
@@ -19,50 +20,6 @@ const char* const kSelectFromListHint =
 
 namespace {
 
-// ---- UTF-8 ----------------------------------------------------------------------------------
-
-// Decodes the code point at `text[i]` and advances `i`. A byte that does not start a valid
-// sequence is returned as a negative value (its byte, negated minus one) so it can be copied.
-long NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int length = 0;
-    char32_t c = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        length = 2;
-        c = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        length = 3;
-        c = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        length = 4;
-        c = b0 & 0x07;
-    }
-    if (length == 0 || i + length > text.size()) {
-        ++i;
-        return -1 - static_cast<long>(b0);
-    }
-    for (int k = 1; k < length; ++k) {
-        const unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return -1 - static_cast<long>(b0);
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    // Overlong forms and surrogates are not characters.
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-        ++i;
-        return -1 - static_cast<long>(b0);
-    }
-    i += length;
-    return static_cast<long>(c);
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
