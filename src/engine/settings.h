@@ -9,6 +9,11 @@
 
 namespace chronivo {
 
+// Where the home page and the table downloads live until the setting CHV_Server names another
+// server. ".example" is a reserved top-level domain, so this placeholder can never reach a
+// stranger's site; it is replaced when the product's real address is fixed.
+inline constexpr const char* kDefaultServerAddress = "https://chronivo.example/";
+
 // A favorite place of the favorites window: the user's name for it and the place itself.
 struct Favorite {
     std::string Name;
@@ -27,7 +32,7 @@ struct Settings {
     bool UseAutomaticDownload = true;
     // Base address of the product's web server. The ".example" domain is reserved, so the
     // placeholder can never reach a stranger's site.
-    std::string ServerAddress = "https://chronivo.example/";
+    std::string ServerAddress = kDefaultServerAddress;
 
     // Lists of places include the alias cities.
     bool UseAllCities = true;

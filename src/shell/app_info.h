@@ -10,11 +10,6 @@ inline constexpr int kVersionMajor = 2;
 inline constexpr int kVersionMinor = 0;
 inline constexpr int kVersionRevision = 0;
 
-// Where the home page and the table downloads live until the setting CHV_Server names another
-// server. ".example" is a reserved top-level domain, so this placeholder can never reach a
-// stranger's site; it is replaced when the product's real address is fixed.
-inline constexpr const char* kDefaultServerAddress = "https://chronivo.example/";
-
 // Window measures are kept in twips where a rule depends on them; the screen has 15 per pixel.
 inline constexpr int kTwipsPerPixel = 15;
 
