@@ -571,6 +571,17 @@ TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWind
     EXPECT_FALSE(list->isVisible()) << "a place chosen in the search needs no list";
 }
 
+TEST_F(ShellMainWindow, AStoredTwelveHourClockInsertsItsMissingMarkerAtStart) {
+    WriteSettings("MyLocal=Norway, Oslo\nTimeFormat=hh:mm:ss TZO\nUseAMPM=1\nLastAMPMtype=am/pm\n"
+                  "FirstTime=0\nSelectedEntries=1\n");
+    world.Now = [] { return kOsloWinter; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    EXPECT_TRUE(window.findChild<QCheckBox*>("chkUseAMPM")->isChecked());
+    EXPECT_EQ(world.Config.TimeFormat, "hh:mm:ss am/pm TZO");
+    EXPECT_EQ(RowText(window, "lblTime", 0), "09:30:00 am +0100");
+}
+
 TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
     struct Case {
         const char* what;
