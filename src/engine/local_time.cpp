@@ -432,17 +432,23 @@ double DstAt(const EngineState& state, SerialDate utc) {
 // is taken as DST, with the amount in force after the skip.
 double DstAtLocalTime(const EngineState& state, SerialDate local, double stdOffset,
                       SerialDate lineUntilUtc, bool repeatedIsDst) {
-    std::vector<double> amounts{0, state.FixedDst};
-    for (const Transition& t : state.Transitions) amounts.push_back(t.Dst);
-    std::sort(amounts.begin(), amounts.end());
-    amounts.erase(std::unique(amounts.begin(), amounts.end()), amounts.end());
-    std::vector<double> matches;
-    for (const double d : amounts) {
-        const SerialDate utc = local.AddHours(-stdOffset).AddHours(-d);
-        if (IsBefore(utc, lineUntilUtc) && DstAt(state, utc) == d) matches.push_back(d);
-    }
-    if (matches.empty()) return DstAt(state, local.AddHours(-stdOffset));
-    return repeatedIsDst ? matches.back() : matches.front();
+    const SerialDate standard = local.AddHours(-stdOffset);
+    bool found = false;
+    double smallest = 0, largest = 0;
+    const auto tryAmount = [&](double d) {
+        const SerialDate utc = standard.AddHours(-d);
+        if (!IsBefore(utc, lineUntilUtc) || DstAt(state, utc) != d) return;
+        smallest = found ? std::min(smallest, d) : d;
+        largest = found ? std::max(largest, d) : d;
+        found = true;
+    };
+    // Every amount the list can put in force; trying one twice changes nothing.
+    tryAmount(0);
+    if (state.FixedDst != 0) tryAmount(state.FixedDst);
+    for (const Transition& t : state.Transitions)
+        if (t.Dst != 0 && t.Dst != state.FixedDst) tryAmount(t.Dst);
+    if (!found) return DstAt(state, standard);
+    return repeatedIsDst ? largest : smallest;
 }
 
 }  // namespace
