@@ -85,6 +85,18 @@ QString CurrentTimeOfPlace(World& world, int city) {
     return QString::fromStdString(ShortTimeText(local, world.Formats.UseAMPM));
 }
 
+void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QLabel& timeLabel) {
+    if (list.count() == 1 && list.selectedItems().isEmpty()) {
+        list.setCurrentRow(0);  // its selection change previews the line
+        return;
+    }
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    if (selected.isEmpty()) return;
+    state.PickedCity = CityOfResultLine(world.Cities, selected.front()->text().toStdString());
+    if (state.PickedCity == 0) return;
+    timeLabel.setText(CurrentTimeOfPlace(world, state.PickedCity));
+}
+
 QStringList ToListLines(const std::vector<std::string>& lines) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(lines.size()));
@@ -403,16 +415,7 @@ bool SearchWindow::SelectSingleLine() {
 }
 
 void SearchWindow::PreviewTime() {
-    if (lstTimezones_->count() == 1 && lstTimezones_->selectedItems().isEmpty()) {
-        lstTimezones_->setCurrentRow(0);  // its selection change previews the line
-        return;
-    }
-    const QList<QListWidgetItem*> selected = lstTimezones_->selectedItems();
-    if (selected.isEmpty()) return;
-    ShellState& state = host_.State();
-    state.PickedCity = CityOfResultLine(world_.Cities, selected.front()->text().toStdString());
-    if (state.PickedCity == 0) return;
-    lblCurrentTime_->setText(CurrentTimeOfPlace(world_, state.PickedCity));
+    PreviewSelectedPlace(world_, host_.State(), *lstTimezones_, *lblCurrentTime_);
 }
 
 void SearchWindow::SelectPlace() {

@@ -56,6 +56,10 @@ int RowOfChoice(const World& world, const QString& choiceText);
 // clock is the own place's local time, turned into UTC and then into the place's time.
 QString CurrentTimeOfPlace(World& world, int city);
 
+// The list click of both windows: a one-line list is selected first (its change of selection
+// previews it); the selected place becomes the pick, and its current local time is shown.
+void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QLabel& timeLabel);
+
 // The list lines of places, ready for a list widget.
 QStringList ToListLines(const std::vector<std::string>& lines);
 

@@ -195,16 +195,7 @@ void SelectZoneWindow::FillList() {
 }
 
 void SelectZoneWindow::PreviewTime() {
-    if (lstCountries_->count() == 1 && lstCountries_->selectedItems().isEmpty()) {
-        lstCountries_->setCurrentRow(0);  // its selection change previews the line
-        return;
-    }
-    const QList<QListWidgetItem*> selected = lstCountries_->selectedItems();
-    if (selected.isEmpty()) return;
-    ShellState& state = host_.State();
-    state.PickedCity = CityOfResultLine(world_.Cities, selected.front()->text().toStdString());
-    if (state.PickedCity == 0) return;
-    lblCurrentTime_->setText(CurrentTimeOfPlace(world_, state.PickedCity));
+    PreviewSelectedPlace(world_, host_.State(), *lstCountries_, *lblCurrentTime_);
 }
 
 void SelectZoneWindow::SelectPlace() {
