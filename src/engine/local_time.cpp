@@ -403,19 +403,6 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
     return true;
 }
 
-// Whether DST is in force for a place other than the own one: read from the transition list.
-bool CheckDstFromTransitions(const EngineState& state, SerialDate utc, double& amount) {
-    double v = state.FixedDst;
-    for (const Transition& t : state.Transitions) {
-        if (IsBefore(utc, t.Time)) {
-            amount = v;
-            return v > 0;
-        }
-        v = t.Dst;
-    }
-    return v > 0;
-}
-
 // The DST amount the transition list puts in force at a UTC instant.
 double DstAt(const EngineState& state, SerialDate utc) {
     double v = state.FixedDst;
@@ -424,6 +411,14 @@ double DstAt(const EngineState& state, SerialDate utc) {
         v = t.Dst;
     }
     return v;
+}
+
+// Whether DST is in force for a place other than the own one: read from the transition list.
+// Before the last transition the amount is the list's; after it the caller's amount stands.
+bool CheckDstFromTransitions(const EngineState& state, SerialDate utc, double& amount) {
+    const double v = DstAt(state, utc);
+    if (!state.Transitions.empty() && IsBefore(utc, state.Transitions.back().Time)) amount = v;
+    return v > 0;
 }
 
 // The DST in force at a local time of the zone line in force: the amount d for which
