@@ -36,7 +36,7 @@ public:
     SerialDate AddHours(double hours) const;
 
     CivilTime Civil() const;
-    int Year() const { return Civil().year; }
+    int Year() const;
     int Month() const { return Civil().month; }
     int Day() const { return Civil().day; }
     int Hour() const;

@@ -1,267 +1,173 @@
 #include "engine/local_time.h"
 
-#include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
-#include <ctime>
 
-#include "base/offset_text.h"
 #include "base/date_rules.h"
 #include "base/fatal_error.h"
+#include "base/offset_text.h"
 #include "engine/world.h"
+#include "engine/zone_cache.h"
 
 namespace chronivo {
 namespace {
 
 const SerialDate kEndOfTime = SerialDate::Compose(3000, 1, 1);
 
-bool EndsWithUtc(std::string_view rule) {
-    return rule.size() >= 5 && rule.substr(rule.size() - 5) == "(UTC)";
+// Reference years kept per zone line before a question is answered without keeping its walk.
+constexpr int kYearsKeptPerLine = 2000;
+
+std::string TwoDigits(int n) {
+    const char digits[] = {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+    return std::string(digits, 2);
 }
 
-std::string_view WithoutUtc(std::string_view rule) {
-    return EndsWithUtc(rule) ? rule.substr(0, rule.size() - 5) : rule;
-}
-
-bool IsAllDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
+// Whether the month names a composed text took are still the ones in use.
+bool SameMonthNames(const std::vector<std::pair<int, std::string>>& used, const NameTables& names) {
+    for (const auto& [month, name] : used)
+        if (names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
     return true;
 }
 
-int YearField(std::string_view s) {
-    int y = 0;
-    for (char c : s.substr(0, 4)) y = y * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-    return y;
-}
-
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
-// The fields of a zone line as numbers: standard offset, fixed DST, and the until instant on the
-// place's wall clock (DST included).
-struct ZoneLineFields {
-    double StdOffset = 0;
-    double FixedDst = 0;
-    bool UntilMax = true;
-    SerialDate UntilWallClock = kEndOfTime;
-};
-
-ZoneLineFields ParseZoneLine(const HistoricLine& line) {
-    ZoneLineFields z;
-    std::string_view offset = line.fields[0];
-    const std::size_t plus = offset.size() > 1 ? offset.find('+', 1) : std::string_view::npos;
-    if (plus != std::string_view::npos) {
-        z.FixedDst = HoursOf(offset.substr(plus));
-        offset = offset.substr(0, plus);
+// The DST amount a transition list puts in force at a UTC instant.
+double DstAt(std::span<const Transition> list, double fixedDst, SerialDate utc) {
+    double v = fixedDst;
+    for (const Transition& t : list) {
+        if (IsBefore(utc, t.Time)) return v;
+        v = t.Dst;
     }
-    z.StdOffset = HoursOf(offset);
-    const std::string_view until = line.fields[2];
-    z.UntilMax = until == "max";
-    if (!z.UntilMax) {
-        if (IsAllDigits(until)) {
-            z.UntilWallClock = SerialDate::Compose(YearField(until), 1, 1);
-        } else {
-            int h = 0, m = 0, s = 0;
-            if (until.size() > 10) ExtractHourMinSec(until.substr(10), h, m, s);
-            z.UntilWallClock = SerialDate::Compose(YearField(until.substr(5)),
-                                                   MonthNumber(until.substr(2, 3)),
-                                                   YearField(until.substr(0, 2)), h, m, s);
-        }
-    }
-    return z;
+    return v;
 }
 
-// A transition while the list is being built; its rule text may be composed on the way.
-struct ListedTransition {
-    SerialDate Time;
-    double Dst = 0;
-    std::string Rule;
-};
-using TransitionList = std::vector<ListedTransition>;
-
-const ParsedRuleLine& Parsed(const HistoricLine& line) {
-    if (!line.parsedRule) {
-        ParsedRuleLine p;
-        p.Amount = line.fields[3].empty() ? 1.0 : HoursOf(line.fields[3]);
-        p.FromUtc = EndsWithUtc(line.fields[1]);
-        p.ToUtc = EndsWithUtc(line.fields[2]);
-        p.From = std::string(WithoutUtc(line.fields[1]));
-        p.To = std::string(WithoutUtc(line.fields[2]));
-        p.FromSpec = ParseRule(p.From);
-        p.ToSpec = ParseRule(p.To);
-        line.parsedRule = std::move(p);
-    }
-    return *line.parsedRule;
-}
-
-// Walks the zone lines of one place for one question, building the transition list of the zone
-// line in force. The comparisons with the asked instant are made in UTC even when the question
-// is a local time, so that a zone line ends at its wall-clock until time for both directions.
-class ZoneEvaluator {
+// The rule walk of one zone line for one reference year: the transitions around that year with
+// the rule texts and DST start and end in force. Builds a RuleYear once; lookups reuse it.
+class RuleWalk {
 public:
-    ZoneEvaluator(const World& world, const LocalDateQuery& q)
-        : world_(world), table_(world.Historic), q_(q) {}
+    RuleWalk(const World& world, const ZoneLineValues& zone, int referenceYear, int targetYear)
+        : world_(world), table_(world.Historic), zone_(zone), Y(referenceYear), targetYear_(targetYear) {}
 
-    // Outputs of the zone line evaluated last.
-    double StdOffset = 0;
-    double DstAmount = 0;
-    SerialDate DstStart, DstEnd;
-    std::string StartRule, EndRule;
-    // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
-    SerialDate LineUntilUtc = kEndOfTime;
-    // The transition list of the zone line evaluated last.
-    TransitionList Transitions;
-    // The fixed DST of the zone line evaluated last (0 if none).
-    double FixedDst = 0;
-
-    // Evaluates one zone line; false when the line ended at or before the asked instant.
-    bool ExtractTZ(int lineIndex);
-    // True when the line certainly ended long before the asked instant and nothing after it
-    // needs its evaluation (the next line takes no start instant from it), so the walk can
-    // pass it without evaluating its rules.
-    bool EndedLongBefore(int lineIndex) const;
+    std::unique_ptr<RuleYear> Run();
 
 private:
-    SerialDate TargetUtc() const { return q_.FromLocal ? q_.Time.AddHours(-StdOffset) : q_.Time; }
-    // The year of the asked instant as the question states it.
-    int TargetYear() const { return q_.Time.Year(); }
-    // The year of the asked instant on the place's standard-time clock.
-    int ReferenceYear() const {
-        return q_.FromLocal ? q_.Time.Year() : q_.Time.AddHours(StdOffset).Year();
+    int OpenEndYear();
+    std::string InstantText(SerialDate t) {
+        out_->MonthNames.emplace_back(t.Month(), world_.Names.ShortMonthNames[t.Month()]);
+        return TwoDigits(t.Day()) + out_->MonthNames.back().second + "@" + std::to_string(t.Hour());
     }
-    int OpenEndYear(int referenceYear);
-    bool RuleLineExpired(int i) const;
-    double ExtractRule(int firstLine, int untilYear);
-    std::string InstantText(SerialDate t) const {
-        return TwoDigits(t.Day()) + world_.Names.ShortMonthNames[t.Month()] + "@" +
-               std::to_string(t.Hour());
-    }
-    std::string FirstAfterText(SerialDate t) const {
+    std::string FirstAfterText(SerialDate t) {
         return "First" + WeekdayAbbrev(t.Weekday()) + "After" + InstantText(t);
     }
 
     const World& world_;
     const HistoricTable& table_;
-    const LocalDateQuery& q_;
-    int currentYear_ = 0;
-    // Where the zone line being evaluated begins: the UTC until of the line before. Each
-    // question starts from the beginning of time.
-    SerialDate zoneLineStart_;
+    const ZoneLineValues& zone_;
+    const int Y;
+    const int targetYear_;
+    std::unique_ptr<RuleYear> out_;
 };
 
-int ZoneEvaluator::OpenEndYear(int referenceYear) {
-    if (currentYear_ == 0) currentYear_ = world_.Now ? world_.Now().Year() : 1970;
-    int toYear = currentYear_ + 1;
+int RuleWalk::OpenEndYear() {
+    const int currentYear = world_.Now ? world_.Now().Year() : 1970;
+    int toYear = currentYear + 1;
     const std::string& hist = world_.Config.HistToYear;
     if (!hist.empty()) {
-        toYear = YearField(hist);
-        if (currentYear_ > toYear) toYear = currentYear_ + 1;
+        toYear = 0;
+        for (char c : std::string_view(hist).substr(0, 4)) toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+        if (currentYear > toYear) toYear = currentYear + 1;
     }
+    out_->OpenEndYear = toYear;
     // The rules must reach the asked year and the one after it, whatever the report period.
-    return std::max(toYear, referenceYear + 1);
+    return std::max(toYear, Y + 1);
 }
 
-bool ZoneEvaluator::RuleLineExpired(int i) const {
-    const HistoricLine& line = table_.Line(i);
-    if (!line.skippableRuleLine) return false;
-    const std::string& years = line.fields[0];
-    if (years.size() == 8) return false;  // YYYY-max
-    const int last = years.size() >= 9 ? YearField(std::string_view(years).substr(5)) : YearField(years);
-    return last < TargetYear();
-}
-
-double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
-    auto& list = Transitions;
+std::unique_ptr<RuleYear> RuleWalk::Run() {
+    out_ = std::make_unique<RuleYear>();
+    RuleYear& out = *out_;
+    auto& list = out.Transitions;
+    const double stdOffset = zone_.StdOffset;
     double r = 0;
     double a = 0;
-    StartRule.clear();
-    EndRule.clear();
-    DstStart = DstEnd = world_.StartupDate;
-    const int Y = ReferenceYear();
+    std::string_view startRule, endRule;
+    SerialDate dstStart = world_.StartupDate, dstEnd = world_.StartupDate;
     int fromYear = 0, toYear = 0;
     bool startFirst = false;
     bool utcFrom = false, utcTo = false;
     SerialDate ownStart, ownEnd;
 
     const auto lastYear = [&] { return list.back().Time.Year(); };
-    for (int i = firstLine; i <= table_.HistoricLineCount(); ++i) {
-        if (RuleLineExpired(i)) continue;
+    for (int i = zone_.FirstRuleLine; i <= table_.HistoricLineCount(); ++i) {
         const HistoricLine& line = table_.Line(i);
-        if (line.text.empty() || line.text[0] < '0' || line.text[0] > '9') break;
-        const std::string& years = line.fields[0];
-        if (years.size() == 4) {
-            fromYear = toYear = YearField(years);
-        } else if (years.size() == 8) {
-            fromYear = YearField(years);
-            toYear = OpenEndYear(Y);
-        } else if (years.size() == 9) {
-            fromYear = YearField(years);
-            toYear = YearField(std::string_view(years).substr(5));
+        const RuleLineValues& rule = line.Rule;
+        // A marked line whose years are past starts and ends its DST within each year.
+        if (line.skippableRuleLine && rule.Expires && rule.LastYear < targetYear_) continue;
+        if (!line.StartsWithDigit) break;
+        switch (rule.Form) {
+            case RuleLineValues::Years::kOne:
+            case RuleLineValues::Years::kRange:
+                fromYear = rule.FromYear;
+                toYear = rule.ToYear;
+                break;
+            case RuleLineValues::Years::kOpenEnded:
+                fromYear = rule.FromYear;
+                toYear = OpenEndYear();
+                break;
+            case RuleLineValues::Years::kUnchanged:
+                break;
         }
-        if (untilYear < fromYear || (Y < fromYear && r == 0)) {
+        if (zone_.UntilYear < fromYear || (Y < fromYear && r == 0)) {
             if (list.size() >= 2) {
-                StartRule = list[list.size() - 2].Rule;
-                EndRule = list.back().Rule;
+                startRule = list[list.size() - 2].Rule;
+                endRule = list.back().Rule;
             }
             break;
         }
-        const ParsedRuleLine& parsed = Parsed(line);
-        a = parsed.Amount;
-        utcFrom = parsed.FromUtc;
-        utcTo = parsed.ToUtc;
-        const std::string& from = parsed.From;
-        const std::string& to = parsed.To;
-        StartRule = from;
-        EndRule = to;
-        const bool hasFrom = from != "@", hasTo = to != "@";
+        if (line.RuleError) throw *line.RuleError;
+        a = rule.Amount;
+        utcFrom = rule.FromUtc;
+        utcTo = rule.ToUtc;
+        startRule = rule.From;
+        endRule = rule.To;
+        const bool hasFrom = rule.From != "@", hasTo = rule.To != "@";
 
         for (int j = fromYear; j <= toYear; ++j) {
             if (Y < j && r == 0) break;
             if (hasFrom && hasTo) {
-                GetSpecificDate(DstStart, j, parsed.FromSpec);
-                GetSpecificDate(DstEnd, j, parsed.ToSpec);
-                startFirst = IsBefore(DstStart, DstEnd);
+                GetSpecificDate(dstStart, j, rule.FromSpec);
+                GetSpecificDate(dstEnd, j, rule.ToSpec);
+                startFirst = IsBefore(dstStart, dstEnd);
             }
             for (int pass = 0; pass < 2; ++pass) {
                 if (hasFrom && startFirst) {
-                    GetSpecificDate(DstStart, j, parsed.FromSpec);
-                    ownStart = DstStart;
+                    GetSpecificDate(dstStart, j, rule.FromSpec);
+                    ownStart = dstStart;
                     SerialDate instant;
                     if (!utcFrom) {
-                        instant = DstStart.AddHours(-StdOffset).AddHours(-r);
+                        instant = dstStart.AddHours(-stdOffset).AddHours(-r);
                     } else {
-                        instant = DstStart;
-                        DstStart = DstStart.AddHours(StdOffset).AddHours(r);
+                        instant = dstStart;
+                        dstStart = dstStart.AddHours(stdOffset).AddHours(r);
                     }
                     r += a;
-                    list.push_back({instant, a, from});
+                    list.push_back({instant, a, rule.From});
                 }
                 if (hasTo && !startFirst) {
-                    GetSpecificDate(DstEnd, j, parsed.ToSpec);
-                    ownEnd = DstEnd;
+                    GetSpecificDate(dstEnd, j, rule.ToSpec);
+                    ownEnd = dstEnd;
                     SerialDate instant;
                     if (!utcTo) {
-                        instant = DstEnd.AddHours(-StdOffset).AddHours(-r);
+                        instant = dstEnd.AddHours(-stdOffset).AddHours(-r);
                     } else {
-                        instant = DstEnd;
-                        DstEnd = DstEnd.AddHours(StdOffset).AddHours(r);
+                        instant = dstEnd;
+                        dstEnd = dstEnd.AddHours(stdOffset).AddHours(r);
                     }
                     r -= a;
-                    list.push_back({instant, -a, to});
+                    list.push_back({instant, -a, rule.To});
                 }
                 startFirst = !startFirst;
             }
 
             // Keep the list to the years around the asked one.
-            if (hasFrom && hasTo && IsBefore(DstEnd, DstStart)) {
+            if (hasFrom && hasTo && IsBefore(dstEnd, dstStart)) {
                 if (!list.empty() && Y < lastYear() && r == list.back().Dst) {
                     list.pop_back();
                     r = 0;
@@ -289,93 +195,195 @@ double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
 
         if (list.size() > 98 || i == table_.HistoricLineCount()) break;
         if (!(!list.empty() && Y < lastYear() && r == 0)) continue;
-        if (list.size() >= 4 && list[2].Time.Year() == TargetYear()) {
-            StartRule = list[2].Rule;
-            EndRule = list[1].Rule;
-            DstStart = list[2].Time.AddHours(StdOffset);
-            DstEnd = list[1].Time.AddHours(StdOffset + list[0].Dst);
+        if (list.size() >= 4 && list[2].Time.Year() == targetYear_) {
+            startRule = list[2].Rule;
+            endRule = list[1].Rule;
+            dstStart = list[2].Time.AddHours(stdOffset);
+            dstEnd = list[1].Time.AddHours(stdOffset + list[0].Dst);
         }
         break;
     }
 
     // Rules written in UTC are shown on the place's own clock.
     if (utcFrom) {
-        if (DstStart.DateOnly() < ownStart.DateOnly())
-            StartRule = FirstAfterText(DstStart);
+        if (dstStart.DateOnly() < ownStart.DateOnly())
+            out.ComposedStart = FirstAfterText(dstStart);
         else
-            StartRule = StartRule.substr(0, StartRule.find('@') + 1) + std::to_string(DstStart.Hour());
+            out.ComposedStart = std::string(startRule.substr(0, startRule.find('@') + 1)) +
+                                std::to_string(dstStart.Hour());
+        startRule = out.ComposedStart;
     }
     if (utcTo) {
-        if (DstEnd.DateOnly() < ownEnd.DateOnly())
-            EndRule = FirstAfterText(DstEnd);
+        if (dstEnd.DateOnly() < ownEnd.DateOnly())
+            out.ComposedEnd = FirstAfterText(dstEnd);
         else
-            EndRule = EndRule.substr(0, EndRule.find('@') + 1) + std::to_string(DstEnd.Hour());
+            out.ComposedEnd = std::string(endRule.substr(0, endRule.find('@') + 1)) +
+                              std::to_string(dstEnd.Hour());
+        endRule = out.ComposedEnd;
     }
-    if (list.size() == 2 && DstStart.Year() > list[0].Time.Year()) {
-        DstStart = list[0].Time.AddHours(StdOffset);
-        StartRule = FirstAfterText(DstStart);
+    if (list.size() == 2 && dstStart.Year() > list[0].Time.Year()) {
+        dstStart = list[0].Time.AddHours(stdOffset);
+        out.ComposedStart = FirstAfterText(dstStart);
+        startRule = out.ComposedStart;
     }
     if (list.empty()) {
-        StartRule.clear();
-        EndRule.clear();
-        DstStart = DstEnd = world_.StartupDate;
+        startRule = endRule = {};
+        dstStart = dstEnd = world_.StartupDate;
     }
-    return a;
+    for (std::size_t k = 1; k < list.size(); ++k) list[k].Dst += list[k - 1].Dst;
+    out.StartRule = startRule;
+    out.EndRule = endRule;
+    out.DstStart = dstStart;
+    out.DstEnd = dstEnd;
+    out.Amount = a;
+    return std::move(out_);
+}
+
+// Walks the zone lines of one place for one question. The comparisons with the asked instant
+// are made in UTC even when the question is a local time, so that a zone line ends at its
+// wall-clock until time for both directions.
+class ZoneEvaluator {
+public:
+    ZoneEvaluator(World& world, ZoneCache& cache, const LocalDateQuery& q)
+        : world_(world), table_(world.Historic), cache_(cache), q_(q) {}
+
+    // Outputs of the zone line evaluated last.
+    double StdOffset = 0;
+    double DstAmount = 0;
+    double FixedDst = 0;
+    SerialDate DstStart, DstEnd;
+    std::string_view StartRule, EndRule;
+    std::span<const Transition> Transitions;
+    // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
+    SerialDate LineUntilUtc = kEndOfTime;
+
+    // Evaluates one zone line; false when the line ended at or before the asked instant.
+    bool ExtractTZ(int lineIndex);
+    // True when the line certainly ended long before the asked instant and nothing after it
+    // needs its evaluation (the next line takes no start instant from it), so the walk can
+    // pass it without evaluating its rules.
+    bool EndedLongBefore(int lineIndex) const;
+
+private:
+    SerialDate TargetUtc() const { return q_.FromLocal ? q_.Time.AddHours(-StdOffset) : q_.Time; }
+    const RuleYear& RulesFor(int lineIndex, const ZoneLineValues& zone);
+    const FixedDstLine& FixedLineFor(int lineIndex, SerialDate until);
+    bool StillCurrent(const RuleYear& entry) const;
+
+    World& world_;
+    const HistoricTable& table_;
+    ZoneCache& cache_;
+    const LocalDateQuery& q_;
+    // Where the zone line being evaluated begins: the UTC until of the line before. Each
+    // question starts from the beginning of time.
+    SerialDate zoneLineStart_;
+};
+
+bool ZoneEvaluator::StillCurrent(const RuleYear& entry) const {
+    if (entry.OpenEndYear != 0) {
+        const int currentYear = world_.Now ? world_.Now().Year() : 1970;
+        int toYear = currentYear + 1;
+        const std::string& hist = world_.Config.HistToYear;
+        if (!hist.empty()) {
+            toYear = 0;
+            for (char c : std::string_view(hist).substr(0, 4))
+                toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+            if (currentYear > toYear) toYear = currentYear + 1;
+        }
+        if (toYear != entry.OpenEndYear) return false;
+    }
+    return SameMonthNames(entry.MonthNames, world_.Names);
+}
+
+const RuleYear& ZoneEvaluator::RulesFor(int lineIndex, const ZoneLineValues& zone) {
+    const int referenceYear = q_.FromLocal ? q_.Time.Year() : q_.Time.AddHours(zone.StdOffset).Year();
+    const int targetYear = q_.Time.Year();
+    std::unique_ptr<RuleYear>* slot = cache_.Slot(lineIndex, referenceYear, targetYear);
+    if (slot && *slot && StillCurrent(**slot)) return **slot;
+    // A walk that fails throws here and leaves nothing behind.
+    std::unique_ptr<RuleYear> built = RuleWalk(world_, zone, referenceYear, targetYear).Run();
+    const RuleYear& result = *built;
+    if (slot) {
+        cache_.Retire(std::move(*slot));
+        *slot = std::move(built);
+    } else {
+        cache_.Retire(std::move(built));
+    }
+    return result;
+}
+
+const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until) {
+    auto& fixed = cache_.LineAt(lineIndex).Fixed;
+    for (auto& entry : fixed)
+        if (entry->Start == zoneLineStart_ && entry->Until == until &&
+            SameMonthNames(entry->MonthNames, world_.Names))
+            return *entry;
+    auto entry = std::make_unique<FixedDstLine>();
+    entry->Start = zoneLineStart_;
+    entry->Until = until;
+    const auto text = [&](SerialDate t) {
+        entry->MonthNames.emplace_back(t.Month(), world_.Names.ShortMonthNames[t.Month()]);
+        return TwoDigits(t.Day()) + entry->MonthNames.back().second + "@" + std::to_string(t.Hour());
+    };
+    entry->StartRule = text(zoneLineStart_);
+    entry->EndRule = text(until);
+    entry->Transitions[0] = {zoneLineStart_, FixedDst, entry->StartRule};
+    entry->Transitions[1] = {until, 0, entry->EndRule};
+    fixed.push_back(std::move(entry));
+    return *fixed.back();
 }
 
 bool ZoneEvaluator::EndedLongBefore(int lineIndex) const {
-    const ZoneLineFields z = ParseZoneLine(table_.Line(lineIndex));
+    const HistoricLine& line = table_.Line(lineIndex);
+    if (line.ZoneError) throw *line.ZoneError;
+    const ZoneLineValues& z = line.Zone;
     if (z.UntilMax) return false;
     if (lineIndex + 1 <= table_.HistoricLineCount()) {
-        const ZoneLineFields next = ParseZoneLine(table_.Line(lineIndex + 1));
-        if (next.FixedDst != 0) return false;
+        const HistoricLine& next = table_.Line(lineIndex + 1);
+        if (next.IsDataLine && next.ZoneError) throw *next.ZoneError;
+        if (next.IsDataLine && next.Zone.FixedDst != 0) return false;
     }
     // A day's margin covers any DST in force at the until instant.
     constexpr std::int64_t kMargin = 86400;
     if (q_.FromLocal) return z.UntilWallClock.Seconds() + kMargin <= q_.Time.Seconds();
-    const SerialDate base = z.UntilWallClock.AddHours(-z.StdOffset).AddHours(-z.FixedDst);
-    return base.Seconds() + kMargin <= q_.Time.Seconds();
+    return z.UntilUtc.Seconds() + kMargin <= q_.Time.Seconds();
 }
 
 bool ZoneEvaluator::ExtractTZ(int lineIndex) {
-    double ruleDst = 0;
     const HistoricLine& line = table_.Line(lineIndex);
-    const std::string& rule = line.fields[1];
-    const ZoneLineFields z = ParseZoneLine(line);
+    if (line.ZoneError) throw *line.ZoneError;
+    const ZoneLineValues& z = line.Zone;
+    double ruleDst = 0;
     FixedDst = z.FixedDst;
     StdOffset = z.StdOffset;
-    const bool untilMax = z.UntilMax;
-    SerialDate untilInstant = kEndOfTime;
-    if (!untilMax) untilInstant = z.UntilWallClock.AddHours(-StdOffset).AddHours(-FixedDst);
+    SerialDate untilInstant = z.UntilUtc;
 
-    auto& list = Transitions;
-    if (rule != "-") {
-        const int block = table_.LastRuleBlock(rule);
-        const int firstRuleLine = block != 0 ? table_.RuleHeaderLine(block) + 1 : 1;
-        list.clear();
-        ruleDst = ExtractRule(firstRuleLine, untilInstant.Year());
+    if (z.HasRule) {
+        const RuleYear& rules = RulesFor(lineIndex, z);
+        Transitions = rules.Transitions;
+        StartRule = rules.StartRule;
+        EndRule = rules.EndRule;
+        DstStart = rules.DstStart;
+        DstEnd = rules.DstEnd;
+        ruleDst = rules.Amount;
+    } else if (FixedDst == 0) {
+        Transitions = {};
+        StartRule = EndRule = {};
+        DstStart = DstEnd = world_.StartupDate;
     } else {
-        list.clear();
-        if (FixedDst == 0) {
-            StartRule.clear();
-            EndRule.clear();
-            DstStart = DstEnd = world_.StartupDate;
-        } else {
-            if (zoneLineStart_.Year() != 3000) DstStart = zoneLineStart_;
-            DstEnd = untilInstant;
-            StartRule = InstantText(zoneLineStart_);
-            EndRule = InstantText(untilInstant);
-            list.push_back({zoneLineStart_, FixedDst, StartRule});
-            list.push_back({untilInstant, -FixedDst, EndRule});
-            zoneLineStart_ = untilInstant;
-        }
+        // DST fixed by the offset field, from where the line before ended to the until.
+        if (zoneLineStart_.Year() != 3000) DstStart = zoneLineStart_;
+        DstEnd = untilInstant;
+        const FixedDstLine& fixed = FixedLineFor(lineIndex, untilInstant);
+        Transitions = fixed.Transitions;
+        StartRule = fixed.StartRule;
+        EndRule = fixed.EndRule;
+        zoneLineStart_ = untilInstant;
     }
 
-    for (std::size_t k = 1; k < list.size(); ++k) list[k].Dst += list[k - 1].Dst;
-
-    if (!untilMax) {
+    if (!z.UntilMax) {
         double dstAtUntil = FixedDst;
-        if (rule != "-") {
+        if (z.HasRule) {
             // The DST in force at the until instant, which is written on the wall clock: the
             // amount before the first transition at or after it (later transitions of the year
             // must not overwrite it), or after the last one when all lie before it.
@@ -383,7 +391,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
             double g = 0, h = 0;
             bool found = false;
             SerialDate lastA = untilInstant;
-            for (const ListedTransition& t : list) {
+            for (const Transition& t : Transitions) {
                 lastA = untilInstant.AddHours(-h);
                 if (IsNotAfter(lastA, t.Time)) {
                     g = h;
@@ -392,14 +400,15 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
                 }
                 if (IsBefore(t.Time, target)) h = t.Dst;
             }
-            if (!found && !list.empty() && IsBefore(list.back().Time, lastA)) g = list.back().Dst;
+            if (!found && !Transitions.empty() && IsBefore(Transitions.back().Time, lastA))
+                g = Transitions.back().Dst;
             untilInstant = untilInstant.AddHours(-g);
             zoneLineStart_ = untilInstant;
             ruleDst = g;
             dstAtUntil = FixedDst + g;
         } else {
             ruleDst = FixedDst;
-            list.clear();
+            Transitions = {};
         }
         LineUntilUtc = untilInstant;
         const bool over = q_.FromLocal
@@ -407,30 +416,20 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
                               : IsNotAfter(untilInstant, q_.Time);
         if (over) {
             zoneLineStart_ = untilInstant;
-            StartRule.clear();
-            EndRule.clear();
+            StartRule = EndRule = {};
             return false;
         }
+    } else {
+        LineUntilUtc = kEndOfTime;
     }
-    if (untilMax) LineUntilUtc = kEndOfTime;
-    DstAmount = list.empty() ? 0 : ruleDst;
+    DstAmount = Transitions.empty() ? 0 : ruleDst;
     return true;
-}
-
-// The DST amount the transition list puts in force at a UTC instant.
-double DstAt(const ZoneEvaluator& zone, SerialDate utc) {
-    double v = zone.FixedDst;
-    for (const ListedTransition& t : zone.Transitions) {
-        if (IsBefore(utc, t.Time)) return v;
-        v = t.Dst;
-    }
-    return v;
 }
 
 // Whether DST is in force for a place other than the own one: read from the transition list.
 // Before the last transition the amount is the list's; after it the caller's amount stands.
 bool CheckDstFromTransitions(const ZoneEvaluator& zone, SerialDate utc, double& amount) {
-    const double v = DstAt(zone, utc);
+    const double v = DstAt(zone.Transitions, zone.FixedDst, utc);
     if (!zone.Transitions.empty() && IsBefore(utc, zone.Transitions.back().Time)) amount = v;
     return v > 0;
 }
@@ -440,14 +439,13 @@ bool CheckDstFromTransitions(const ZoneEvaluator& zone, SerialDate utc, double& 
 // local time occurs twice (the caller's choice decides); none means the clock skipped it, and it
 // is taken as DST, with the amount in force after the skip.
 double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeatedIsDst) {
-    const double stdOffset = zone.StdOffset;
-    const SerialDate lineUntilUtc = zone.LineUntilUtc;
-    const SerialDate standard = local.AddHours(-stdOffset);
+    const SerialDate standard = local.AddHours(-zone.StdOffset);
     bool found = false;
     double smallest = 0, largest = 0;
     const auto tryAmount = [&](double d) {
         const SerialDate utc = standard.AddHours(-d);
-        if (!IsBefore(utc, lineUntilUtc) || DstAt(zone, utc) != d) return;
+        if (!IsBefore(utc, zone.LineUntilUtc) || DstAt(zone.Transitions, zone.FixedDst, utc) != d)
+            return;
         smallest = found ? std::min(smallest, d) : d;
         largest = found ? std::max(largest, d) : d;
         found = true;
@@ -455,13 +453,53 @@ double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeated
     // Every amount the list can put in force; trying one twice changes nothing.
     tryAmount(0);
     if (zone.FixedDst != 0) tryAmount(zone.FixedDst);
-    for (const ListedTransition& t : zone.Transitions)
+    for (const Transition& t : zone.Transitions)
         if (t.Dst != 0 && t.Dst != zone.FixedDst) tryAmount(t.Dst);
-    if (!found) return DstAt(zone, standard);
+    if (!found) return DstAt(zone.Transitions, zone.FixedDst, standard);
     return repeatedIsDst ? largest : smallest;
 }
 
 }  // namespace
+
+void ZoneCache::Validate(int historicGeneration, int cityGeneration, SerialDate startupDate,
+                         int lineCount) {
+    if (historicGeneration == historicGeneration_ && cityGeneration == cityGeneration_ &&
+        startupDate == startupDate_)
+        return;
+    *this = ZoneCache();
+    historicGeneration_ = historicGeneration;
+    cityGeneration_ = cityGeneration;
+    startupDate_ = startupDate;
+    lines_.resize(static_cast<std::size_t>(lineCount) + 1);
+}
+
+std::unique_ptr<RuleYear>* ZoneCache::Slot(int line, int referenceYear, int targetYear) {
+    const int variant = targetYear - referenceYear + 1;
+    if (variant < 0 || variant > 2) return nullptr;
+    Line& l = LineAt(line);
+    if (l.Years.empty()) l.FirstYear = referenceYear;
+    if (referenceYear < l.FirstYear) {
+        const int grow = l.FirstYear - referenceYear;
+        if (static_cast<int>(l.Years.size()) + grow > kYearsKeptPerLine) return nullptr;
+        std::vector<std::array<std::unique_ptr<RuleYear>, 3>> years(l.Years.size() +
+                                                                   static_cast<std::size_t>(grow));
+        std::move(l.Years.begin(), l.Years.end(), years.begin() + grow);
+        l.Years = std::move(years);
+        l.FirstYear = referenceYear;
+    }
+    const int index = referenceYear - l.FirstYear;
+    if (index >= static_cast<int>(l.Years.size())) {
+        if (index >= kYearsKeptPerLine) return nullptr;
+        l.Years.resize(static_cast<std::size_t>(index) + 1);
+    }
+    return &l.Years[static_cast<std::size_t>(index)][static_cast<std::size_t>(variant)];
+}
+
+std::vector<std::unique_ptr<OffsetTextEntry>>& ZoneCache::OffsetTexts(int city) {
+    if (static_cast<std::size_t>(city) >= offsetTexts_.size())
+        offsetTexts_.resize(static_cast<std::size_t>(city) + 1);
+    return offsetTexts_[static_cast<std::size_t>(city)];
+}
 
 std::string_view ZoneName(double stdOffset, double dst) {
     struct Row {
@@ -515,37 +553,55 @@ std::string_view ZoneName(double stdOffset, double dst) {
     return {};
 }
 
+std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
+    auto& texts = zoneCache_->OffsetTexts(city);
+    for (const auto& t : texts)
+        if (t->StdOffset == stdOffset && t->Marker == marker && t->DecimalSeparator == DecimalSeparator)
+            return t->Text;
+    auto entry = std::make_unique<OffsetTextEntry>();
+    entry->StdOffset = stdOffset;
+    entry->Marker = marker;
+    entry->DecimalSeparator = DecimalSeparator;
+    entry->Text = std::string(Cities.Name(city)) + " (GMT" + FormatUtcOffset(stdOffset, DecimalSeparator) +
+                  ")" + (marker ? " \u00ae" : "");
+    texts.push_back(std::move(entry));
+    return texts.back()->Text;
+}
+
 LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     LocalDate out;
     if (q.City < 1 || q.City > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
-    const std::string_view name = Cities.Name(q.City);
     const int header = Cities.CityZoneLink(q.City);
-    if (header <= 0) throw FatalError("GetLocalDate", "No historic data for " + std::string(name));
+    if (header <= 0)
+        throw FatalError("GetLocalDate", "No historic data for " + std::string(Cities.Name(q.City)));
+    zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
+                         Historic.HistoricLineCount());
 
-    ZoneEvaluator zone(*this, q);
+    ZoneEvaluator zone(*this, *zoneCache_, q);
     for (int line = header + 1;; ++line) {
-        if (line > Historic.HistoricLineCount() || Historic.Line(line).text.empty() ||
-            !(std::isdigit(static_cast<unsigned char>(Historic.Line(line).text[0])) ||
-              Historic.Line(line).text[0] == '-'))
-            throw FatalError("GetLocalDate",
-                             "The zone lines of " + std::string(name) + " do not end with max");
+        if (line > Historic.HistoricLineCount() || !Historic.Line(line).IsDataLine)
+            throw FatalError("GetLocalDate", "The zone lines of " + std::string(Cities.Name(q.City)) +
+                                                 " do not end with max");
         if (zone.EndedLongBefore(line)) continue;
         if (zone.ExtractTZ(line)) break;
     }
 
     out.StdOffset = zone.StdOffset;
     out.DstAmount = zone.DstAmount;
+    out.StartRule = zone.StartRule;
+    out.EndRule = zone.EndRule;
     out.DstStart = zone.DstStart;
     out.DstEnd = zone.DstEnd;
-    const char* marker = zone.Transitions.empty() ? "" : " \u00ae";
+    out.Transitions = zone.Transitions;
 
     // Whether DST is in force is read from the transition list whenever the rules produced one;
     // rule texts whose last change lies before the asked year are only no longer shown.
-    const bool decideDst = !zone.StartRule.empty();
+    const bool decideDst = !out.StartRule.empty();
     const int localYear = q.FromLocal ? q.Time.Year() : q.Time.AddHours(out.StdOffset).Year();
-    const bool staleRules = localYear > out.DstEnd.Year();
+    if (localYear > out.DstEnd.Year()) out.StartRule = out.EndRule = {};
     if (zone.FixedDst > 0) out.DstAmount = zone.FixedDst;
+    out.OffsetText = OffsetTextOf(q.City, out.StdOffset, !zone.Transitions.empty());
 
     if (q.FromLocal) {
         out.LocalTime = q.Time;
@@ -564,6 +620,7 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
             amount = DstAtLocalTime(zone, out.LocalTime, q.RepeatedHourIsDst);
             inForce = amount != 0;
         } else if (q.IsOwnPlace) {
+            // Never kept: near a change the system's clock decides, at the moment of asking.
             inForce = CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset, amount);
         } else {
             inForce = CheckDstFromTransitions(zone, out.UtcTime, amount);
@@ -585,22 +642,6 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         Entries[kOwnEntry].EntryDstOffset = out.DstAmount;
         Entries[kUtcEntry].EntryTime = out.UtcTime;
     }
-
-    // The texts behind the answer's views.
-    AnswerTexts& texts = answerTexts_;
-    texts.StartRule = staleRules ? std::string() : std::move(zone.StartRule);
-    texts.EndRule = staleRules ? std::string() : std::move(zone.EndRule);
-    texts.OffsetText = std::string(name) + " (GMT" + FormatUtcOffset(out.StdOffset, DecimalSeparator) +
-                       ")" + marker;
-    texts.Rules.clear();
-    texts.Transitions.clear();
-    for (ListedTransition& t : zone.Transitions) texts.Rules.push_back(std::move(t.Rule));
-    for (std::size_t k = 0; k < zone.Transitions.size(); ++k)
-        texts.Transitions.push_back({zone.Transitions[k].Time, zone.Transitions[k].Dst, texts.Rules[k]});
-    out.StartRule = texts.StartRule;
-    out.EndRule = texts.EndRule;
-    out.OffsetText = texts.OffsetText;
-    out.Transitions = texts.Transitions;
     return out;
 }
 

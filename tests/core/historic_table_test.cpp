@@ -34,9 +34,10 @@ TEST(HistoricTable, FaultyFileGivesEveryMessageInOrder) {
     EXPECT_EQ(table.RuleHeaderLine(3), 23);
     EXPECT_TRUE(table.SkippableRuleLine(2));  // EU: starts before it ends
 
-    // Alpha is listed twice and keeps its first header; the alias with its own header leaves
-    // its distinct city's group; Delta has no historic data.
-    EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Alpha")), 15);
+    // Alpha is listed twice and keeps its first header, whose zone lines include offsets and
+    // untils that cannot be read, so it has no historic data; the alias with its own header
+    // leaves its distinct city's group; Delta has no historic data.
+    EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Alpha")), -15);
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Gamma")), 25);
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Beta")), 28);
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Cland, Delta")), -4);
@@ -66,6 +67,23 @@ TEST(HistoricTable, LinkLinesMoveAWholeGroup) {
     EXPECT_TRUE(errors.empty());
     for (const char* name : {"A, One", "A, Two", "B, Three"})
         EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary(name)), 1) << name;
+}
+
+TEST(HistoricTable, PlaceWithAnUnreadableZoneLineHasNoHistoricData) {
+    // An until or offset the check cannot read is never guessed at: the place is listed and
+    // has no zone lines, while a place with readable lines keeps them.
+    for (const char* bad : {"1:00\t-\tMax", "1:00\t-\tx", "1:00\t-\t27Ma", "1:00\t-\t",
+                            "1:00\t-", "25:00\t-\t1990"}) {
+        CityTable cities;
+        cities.ReadCountryListFromLines({"@ A, One AAA", "@ B, Two BBB"});
+        HistoricTable table;
+        const auto errors = table.ReadHistoric({"A, One", bad, "1:00\t-\tmax", "B, Two", "2:00\t-\tmax"},
+                                               cities, SerialDate::Compose(2026, 1, 1));
+        EXPECT_EQ(cities.CityZoneLink(1), -1) << bad;
+        EXPECT_EQ(cities.CityZoneLink(2), 4) << bad;
+        ASSERT_FALSE(errors.empty()) << bad;
+        EXPECT_EQ(errors.back(), "City/country : A, One rule (-1)") << bad;
+    }
 }
 
 TEST(HistoricTable, CapacitiesAreReported) {
