@@ -14,6 +14,14 @@ namespace {
 
 const SerialDate kEndOfTime = SerialDate::Compose(3000, 1, 1);
 
+// A row of the zone names: an offset's standard and daylight name.
+struct ZoneNameRow {
+    double offset;
+    const char* standard;
+    const char* daylight;
+};
+const ZoneNameRow* ZoneNameRowOf(double stdOffset);
+
 // Reference years kept per zone line before a question is answered without keeping its walk.
 constexpr int kYearsKeptPerLine = 2000;
 
@@ -245,7 +253,9 @@ std::unique_ptr<RuleYear> RuleWalk::Run() {
 class ZoneEvaluator {
 public:
     ZoneEvaluator(World& world, ZoneCache& cache, const LocalDateQuery& q)
-        : world_(world), table_(world.Historic), cache_(cache), q_(q) {}
+        : world_(world), table_(world.Historic), cache_(cache), q_(q) {
+        AskedYear = q.Time.Year();
+    }
 
     // Outputs of the zone line evaluated last.
     double StdOffset = 0;
@@ -257,16 +267,23 @@ public:
     // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
     SerialDate LineUntilUtc = kEndOfTime;
 
+    // The zone line evaluated last.
+    const PlaceZoneLine* InForce = nullptr;
+    // The year of the asked instant as the question gives it.
+    int AskedYear = 0;
+
     // Evaluates one zone line; false when the line ended at or before the asked instant.
-    bool ExtractTZ(int lineIndex);
+    bool ExtractTZ(const PlaceZoneLine& line);
     // True when the line certainly ended long before the asked instant and nothing after it
     // needs its evaluation (the next line takes no start instant from it), so the walk can
     // pass it without evaluating its rules.
-    bool EndedLongBefore(int lineIndex) const;
+    bool EndedLongBefore(const PlaceZoneLine& line) const;
 
 private:
-    SerialDate TargetUtc() const { return q_.FromLocal ? q_.Time.AddHours(-StdOffset) : q_.Time; }
-    const RuleYear& RulesFor(int lineIndex, const ZoneLineValues& zone);
+    SerialDate TargetUtc() const {
+        return q_.FromLocal ? q_.Time.AddSeconds(-InForce->StdSeconds) : q_.Time;
+    }
+    const RuleYear& RulesFor(const PlaceZoneLine& line);
     const FixedDstLine& FixedLineFor(int lineIndex, SerialDate until);
     bool StillCurrent(const RuleYear& entry) const;
 
@@ -295,10 +312,12 @@ bool ZoneEvaluator::StillCurrent(const RuleYear& entry) const {
     return SameMonthNames(entry.MonthNames, world_.Names);
 }
 
-const RuleYear& ZoneEvaluator::RulesFor(int lineIndex, const ZoneLineValues& zone) {
-    const int referenceYear = q_.FromLocal ? q_.Time.Year() : q_.Time.AddHours(zone.StdOffset).Year();
-    const int targetYear = q_.Time.Year();
-    std::unique_ptr<RuleYear>* slot = cache_.Slot(lineIndex, referenceYear, targetYear);
+const RuleYear& ZoneEvaluator::RulesFor(const PlaceZoneLine& line) {
+    const ZoneLineValues& zone = *line.Values;
+    const int targetYear = AskedYear;
+    const int referenceYear =
+        q_.FromLocal ? targetYear : q_.Time.AddSeconds(line.StdSeconds).Year();
+    std::unique_ptr<RuleYear>* slot = cache_.Slot(line.Line, referenceYear, targetYear);
     if (slot && *slot && StillCurrent(**slot)) return **slot;
     // A walk that fails throws here and leaves nothing behind.
     std::unique_ptr<RuleYear> built = RuleWalk(world_, zone, referenceYear, targetYear).Run();
@@ -333,33 +352,27 @@ const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until)
     return *fixed.back();
 }
 
-bool ZoneEvaluator::EndedLongBefore(int lineIndex) const {
-    const HistoricLine& line = table_.Line(lineIndex);
-    if (line.ZoneError) throw *line.ZoneError;
-    const ZoneLineValues& z = line.Zone;
-    if (z.UntilMax) return false;
-    if (lineIndex + 1 <= table_.HistoricLineCount()) {
-        const HistoricLine& next = table_.Line(lineIndex + 1);
-        if (next.IsDataLine && next.ZoneError) throw *next.ZoneError;
-        if (next.IsDataLine && next.Zone.FixedDst != 0) return false;
-    }
+bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) const {
+    if (line.Error) throw *line.Error;
+    if (line.UntilMax) return false;
+    if (line.NextError) throw *line.NextError;
+    if (line.NextHasFixedDst) return false;
     // A day's margin covers any DST in force at the until instant.
     constexpr std::int64_t kMargin = 86400;
-    if (q_.FromLocal) return z.UntilWallClock.Seconds() + kMargin <= q_.Time.Seconds();
-    return z.UntilUtc.Seconds() + kMargin <= q_.Time.Seconds();
+    return (q_.FromLocal ? line.UntilWallClock : line.UntilUtc) + kMargin <= q_.Time.Seconds();
 }
 
-bool ZoneEvaluator::ExtractTZ(int lineIndex) {
-    const HistoricLine& line = table_.Line(lineIndex);
-    if (line.ZoneError) throw *line.ZoneError;
-    const ZoneLineValues& z = line.Zone;
+bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
+    if (line.Error) throw *line.Error;
+    InForce = &line;
+    const ZoneLineValues& z = *line.Values;
     double ruleDst = 0;
     FixedDst = z.FixedDst;
     StdOffset = z.StdOffset;
     SerialDate untilInstant = z.UntilUtc;
 
     if (z.HasRule) {
-        const RuleYear& rules = RulesFor(lineIndex, z);
+        const RuleYear& rules = RulesFor(line);
         Transitions = rules.Transitions;
         StartRule = rules.StartRule;
         EndRule = rules.EndRule;
@@ -374,7 +387,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
         // DST fixed by the offset field, from where the line before ended to the until.
         if (zoneLineStart_.Year() != 3000) DstStart = zoneLineStart_;
         DstEnd = untilInstant;
-        const FixedDstLine& fixed = FixedLineFor(lineIndex, untilInstant);
+        const FixedDstLine& fixed = FixedLineFor(line.Line, untilInstant);
         Transitions = fixed.Transitions;
         StartRule = fixed.StartRule;
         EndRule = fixed.EndRule;
@@ -495,6 +508,36 @@ std::unique_ptr<RuleYear>* ZoneCache::Slot(int line, int referenceYear, int targ
     return &l.Years[static_cast<std::size_t>(index)][static_cast<std::size_t>(variant)];
 }
 
+const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& table, int header) {
+    if (static_cast<std::size_t>(header) >= placeLines_.size())
+        placeLines_.resize(static_cast<std::size_t>(header) + 1);
+    auto& lines = placeLines_[static_cast<std::size_t>(header)];
+    if (lines) return *lines;
+    lines = std::make_unique<std::vector<PlaceZoneLine>>();
+    for (int k = header + 1; k <= table.HistoricLineCount() && table.Line(k).IsDataLine; ++k) {
+        const HistoricLine& line = table.Line(k);
+        PlaceZoneLine p;
+        p.Line = k;
+        p.Values = &line.Zone;
+        p.Error = line.ZoneError ? &*line.ZoneError : nullptr;
+        if (k + 1 <= table.HistoricLineCount() && table.Line(k + 1).IsDataLine) {
+            const HistoricLine& next = table.Line(k + 1);
+            p.NextError = next.ZoneError ? &*next.ZoneError : nullptr;
+            p.NextHasFixedDst = next.Zone.FixedDst != 0;
+        }
+        p.UntilMax = line.Zone.UntilMax;
+        p.UntilWallClock = line.Zone.UntilWallClock.Seconds();
+        p.UntilUtc = line.Zone.UntilUtc.Seconds();
+        p.StdSeconds = SerialDate().AddHours(line.Zone.StdOffset).Seconds();
+        if (const ZoneNameRow* row = ZoneNameRowOf(line.Zone.StdOffset)) {
+            p.StandardName = row->standard;
+            p.DaylightName = row->daylight;
+        }
+        lines->push_back(p);
+    }
+    return *lines;
+}
+
 std::vector<std::unique_ptr<OffsetTextEntry>>& ZoneCache::OffsetTexts(int city) {
     if (static_cast<std::size_t>(city) >= offsetTexts_.size())
         offsetTexts_.resize(static_cast<std::size_t>(city) + 1);
@@ -502,11 +545,14 @@ std::vector<std::unique_ptr<OffsetTextEntry>>& ZoneCache::OffsetTexts(int city) 
 }
 
 std::string_view ZoneName(double stdOffset, double dst) {
-    struct Row {
-        double offset;
-        const char* standard;
-        const char* daylight;
-    };
+    const ZoneNameRow* row = ZoneNameRowOf(stdOffset);
+    if (!row) return {};
+    return dst != 0 ? row->daylight : row->standard;
+}
+
+namespace {
+const ZoneNameRow* ZoneNameRowOf(double stdOffset) {
+    using Row = ZoneNameRow;
     static const Row kRows[] = {
         {14, "Kiritimati Standard Time", "Kiritimati Daylight Time"},
         {13, "Tonga Standard Time", "Tonga Daylight Time"},
@@ -549,9 +595,10 @@ std::string_view ZoneName(double stdOffset, double dst) {
         {-11, "Samoa Standard Time", "Samoa Daylight Time"},
     };
     for (const Row& row : kRows)
-        if (row.offset == stdOffset) return dst != 0 ? row.daylight : row.standard;
-    return {};
+        if (row.offset == stdOffset) return &row;
+    return nullptr;
 }
+}  // namespace
 
 std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
     auto& texts = zoneCache_->OffsetTexts(city);
@@ -579,12 +626,14 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
                          Historic.HistoricLineCount());
 
     ZoneEvaluator zone(*this, *zoneCache_, q);
-    for (int line = header + 1;; ++line) {
-        if (line > Historic.HistoricLineCount() || !Historic.Line(line).IsDataLine)
+    const std::vector<PlaceZoneLine>& lines = zoneCache_->PlaceLines(Historic, header);
+    auto line = lines.begin();
+    for (;; ++line) {
+        if (line == lines.end())
             throw FatalError("GetLocalDate", "The zone lines of " + std::string(Cities.Name(q.City)) +
                                                  " do not end with max");
-        if (zone.EndedLongBefore(line)) continue;
-        if (zone.ExtractTZ(line)) break;
+        if (zone.EndedLongBefore(*line)) continue;
+        if (zone.ExtractTZ(*line)) break;
     }
 
     out.StdOffset = zone.StdOffset;
@@ -598,17 +647,17 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     // Whether DST is in force is read from the transition list whenever the rules produced one;
     // rule texts whose last change lies before the asked year are only no longer shown.
     const bool decideDst = !out.StartRule.empty();
-    const int localYear = q.FromLocal ? q.Time.Year() : q.Time.AddHours(out.StdOffset).Year();
+    const int localYear = q.FromLocal ? zone.AskedYear : q.Time.AddSeconds(line->StdSeconds).Year();
     if (localYear > out.DstEnd.Year()) out.StartRule = out.EndRule = {};
     if (zone.FixedDst > 0) out.DstAmount = zone.FixedDst;
     out.OffsetText = OffsetTextOf(q.City, out.StdOffset, !zone.Transitions.empty());
 
     if (q.FromLocal) {
         out.LocalTime = q.Time;
-        out.UtcTime = q.Time.AddHours(-out.StdOffset);
+        out.UtcTime = q.Time.AddSeconds(-line->StdSeconds);
     } else {
         out.UtcTime = q.Time;
-        out.LocalTime = q.Time.AddHours(out.StdOffset);
+        out.LocalTime = q.Time.AddSeconds(line->StdSeconds);
     }
 
     if (decideDst) {
@@ -636,7 +685,7 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     }
     out.HoursFromOwnPlace = out.StdOffset + out.DstAmount - Entries[kOwnEntry].EntryStdOffset -
                             Entries[kOwnEntry].EntryDstOffset;
-    out.ZoneLongName = ZoneName(out.StdOffset, out.DstAmount);
+    out.ZoneLongName = out.DstAmount != 0 ? line->DaylightName : line->StandardName;
     if (q.IsOwnPlace) {
         Entries[kOwnEntry].EntryTime = out.LocalTime;
         Entries[kOwnEntry].EntryDstOffset = out.DstAmount;

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/fatal_error.h"
 #include "base/serial_date.h"
+#include "data/historic_table.h"
 #include "engine/local_time.h"
 
 namespace chronivo {
@@ -42,6 +44,20 @@ struct FixedDstLine {
     std::vector<std::pair<int, std::string>> MonthNames;
 };
 
+// One zone line of a place, with what the walk over a place's lines reads on every question,
+// kept together so that the walk does not visit the table.
+struct PlaceZoneLine {
+    int Line = 0;  // index in the historic table
+    const ZoneLineValues* Values = nullptr;
+    const FatalError* Error = nullptr;  // the line's values cannot be read
+    bool NextHasFixedDst = false;
+    const FatalError* NextError = nullptr;
+    std::int64_t UntilWallClock = 0, UntilUtc = 0;  // seconds
+    bool UntilMax = true;
+    std::int64_t StdSeconds = 0;
+    std::string_view StandardName, DaylightName;
+};
+
 // A place's offset text ("Denmark, Copenhagen (GMT+1) ®") for one offset.
 struct OffsetTextEntry {
     double StdOffset = 0;
@@ -67,6 +83,8 @@ public:
     std::unique_ptr<RuleYear>* Slot(int line, int referenceYear, int targetYear);
     Line& LineAt(int line) { return lines_[static_cast<std::size_t>(line)]; }
     std::vector<std::unique_ptr<OffsetTextEntry>>& OffsetTexts(int city);
+    // The zone lines that follow a place's header line, up to the first line that is not one.
+    const std::vector<PlaceZoneLine>& PlaceLines(const HistoricTable& table, int header);
 
     // Keeps an entry that is no longer current, so that views handed out stay valid until the
     // tables are read again.
@@ -81,6 +99,7 @@ private:
     SerialDate startupDate_;
     std::vector<Line> lines_;
     std::vector<std::vector<std::unique_ptr<OffsetTextEntry>>> offsetTexts_;
+    std::vector<std::unique_ptr<std::vector<PlaceZoneLine>>> placeLines_;
     std::vector<std::shared_ptr<void>> retired_;
 };
 
