@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   tzdata
+  libhowardhinnant-date-dev
 )
 
 missing=()
