@@ -1,6 +1,7 @@
 #include "engine/local_time.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstdlib>
 
 #include "base/date_rules.h"
@@ -21,9 +22,6 @@ struct ZoneNameRow {
     const char* daylight;
 };
 const ZoneNameRow* ZoneNameRowOf(double stdOffset);
-
-// Reference years kept per zone line before a question is answered without keeping its walk.
-constexpr int kYearsKeptPerLine = 2000;
 
 std::string TwoDigits(int n) {
     const char digits[] = {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
@@ -54,7 +52,7 @@ public:
     RuleWalk(const World& world, const ZoneLineValues& zone, int referenceYear, int targetYear)
         : world_(world), table_(world.Historic), zone_(zone), Y(referenceYear), targetYear_(targetYear) {}
 
-    std::unique_ptr<RuleYear> Run();
+    RuleWalkResult Run();
 
 private:
     int OpenEndYear();
@@ -71,7 +69,7 @@ private:
     const ZoneLineValues& zone_;
     const int Y;
     const int targetYear_;
-    std::unique_ptr<RuleYear> out_;
+    RuleWalkResult* out_ = nullptr;
 };
 
 int RuleWalk::OpenEndYear() {
@@ -88,9 +86,9 @@ int RuleWalk::OpenEndYear() {
     return std::max(toYear, Y + 1);
 }
 
-std::unique_ptr<RuleYear> RuleWalk::Run() {
-    out_ = std::make_unique<RuleYear>();
-    RuleYear& out = *out_;
+RuleWalkResult RuleWalk::Run() {
+    RuleWalkResult out;
+    out_ = &out;
     auto& list = out.Transitions;
     const double stdOffset = zone_.StdOffset;
     double r = 0;
@@ -220,6 +218,7 @@ std::unique_ptr<RuleYear> RuleWalk::Run() {
             out.ComposedStart = std::string(startRule.substr(0, startRule.find('@') + 1)) +
                                 std::to_string(dstStart.Hour());
         startRule = out.ComposedStart;
+        out.StartComposed = true;
     }
     if (utcTo) {
         if (dstEnd.DateOnly() < ownEnd.DateOnly())
@@ -228,14 +227,17 @@ std::unique_ptr<RuleYear> RuleWalk::Run() {
             out.ComposedEnd = std::string(endRule.substr(0, endRule.find('@') + 1)) +
                               std::to_string(dstEnd.Hour());
         endRule = out.ComposedEnd;
+        out.EndComposed = true;
     }
     if (list.size() == 2 && dstStart.Year() > list[0].Time.Year()) {
         dstStart = list[0].Time.AddHours(stdOffset);
         out.ComposedStart = FirstAfterText(dstStart);
         startRule = out.ComposedStart;
+        out.StartComposed = true;
     }
     if (list.empty()) {
         startRule = endRule = {};
+        out.StartComposed = out.EndComposed = false;
         dstStart = dstEnd = world_.StartupDate;
     }
     for (std::size_t k = 1; k < list.size(); ++k) list[k].Dst += list[k - 1].Dst;
@@ -244,7 +246,8 @@ std::unique_ptr<RuleYear> RuleWalk::Run() {
     out.DstStart = dstStart;
     out.DstEnd = dstEnd;
     out.Amount = a;
-    return std::move(out_);
+    out_ = nullptr;
+    return out;
 }
 
 // Walks the zone lines of one place for one question. The comparisons with the asked instant
@@ -285,7 +288,7 @@ private:
     }
     const RuleYear& RulesFor(const PlaceZoneLine& line);
     const FixedDstLine& FixedLineFor(int lineIndex, SerialDate until);
-    bool StillCurrent(const RuleYear& entry) const;
+    bool StillCurrent(const RuleYear& entry, const ZoneCache::Line& line) const;
 
     World& world_;
     const HistoricTable& table_;
@@ -296,7 +299,7 @@ private:
     SerialDate zoneLineStart_;
 };
 
-bool ZoneEvaluator::StillCurrent(const RuleYear& entry) const {
+bool ZoneEvaluator::StillCurrent(const RuleYear& entry, const ZoneCache::Line& line) const {
     if (entry.OpenEndYear != 0) {
         const int currentYear = world_.Now ? world_.Now().Year() : 1970;
         int toYear = currentYear + 1;
@@ -309,26 +312,22 @@ bool ZoneEvaluator::StillCurrent(const RuleYear& entry) const {
         }
         if (toYear != entry.OpenEndYear) return false;
     }
-    return SameMonthNames(entry.MonthNames, world_.Names);
+    for (std::uint32_t k = 0; k < entry.MonthNameCount; ++k) {
+        const auto& [month, name] = line.MonthNames[entry.FirstMonthName + k];
+        if (world_.Names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
+    }
+    return true;
 }
 
 const RuleYear& ZoneEvaluator::RulesFor(const PlaceZoneLine& line) {
-    const ZoneLineValues& zone = *line.Values;
     const int targetYear = AskedYear;
     const int referenceYear =
         q_.FromLocal ? targetYear : q_.Time.AddSeconds(line.StdSeconds).Year();
-    std::unique_ptr<RuleYear>* slot = cache_.Slot(line.Line, referenceYear, targetYear);
-    if (slot && *slot && StillCurrent(**slot)) return **slot;
+    RuleYear& entry = cache_.Slot(line.Line, referenceYear, targetYear);
+    if (entry.Built && StillCurrent(entry, cache_.LineAt(line.Line))) return entry;
     // A walk that fails throws here and leaves nothing behind.
-    std::unique_ptr<RuleYear> built = RuleWalk(world_, zone, referenceYear, targetYear).Run();
-    const RuleYear& result = *built;
-    if (slot) {
-        cache_.Retire(std::move(*slot));
-        *slot = std::move(built);
-    } else {
-        cache_.Retire(std::move(built));
-    }
-    return result;
+    cache_.Store(line.Line, entry, RuleWalk(world_, line.Values, referenceYear, targetYear).Run());
+    return entry;
 }
 
 const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until) {
@@ -365,7 +364,7 @@ bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) const {
 bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
     if (line.Error) throw *line.Error;
     InForce = &line;
-    const ZoneLineValues& z = *line.Values;
+    const ZoneLineValues& z = line.Values;
     double ruleDst = 0;
     FixedDst = z.FixedDst;
     StdOffset = z.StdOffset;
@@ -373,7 +372,8 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
 
     if (z.HasRule) {
         const RuleYear& rules = RulesFor(line);
-        Transitions = rules.Transitions;
+        Transitions = std::span<const Transition>(cache_.LineAt(line.Line).Transitions)
+                          .subspan(rules.FirstTransition, rules.TransitionCount);
         StartRule = rules.StartRule;
         EndRule = rules.EndRule;
         DstStart = rules.DstStart;
@@ -483,29 +483,47 @@ void ZoneCache::Validate(int historicGeneration, int cityGeneration, SerialDate 
     historicGeneration_ = historicGeneration;
     cityGeneration_ = cityGeneration;
     startupDate_ = startupDate;
-    lines_.resize(static_cast<std::size_t>(lineCount) + 1);
+    lines_ = std::vector<Line>(static_cast<std::size_t>(lineCount) + 1);
 }
 
-std::unique_ptr<RuleYear>* ZoneCache::Slot(int line, int referenceYear, int targetYear) {
-    const int variant = targetYear - referenceYear + 1;
-    if (variant < 0 || variant > 2) return nullptr;
+RuleYear& ZoneCache::Slot(int line, int referenceYear, int targetYear) {
     Line& l = LineAt(line);
-    if (l.Years.empty()) l.FirstYear = referenceYear;
-    if (referenceYear < l.FirstYear) {
-        const int grow = l.FirstYear - referenceYear;
-        if (static_cast<int>(l.Years.size()) + grow > kYearsKeptPerLine) return nullptr;
-        std::vector<std::array<std::unique_ptr<RuleYear>, 3>> years(l.Years.size() +
-                                                                   static_cast<std::size_t>(grow));
-        std::move(l.Years.begin(), l.Years.end(), years.begin() + grow);
-        l.Years = std::move(years);
-        l.FirstYear = referenceYear;
+    if (targetYear == referenceYear) {
+        if (l.Years.empty()) l.FirstYear = referenceYear;
+        if (referenceYear < l.FirstYear) {
+            std::vector<RuleYear> years(l.Years.size() + static_cast<std::size_t>(l.FirstYear - referenceYear));
+            std::copy(l.Years.begin(), l.Years.end(), years.end() - static_cast<long>(l.Years.size()));
+            l.Years = std::move(years);
+            l.FirstYear = referenceYear;
+        }
+        const auto index = static_cast<std::size_t>(referenceYear - l.FirstYear);
+        if (index >= l.Years.size()) l.Years.resize(index + 1);
+        return l.Years[index];
     }
-    const int index = referenceYear - l.FirstYear;
-    if (index >= static_cast<int>(l.Years.size())) {
-        if (index >= kYearsKeptPerLine) return nullptr;
-        l.Years.resize(static_cast<std::size_t>(index) + 1);
-    }
-    return &l.Years[static_cast<std::size_t>(index)][static_cast<std::size_t>(variant)];
+    const int key = 3 * referenceYear + (targetYear - referenceYear + 1);
+    for (auto& [k, entry] : l.OtherYears)
+        if (k == key) return entry;
+    l.OtherYears.emplace_back(key, RuleYear());
+    return l.OtherYears.back().second;
+}
+
+void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
+    Line& l = LineAt(line);
+    slot.FirstTransition = static_cast<std::uint32_t>(l.Transitions.size());
+    slot.TransitionCount = static_cast<std::uint32_t>(result.Transitions.size());
+    l.Transitions.insert(l.Transitions.end(), result.Transitions.begin(), result.Transitions.end());
+    slot.StartRule = result.StartRule;
+    if (result.StartComposed) slot.StartRule = l.Texts.emplace_back(std::move(result.ComposedStart));
+    slot.EndRule = result.EndRule;
+    if (result.EndComposed) slot.EndRule = l.Texts.emplace_back(std::move(result.ComposedEnd));
+    slot.FirstMonthName = static_cast<std::uint32_t>(l.MonthNames.size());
+    slot.MonthNameCount = static_cast<std::uint32_t>(result.MonthNames.size());
+    for (auto& used : result.MonthNames) l.MonthNames.push_back(std::move(used));
+    slot.DstStart = result.DstStart;
+    slot.DstEnd = result.DstEnd;
+    slot.Amount = result.Amount;
+    slot.OpenEndYear = result.OpenEndYear;
+    slot.Built = true;
 }
 
 const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& table, int header) {
@@ -518,7 +536,7 @@ const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& tab
         const HistoricLine& line = table.Line(k);
         PlaceZoneLine p;
         p.Line = k;
-        p.Values = &line.Zone;
+        p.Values = line.Zone;
         p.Error = line.ZoneError ? &*line.ZoneError : nullptr;
         if (k + 1 <= table.HistoricLineCount() && table.Line(k + 1).IsDataLine) {
             const HistoricLine& next = table.Line(k + 1);
@@ -536,6 +554,25 @@ const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& tab
         lines->push_back(p);
     }
     return *lines;
+}
+
+const std::vector<std::int64_t>* ZoneCache::PassedFrom(const std::vector<PlaceZoneLine>& lines,
+                                                       bool local) {
+    auto passed = std::make_unique<std::vector<std::int64_t>>();
+    std::int64_t from = std::numeric_limits<std::int64_t>::min();
+    for (const PlaceZoneLine& line : lines) {
+        if (line.Error || line.NextError) return nullptr;
+        // As ZoneEvaluator::EndedLongBefore: a day after the until, never for "max" or a line
+        // before one of fixed DST.
+        constexpr std::int64_t kMargin = 86400;
+        const std::int64_t own = line.UntilMax || line.NextHasFixedDst
+                                     ? std::numeric_limits<std::int64_t>::max()
+                                     : (local ? line.UntilWallClock : line.UntilUtc) + kMargin;
+        from = std::max(from, own);
+        passed->push_back(from);
+    }
+    passed_.push_back(std::move(passed));
+    return passed_.back().get();
 }
 
 std::vector<std::unique_ptr<OffsetTextEntry>>& ZoneCache::OffsetTexts(int city) {
@@ -601,33 +638,50 @@ const ZoneNameRow* ZoneNameRowOf(double stdOffset) {
 }  // namespace
 
 std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
+    ZoneCache::Place& place = zoneCache_->PlaceOf(city);
+    const auto matches = [&](const OffsetTextEntry& t) {
+        return t.StdOffset == stdOffset && t.Marker == marker && t.DecimalSeparator == DecimalSeparator;
+    };
+    if (place.LastOffsetText && matches(*place.LastOffsetText)) return place.LastOffsetText->Text;
     auto& texts = zoneCache_->OffsetTexts(city);
-    for (const auto& t : texts)
-        if (t->StdOffset == stdOffset && t->Marker == marker && t->DecimalSeparator == DecimalSeparator)
+    for (const auto& t : texts) {
+        if (matches(*t)) {
+            place.LastOffsetText = t.get();
             return t->Text;
+        }
+    }
     auto entry = std::make_unique<OffsetTextEntry>();
     entry->StdOffset = stdOffset;
     entry->Marker = marker;
     entry->DecimalSeparator = DecimalSeparator;
     entry->Text = std::string(Cities.Name(city)) + " (GMT" + FormatUtcOffset(stdOffset, DecimalSeparator) +
                   ")" + (marker ? " \u00ae" : "");
+    place.LastOffsetText = entry.get();
     texts.push_back(std::move(entry));
     return texts.back()->Text;
 }
 
 LocalDate World::GetLocalDate(const LocalDateQuery& q) {
-    LocalDate out;
     if (q.City < 1 || q.City > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
-    const int header = Cities.CityZoneLink(q.City);
-    if (header <= 0)
-        throw FatalError("GetLocalDate", "No historic data for " + std::string(Cities.Name(q.City)));
     zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
                          Historic.HistoricLineCount());
+    ZoneCache::Place& place = zoneCache_->PlaceOf(q.City);
+    if (!place.Lines) {
+        place.Header = Cities.CityZoneLink(q.City);
+        if (place.Header <= 0)
+            throw FatalError("GetLocalDate", "No historic data for " + std::string(Cities.Name(q.City)));
+        place.Lines = &zoneCache_->PlaceLines(Historic, place.Header);
+        place.PassedFromUtc = zoneCache_->PassedFrom(*place.Lines, false);
+        place.PassedFromLocal = zoneCache_->PassedFrom(*place.Lines, true);
+    }
 
     ZoneEvaluator zone(*this, *zoneCache_, q);
-    const std::vector<PlaceZoneLine>& lines = zoneCache_->PlaceLines(Historic, header);
+    const std::vector<PlaceZoneLine>& lines = *place.Lines;
     auto line = lines.begin();
+    // The lines the walk would pass one by one, each ended a day before the asked instant.
+    if (const auto* passed = q.FromLocal ? place.PassedFromLocal : place.PassedFromUtc)
+        line += std::upper_bound(passed->begin(), passed->end(), q.Time.Seconds()) - passed->begin();
     for (;; ++line) {
         if (line == lines.end())
             throw FatalError("GetLocalDate", "The zone lines of " + std::string(Cities.Name(q.City)) +
@@ -636,62 +690,62 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         if (zone.ExtractTZ(*line)) break;
     }
 
-    out.StdOffset = zone.StdOffset;
-    out.DstAmount = zone.DstAmount;
-    out.StartRule = zone.StartRule;
-    out.EndRule = zone.EndRule;
-    out.DstStart = zone.DstStart;
-    out.DstEnd = zone.DstEnd;
-    out.Transitions = zone.Transitions;
+    // The answer is put together at the end, so that it is written once.
+    const double stdOffset = zone.StdOffset;
+    double dstAmount = zone.DstAmount;
+    std::string_view startRule = zone.StartRule, endRule = zone.EndRule;
+    const SerialDate dstStart = zone.DstStart, dstEnd = zone.DstEnd;
+    SerialDate localTime, utcTime;
 
     // Whether DST is in force is read from the transition list whenever the rules produced one;
     // rule texts whose last change lies before the asked year are only no longer shown.
-    const bool decideDst = !out.StartRule.empty();
+    const bool decideDst = !startRule.empty();
     const int localYear = q.FromLocal ? zone.AskedYear : q.Time.AddSeconds(line->StdSeconds).Year();
-    if (localYear > out.DstEnd.Year()) out.StartRule = out.EndRule = {};
-    if (zone.FixedDst > 0) out.DstAmount = zone.FixedDst;
-    out.OffsetText = OffsetTextOf(q.City, out.StdOffset, !zone.Transitions.empty());
+    if (localYear > dstEnd.Year()) startRule = endRule = {};
+    if (zone.FixedDst > 0) dstAmount = zone.FixedDst;
+    const std::string_view offsetText = OffsetTextOf(q.City, stdOffset, !zone.Transitions.empty());
 
     if (q.FromLocal) {
-        out.LocalTime = q.Time;
-        out.UtcTime = q.Time.AddSeconds(-line->StdSeconds);
+        localTime = q.Time;
+        utcTime = q.Time.AddSeconds(-line->StdSeconds);
     } else {
-        out.UtcTime = q.Time;
-        out.LocalTime = q.Time.AddSeconds(line->StdSeconds);
+        utcTime = q.Time;
+        localTime = q.Time.AddSeconds(line->StdSeconds);
     }
 
     if (decideDst) {
-        double amount = out.DstAmount;
+        double amount = dstAmount;
         bool inForce;
         if (q.FromLocal && !q.IsOwnPlace) {
             // A local time is read against the transitions themselves, so that an hour is
             // repeated or skipped only where the clock really went back or forward.
-            amount = DstAtLocalTime(zone, out.LocalTime, q.RepeatedHourIsDst);
+            amount = DstAtLocalTime(zone, localTime, q.RepeatedHourIsDst);
             inForce = amount != 0;
         } else if (q.IsOwnPlace) {
             // Never kept: near a change the system's clock decides, at the moment of asking.
-            inForce = CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset, amount);
+            inForce = CheckOwnPlaceDst(utcTime, dstStart, dstEnd, stdOffset, amount);
         } else {
-            inForce = CheckDstFromTransitions(zone, out.UtcTime, amount);
+            inForce = CheckDstFromTransitions(zone, utcTime, amount);
         }
-        out.DstAmount = inForce ? amount : 0;
+        dstAmount = inForce ? amount : 0;
     }
 
-    if (out.DstAmount != 0) {
+    if (dstAmount != 0) {
         if (q.FromLocal)
-            out.UtcTime = out.UtcTime.AddHours(-out.DstAmount);
+            utcTime = utcTime.AddHours(-dstAmount);
         else
-            out.LocalTime = out.LocalTime.AddHours(out.DstAmount);
+            localTime = localTime.AddHours(dstAmount);
     }
-    out.HoursFromOwnPlace = out.StdOffset + out.DstAmount - Entries[kOwnEntry].EntryStdOffset -
-                            Entries[kOwnEntry].EntryDstOffset;
-    out.ZoneLongName = out.DstAmount != 0 ? line->DaylightName : line->StandardName;
+    const double hoursFromOwnPlace = stdOffset + dstAmount - Entries[kOwnEntry].EntryStdOffset -
+                                     Entries[kOwnEntry].EntryDstOffset;
+    const std::string_view zoneLongName = dstAmount != 0 ? line->DaylightName : line->StandardName;
     if (q.IsOwnPlace) {
-        Entries[kOwnEntry].EntryTime = out.LocalTime;
-        Entries[kOwnEntry].EntryDstOffset = out.DstAmount;
-        Entries[kUtcEntry].EntryTime = out.UtcTime;
+        Entries[kOwnEntry].EntryTime = localTime;
+        Entries[kOwnEntry].EntryDstOffset = dstAmount;
+        Entries[kUtcEntry].EntryTime = utcTime;
     }
-    return out;
+    return {localTime, utcTime, stdOffset,  dstAmount,    hoursFromOwnPlace, startRule,
+            endRule,   dstStart, dstEnd,     zoneLongName, offsetText,        zone.Transitions};
 }
 
 bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd,

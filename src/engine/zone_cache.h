@@ -4,6 +4,8 @@
 // list and rule texts that its rules give, built once by the rule walk and then only looked up.
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,23 +19,36 @@
 namespace chronivo {
 
 // The rule walk of one zone line for one reference year (the year of the asked instant on the
-// place's standard clock) and one year of the asked instant as given.
-struct RuleYear {
+// place's standard clock) and one year of the asked instant as given, as the walk leaves it.
+struct RuleWalkResult {
     // With the DST amount in force after each change; rule texts are views into the table or
-    // into the texts below.
+    // into the composed texts below.
     std::vector<Transition> Transitions;
     std::string_view StartRule, EndRule;
     SerialDate DstStart, DstEnd;
     double Amount = 0;  // the DST amount of the last rule line taken
 
-    // Texts composed for display: a UTC rule on the place's clock.
+    // Texts composed for display (a UTC rule on the place's clock), when the rule texts are.
     std::string ComposedStart, ComposedEnd;
+    bool StartComposed = false, EndComposed = false;
 
     // What the answer depends on beyond the tables, checked before each use:
     // the last year that an open-ended rule line ran to, when one was met (0 when none) ...
     int OpenEndYear = 0;
     // ... and the month names that composed texts took.
     std::vector<std::pair<int, std::string>> MonthNames;
+};
+
+// A rule walk as it is kept: small, with its transitions, texts and month names in its line's
+// pools, so that the entries of a line lie close together.
+struct RuleYear {
+    std::string_view StartRule, EndRule;
+    SerialDate DstStart, DstEnd;
+    double Amount = 0;
+    std::uint32_t FirstTransition = 0, TransitionCount = 0;
+    std::uint32_t FirstMonthName = 0, MonthNameCount = 0;
+    int OpenEndYear = 0;
+    bool Built = false;
 };
 
 // A zone line of fixed DST, which starts where the line before it ended.
@@ -47,15 +62,17 @@ struct FixedDstLine {
 // One zone line of a place, with what the walk over a place's lines reads on every question,
 // kept together so that the walk does not visit the table.
 struct PlaceZoneLine {
-    int Line = 0;  // index in the historic table
-    const ZoneLineValues* Values = nullptr;
+    // What the walk reads of every line first.
+    std::int64_t UntilUtc = 0, UntilWallClock = 0;  // seconds
     const FatalError* Error = nullptr;  // the line's values cannot be read
-    bool NextHasFixedDst = false;
     const FatalError* NextError = nullptr;
-    std::int64_t UntilWallClock = 0, UntilUtc = 0;  // seconds
     bool UntilMax = true;
+    bool NextHasFixedDst = false;
+    int Line = 0;  // index in the historic table
     std::int64_t StdSeconds = 0;
+    // What the line in force gives.
     std::string_view StandardName, DaylightName;
+    ZoneLineValues Values;
 };
 
 // A place's offset text ("Denmark, Copenhagen (GMT+1) ®") for one offset.
@@ -69,9 +86,17 @@ struct OffsetTextEntry {
 class ZoneCache {
 public:
     struct Line {
+        // The walks whose asked year is their reference year, per year from FirstYear ...
         int FirstYear = 0;
-        // Per reference year from FirstYear: slots for the asked year one before, equal, after.
-        std::vector<std::array<std::unique_ptr<RuleYear>, 3>> Years;
+        std::vector<RuleYear> Years;
+        // ... and the others (the asked instant within hours of a new year), by
+        // 3 x reference year + asked year - reference year + 1.
+        std::vector<std::pair<int, RuleYear>> OtherYears;
+        // The pools of the entries. A pool may move as it grows, which the views handed out
+        // allow: they are valid until the next question.
+        std::vector<Transition> Transitions;
+        std::deque<std::string> Texts;
+        std::vector<std::pair<int, std::string>> MonthNames;
         std::vector<std::unique_ptr<FixedDstLine>> Fixed;
     };
 
@@ -79,18 +104,32 @@ public:
     void Validate(int historicGeneration, int cityGeneration, SerialDate startupDate,
                   int lineCount);
 
-    // The slot of a rule walk; null when the years lie outside what is kept per line.
-    std::unique_ptr<RuleYear>* Slot(int line, int referenceYear, int targetYear);
+    // The slot of a rule walk (not Built when it has not run).
+    RuleYear& Slot(int line, int referenceYear, int targetYear);
+    // Keeps a walk's result in a slot of the line.
+    void Store(int line, RuleYear& slot, RuleWalkResult&& result);
     Line& LineAt(int line) { return lines_[static_cast<std::size_t>(line)]; }
     std::vector<std::unique_ptr<OffsetTextEntry>>& OffsetTexts(int city);
     // The zone lines that follow a place's header line, up to the first line that is not one.
     const std::vector<PlaceZoneLine>& PlaceLines(const HistoricTable& table, int header);
+    // The rising thresholds of Place::PassedFromUtc or PassedFromLocal for these lines.
+    const std::vector<std::int64_t>* PassedFrom(const std::vector<PlaceZoneLine>& lines, bool local);
 
-    // Keeps an entry that is no longer current, so that views handed out stay valid until the
-    // tables are read again.
-    template <class T>
-    void Retire(std::unique_ptr<T> entry) {
-        if (entry) retired_.push_back(std::shared_ptr<void>(std::move(entry)));
+    // What a question about a place needs first, in one place: its header line, its zone lines
+    // and the offset text it had last.
+    struct Place {
+        int Header = 0;
+        const std::vector<PlaceZoneLine>* Lines = nullptr;
+        // Per line, the instant (UTC, and local for local questions) from which the walk passes
+        // it and every line before it unevaluated; rising, so the walk's start is found by a
+        // binary search. Empty when a line's values cannot be read (the walk must meet it).
+        const std::vector<std::int64_t>* PassedFromUtc = nullptr;
+        const std::vector<std::int64_t>* PassedFromLocal = nullptr;
+        const OffsetTextEntry* LastOffsetText = nullptr;
+    };
+    Place& PlaceOf(int city) {
+        if (static_cast<std::size_t>(city) >= places_.size()) places_.resize(static_cast<std::size_t>(city) + 1);
+        return places_[static_cast<std::size_t>(city)];
     }
 
 private:
@@ -100,7 +139,8 @@ private:
     std::vector<Line> lines_;
     std::vector<std::vector<std::unique_ptr<OffsetTextEntry>>> offsetTexts_;
     std::vector<std::unique_ptr<std::vector<PlaceZoneLine>>> placeLines_;
-    std::vector<std::shared_ptr<void>> retired_;
+    std::vector<std::unique_ptr<std::vector<std::int64_t>>> passed_;
+    std::vector<Place> places_;
 };
 
 }  // namespace chronivo
