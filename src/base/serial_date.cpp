@@ -77,28 +77,21 @@ CivilTime SerialDate::Civil() const {
     return c;
 }
 
-// The first second of each year from 1600 to 2600, so that the year of an instant, which the
-// time engine asks for on every lookup, is found without calendar arithmetic.
-constexpr int kFirstTabledYear = 1600;
-constexpr int kTabledYears = 1001;
+namespace {
 struct YearStarts {
-    std::int64_t seconds[kTabledYears];
+    std::int64_t seconds[serial_date_detail::kTabledYears];
     constexpr YearStarts() : seconds{} {
-        for (int i = 0; i < kTabledYears; ++i)
-            seconds[i] = (DaysFromCivil(kFirstTabledYear + i, 1, 1) - kEpochDays) * kSecondsPerDay;
+        for (int i = 0; i < serial_date_detail::kTabledYears; ++i)
+            seconds[i] = (DaysFromCivil(serial_date_detail::kFirstTabledYear + i, 1, 1) - kEpochDays) *
+                         kSecondsPerDay;
     }
 };
 constexpr YearStarts kYearStarts;
+}  // namespace
 
-int SerialDate::Year() const {
-    const std::int64_t* starts = kYearStarts.seconds;
-    if (seconds_ < starts[0] || seconds_ >= starts[kTabledYears - 1]) return Civil().year;
-    // A year is at least 365 days, so this guess is the year or the one after it.
-    std::int64_t i = (seconds_ - starts[0]) / (365 * kSecondsPerDay);
-    if (i >= kTabledYears - 1) i = kTabledYears - 2;
-    while (starts[i] > seconds_) --i;
-    return kFirstTabledYear + static_cast<int>(i);
-}
+const std::int64_t* const serial_date_detail::kYearStartSeconds = kYearStarts.seconds;
+
+int SerialDate::YearByCalendar() const { return Civil().year; }
 
 int SerialDate::Hour() const {
     return static_cast<int>((seconds_ - FloorDiv(seconds_, kSecondsPerDay) * kSecondsPerDay) / 3600);

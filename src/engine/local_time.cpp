@@ -274,6 +274,10 @@ public:
     const PlaceZoneLine* InForce = nullptr;
     // The year of the asked instant as the question gives it.
     int AskedYear = 0;
+    // The year of the asked instant on the standard clock of the line in force, when its rules
+    // were looked up (0 when not), and the year of DstEnd.
+    int ReferenceYear = 0;
+    int DstEndYear = 0;
 
     // Evaluates one zone line; false when the line ended at or before the asked instant.
     bool ExtractTZ(const PlaceZoneLine& line);
@@ -323,8 +327,12 @@ const RuleYear& ZoneEvaluator::RulesFor(const PlaceZoneLine& line) {
     const int targetYear = AskedYear;
     const int referenceYear =
         q_.FromLocal ? targetYear : q_.Time.AddSeconds(line.StdSeconds).Year();
+    ReferenceYear = referenceYear;
     RuleYear& entry = cache_.Slot(line.Line, referenceYear, targetYear);
-    if (entry.Built && StillCurrent(entry, cache_.LineAt(line.Line))) return entry;
+    // Most walks took neither an open-ended year nor a month name, and need no check.
+    if (entry.Built && ((entry.OpenEndYear == 0 && entry.MonthNameCount == 0) ||
+                        StillCurrent(entry, cache_.LineAt(line.Line))))
+        return entry;
     // A walk that fails throws here and leaves nothing behind.
     cache_.Store(line.Line, entry, RuleWalk(world_, line.Values, referenceYear, targetYear).Run());
     return entry;
@@ -352,9 +360,9 @@ const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until)
 }
 
 bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) const {
-    if (line.Error) throw *line.Error;
+    if (line.Error && !line.NextFails) throw *line.Error;
     if (line.UntilMax) return false;
-    if (line.NextError) throw *line.NextError;
+    if (line.Error) throw *line.Error;
     if (line.NextHasFixedDst) return false;
     // A day's margin covers any DST in force at the until instant.
     constexpr std::int64_t kMargin = 86400;
@@ -362,15 +370,14 @@ bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) const {
 }
 
 bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
-    if (line.Error) throw *line.Error;
+    if (line.Error && !line.NextFails) throw *line.Error;
     InForce = &line;
-    const ZoneLineValues& z = line.Values;
     double ruleDst = 0;
-    FixedDst = z.FixedDst;
-    StdOffset = z.StdOffset;
-    SerialDate untilInstant = z.UntilUtc;
+    FixedDst = line.FixedDst;
+    StdOffset = line.StdOffset;
+    SerialDate untilInstant = SerialDate::FromSeconds(line.UntilUtc);
 
-    if (z.HasRule) {
+    if (line.HasRule) {
         const RuleYear& rules = RulesFor(line);
         Transitions = std::span<const Transition>(cache_.LineAt(line.Line).Transitions)
                           .subspan(rules.FirstTransition, rules.TransitionCount);
@@ -378,15 +385,20 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
         EndRule = rules.EndRule;
         DstStart = rules.DstStart;
         DstEnd = rules.DstEnd;
+        DstEndYear = rules.DstEndYear;
         ruleDst = rules.Amount;
     } else if (FixedDst == 0) {
         Transitions = {};
         StartRule = EndRule = {};
         DstStart = DstEnd = world_.StartupDate;
+        DstEndYear = DstEnd.Year();
+        ReferenceYear = 0;
     } else {
         // DST fixed by the offset field, from where the line before ended to the until.
         if (zoneLineStart_.Year() != 3000) DstStart = zoneLineStart_;
         DstEnd = untilInstant;
+        DstEndYear = DstEnd.Year();
+        ReferenceYear = 0;
         const FixedDstLine& fixed = FixedLineFor(line.Line, untilInstant);
         Transitions = fixed.Transitions;
         StartRule = fixed.StartRule;
@@ -394,9 +406,9 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
         zoneLineStart_ = untilInstant;
     }
 
-    if (!z.UntilMax) {
+    if (!line.UntilMax) {
         double dstAtUntil = FixedDst;
-        if (z.HasRule) {
+        if (line.HasRule) {
             // The DST in force at the until instant, which is written on the wall clock: the
             // amount before the first transition at or after it (later transitions of the year
             // must not overwrite it), or after the last one when all lie before it.
@@ -521,6 +533,7 @@ void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
     for (auto& used : result.MonthNames) l.MonthNames.push_back(std::move(used));
     slot.DstStart = result.DstStart;
     slot.DstEnd = result.DstEnd;
+    slot.DstEndYear = result.DstEnd.Year();
     slot.Amount = result.Amount;
     slot.OpenEndYear = result.OpenEndYear;
     slot.Built = true;
@@ -538,9 +551,16 @@ const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& tab
         p.Line = k;
         p.Values = line.Zone;
         p.Error = line.ZoneError ? &*line.ZoneError : nullptr;
+        p.StdOffset = line.Zone.StdOffset;
+        p.FixedDst = line.Zone.FixedDst;
+        p.HasRule = line.Zone.HasRule;
         if (k + 1 <= table.HistoricLineCount() && table.Line(k + 1).IsDataLine) {
             const HistoricLine& next = table.Line(k + 1);
-            p.NextError = next.ZoneError ? &*next.ZoneError : nullptr;
+            // The line's own error is met first; the next line's only when the walk looks ahead.
+            if (!p.Error && next.ZoneError) {
+                p.Error = &*next.ZoneError;
+                p.NextFails = true;
+            }
             p.NextHasFixedDst = next.Zone.FixedDst != 0;
         }
         p.UntilMax = line.Zone.UntilMax;
@@ -561,7 +581,7 @@ const std::vector<std::int64_t>* ZoneCache::PassedFrom(const std::vector<PlaceZo
     auto passed = std::make_unique<std::vector<std::int64_t>>();
     std::int64_t from = std::numeric_limits<std::int64_t>::min();
     for (const PlaceZoneLine& line : lines) {
-        if (line.Error || line.NextError) return nullptr;
+        if (line.Error) return nullptr;
         // As ZoneEvaluator::EndedLongBefore: a day after the until, never for "max" or a line
         // before one of fixed DST.
         constexpr std::int64_t kMargin = 86400;
@@ -700,10 +720,18 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     // Whether DST is in force is read from the transition list whenever the rules produced one;
     // rule texts whose last change lies before the asked year are only no longer shown.
     const bool decideDst = !startRule.empty();
-    const int localYear = q.FromLocal ? zone.AskedYear : q.Time.AddSeconds(line->StdSeconds).Year();
-    if (localYear > dstEnd.Year()) startRule = endRule = {};
+    const int localYear = q.FromLocal          ? zone.AskedYear
+                          : zone.ReferenceYear != 0 ? zone.ReferenceYear
+                                                    : q.Time.AddSeconds(line->StdSeconds).Year();
+    if (localYear > zone.DstEndYear) startRule = endRule = {};
     if (zone.FixedDst > 0) dstAmount = zone.FixedDst;
-    const std::string_view offsetText = OffsetTextOf(q.City, stdOffset, !zone.Transitions.empty());
+    const bool marker = !zone.Transitions.empty();
+    const OffsetTextEntry* last = place.LastOffsetText;
+    const std::string_view offsetText =
+        last && last->StdOffset == stdOffset && last->Marker == marker &&
+                last->DecimalSeparator == DecimalSeparator
+            ? std::string_view(last->Text)
+            : OffsetTextOf(q.City, stdOffset, marker);
 
     if (q.FromLocal) {
         localTime = q.Time;

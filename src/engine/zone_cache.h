@@ -48,6 +48,7 @@ struct RuleYear {
     std::uint32_t FirstTransition = 0, TransitionCount = 0;
     std::uint32_t FirstMonthName = 0, MonthNameCount = 0;
     int OpenEndYear = 0;
+    int DstEndYear = 0;
     bool Built = false;
 };
 
@@ -62,15 +63,17 @@ struct FixedDstLine {
 // One zone line of a place, with what the walk over a place's lines reads on every question,
 // kept together so that the walk does not visit the table.
 struct PlaceZoneLine {
-    // What the walk reads of every line first.
+    // What the walk reads of every line, and of the line in force, within one cache line.
     std::int64_t UntilUtc = 0, UntilWallClock = 0;  // seconds
-    const FatalError* Error = nullptr;  // the line's values cannot be read
-    const FatalError* NextError = nullptr;
-    bool UntilMax = true;
-    bool NextHasFixedDst = false;
-    int Line = 0;  // index in the historic table
     std::int64_t StdSeconds = 0;
-    // What the line in force gives.
+    double StdOffset = 0, FixedDst = 0;
+    const FatalError* Error = nullptr;  // the line's values (or the next line's) cannot be read
+    int Line = 0;                       // index in the historic table
+    bool UntilMax = true;
+    bool HasRule = false;
+    bool NextHasFixedDst = false;
+    bool NextFails = false;  // Error is the next line's
+    // The rest of the line in force.
     std::string_view StandardName, DaylightName;
     ZoneLineValues Values;
 };
