@@ -317,6 +317,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     using namespace historic_checks;
     ++generation_;
     lines_.assign(1, HistoricLine{});
+    lines_.reserve(std::min(fileLines.size(), static_cast<std::size_t>(kLineCapacity)) + 1);
     ruleNames_.assign(1, std::string());
     ruleHeaderLines_.assign(1, 0);
     std::vector<std::string> errors;

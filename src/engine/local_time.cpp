@@ -525,9 +525,11 @@ void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
     slot.TransitionCount = static_cast<std::uint32_t>(result.Transitions.size());
     l.Transitions.insert(l.Transitions.end(), result.Transitions.begin(), result.Transitions.end());
     slot.StartRule = result.StartRule;
-    if (result.StartComposed) slot.StartRule = l.Texts.emplace_back(std::move(result.ComposedStart));
+    if (result.StartComposed)
+        slot.StartRule = *l.Texts.emplace_back(std::make_unique<const std::string>(std::move(result.ComposedStart)));
     slot.EndRule = result.EndRule;
-    if (result.EndComposed) slot.EndRule = l.Texts.emplace_back(std::move(result.ComposedEnd));
+    if (result.EndComposed)
+        slot.EndRule = *l.Texts.emplace_back(std::make_unique<const std::string>(std::move(result.ComposedEnd)));
     slot.FirstMonthName = static_cast<std::uint32_t>(l.MonthNames.size());
     slot.MonthNameCount = static_cast<std::uint32_t>(result.MonthNames.size());
     for (auto& used : result.MonthNames) l.MonthNames.push_back(std::move(used));

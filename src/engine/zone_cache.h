@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,7 +97,7 @@ public:
         // The pools of the entries. A pool may move as it grows, which the views handed out
         // allow: they are valid until the next question.
         std::vector<Transition> Transitions;
-        std::deque<std::string> Texts;
+        std::vector<std::unique_ptr<const std::string>> Texts;
         std::vector<std::pair<int, std::string>> MonthNames;
         std::vector<std::unique_ptr<FixedDstLine>> Fixed;
     };
