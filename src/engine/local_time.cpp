@@ -486,11 +486,8 @@ double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeated
 
 }  // namespace
 
-void ZoneCache::Validate(int historicGeneration, int cityGeneration, SerialDate startupDate,
-                         int lineCount) {
-    if (historicGeneration == historicGeneration_ && cityGeneration == cityGeneration_ &&
-        startupDate == startupDate_)
-        return;
+void ZoneCache::Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate,
+                        int lineCount) {
     *this = ZoneCache();
     historicGeneration_ = historicGeneration;
     cityGeneration_ = cityGeneration;
@@ -498,7 +495,7 @@ void ZoneCache::Validate(int historicGeneration, int cityGeneration, SerialDate 
     lines_ = std::vector<Line>(static_cast<std::size_t>(lineCount) + 1);
 }
 
-RuleYear& ZoneCache::Slot(int line, int referenceYear, int targetYear) {
+RuleYear& ZoneCache::NewSlot(int line, int referenceYear, int targetYear) {
     Line& l = LineAt(line);
     if (targetYear == referenceYear) {
         if (l.Years.empty()) l.FirstYear = referenceYear;
@@ -664,11 +661,12 @@ std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
     const auto matches = [&](const OffsetTextEntry& t) {
         return t.StdOffset == stdOffset && t.Marker == marker && t.DecimalSeparator == DecimalSeparator;
     };
-    if (place.LastOffsetText && matches(*place.LastOffsetText)) return place.LastOffsetText->Text;
+    const OffsetTextEntry*& last = place.LastOffsetText[marker];
+    if (last && matches(*last)) return last->Text;
     auto& texts = zoneCache_->OffsetTexts(city);
     for (const auto& t : texts) {
         if (matches(*t)) {
-            place.LastOffsetText = t.get();
+            last = t.get();
             return t->Text;
         }
     }
@@ -678,7 +676,7 @@ std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
     entry->DecimalSeparator = DecimalSeparator;
     entry->Text = std::string(Cities.Name(city)) + " (GMT" + FormatUtcOffset(stdOffset, DecimalSeparator) +
                   ")" + (marker ? " \u00ae" : "");
-    place.LastOffsetText = entry.get();
+    last = entry.get();
     texts.push_back(std::move(entry));
     return texts.back()->Text;
 }
@@ -728,7 +726,7 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     if (localYear > zone.DstEndYear) startRule = endRule = {};
     if (zone.FixedDst > 0) dstAmount = zone.FixedDst;
     const bool marker = !zone.Transitions.empty();
-    const OffsetTextEntry* last = place.LastOffsetText;
+    const OffsetTextEntry* last = place.LastOffsetText[marker];
     const std::string_view offsetText =
         last && last->StdOffset == stdOffset && last->Marker == marker &&
                 last->DecimalSeparator == DecimalSeparator

@@ -104,10 +104,20 @@ public:
 
     // Drops everything when the tables or the start-up date have changed since it was built.
     void Validate(int historicGeneration, int cityGeneration, SerialDate startupDate,
-                  int lineCount);
+                  int lineCount) {
+        if (historicGeneration != historicGeneration_ || cityGeneration != cityGeneration_ ||
+            startupDate != startupDate_)
+            Rebuild(historicGeneration, cityGeneration, startupDate, lineCount);
+    }
 
     // The slot of a rule walk (not Built when it has not run).
-    RuleYear& Slot(int line, int referenceYear, int targetYear);
+    RuleYear& Slot(int line, int referenceYear, int targetYear) {
+        Line& l = LineAt(line);
+        const auto index = static_cast<std::size_t>(referenceYear - l.FirstYear);
+        if (targetYear == referenceYear && referenceYear >= l.FirstYear && index < l.Years.size())
+            return l.Years[index];
+        return NewSlot(line, referenceYear, targetYear);
+    }
     // Keeps a walk's result in a slot of the line.
     void Store(int line, RuleYear& slot, RuleWalkResult&& result);
     Line& LineAt(int line) { return lines_[static_cast<std::size_t>(line)]; }
@@ -127,7 +137,8 @@ public:
         // binary search. Empty when a line's values cannot be read (the walk must meet it).
         const std::vector<std::int64_t>* PassedFromUtc = nullptr;
         const std::vector<std::int64_t>* PassedFromLocal = nullptr;
-        const OffsetTextEntry* LastOffsetText = nullptr;
+        // Without and with the marker of rule-made transitions.
+        std::array<const OffsetTextEntry*, 2> LastOffsetText{};
     };
     Place& PlaceOf(int city) {
         if (static_cast<std::size_t>(city) >= places_.size()) places_.resize(static_cast<std::size_t>(city) + 1);
@@ -135,6 +146,9 @@ public:
     }
 
 private:
+    RuleYear& NewSlot(int line, int referenceYear, int targetYear);
+    void Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate, int lineCount);
+
     int historicGeneration_ = -1;
     int cityGeneration_ = -1;
     SerialDate startupDate_;
