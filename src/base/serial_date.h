@@ -77,10 +77,11 @@ inline int SerialDate::Year() const {
     using namespace serial_date_detail;
     const std::int64_t* starts = kYearStartSeconds;
     if (seconds_ < starts[0] || seconds_ >= starts[kTabledYears - 1]) return YearByCalendar();
-    // A year is at least 365 days, so this guess is the year or the one after it.
+    // Counting 365 days a year overshoots by less than a year over the table's thousand years,
+    // so this guess is the year or the one after it.
     std::int64_t i = (seconds_ - starts[0]) / (365 * 86400);
     if (i >= kTabledYears - 1) i = kTabledYears - 2;
-    while (starts[i] > seconds_) --i;
+    i -= starts[i] > seconds_;
     return kFirstTabledYear + static_cast<int>(i);
 }
 

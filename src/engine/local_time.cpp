@@ -389,7 +389,8 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
         ruleDst = rules.Amount;
     } else if (FixedDst == 0) {
         Transitions = {};
-        StartRule = EndRule = {};
+        StartRule = {};
+        EndRule = {};
         DstStart = DstEnd = world_.StartupDate;
         DstEndYear = DstEnd.Year();
         ReferenceYear = 0;
@@ -441,7 +442,8 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
                               : IsNotAfter(untilInstant, q_.Time);
         if (over) {
             zoneLineStart_ = untilInstant;
-            StartRule = EndRule = {};
+            StartRule = {};
+            EndRule = {};
             return false;
         }
     } else {
@@ -699,9 +701,13 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     ZoneEvaluator zone(*this, *zoneCache_, q);
     const std::vector<PlaceZoneLine>& lines = *place.Lines;
     auto line = lines.begin();
-    // The lines the walk would pass one by one, each ended a day before the asked instant.
-    if (const auto* passed = q.FromLocal ? place.PassedFromLocal : place.PassedFromUtc)
-        line += std::upper_bound(passed->begin(), passed->end(), q.Time.Seconds()) - passed->begin();
+    // The lines the walk would pass one by one, each ended a day before the asked instant. Most
+    // questions are about the last lines, so they are counted off from the end.
+    if (const auto* passed = q.FromLocal ? place.PassedFromLocal : place.PassedFromUtc) {
+        std::size_t start = passed->size();
+        while (start > 0 && (*passed)[start - 1] > q.Time.Seconds()) --start;
+        line += static_cast<long>(start);
+    }
     for (;; ++line) {
         if (line == lines.end())
             throw FatalError("GetLocalDate", "The zone lines of " + std::string(Cities.Name(q.City)) +
@@ -723,7 +729,10 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     const int localYear = q.FromLocal          ? zone.AskedYear
                           : zone.ReferenceYear != 0 ? zone.ReferenceYear
                                                     : q.Time.AddSeconds(line->StdSeconds).Year();
-    if (localYear > zone.DstEndYear) startRule = endRule = {};
+    if (localYear > zone.DstEndYear) {
+        startRule = {};
+        endRule = {};
+    }
     if (zone.FixedDst > 0) dstAmount = zone.FixedDst;
     const bool marker = !zone.Transitions.empty();
     const OffsetTextEntry* last = place.LastOffsetText[marker];

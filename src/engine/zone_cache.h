@@ -133,8 +133,9 @@ public:
         int Header = 0;
         const std::vector<PlaceZoneLine>* Lines = nullptr;
         // Per line, the instant (UTC, and local for local questions) from which the walk passes
-        // it and every line before it unevaluated; rising, so the walk's start is found by a
-        // binary search. Empty when a line's values cannot be read (the walk must meet it).
+        // it and every line before it unevaluated; rising, so the walk can start at the first
+        // line whose instant lies after the asked one. Null when a line's values cannot be read
+        // (the walk must meet it).
         const std::vector<std::int64_t>* PassedFromUtc = nullptr;
         const std::vector<std::int64_t>* PassedFromLocal = nullptr;
         // Without and with the marker of rule-made transitions.
