@@ -17,11 +17,14 @@
 #include "engine/time_format.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
+#include "platform/desktop_editor.h"
 #include "platform/flag_archive.h"
 #include "shell/app_info.h"
 #include "shell/msg_box_over_window.h"
 #include "shell/row_style.h"
+#include "shell/file_dialogs.h"
 #include "shell/settings_file.h"
+#include "tools/report_editor.h"
 
 namespace chronivo {
 namespace {
@@ -75,6 +78,15 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    if (!services_.Editor) {
+        desktopEditor_ = std::make_unique<DesktopEditorLauncher>();
+        services_.Editor = desktopEditor_.get();
+    }
+    if (!services_.Files) {
+        desktopDialogs_ = std::make_unique<QtFileDialogs>();
+        services_.Files = desktopDialogs_.get();
+    }
+    reports_ = std::make_unique<ReportEditor>(world_, *services_.Boxes, *services_.Editor, *services_.Files);
     search_ = new SearchWindow(world_, *this, *services_.Boxes, errors_, this);
     select_ = new SelectZoneWindow(world_, *this, *services_.Boxes, errors_, this);
     chooser_ = select_;
@@ -134,7 +146,8 @@ void MainWindow::BuildMenu() {
     file->setObjectName("mnuFile");
     file->menuAction()->setObjectName("mnuFile");
     AddMenuAction(file, "mnuTimeCalculator", "T&ime Calculator", false);
-    AddMenuAction(file, "mnuSaveAs", "S&ave Report As...", false);
+    connect(AddMenuAction(file, "mnuSaveAs", "S&ave Report As...", true), &QAction::triggered, this,
+            [this] { Handle("mnuSaveAs_Click", [this] { reports_->SaveReportAs(this); }); });
     AddMenuAction(file, "mnuCalendar", "C&alendar", false);
 
     connect(AddMenuAction(nullptr, "mnuSearch", "S&earch", true), &QAction::triggered, this,

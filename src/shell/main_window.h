@@ -28,6 +28,9 @@ class SearchWindow;
 class SelectZoneWindow;
 
 class FlagArchive;
+class EditorLauncher;
+class FileDialogs;
+class ReportEditor;
 
 // What the main window needs from the world outside it. Tests replace the ways out so that the
 // test process lives on, and answer the message boxes in advance.
@@ -42,6 +45,9 @@ struct ShellServices {
     bool TrayAvailable = false;
     // The desktop's IANA time zone id, for a first start without settings.
     std::string SystemZoneId;
+    // The reports' editor and the file dialogs; null: the desktop's own.
+    EditorLauncher* Editor = nullptr;
+    FileDialogs* Files = nullptr;
 
     static ShellServices ForDesktop(MessageBoxes& boxes);
 };
@@ -76,6 +82,9 @@ public:
     // frmSearch and frmSelectZone, made with the main window and kept for the whole run.
     SearchWindow* Search() const { return search_; }
     SelectZoneWindow* SelectList() const { return select_; }
+
+    // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
+    ReportEditor& Reports() { return *reports_; }
 
     // PlacesHost
     QWidget* MainWindowWidget() override { return this; }
@@ -175,6 +184,9 @@ private:
     bool firstNumberMarked_ = false;
     // FLAG.ZIP, opened at the first flag shown.
     std::unique_ptr<FlagArchive> flagArchive_;
+    std::unique_ptr<EditorLauncher> desktopEditor_;  // when the services bring none
+    std::unique_ptr<FileDialogs> desktopDialogs_;
+    std::unique_ptr<ReportEditor> reports_;
     RowCityChooser* chooser_ = nullptr;
     SearchWindow* search_ = nullptr;      // child window, owned by Qt
     SelectZoneWindow* select_ = nullptr;  // child window, owned by Qt

@@ -151,7 +151,7 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
     const Item items[] = {
         {"mnuFile", "Fi&le", true},
         {"mnuTimeCalculator", "T&ime Calculator", false},
-        {"mnuSaveAs", "S&ave Report As...", false},
+        {"mnuSaveAs", "S&ave Report As...", true},
         {"mnuCalendar", "C&alendar", false},
         {"mnuSearch", "S&earch", true},
         {"mnuTimezoneInfo", "T&imezone Info", true},
