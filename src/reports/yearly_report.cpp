@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "data/sort_file.h"
 #include "engine/world.h"
@@ -50,7 +51,8 @@ public:
         lastReported = cut;
     }
 
-    std::vector<std::string> Take() { return std::move(events_); }
+    // The events collected since the last call.
+    std::vector<std::string> Take() { return std::exchange(events_, {}); }
 
 private:
     // How far the local clock moves at `t`, in seconds (1 when it just ticks on).
@@ -118,16 +120,12 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
     lines.push_back("");
 
     const int maxYear = RuleMaxYear(world.Config, now, y + 1);
-    EventCollector events(world, y);
-    std::vector<std::string> signatures;
+    EventCollector collector(world, y);
+    std::vector<std::string> events, signatures;
     std::vector<RuleTransition> transitions;
+    const SerialDate walkStart = SerialDate::Compose(y - 1, 1, 2);
     for (int i = 1; i <= world.Cities.CityCount(); ++i) {
         if (world.Cities.CityIsAlias(i)) continue;
-        const LocalDate zone = ClockAtLocal(world, i, SerialDate::Compose(y, 1, 2), false).Date;
-        if (ZoneAlreadyListed(ZoneSignature(world, i, zone.StdOffset, zone.StartRule, zone.EndRule),
-                              signatures))
-            continue;
-        const SerialDate walkStart = SerialDate::Compose(y - 1, 1, 2);
         SerialDate lastReported = walkStart;
         WalkZoneLines(world.Historic, world.Cities.CityZoneLink(i), walkStart, y + 1,
                       [&](const ZoneLineCut& line, SerialDate lineStart) {
@@ -135,15 +133,25 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
                           if (line.RuleName != "-" &&
                               GetTransitions(world.Historic, line.RuleName, line.StdOffset,
                                              lineStart, cut, maxYear, transitions))
-                              events.PrintChangeDates2(i, transitions, lastReported);
-                          events.PrintCutDate2(i, cut, lastReported);
+                              collector.PrintChangeDates2(i, transitions, lastReported);
+                          collector.PrintCutDate2(i, cut, lastReported);
                           return cut;
                       });
+        std::vector<std::string> placeEvents = collector.Take();
+
+        // Places of one country that share offset and rules at the start of the year are one
+        // zone only when their clocks also change alike during it: a new zone line in the
+        // middle of the year (a country's regions moving to another offset) sets them apart.
+        const LocalDate zone = ClockAtLocal(world, i, SerialDate::Compose(y, 1, 2), false).Date;
+        std::string signature = ZoneSignature(world, i, zone.StdOffset, zone.StartRule, zone.EndRule);
+        for (const std::string& event : placeEvents) signature += " " + event.substr(0, event.find(':') + 2);
+        if (ZoneAlreadyListed(signature, signatures)) continue;
+        events.insert(events.end(), placeEvents.begin(), placeEvents.end());
     }
 
     const int own = world.Entries[kOwnEntry].EntryCity;
     int k = 0;
-    for (const std::string& event : SortLines(events.Take(), SortMode::Lines, 1, ':')) {
+    for (const std::string& event : SortLines(events, SortMode::Lines, 1, ':')) {
         ++k;
         const std::size_t colon = event.find(':');
         const std::optional<SerialDate> t = EventTime(event);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "data/text_file.h"
 #include "engine/world.h"
 #include "reports/history_report.h"
+#include "reports/yearly_report.h"
 
 namespace {
 
@@ -160,6 +162,54 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
               << compared << " clock changes from 1970 to 2026\n";
     EXPECT_GT(compared, 1000u);
     EXPECT_EQ(failures, 0) << "first disagreements:\n" << examples.str();
+}
+
+// The yearly report of a year lists, in UTC order, exactly the instants at which the UTC offset
+// of some mapped IANA zone changes in that year.
+TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
+    if (!std::filesystem::exists(kTables / "zone-ids.txt")) GTEST_SKIP() << "no zone-id map";
+    const std::string system = FirstLineAfter("/usr/share/zoneinfo/tzdata.zi", "# version ");
+    if (system.empty() || system != FirstLineAfter(kTables / "zone-ids.txt", "# version "))
+        GTEST_SKIP() << "system tzdata differs from the tables'";
+    World world;
+    const SerialDate now = SerialDate::Compose(2026, 1, 1);
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    world.Cities.ReadCountryList(kTables / "city.txt");
+    world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now);
+    world.FillZoneColumns();
+    // The own place's line after each change is then the change's UTC instant.
+    world.Entries[kOwnEntry].EntryCity = world.Cities.GetCountryBinary("GMT (UTC)");
+    world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
+
+    std::set<std::string> zoneIds;
+    std::ifstream in(kTables / "zone-ids.txt");
+    for (std::string line; std::getline(in, line);) {
+        const auto tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        const int city = world.Cities.GetCountryBinary(line.substr(0, tab));
+        if (city != 0 && !world.Cities.CityIsAlias(city)) zoneIds.insert(line.substr(tab + 1));
+    }
+    std::vector<ZoneOffsets> zones;
+    for (const std::string& id : zoneIds) zones.push_back(*ZoneOffsets::Read(id));
+
+    for (const int year : {1996, 2011, 2016, 2026}) {
+        const std::int64_t from = SerialDate::Compose(year, 1, 1).Seconds() - kUnixEpoch;
+        const std::int64_t to = SerialDate::Compose(year + 1, 1, 1).Seconds() - kUnixEpoch;
+        std::set<std::string> iana;
+        for (const ZoneOffsets& z : zones)
+            for (const std::int64_t t : z.times)
+                if (t >= from && t < to) iana.insert(SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+
+        const ReportLines lines = MakeYearlyReport(world, std::to_string(year), now).Lines;
+        std::vector<std::string> reported;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == "GMT (UTC) (GMT+0)") reported.push_back(lines[i + 1]);
+        EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end())) << year;
+        const std::set<std::string> instants(reported.begin(), reported.end());
+        for (const std::string& t : iana) EXPECT_TRUE(instants.count(t)) << year << " misses " << t;
+        for (const std::string& t : instants) EXPECT_TRUE(iana.count(t)) << year << " reports " << t;
+    }
 }
 
 // The example of the report's preset patterns: New York's DST start of 2008.
