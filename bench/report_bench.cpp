@@ -25,7 +25,8 @@ World& LoadedWorld() {
         w->StartupDate = kNow;
         w->Now = [] { return kNow; };
         w->Cities.ReadCountryList(w->ProgramFolder / "city.txt");
-        w->Historic.ReadHistoric(*ReadTextLines(w->ProgramFolder / "Historic.txt"), w->Cities, kNow);
+        w->Historic.ReadHistoric(*ReadTextLines(w->ProgramFolder / "Historic.txt"), w->Cities,
+                                 kNow);
         w->FillZoneColumns();
         w->Formats.ParseTimeFormat("'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =", 2);
         w->Formats.ParseTimeFormat(" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST", 3);

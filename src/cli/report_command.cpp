@@ -7,8 +7,8 @@
 #include <map>
 #include <optional>
 
-#include "data/text_file.h"
 #include "data/offset_text.h"
+#include "data/text_file.h"
 #include "engine/fatal_error.h"
 #include "engine/world.h"
 #include "reports/history_report.h"
@@ -24,9 +24,11 @@ const char* const kReportUsage =
     "       chronivo-cli [--tables DIR] report history PLACE [COMMON]\n"
     "       chronivo-cli [--tables DIR] report time --fixed PLACE --at \"YYYY-MM-DD hh:mm:ss\"\n"
     "           [--repeated-hour-dst] [--kind single|main|favorites|all] [--single PLACE]\n"
-    "           [--order country|city|offset|original|dst-start|dst-end|iso] [--show-dst] [COMMON]\n"
+    "           [--order country|city|offset|original|dst-start|dst-end|iso] [--show-dst] "
+    "[COMMON]\n"
     "       chronivo-cli [--tables DIR] report yearly YEAR [COMMON]\n"
-    "       chronivo-cli [--tables DIR] report meeting --city1 PLACE --city2 PLACE --date YYYY-MM-DD\n"
+    "       chronivo-cli [--tables DIR] report meeting --city1 PLACE --city2 PLACE --date "
+    "YYYY-MM-DD\n"
     "           --hours1 S-E --hours2 S-E [COMMON]\n"
     "       COMMON: [--settings timezone.ini] [--now \"YYYY-MM-DD hh:mm:ss\"]\n";
 
@@ -112,7 +114,8 @@ void LoadWorld(World& world, const CommandLine& command, SerialDate now) {
     world.Now = [now] { return now; };
     world.Cities.ReadCountryList(world.ProgramFolder / "city.txt");
     if (const auto settings = command.Value("--settings")) {
-        if (!ReadIniFile(world, *settings)) throw Refused{"Cannot read the settings file " + *settings};
+        if (!ReadIniFile(world, *settings))
+            throw Refused{"Cannot read the settings file " + *settings};
     } else {
         SetFirstStartSettings(world, SystemZoneId());
     }
@@ -153,15 +156,18 @@ DateTimeTexts SplitDateTime(const std::string& text, bool withTime) {
     DateTimeTexts t;
     const std::size_t blank = text.find(' ');
     const std::string date = withTime ? text.substr(0, blank) : text;
-    const std::size_t d1 = date.find('-'), d2 = date.find('-', d1 == std::string::npos ? 0 : d1 + 1);
-    if (d1 == std::string::npos || d2 == std::string::npos || (withTime && blank == std::string::npos))
+    const std::size_t d1 = date.find('-'),
+                      d2 = date.find('-', d1 == std::string::npos ? 0 : d1 + 1);
+    if (d1 == std::string::npos || d2 == std::string::npos ||
+        (withTime && blank == std::string::npos))
         throw UsageError{"not a date" + std::string(withTime ? " and time" : "") + ": " + text};
     t.year = date.substr(0, d1);
     t.month = date.substr(d1 + 1, d2 - d1 - 1);
     t.day = date.substr(d2 + 1);
     if (withTime) {
         const std::string time = text.substr(blank + 1);
-        const std::size_t c1 = time.find(':'), c2 = time.find(':', c1 == std::string::npos ? 0 : c1 + 1);
+        const std::size_t c1 = time.find(':'),
+                          c2 = time.find(':', c1 == std::string::npos ? 0 : c1 + 1);
         if (c1 == std::string::npos || c2 == std::string::npos)
             throw UsageError{"not a date and time: " + text};
         t.hour = time.substr(0, c1);
@@ -196,18 +202,21 @@ ReportLines TimeCommand(World& world, const CommandLine& c, SerialDate now) {
         {"main", TimeReportKind::MainWindowCities},
         {"favorites", TimeReportKind::Favorites},
         {"all", TimeReportKind::AllCities}};
-    static const std::map<std::string, ReportOrder> kOrders = {
-        {"country", ReportOrder::Country},   {"city", ReportOrder::City},
-        {"offset", ReportOrder::GmtOffset},  {"original", ReportOrder::Original},
-        {"dst-start", ReportOrder::DstStart}, {"dst-end", ReportOrder::DstEnd},
-        {"iso", ReportOrder::Iso}};
+    static const std::map<std::string, ReportOrder> kOrders = {{"country", ReportOrder::Country},
+                                                               {"city", ReportOrder::City},
+                                                               {"offset", ReportOrder::GmtOffset},
+                                                               {"original", ReportOrder::Original},
+                                                               {"dst-start", ReportOrder::DstStart},
+                                                               {"dst-end", ReportOrder::DstEnd},
+                                                               {"iso", ReportOrder::Iso}};
     const auto kind = kKinds.find(c.Value("--kind").value_or("main"));
     const auto order = kOrders.find(c.Value("--order").value_or("original"));
     if (kind == kKinds.end()) throw UsageError{"unknown --kind"};
     if (order == kOrders.end()) throw UsageError{"unknown --order"};
 
     const DateTimeTexts at = SplitDateTime(c.Required("--at"), true);
-    const TimeInputTexts inputs{at.hour, at.minute, at.second, at.day, MonthName(world, at.month), at.year};
+    const TimeInputTexts inputs{at.hour, at.minute, at.second, at.day, MonthName(world, at.month),
+                                at.year};
     Refuse(CheckTimeInputs(inputs, world.Names));
 
     TimeReportRequest request;
@@ -226,7 +235,8 @@ ReportLines TimeCommand(World& world, const CommandLine& c, SerialDate now) {
 
 ReportLines YearlyCommand(World& world, const CommandLine& c, SerialDate now) {
     c.AllowOnly({});
-    if (c.words.size() != 2 || Trimmed(c.words[1]).empty()) throw UsageError{"report yearly takes one YEAR"};
+    if (c.words.size() != 2 || Trimmed(c.words[1]).empty())
+        throw UsageError{"report yearly takes one YEAR"};
     YearlyReport report = MakeYearlyReport(world, c.words[1], now);
     Refuse(report.Refused);
     return std::move(report.Lines);
@@ -238,7 +248,8 @@ ReportLines MeetingCommand(World& world, const CommandLine& c, SerialDate now) {
     const auto hours = [&](const char* option, std::string& start, std::string& end) {
         const std::string text = c.Required(option);
         const std::size_t dash = text.find('-', 1);
-        if (dash == std::string::npos) throw UsageError{std::string(option) + " is not S-E: " + text};
+        if (dash == std::string::npos)
+            throw UsageError{std::string(option) + " is not S-E: " + text};
         start = text.substr(0, dash);
         end = text.substr(dash + 1);
     };
@@ -258,7 +269,8 @@ ReportLines MeetingCommand(World& world, const CommandLine& c, SerialDate now) {
 
 }  // namespace
 
-int RunReportCommand(const std::filesystem::path& tablesFolder, const std::vector<std::string>& args) {
+int RunReportCommand(const std::filesystem::path& tablesFolder,
+                     const std::vector<std::string>& args) {
     try {
         const CommandLine command = CommandLine::Parse(args);
         if (command.words.empty()) throw UsageError{"which report?"};

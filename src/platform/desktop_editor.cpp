@@ -23,8 +23,10 @@ QString DesktopExecLine(const QString& desktopFile) {
     bool inEntry = false;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
-        if (line.startsWith('[')) inEntry = line == "[Desktop Entry]";
-        else if (inEntry && line.startsWith("Exec=")) return line.mid(5);
+        if (line.startsWith('['))
+            inEntry = line == "[Desktop Entry]";
+        else if (inEntry && line.startsWith("Exec="))
+            return line.mid(5);
     }
     return {};
 }
@@ -56,9 +58,11 @@ std::optional<EditorCommand> DesktopEditorLauncher::DefaultTextEditor(const QStr
         const QString desktopFile =
             QStandardPaths::locate(QStandardPaths::ApplicationsLocation, application);
         if (!desktopFile.isEmpty())
-            if (auto command = CommandFromDesktopExec(DesktopExecLine(desktopFile), file)) return command;
+            if (auto command = CommandFromDesktopExec(DesktopExecLine(desktopFile), file))
+                return command;
     }
-    if (!QStandardPaths::findExecutable("xdg-open").isEmpty()) return EditorCommand{"xdg-open", {file}};
+    if (!QStandardPaths::findExecutable("xdg-open").isEmpty())
+        return EditorCommand{"xdg-open", {file}};
     return std::nullopt;
 }
 
@@ -78,7 +82,9 @@ bool DesktopEditorLauncher::Start(const EditorCommand& command) {
     return true;
 }
 
-qint64 DesktopEditorLauncher::StartedProcessId() const { return started_ ? started_->processId() : 0; }
+qint64 DesktopEditorLauncher::StartedProcessId() const {
+    return started_ ? started_->processId() : 0;
+}
 
 void DesktopEditorLauncher::CloseStarted() {
     if (started_ && started_->state() != QProcess::NotRunning) started_->terminate();

@@ -11,10 +11,12 @@ namespace chronivo {
 namespace {
 
 // The report's year limits; 0 when the setting is empty.
-int YearSetting(const std::string& text) { return text.empty() ? 0 : std::atoi(text.c_str()); }
+int YearSetting(const std::string& text) {
+    return text.empty() ? 0 : std::atoi(text.c_str());
+}
 
 class HistoryWriter {
-public:
+  public:
     HistoryWriter(World& world, int city)
         : world_(world),
           city_(city),
@@ -51,7 +53,7 @@ public:
 
     ReportLines Take() { return std::move(lines_); }
 
-private:
+  private:
     LocalDate Clock(SerialDate utc) { return ClockAtUtc(world_, city_, utc).Date; }
 
     // Whether the local clock really jumped between the second before and the instant.

@@ -45,13 +45,16 @@ std::optional<ReportRefusal> CheckRequest(const World& world, const MeetingReque
                           {r.City2End, "The End of City2", "txtCity2End"}};
     for (int b = 0; b < 4; ++b) {
         const auto value = NumericValue(boxes[b].text);
-        if (!value) return ReportRefusal{std::string(boxes[b].name) + " is not numeric", boxes[b].field};
+        if (!value)
+            return ReportRefusal{std::string(boxes[b].name) + " is not numeric", boxes[b].field};
         if (*value < 0 || *value > 24)
             return ReportRefusal{std::string(boxes[b].name) + " is not 0-24", boxes[b].field};
         hours[b] = *value;
     }
-    if (hours[0] > hours[1]) return ReportRefusal{"Start of City1 must be before End", "txtCity1Start"};
-    if (hours[3] < hours[2]) return ReportRefusal{"Start of City2 must be before End", "txtCity2Start"};
+    if (hours[0] > hours[1])
+        return ReportRefusal{"Start of City1 must be before End", "txtCity1Start"};
+    if (hours[3] < hours[2])
+        return ReportRefusal{"Start of City2 must be before End", "txtCity2Start"};
     // The date is checked as the time calculator checks it.
     if (!NumericValue(r.Year)) return ReportRefusal{"Year must be numerical", "txtYear"};
     const auto day = NumericValue(r.Day);
@@ -73,8 +76,9 @@ MeetingReport MakeMeetingReport(World& world, const MeetingRequest& r, SerialDat
     const double s1 = hours[0], e1 = hours[1], s2 = hours[2], e2 = hours[3];
 
     const int month = MonthOfName(world, r.Month);
-    const SerialDate day = SerialDate::Compose(static_cast<int>(RoundHalfEven(*NumericValue(r.Year))), month,
-                                               static_cast<int>(RoundHalfEven(*NumericValue(r.Day))));
+    const SerialDate day =
+        SerialDate::Compose(static_cast<int>(RoundHalfEven(*NumericValue(r.Year))), month,
+                            static_cast<int>(RoundHalfEven(*NumericValue(r.Day))));
     const LocalDate first = ClockAtLocal(world, r.City1, day, false).Date;
     const SerialDate t0 = first.UtcTime;
 
@@ -84,8 +88,9 @@ MeetingReport MakeMeetingReport(World& world, const MeetingRequest& r, SerialDat
     lines.push_back("");
     lines.push_back("Report generated for fixed City:");
     lines.push_back(first.OffsetText + DstActiveSuffix(first.DstAmount));
-    lines.push_back("Date for fixed City : " + Trimmed(r.Year) + "-" + world.Names.LongMonthNames[month] +
-                    "-" + (r.Day.size() == 1 ? "0" : "") + Trimmed(r.Day));
+    lines.push_back("Date for fixed City : " + Trimmed(r.Year) + "-" +
+                    world.Names.LongMonthNames[month] + "-" + (r.Day.size() == 1 ? "0" : "") +
+                    Trimmed(r.Day));
     lines.push_back("");
     lines.push_back("");
     lines.push_back(std::string(world.Cities.Name(r.City1)) + " (" + PlainNumber(s1) + "-" +
@@ -105,7 +110,8 @@ MeetingReport MakeMeetingReport(World& world, const MeetingRequest& r, SerialDat
         const int h1 = at1[k].Number, h2 = at2[k].Number;
         const std::string indent = h1 < 9 ? "  " : h1 == 9 ? " " : "";
         const bool both = h1 >= s1 && h1 < e1 && h2 >= s2 && h2 < e2;
-        lines.push_back(indent + a + (both ? " *   " : "     ") + Interval(at2[k], at2[k + 1], unused));
+        lines.push_back(indent + a + (both ? " *   " : "     ") +
+                        Interval(at2[k], at2[k + 1], unused));
         if (last) break;
     }
     return report;

@@ -15,8 +15,8 @@ struct World;
 
 // The planner's inputs as typed.
 struct MeetingRequest {
-    int City1 = 0;  // City1Index
-    int City2 = 0;  // City2Index
+    int City1 = 0;                 // City1Index
+    int City2 = 0;                 // City2Index
     std::string Day, Month, Year;  // txtDay, cmbMonth (a long month name), txtYear
     std::string City1Start, City1End, City2Start, City2End;
 };

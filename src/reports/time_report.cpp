@@ -22,17 +22,26 @@ int MonthOfName(const NameTables& names, const std::string& text) {
     return 0;
 }
 
-int Rounded(double v) { return static_cast<int>(RoundHalfEven(v)); }
+int Rounded(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
 
 const char* SortedByLine(ReportOrder order) {
     switch (order) {
-        case ReportOrder::Country: return "Cities are sorted by Country";
-        case ReportOrder::City: return "Cities are sorted by City";
-        case ReportOrder::GmtOffset: return "Cities are sorted by GMT offset";
-        case ReportOrder::Original: return "Cities are sorted by original order";
-        case ReportOrder::DstStart: return "Cities are sorted by Daylight Saving Start Date";
-        case ReportOrder::DstEnd: return "Cities are sorted by Daylight Saving End Date";
-        case ReportOrder::Iso: return "Cities are sorted by ISO 3-letter code";
+        case ReportOrder::Country:
+            return "Cities are sorted by Country";
+        case ReportOrder::City:
+            return "Cities are sorted by City";
+        case ReportOrder::GmtOffset:
+            return "Cities are sorted by GMT offset";
+        case ReportOrder::Original:
+            return "Cities are sorted by original order";
+        case ReportOrder::DstStart:
+            return "Cities are sorted by Daylight Saving Start Date";
+        case ReportOrder::DstEnd:
+            return "Cities are sorted by Daylight Saving End Date";
+        case ReportOrder::Iso:
+            return "Cities are sorted by ISO 3-letter code";
     }
     return "";
 }
@@ -41,24 +50,29 @@ const char* SortedByLine(ReportOrder order) {
 std::string UtcRowSortLine(ReportOrder order, int row) {
     switch (order) {
         case ReportOrder::Country:
-        case ReportOrder::City: return "GMT (UTC):" + std::to_string(row);
-        case ReportOrder::GmtOffset: return "20.00:" + std::to_string(row);
-        case ReportOrder::Original: return FourDigits(row) + ":" + FourDigits(row);
+        case ReportOrder::City:
+            return "GMT (UTC):" + std::to_string(row);
+        case ReportOrder::GmtOffset:
+            return "20.00:" + std::to_string(row);
+        case ReportOrder::Original:
+            return FourDigits(row) + ":" + FourDigits(row);
         case ReportOrder::DstStart:
-        case ReportOrder::DstEnd: return std::string(kNoKey) + ":" + std::to_string(row);
-        case ReportOrder::Iso: return "GBR:" + std::to_string(row);
+        case ReportOrder::DstEnd:
+            return std::string(kNoKey) + ":" + std::to_string(row);
+        case ReportOrder::Iso:
+            return "GBR:" + std::to_string(row);
     }
     return {};
 }
 
 class TimeReportWriter {
-public:
+  public:
     TimeReportWriter(World& world, const TimeReportRequest& request)
         : world_(world), request_(request) {}
 
     TimeReport Write(SerialDate now);
 
-private:
+  private:
     void Line(std::string text) { report_.Lines.push_back(std::move(text)); }
     std::string TimeText(const LocalDate& d) const {
         return world_.Formats.DisplayTime(d.LocalTime, d.StdOffset, d.DstAmount, 1, std::nullopt);
@@ -109,13 +123,15 @@ TimeReport TimeReportWriter::Write(SerialDate now) {
     if (request_.FixedCity == 0)
         return refuse("Please select City by clicking in the box below", "txtFixedCity");
     if (request_.Kind == TimeReportKind::SingleCity && request_.SingleCity == 0)
-        return refuse("You selected to show time for a Single City, but you didn't select the "
-                      "Single City. Please click on the box below 'Single City' to select the city.",
-                      "txtSingleCity");
+        return refuse(
+            "You selected to show time for a Single City, but you didn't select the "
+            "Single City. Please click on the box below 'Single City' to select the city.",
+            "txtSingleCity");
     if (request_.Kind == TimeReportKind::Favorites && world_.Config.Favorites.empty())
-        return refuse("Please define favorites before using them in a report\n"
-                      "Hint: use the Manage Favorites button",
-                      "");
+        return refuse(
+            "Please define favorites before using them in a report\n"
+            "Hint: use the Manage Favorites button",
+            "");
 
     fixed_ = ClockAtLocal(world_, request_.FixedCity, request_.Entered, request_.RepeatedHourIsDst,
                           true);
@@ -145,10 +161,18 @@ TimeReport TimeReportWriter::Write(SerialDate now) {
         Line("");
     }
     switch (request_.Kind) {
-        case TimeReportKind::SingleCity: SingleCity(); break;
-        case TimeReportKind::MainWindowCities: MainWindowCities(); break;
-        case TimeReportKind::Favorites: Favorites(); break;
-        case TimeReportKind::AllCities: AllCities(); break;
+        case TimeReportKind::SingleCity:
+            SingleCity();
+            break;
+        case TimeReportKind::MainWindowCities:
+            MainWindowCities();
+            break;
+        case TimeReportKind::Favorites:
+            Favorites();
+            break;
+        case TimeReportKind::AllCities:
+            AllCities();
+            break;
     }
     return std::move(report_);
 }
@@ -260,8 +284,10 @@ std::optional<ReportRefusal> CheckTimeInputs(const TimeInputTexts& texts, const 
     };
     const Check checks[] = {
         {texts.Hour, "Hour(s) be must numerical", 24, "Hour(s) must be less than 24", "txtHour"},
-        {texts.Minute, "Minute(s) must be numerical", 60, "Minute(s) must be less than 60", "txtMinute"},
-        {texts.Second, "Second(s) must be numerical", 60, "Second(s) must be less than 60", "txtSec"},
+        {texts.Minute, "Minute(s) must be numerical", 60, "Minute(s) must be less than 60",
+         "txtMinute"},
+        {texts.Second, "Second(s) must be numerical", 60, "Second(s) must be less than 60",
+         "txtSec"},
         {texts.Year, "Year must be numerical", 0, nullptr, "txtYear"},
         {texts.Day, "Day of month must be numerical", 32,
          "Day of month must be less than or equal 31", "txtDay"},
@@ -294,7 +320,8 @@ std::string MakeSortLine(const World& world, int city, int id, std::string_view 
     const std::string& line = world.Cities.CityLine(city);
     const std::string name(world.Cities.Name(city));
     switch (order) {
-        case ReportOrder::Country: return name + tail;
+        case ReportOrder::Country:
+            return name + tail;
         case ReportOrder::City: {
             const std::size_t comma = name.find(',');
             if (comma == std::string::npos) return name + tail;
@@ -312,15 +339,17 @@ std::string MakeSortLine(const World& world, int city, int id, std::string_view 
         }
         case ReportOrder::DstStart:
         case ReportOrder::DstEnd: {
-            const std::string rule =
-                Trimmed(line.size() > 7 ? line.substr(order == ReportOrder::DstStart ? 7 : 33, 25) : "");
+            const std::string rule = Trimmed(
+                line.size() > 7 ? line.substr(order == ReportOrder::DstStart ? 7 : 33, 25) : "");
             if (rule.empty()) return kNoKey + tail;
             SerialDate date;
             GetSpecificDate(date, static_cast<int>(LeadingNumber(yearText)), rule);
             return SortKeyDate(date) + tail;
         }
-        case ReportOrder::Iso: return std::string(world.Cities.Code(city)) + tail;
-        case ReportOrder::Original: break;
+        case ReportOrder::Iso:
+            return std::string(world.Cities.Code(city)) + tail;
+        case ReportOrder::Original:
+            break;
     }
     return FourDigits(id) + tail;
 }

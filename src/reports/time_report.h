@@ -44,14 +44,14 @@ std::optional<ReportRefusal> CheckTimeInputs(const TimeInputTexts& texts, const 
 SerialDate EnteredTime(const TimeInputTexts& texts, const NameTables& names);
 
 struct TimeReportRequest {
-    int FixedCity = 0;        // FixedCityIndex
-    SerialDate Entered;       // the time typed for the fixed city, on its wall clock
+    int FixedCity = 0;               // FixedCityIndex
+    SerialDate Entered;              // the time typed for the fixed city, on its wall clock
     bool RepeatedHourIsDst = false;  // chkDSTactive
     TimeReportKind Kind = TimeReportKind::MainWindowCities;
-    int SingleCity = 0;       // SingleCityIndex
+    int SingleCity = 0;  // SingleCityIndex
     ReportOrder Order = ReportOrder::Original;
-    bool ShowDst = false;     // chkShowDST
-    std::string YearText;     // txtYear, for the daylight-saving date orders
+    bool ShowDst = false;  // chkShowDST
+    std::string YearText;  // txtYear, for the daylight-saving date orders
 };
 
 struct TimeReport {

@@ -18,21 +18,26 @@ enum EventType { kEnteringDst = 1, kLeavingDst = 2, kOffsetForward = 3, kOffsetB
 
 const char* EventWording(int type) {
     switch (type) {
-        case kEnteringDst: return " is entering DST";
-        case kLeavingDst: return " is leaving DST";
-        case kOffsetForward: return " is adjusting GMT offset forward";
-        case kOffsetBackward: return " is adjusting GMT offset backward";
+        case kEnteringDst:
+            return " is entering DST";
+        case kLeavingDst:
+            return " is leaving DST";
+        case kOffsetForward:
+            return " is adjusting GMT offset forward";
+        case kOffsetBackward:
+            return " is adjusting GMT offset backward";
     }
     return "";
 }
 
 // Collects the event lines ("yyyy-mm-dd hh.mm.ss:" + type + CityIndex) of one year.
 class EventCollector {
-public:
+  public:
     EventCollector(World& world, int year) : world_(world), year_(year) {}
 
     // PrintChangeDates2
-    void PrintChangeDates2(int city, const std::vector<RuleTransition>& list, SerialDate& lastReported) {
+    void PrintChangeDates2(int city, const std::vector<RuleTransition>& list,
+                           SerialDate& lastReported) {
         for (const RuleTransition& t : list) {
             if (!IsBefore(lastReported, t.Time) || t.Time.Year() != year_) continue;
             const std::int64_t jump = Jump(city, t.Time);
@@ -54,7 +59,7 @@ public:
     // The events collected since the last call.
     std::vector<std::string> Take() { return std::exchange(events_, {}); }
 
-private:
+  private:
     // How far the local clock moves at `t`, in seconds (1 when it just ticks on).
     std::int64_t Jump(int city, SerialDate t) {
         return ClockAtUtc(world_, city, t).Date.LocalTime.Seconds() -
@@ -75,8 +80,8 @@ std::optional<SerialDate> EventTime(const std::string& line) {
     int fields[6];
     const int at[6][2] = {{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 2}, {17, 2}};
     for (int f = 0; f < 6; ++f) {
-        const auto value = NumericValue(line.substr(static_cast<std::size_t>(at[f][0]),
-                                                    static_cast<std::size_t>(at[f][1])));
+        const auto value = NumericValue(
+            line.substr(static_cast<std::size_t>(at[f][0]), static_cast<std::size_t>(at[f][1])));
         if (!value) return std::nullopt;
         fields[f] = static_cast<int>(*value);
     }
@@ -143,8 +148,10 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
         // zone only when their clocks also change alike during it: a new zone line in the
         // middle of the year (a country's regions moving to another offset) sets them apart.
         const LocalDate zone = ClockAtLocal(world, i, SerialDate::Compose(y, 1, 2), false).Date;
-        std::string signature = ZoneSignature(world, i, zone.StdOffset, zone.StartRule, zone.EndRule);
-        for (const std::string& event : placeEvents) signature += " " + event.substr(0, event.find(':') + 2);
+        std::string signature =
+            ZoneSignature(world, i, zone.StdOffset, zone.StartRule, zone.EndRule);
+        for (const std::string& event : placeEvents)
+            signature += " " + event.substr(0, event.find(':') + 2);
         if (ZoneAlreadyListed(signature, signatures)) continue;
         events.insert(events.end(), placeEvents.begin(), placeEvents.end());
     }
@@ -160,7 +167,8 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
             const int city = std::atoi(event.c_str() + colon + 2);
             const LocalDate before = ClockAtUtc(world, city, t->AddSeconds(-1)).Date;
             const LocalDate at = ClockAtUtc(world, city, *t).Date;
-            lines.push_back("(" + std::to_string(k) + ") " + before.OffsetText + EventWording(type));
+            lines.push_back("(" + std::to_string(k) + ") " + before.OffsetText +
+                            EventWording(type));
             const auto text = [&](SerialDate time, const LocalDate& d) {
                 return world.Formats.DisplayTime(time, d.StdOffset, d.DstAmount, 1, std::nullopt);
             };

@@ -15,7 +15,8 @@ int Digits(std::string_view s) {
 }
 
 bool IsAllDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool EndsWithUtc(std::string_view rule) {
@@ -53,7 +54,8 @@ SerialDate RuleDate(int year, const RuleSpec& spec) {
 }  // namespace
 
 bool StartsWithNumber(std::string_view text) {
-    return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '+' || text[0] == '-');
+    return !text.empty() &&
+           ((text[0] >= '0' && text[0] <= '9') || text[0] == '+' || text[0] == '-');
 }
 
 ZoneLineCut ReadZoneLineCut(const HistoricLine& line, SerialDate maxCut) {
@@ -114,12 +116,14 @@ bool GetTransitions(const HistoricTable& table, std::string_view ruleName, doubl
         const std::string& years = line.fields[0];
         const int firstYear = Digits(std::string_view(years).substr(0, 4));
         int lastYear = firstYear;
-        if (years.size() > 5) lastYear = years.substr(5) == "max" ? maxYear : Digits(years.substr(5, 4));
+        if (years.size() > 5)
+            lastYear = years.substr(5) == "max" ? maxYear : Digits(years.substr(5, 4));
         const ParsedRuleLine& rule = ParsedRule(line);
         const bool hasFrom = rule.From != "@", hasTo = rule.To != "@";
 
         for (int j = firstYear; j <= lastYear; ++j) {
-            if (hasFrom && hasTo) startFirst = IsBefore(RuleDate(j, rule.FromSpec), RuleDate(j, rule.ToSpec));
+            if (hasFrom && hasTo)
+                startFirst = IsBefore(RuleDate(j, rule.FromSpec), RuleDate(j, rule.ToSpec));
             for (int pass = 0; pass < 2; ++pass) {
                 if (hasFrom && startFirst) {
                     SerialDate start = RuleDate(j, rule.FromSpec);
@@ -148,8 +152,9 @@ bool GetTransitions(const HistoricTable& table, std::string_view ruleName, doubl
                 w = until.AddHours(-atCut);
                 if (IsNotAfter(w, list.back().Time)) {
                     // Past the line's end: keep what lies up to it.
-                    const auto past = std::find_if(list.begin(), list.end(),
-                                                   [&](const RuleTransition& t) { return IsBefore(w, t.Time); });
+                    const auto past =
+                        std::find_if(list.begin(), list.end(),
+                                     [&](const RuleTransition& t) { return IsBefore(w, t.Time); });
                     list.erase(past, list.end());
                     until = w;
                     return true;

@@ -7,12 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/historic_table.h"
 #include "engine/serial_date.h"
 
 namespace chronivo {
 
-class HistoricTable;
-struct HistoricLine;
 struct Settings;
 
 // One DST transition of a rule block: its UTC instant and the DST amount in force after it.
@@ -53,18 +52,9 @@ bool GetTransitions(const HistoricTable& table, std::string_view ruleName, doubl
                     std::vector<RuleTransition>& list);
 
 // Walks the zone lines below `headerLine` from `start` while the start of the line is in a year
-// up to `lastYear`; a line ending in "max" ends on 2 January of `lastYear`. `visit(line, lineStart)`
-// handles one line and returns where the next one starts (the line's cut, possibly moved).
-template <typename Visit>
-void WalkZoneLines(const HistoricTable& table, int headerLine, SerialDate start, int lastYear,
-                   Visit&& visit);
-
-}  // namespace chronivo
-
-#include "data/historic_table.h"
-
-namespace chronivo {
-
+// up to `lastYear`; a line ending in "max" ends on 2 January of `lastYear`. `visit(line,
+// lineStart)` handles one line and returns where the next one starts (the line's cut, possibly
+// moved).
 template <typename Visit>
 void WalkZoneLines(const HistoricTable& table, int headerLine, SerialDate start, int lastYear,
                    Visit&& visit) {

@@ -5,12 +5,14 @@
 
 namespace chronivo {
 
-QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& folder, const QString& proposedName) {
-    return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(proposedName), QString(),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& folder,
+                                    const QString& proposedName) {
+    return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(proposedName),
+                                        QString(), nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-QString ScriptedFileDialogs::SaveFileName(QWidget*, const QString& folder, const QString& proposedName) {
+QString ScriptedFileDialogs::SaveFileName(QWidget*, const QString& folder,
+                                          const QString& proposedName) {
     shown_.push_back({folder, proposedName});
     if (answers_.empty()) return {};
     QString answer = answers_.front();

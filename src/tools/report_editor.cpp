@@ -27,11 +27,15 @@ bool IsExecutableProgram(const QString& command) {
     return !QStandardPaths::findExecutable(command).isEmpty();
 }
 
-QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 }  // namespace
 
-std::filesystem::path ReportEditor::ReportFile() const { return world_.ProgramFolder / kReportFileName; }
+std::filesystem::path ReportEditor::ReportFile() const {
+    return world_.ProgramFolder / kReportFileName;
+}
 
 void ReportEditor::ShowMessage(const QString& text, QWidget* window) {
     QString title;
@@ -50,7 +54,8 @@ bool ReportEditor::PublishReport(const ReportLines& lines, QWidget* window) {
 std::optional<EditorCommand> ReportEditor::GetEditorPath(const QString& file) {
     std::string& editor = world_.Config.EditorPath;
     if (editor != kNotepad && !IsExecutableProgram(QString::fromStdString(editor))) editor.clear();
-    if (!editor.empty() && editor != kNotepad) return EditorCommand{QString::fromStdString(editor), {file}};
+    if (!editor.empty() && editor != kNotepad)
+        return EditorCommand{QString::fromStdString(editor), {file}};
     return launcher_.DefaultTextEditor(file);
 }
 
@@ -69,15 +74,17 @@ void ReportEditor::SaveReportAs(QWidget* mainWindow) {
         return;
     }
     Settings& config = world_.Config;
-    const QString folder = config.LastReportFolder.empty() ? PathText(world_.ProgramFolder)
-                                                           : QString::fromStdString(config.LastReportFolder);
+    const QString folder = config.LastReportFolder.empty()
+                               ? PathText(world_.ProgramFolder)
+                               : QString::fromStdString(config.LastReportFolder);
     const QString chosen =
         dialogs_.SaveFileName(mainWindow, folder, QString::fromStdString(config.LastReportname));
     if (!chosen.contains('/')) return;  // cancelled
 
     // The copy replaces the chosen file only once it is complete.
     std::ifstream in(ReportFile(), std::ios::binary);
-    const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string report((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
     if (!in || !WriteFileAtomically(chosen.toStdString(), report)) {
         ShowMessage("The report could not be saved as " + chosen, mainWindow);
         return;

@@ -16,8 +16,7 @@
 namespace {
 
 const std::string kFixture = std::string(CHRONIVO_FIXTURES) + "/reports";
-const std::string kCommon =
-    "--settings " + kFixture + "/timezone.ini --now '2009-06-15 12:00:00'";
+const std::string kCommon = "--settings " + kFixture + "/timezone.ini --now '2009-06-15 12:00:00'";
 
 struct CliRun {
     int status = -1;
@@ -25,8 +24,8 @@ struct CliRun {
 };
 
 CliRun Report(const std::string& args, const std::string& common = kCommon) {
-    const std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() / ("chronivo-report-err-" + std::to_string(getpid()));
+    const std::filesystem::path errFile = std::filesystem::temp_directory_path() /
+                                          ("chronivo-report-err-" + std::to_string(getpid()));
     const std::string command = std::string(CHRONIVO_CLI) + " --tables " + kFixture + " report " +
                                 args + " " + common + " 2>" + errFile.string();
     CliRun r;
@@ -72,7 +71,8 @@ TEST(ReportCli, TimeReports) {
     ExpectGolden("time_main_original.txt", "time " + at + "--show-dst");
     ExpectGolden("time_main_offset.txt", "time " + at + "--order offset");
     ExpectGolden("time_all_iso.txt", "time " + at + "--kind all --order iso");
-    ExpectGolden("time_all_dst_start.txt", "time " + at + "--kind all --order dst-start --show-dst");
+    ExpectGolden("time_all_dst_start.txt",
+                 "time " + at + "--kind all --order dst-start --show-dst");
     ExpectGolden("time_favorites_country.txt", "time " + at + "--kind favorites --order country");
     ExpectGolden("time_single.txt",
                  "time " + at + "--kind single --single 'Testland, Twice' --order iso --show-dst");
@@ -136,8 +136,9 @@ TEST(ReportCli, RefusedInputsWriteTheMessageAndNothingElse) {
 }
 
 TEST(ReportCli, MalformedCommandLinesAreUsageErrors) {
-    for (const char* args : {"", "weekly 2008", "history", "time --fixed 'Testland, Euro'",
-                             "time --fixed 'Testland, Euro' --at 'soon'", "yearly 2008 --colour red"}) {
+    for (const char* args :
+         {"", "weekly 2008", "history", "time --fixed 'Testland, Euro'",
+          "time --fixed 'Testland, Euro' --at 'soon'", "yearly 2008 --colour red"}) {
         const CliRun r = Report(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;

@@ -23,13 +23,15 @@ const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) 
 const SerialDate kNow = SerialDate::Compose(2009, 6, 15, 12, 0, 0);
 
 class Reports : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.ProgramFolder = kFixture;
         world.StartupDate = kNow;
         world.Now = [] { return kNow; };
         world.Cities.ReadCountryList(kFixture / "city.txt");
-        ASSERT_TRUE(world.Historic.ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kNow).empty());
+        ASSERT_TRUE(world.Historic
+                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kNow)
+                        .empty());
         world.FillZoneColumns();
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
         Entry& own = world.Entries[kOwnEntry];
@@ -70,8 +72,12 @@ TEST_F(Reports, TypedTimeChecksNameTheirBox) {
         {{"10", "0", "60", "15", "June", "2009"}, "Second(s) must be less than 60", "txtSec"},
         {{"10", "0", "0", "15", "June", "MMIX"}, "Year must be numerical", "txtYear"},
         {{"10", "0", "0", "1st", "June", "2009"}, "Day of month must be numerical", "txtDay"},
-        {{"10", "0", "0", "32", "June", "2009"}, "Day of month must be less than or equal 31", "txtDay"},
-        {{"10", "0", "0", "15", "june", "2009"}, "Month must be one of the month names", "cmbMonth"},
+        {{"10", "0", "0", "32", "June", "2009"},
+         "Day of month must be less than or equal 31",
+         "txtDay"},
+        {{"10", "0", "0", "15", "june", "2009"},
+         "Month must be one of the month names",
+         "cmbMonth"},
         // Day 0 and 31 June roll over; only the length of the field is checked.
         {{"10", "0", "0", "0", "June", "2009"}, nullptr, ""},
         {{"10", "0", "0", "31", "June", "2009"}, nullptr, ""},
@@ -104,7 +110,8 @@ TEST_F(Reports, TimeReportRefusalsWriteNothing) {
     const TimeReport b = MakeTimeReport(world, Request(TimeReportKind::Favorites), kNow);
     ASSERT_TRUE(b.Refused);
     EXPECT_EQ(b.Refused->Message,
-              "Please define favorites before using them in a report\nHint: use the Manage Favorites button");
+              "Please define favorites before using them in a report\nHint: use the Manage "
+              "Favorites button");
     EXPECT_EQ(b.Refused->Field, "");
 }
 
@@ -116,11 +123,13 @@ TEST_F(Reports, FavoritesWithoutAPlaceAreReportedAndCounted) {
     ASSERT_FALSE(report.Refused);
     // "###" sorts before every name, so the unknown place is item 1.
     EXPECT_EQ(report.UnknownFavorites, std::vector<int>{1});
-    EXPECT_NE(std::find(report.Lines.begin(), report.Lines.end(), "Unknown entry : Ghost"), report.Lines.end());
+    EXPECT_NE(std::find(report.Lines.begin(), report.Lines.end(), "Unknown entry : Ghost"),
+              report.Lines.end());
 }
 
 TEST_F(Reports, SortLinesByOrder) {
-    const int half = City("Testland, Half"), euro = City("Testland, Euro"), plain = City("Testland, Plain");
+    const int half = City("Testland, Half"), euro = City("Testland, Euro"),
+              plain = City("Testland, Plain");
     struct Case {
         int city;
         ReportOrder order;
@@ -188,7 +197,15 @@ TEST_F(Reports, ZoneSignaturesAndTheirList) {
 }
 
 TEST_F(Reports, MeetingDayHasOneLinePerHourOfCity1) {
-    MeetingRequest r{City("Testland, Euro"), City("Testland, Plain"), "29", "March", "2009", "8", "16", "8", "16"};
+    MeetingRequest r{City("Testland, Euro"),
+                     City("Testland, Plain"),
+                     "29",
+                     "March",
+                     "2009",
+                     "8",
+                     "16",
+                     "8",
+                     "16"};
     const auto hourLines = [&] {
         const MeetingReport report = MakeMeetingReport(world, r, kNow);
         EXPECT_FALSE(report.Refused);
@@ -211,14 +228,30 @@ TEST_F(Reports, MeetingChecksNameTheirBox) {
         const char* field;
     };
     const Case cases[] = {
-        {{euro, 0, "15", "June", "2009", "8", "16", "8", "16"}, "You must choose the cities first", ""},
-        {{euro, plain, "15", "June", "2009", "eight", "16", "8", "16"}, "The Start of City1 is not numeric", "txtCity1Start"},
-        {{euro, plain, "15", "June", "2009", "8", "16", "8", ""}, "The End of City2 is not numeric", "txtCity2End"},
-        {{euro, plain, "15", "June", "2009", "8", "16", "-1", "16"}, "The Start of City2 is not 0-24", "txtCity2Start"},
-        {{euro, plain, "15", "June", "2009", "17", "16", "8", "16"}, "Start of City1 must be before End", "txtCity1Start"},
-        {{euro, plain, "15", "June", "2009", "8", "16", "8", "7.5"}, "Start of City2 must be before End", "txtCity2Start"},
-        {{euro, plain, "x", "June", "2009", "8", "16", "8", "16"}, "Day of month must be numerical", "txtDay"},
-        {{euro, plain, "15", "Juni", "2009", "8", "16", "8", "16"}, "Month must be one of the month names", "cmbMonth"},
+        {{euro, 0, "15", "June", "2009", "8", "16", "8", "16"},
+         "You must choose the cities first",
+         ""},
+        {{euro, plain, "15", "June", "2009", "eight", "16", "8", "16"},
+         "The Start of City1 is not numeric",
+         "txtCity1Start"},
+        {{euro, plain, "15", "June", "2009", "8", "16", "8", ""},
+         "The End of City2 is not numeric",
+         "txtCity2End"},
+        {{euro, plain, "15", "June", "2009", "8", "16", "-1", "16"},
+         "The Start of City2 is not 0-24",
+         "txtCity2Start"},
+        {{euro, plain, "15", "June", "2009", "17", "16", "8", "16"},
+         "Start of City1 must be before End",
+         "txtCity1Start"},
+        {{euro, plain, "15", "June", "2009", "8", "16", "8", "7.5"},
+         "Start of City2 must be before End",
+         "txtCity2Start"},
+        {{euro, plain, "x", "June", "2009", "8", "16", "8", "16"},
+         "Day of month must be numerical",
+         "txtDay"},
+        {{euro, plain, "15", "Juni", "2009", "8", "16", "8", "16"},
+         "Month must be one of the month names",
+         "cmbMonth"},
     };
     for (const Case& c : cases) {
         const MeetingReport report = MakeMeetingReport(world, c.request, kNow);
@@ -231,11 +264,13 @@ TEST_F(Reports, MeetingChecksNameTheirBox) {
     const MeetingReport none =
         MakeMeetingReport(world, {euro, plain, "15", "June", "2009", "9", "9", "0", "24"}, kNow);
     ASSERT_FALSE(none.Refused);
-    for (const std::string& line : none.Lines) EXPECT_EQ(line.find(" * "), std::string::npos) << line;
+    for (const std::string& line : none.Lines)
+        EXPECT_EQ(line.find(" * "), std::string::npos) << line;
 }
 
 TEST(ReportFile, ReplacesTheWholeFileOrLeavesTheOldOne) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "chronivo-report-file-test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "chronivo-report-file-test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / kReportFileName;

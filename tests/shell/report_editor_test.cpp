@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <signal.h>
 
 #include "engine/world.h"
 #include "platform/desktop_editor.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Records what the report editor asks of the desktop; starts nothing.
 class FakeLauncher : public EditorLauncher {
-public:
+  public:
     std::optional<EditorCommand> defaultEditor = EditorCommand{"desktop-text-editor", {}};
     bool startSucceeds = true;
     std::vector<std::string> calls;
@@ -49,7 +49,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 class ReportEditorTest : public ::testing::Test {
-protected:
+  protected:
     ReportEditorTest() { world.ProgramFolder = folder.path().toStdString(); }
 
     QString ReportPath() const { return QString::fromStdString(editor.ReportFile().string()); }
@@ -108,7 +108,8 @@ TEST_F(ReportEditorTest, TheEditorOfThePreviousReportIsClosedFirst) {
 TEST_F(ReportEditorTest, WithoutAnEditorAMessageNamesTheReport) {
     launcher.defaultEditor.reset();
     editor.PublishReport({"kept"}, nullptr);
-    EXPECT_EQ(boxes.LastPrompt(), "No text editor could be started. The report is in " + ReportPath());
+    EXPECT_EQ(boxes.LastPrompt(),
+              "No text editor could be started. The report is in " + ReportPath());
 
     launcher.defaultEditor = EditorCommand{"broken-editor", {}};
     launcher.startSucceeds = false;
@@ -128,7 +129,8 @@ TEST_F(ReportEditorTest, AReportThatCannotBeWrittenLeavesTheOldOne) {
 TEST_F(ReportEditorTest, SaveReportAs) {
     // Before any report: the message, and no dialog.
     editor.SaveReportAs(nullptr);
-    EXPECT_EQ(boxes.LastPrompt(), "Sorry, you haven't created any report yet, please use Time Calculator first");
+    EXPECT_EQ(boxes.LastPrompt(),
+              "Sorry, you haven't created any report yet, please use Time Calculator first");
     EXPECT_TRUE(dialogs.ShownDialogs().empty());
 
     editor.PublishReport({"the report"}, nullptr);
@@ -178,7 +180,8 @@ TEST(DesktopEditor, ExecLinesOfDesktopFiles) {
         {"gedit %U", {"gedit", "/r.txt"}},
         {"kate -b %u", {"kate", "-b", "/r.txt"}},
         {"mousepad", {"mousepad", "/r.txt"}},
-        {"\"/opt/my editor/bin/ed\" --name %c --icon %i %F", {"/opt/my editor/bin/ed", "--name", "--icon", "/r.txt"}},
+        {"\"/opt/my editor/bin/ed\" --name %c --icon %i %F",
+         {"/opt/my editor/bin/ed", "--name", "--icon", "/r.txt"}},
         {"editor --percent 100%% %f", {"editor", "--percent", "100%", "/r.txt"}},
     };
     for (const Case& c : cases) {

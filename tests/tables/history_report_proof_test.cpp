@@ -61,9 +61,11 @@ struct ZoneOffsets {
         std::vector<std::int64_t> times;
         std::vector<int> index;
         for (std::int64_t i = 0; i < c[3]; ++i, at += 8) times.push_back(be(at, 8));
-        for (std::int64_t i = 0; i < c[3]; ++i, ++at) index.push_back(static_cast<unsigned char>(d[at]));
+        for (std::int64_t i = 0; i < c[3]; ++i, ++at)
+            index.push_back(static_cast<unsigned char>(d[at]));
         std::vector<std::int32_t> offsets;
-        for (std::int64_t i = 0; i < c[4]; ++i, at += 6) offsets.push_back(static_cast<std::int32_t>(be(at, 4)));
+        for (std::int64_t i = 0; i < c[4]; ++i, at += 6)
+            offsets.push_back(static_cast<std::int32_t>(be(at, 4)));
         if (offsets.empty()) return std::nullopt;
         ZoneOffsets z;
         z.initial = offsets[0];
@@ -92,7 +94,9 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
     world.StartupDate = now;
     world.Now = [now] { return now; };
     world.Cities.ReadCountryList(kTables / "city.txt");
-    ASSERT_TRUE(world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now).empty());
+    ASSERT_TRUE(
+        world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now)
+            .empty());
     // The report's columns as plain instants: "UTC|local".
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss|", 2);
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 3);
@@ -104,7 +108,8 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
         const auto tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
         const int city = world.Cities.GetCountryBinary(line.substr(0, tab));
-        if (city != 0 && !world.Cities.CityIsAlias(city)) placeOfZone.try_emplace(line.substr(tab + 1), city);
+        if (city != 0 && !world.Cities.CityIsAlias(city))
+            placeOfZone.try_emplace(line.substr(tab + 1), city);
     }
     ASSERT_FALSE(placeOfZone.empty());
 
@@ -141,7 +146,8 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
             // Each line's local time is UTC plus the zone's offset on its side of the change.
             const auto offsetAt = [&](std::int64_t s) {
                 std::int32_t o = zone->initial;
-                for (std::size_t k = 0; k < zone->times.size() && zone->times[k] <= s; ++k) o = zone->after[k];
+                for (std::size_t k = 0; k < zone->times.size() && zone->times[k] <= s; ++k)
+                    o = zone->after[k];
                 return o;
             };
             if (local[1].Seconds() - utc[1].Seconds() != offsetAt(t) ||
@@ -154,12 +160,16 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
         for (const std::int64_t t : zone->times)
             if (t >= from.Seconds() - kUnixEpoch && t < to.Seconds() - kUnixEpoch) iana.insert(t);
         for (const std::int64_t t : iana)
-            if (!reported.count(t)) fail(place + " (" + zoneId + ") misses " + SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+            if (!reported.count(t))
+                fail(place + " (" + zoneId + ") misses " +
+                     SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
         for (const std::int64_t t : reported)
-            if (!iana.count(t)) fail(place + " (" + zoneId + ") reports " + SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+            if (!iana.count(t))
+                fail(place + " (" + zoneId + ") reports " +
+                     SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
     }
-    std::cout << "[ proof    ] historic report of " << placeOfZone.size() << " zones against zoneinfo: "
-              << compared << " clock changes from 1970 to 2026\n";
+    std::cout << "[ proof    ] historic report of " << placeOfZone.size()
+              << " zones against zoneinfo: " << compared << " clock changes from 1970 to 2026\n";
     EXPECT_GT(compared, 1000u);
     EXPECT_EQ(failures, 0) << "first disagreements:\n" << examples.str();
 }
@@ -199,7 +209,8 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
         std::set<std::string> iana;
         for (const ZoneOffsets& z : zones)
             for (const std::int64_t t : z.times)
-                if (t >= from && t < to) iana.insert(SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+                if (t >= from && t < to)
+                    iana.insert(SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
 
         const ReportLines lines = MakeYearlyReport(world, std::to_string(year), now).Lines;
         std::vector<std::string> reported;
@@ -208,7 +219,8 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
         EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end())) << year;
         const std::set<std::string> instants(reported.begin(), reported.end());
         for (const std::string& t : iana) EXPECT_TRUE(instants.count(t)) << year << " misses " << t;
-        for (const std::string& t : instants) EXPECT_TRUE(iana.count(t)) << year << " reports " << t;
+        for (const std::string& t : instants)
+            EXPECT_TRUE(iana.count(t)) << year << " reports " << t;
     }
 }
 
@@ -224,7 +236,8 @@ TEST(HistoryReportProof, NewYorkWithThePresetPatterns) {
     world.Formats.ParseTimeFormat(" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST", 3);
     world.Config.HistFromYear = "2008";
     world.Config.HistToYear = "2008";
-    const ReportLines lines = PrintHistory(world, world.Cities.GetCountryBinary("USA - New York, New York"), now);
+    const ReportLines lines =
+        PrintHistory(world, world.Cities.GetCountryBinary("USA - New York, New York"), now);
     const ReportLines expected = {
         "America/New York  Sun Mar  9 06:59:59 2008 UTC = Sun Mar  9 01:59:59 2008 EST isdst=0",
         "America/New York  Sun Mar  9 07:00:00 2008 UTC = Sun Mar  9 03:00:00 2008 EDT isdst=1",
