@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/history_report.h"
 #include "reports/time_report.h"

@@ -7,9 +7,9 @@
 #include <map>
 #include <optional>
 
-#include "data/offset_text.h"
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
+#include "base/offset_text.h"
+#include "base/text_file.h"
+#include "base/fatal_error.h"
 #include "engine/world.h"
 #include "reports/history_report.h"
 #include "reports/meeting_report.h"
@@ -112,18 +112,15 @@ std::string SystemZoneId() {
 void LoadWorld(World& world, const CommandLine& command, SerialDate now) {
     world.StartupDate = now;
     world.Now = [now] { return now; };
-    world.Cities.ReadCountryList(world.ProgramFolder / "city.txt");
+    // The settings name places, so they are read once the city list is; the tables' reading
+    // does not depend on them.
+    world.LoadTables(World::HistoricErrorLog::Skip);
     if (const auto settings = command.Value("--settings")) {
         if (!ReadIniFile(world, *settings))
             throw Refused{"Cannot read the settings file " + *settings};
     } else {
         SetFirstStartSettings(world, SystemZoneId());
     }
-    const std::filesystem::path historicFile = world.ProgramFolder / "Historic.txt";
-    const auto historic = ReadTextLines(historicFile);
-    if (!historic) throw FatalError("ReadHistoric", "File not found: " + historicFile.string());
-    world.Historic.ReadHistoric(*historic, world.Cities, now);
-    world.FillZoneColumns();
 
     for (int e = 1; e <= kEntryCount; ++e) {
         Entry& entry = world.Entries[e];

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 #include "engine/world.h"
 #include "reports/place_clock.h"
 #include "reports/zone_walk.h"
@@ -29,8 +29,8 @@ class HistoryWriter {
     void PrintChangeDates(const std::vector<RuleTransition>& list, SerialDate& lastReported) {
         for (const RuleTransition& t : list) {
             if (!IsBefore(lastReported, t.Time)) continue;
-            const LocalDate before = Clock(t.Time.AddSeconds(-1));
-            const LocalDate at = Clock(t.Time);
+            const PlaceClock before = Clock(t.Time.AddSeconds(-1));
+            const PlaceClock at = Clock(t.Time);
             if (!Jumps(before, at)) continue;
             const int year = at.LocalTime.Year();
             if ((fromYear_ && year < fromYear_) || (toYear_ && year > toYear_)) continue;
@@ -44,8 +44,8 @@ class HistoryWriter {
     void PrintCutDate(SerialDate cut, SerialDate& lastReported) {
         if (IsNotAfter(cut, lastReported)) return;
         if (fromYear_ && cut.Year() < fromYear_) return;
-        const LocalDate before = Clock(cut.AddSeconds(-1));
-        const LocalDate at = Clock(cut);
+        const PlaceClock before = Clock(cut.AddSeconds(-1));
+        const PlaceClock at = Clock(cut);
         if (!Jumps(before, at) && before.ZoneLongName == at.ZoneLongName) return;
         WritePair(before, at);
         lastReported = cut;
@@ -54,19 +54,19 @@ class HistoryWriter {
     ReportLines Take() { return std::move(lines_); }
 
   private:
-    LocalDate Clock(SerialDate utc) { return ClockAtUtc(world_, city_, utc).Date; }
+    PlaceClock Clock(SerialDate utc) { return ClockAtUtc(world_, city_, utc); }
 
     // Whether the local clock really jumped between the second before and the instant.
-    static bool Jumps(const LocalDate& before, const LocalDate& at) {
+    static bool Jumps(const PlaceClock& before, const PlaceClock& at) {
         return std::llabs(at.LocalTime.Seconds() - before.LocalTime.Seconds()) > 1;
     }
 
     // A report line: the UTC instant, then the local time.
-    std::string Line(const LocalDate& d) const {
+    std::string Line(const PlaceClock& d) const {
         return world_.Formats.DisplayTime(d.UtcTime, 0, 0, 2, name_) +
                world_.Formats.DisplayTime(d.LocalTime, d.StdOffset, d.DstAmount, 3, name_);
     }
-    void WritePair(const LocalDate& before, const LocalDate& at) {
+    void WritePair(const PlaceClock& before, const PlaceClock& at) {
         lines_.push_back(Line(before));
         lines_.push_back(Line(at));
     }

@@ -4,7 +4,7 @@
 // report period, each as two lines (the second before it and the instant itself), UTC in time
 // format 2 followed by the local time in time format 3.
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 #include "reports/report_text.h"
 
 namespace chronivo {

@@ -13,7 +13,7 @@ struct Hour {
 };
 
 Hour HourAt(World& world, int city, SerialDate utc) {
-    const SerialDate local = ClockAtUtc(world, city, utc).Date.LocalTime;
+    const SerialDate local = ClockAtUtc(world, city, utc).LocalTime;
     Hour h{local.Hour(), std::to_string(local.Hour())};
     if (local.Minute() != 0) h.Text += ":" + std::to_string(local.Minute());
     return h;
@@ -79,7 +79,7 @@ MeetingReport MakeMeetingReport(World& world, const MeetingRequest& r, SerialDat
     const SerialDate day =
         SerialDate::Compose(static_cast<int>(RoundHalfEven(*NumericValue(r.Year))), month,
                             static_cast<int>(RoundHalfEven(*NumericValue(r.Day))));
-    const LocalDate first = ClockAtLocal(world, r.City1, day, false).Date;
+    const PlaceClock first = ClockAtLocal(world, r.City1, day, false);
     const SerialDate t0 = first.UtcTime;
 
     ReportLines& lines = report.Lines;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 #include "reports/report_text.h"
 
 namespace chronivo {

@@ -6,9 +6,20 @@ namespace chronivo {
 namespace {
 
 PlaceClock Ask(World& world, const LocalDateQuery& query, bool withTransitions) {
-    PlaceClock clock;
-    clock.Date = world.GetLocalDate(query);
-    if (withTransitions) clock.Transitions = world.Engine.Transitions;
+    const LocalDate d = world.GetLocalDate(query);
+    PlaceClock clock{d.LocalTime,
+                     d.UtcTime,
+                     d.StdOffset,
+                     d.DstAmount,
+                     std::string(d.StartRule),
+                     std::string(d.EndRule),
+                     d.DstStart,
+                     d.DstEnd,
+                     std::string(d.ZoneLongName),
+                     std::string(d.OffsetText),
+                     {}};
+    if (withTransitions)
+        for (const Transition& t : d.Transitions) clock.Transitions.push_back({t.Time, t.Dst});
     return clock;
 }
 

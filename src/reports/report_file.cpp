@@ -1,6 +1,6 @@
 #include "reports/report_file.h"
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 
 namespace chronivo {
 

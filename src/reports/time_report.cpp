@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/offset_text.h"
+#include "base/offset_text.h"
 #include "data/sort_file.h"
-#include "engine/date_rules.h"
+#include "base/date_rules.h"
 #include "engine/world.h"
 #include "reports/place_clock.h"
 
@@ -74,11 +74,11 @@ class TimeReportWriter {
 
   private:
     void Line(std::string text) { report_.Lines.push_back(std::move(text)); }
-    std::string TimeText(const LocalDate& d) const {
+    std::string TimeText(const PlaceClock& d) const {
         return world_.Formats.DisplayTime(d.LocalTime, d.StdOffset, d.DstAmount, 1, std::nullopt);
     }
     // The place's OffsetText, its DST mark and, in the ISO order, its code.
-    std::string PlaceLine(int city, const LocalDate& d) const {
+    std::string PlaceLine(int city, const PlaceClock& d) const {
         std::string line = d.OffsetText + DstActiveSuffix(d.DstAmount);
         if (request_.Order == ReportOrder::Iso)
             line += " (" + std::string(world_.Cities.Code(city)) + ")";
@@ -86,8 +86,8 @@ class TimeReportWriter {
     }
     PlaceClock Convert(int city) { return ClockAtUtc(world_, city, utc_, request_.ShowDst); }
     void DstLines(const PlaceClock& clock) {
-        if (!request_.ShowDst || clock.Date.StartRule.empty()) return;
-        for (std::string& line : PrintStartEnd(world_, clock.Transitions, clock.Date.StdOffset))
+        if (!request_.ShowDst || clock.StartRule.empty()) return;
+        for (std::string& line : PrintStartEnd(world_, clock.Transitions, clock.StdOffset))
             Line(std::move(line));
     }
     // The item numbers of `sortLines` in sorted order.
@@ -135,7 +135,7 @@ TimeReport TimeReportWriter::Write(SerialDate now) {
 
     fixed_ = ClockAtLocal(world_, request_.FixedCity, request_.Entered, request_.RepeatedHourIsDst,
                           true);
-    const LocalDate& f = fixed_.Date;
+    const PlaceClock& f = fixed_;
     utc_ = f.UtcTime;
     const SerialDate e = request_.Entered;
     if (IsBefore(f.DstStart.AddSeconds(-1), e) && IsBefore(e, f.DstStart.AddHours(f.DstAmount))) {
@@ -178,13 +178,13 @@ TimeReport TimeReportWriter::Write(SerialDate now) {
 }
 
 void TimeReportWriter::SingleCity() {
-    Line("When it is " + TimeText(fixed_.Date));
-    Line("in " + fixed_.Date.OffsetText + DstActiveSuffix(fixed_.Date.DstAmount));
+    Line("When it is " + TimeText(fixed_));
+    Line("in " + fixed_.OffsetText + DstActiveSuffix(fixed_.DstAmount));
     DstLines(fixed_);
     Line("");
     const PlaceClock single = Convert(request_.SingleCity);
-    Line("then it is " + TimeText(single.Date));
-    Line("in " + PlaceLine(request_.SingleCity, single.Date));
+    Line("then it is " + TimeText(single));
+    Line("in " + PlaceLine(request_.SingleCity, single));
     DstLines(single);
 }
 
@@ -217,14 +217,14 @@ void TimeReportWriter::MainWindowCities() {
             const PlaceClock place = Convert(entry.EntryCity);
             const std::string& own = entry.EntryOwnName;
             const std::string placeName =
-                place.Date.OffsetText.substr(0, place.Date.OffsetText.find(" (GMT"));
+                place.OffsetText.substr(0, place.OffsetText.find(" (GMT"));
             if (!Trimmed(own).empty() && own != placeName) {
                 Line(number + own);
-                Line(PlaceLine(entry.EntryCity, place.Date));
+                Line(PlaceLine(entry.EntryCity, place));
             } else {
-                Line(number + PlaceLine(entry.EntryCity, place.Date));
+                Line(number + PlaceLine(entry.EntryCity, place));
             }
-            Line(TimeText(place.Date));
+            Line(TimeText(place));
             DstLines(place);
         }
         Line("");
@@ -245,8 +245,8 @@ void TimeReportWriter::Favorites() {
         Line("(" + std::to_string(k) + ") " + favorite.Name);
         if (favorite.CityIndex != 0) {
             const PlaceClock place = Convert(favorite.CityIndex);
-            Line(PlaceLine(favorite.CityIndex, place.Date));
-            Line(TimeText(place.Date));
+            Line(PlaceLine(favorite.CityIndex, place));
+            Line(TimeText(place));
             DstLines(place);
         } else {
             report_.UnknownFavorites.push_back(k);
@@ -265,8 +265,8 @@ void TimeReportWriter::AllCities() {
     int k = 0;
     for (const int i : SortedIds(sortLines)) {
         const PlaceClock place = Convert(i);
-        Line("(" + std::to_string(++k) + ") " + PlaceLine(i, place.Date));
-        Line(TimeText(place.Date));
+        Line("(" + std::to_string(++k) + ") " + PlaceLine(i, place));
+        Line(TimeText(place));
         DstLines(place);
         Line("");
     }
@@ -354,11 +354,11 @@ std::string MakeSortLine(const World& world, int city, int id, std::string_view 
     return FourDigits(id) + tail;
 }
 
-ReportLines PrintStartEnd(const World& world, const std::vector<Transition>& transitions,
+ReportLines PrintStartEnd(const World& world, const std::vector<DstChange>& transitions,
                           double stdOffset) {
     ReportLines lines;
     double before = 0;
-    for (const Transition& t : transitions) {
+    for (const DstChange& t : transitions) {
         const bool start = t.Dst > before;
         const SerialDate wallClock = t.Time.AddHours(stdOffset).AddHours(start ? 0 : before);
         lines.push_back((start ? "DST start : " : "DST end   : ") +

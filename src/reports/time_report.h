@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/local_time.h"
-#include "engine/serial_date.h"
+#include "reports/place_clock.h"
+#include "base/serial_date.h"
 #include "reports/report_text.h"
 
 namespace chronivo {
@@ -72,7 +72,7 @@ std::string MakeSortLine(const World& world, int city, int id, std::string_view 
 
 // PrintStartEnd: the DST start and end lines of a place's transition list, each at the wall
 // clock as it read just before the change.
-ReportLines PrintStartEnd(const World& world, const std::vector<Transition>& transitions,
+ReportLines PrintStartEnd(const World& world, const std::vector<DstChange>& transitions,
                           double stdOffset);
 
 }  // namespace chronivo

@@ -62,8 +62,8 @@ class EventCollector {
   private:
     // How far the local clock moves at `t`, in seconds (1 when it just ticks on).
     std::int64_t Jump(int city, SerialDate t) {
-        return ClockAtUtc(world_, city, t).Date.LocalTime.Seconds() -
-               ClockAtUtc(world_, city, t.AddSeconds(-1)).Date.LocalTime.Seconds();
+        return ClockAtUtc(world_, city, t).LocalTime.Seconds() -
+               ClockAtUtc(world_, city, t.AddSeconds(-1)).LocalTime.Seconds();
     }
     void Add(SerialDate t, int type, int city) {
         events_.push_back(SortKeyDate(t) + ":" + std::to_string(type) + std::to_string(city));
@@ -147,7 +147,7 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
         // Places of one country that share offset and rules at the start of the year are one
         // zone only when their clocks also change alike during it: a new zone line in the
         // middle of the year (a country's regions moving to another offset) sets them apart.
-        const LocalDate zone = ClockAtLocal(world, i, SerialDate::Compose(y, 1, 2), false).Date;
+        const PlaceClock zone = ClockAtLocal(world, i, SerialDate::Compose(y, 1, 2), false);
         std::string signature =
             ZoneSignature(world, i, zone.StdOffset, zone.StartRule, zone.EndRule);
         for (const std::string& event : placeEvents)
@@ -165,11 +165,11 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
         const int type = colon + 1 < event.size() ? event[colon + 1] - '0' : 0;
         if (t && type >= kEnteringDst && type <= kOffsetBackward) {
             const int city = std::atoi(event.c_str() + colon + 2);
-            const LocalDate before = ClockAtUtc(world, city, t->AddSeconds(-1)).Date;
-            const LocalDate at = ClockAtUtc(world, city, *t).Date;
+            const PlaceClock before = ClockAtUtc(world, city, t->AddSeconds(-1));
+            const PlaceClock at = ClockAtUtc(world, city, *t);
             lines.push_back("(" + std::to_string(k) + ") " + before.OffsetText +
                             EventWording(type));
-            const auto text = [&](SerialDate time, const LocalDate& d) {
+            const auto text = [&](SerialDate time, const PlaceClock& d) {
                 return world.Formats.DisplayTime(time, d.StdOffset, d.DstAmount, 1, std::nullopt);
             };
             // The wall-clock time at which the clocks change, as it read before the change. The
@@ -184,7 +184,7 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
         // The own place's time at the change; a settings file may name an own place the table
         // does not know.
         if (own != 0 && t) {
-            const LocalDate home = ClockAtUtc(world, own, *t).Date;
+            const PlaceClock home = ClockAtUtc(world, own, *t);
             lines.push_back(home.OffsetText + DstActiveSuffix(home.DstAmount));
             lines.push_back(world.Formats.DisplayTime(home.LocalTime, home.StdOffset,
                                                       home.DstAmount, 1, std::nullopt));

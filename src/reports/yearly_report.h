@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 #include "reports/report_text.h"
 
 namespace chronivo {

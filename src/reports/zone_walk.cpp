@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/date_rules.h"
+#include "base/date_rules.h"
 #include "engine/settings.h"
 
 namespace chronivo {

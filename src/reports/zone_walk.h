@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/historic_table.h"
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/report_file.h"
 #include "shell/file_dialogs.h"

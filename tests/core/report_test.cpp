@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/history_report.h"
 #include "reports/meeting_report.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/history_report.h"
 #include "reports/yearly_report.h"
