@@ -70,6 +70,7 @@ TEST(ReportCli, TimeReports) {
     const std::string at = "--fixed 'Testland, Euro' --at '2009-06-15 10:00:00' ";
     ExpectGolden("time_main_original.txt", "time " + at + "--show-dst");
     ExpectGolden("time_main_offset.txt", "time " + at + "--order offset");
+    ExpectGolden("time_main_iso.txt", "time " + at + "--order iso");
     ExpectGolden("time_all_iso.txt", "time " + at + "--kind all --order iso");
     ExpectGolden("time_all_dst_start.txt",
                  "time " + at + "--kind all --order dst-start --show-dst");
