@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     chronivo::World world;
     world.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     world.Now = chronivo::PcClockNow;
+    world.UtcNow = chronivo::UtcClockNow;
     world.SystemTimeZone = std::make_shared<chronivo::QtSystemZone>();
     // The user's decimal separator: the sixth character of 1234 written with grouping and two
     // decimals ("1,234.00").

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "engine/present_time.h"
 #include "engine/world.h"
 #include "shell/error_boundary.h"
 #include "shell/msg_box_over_window.h"
@@ -71,12 +72,7 @@ int RowOfChoice(const World& world, const QString& choiceText) {
 }
 
 QString CurrentTimeOfPlace(World& world, int city) {
-    LocalDateQuery own;
-    own.City = world.Entries[kOwnEntry].EntryCity;
-    own.Time = world.Now();
-    own.FromLocal = true;
-    own.IsOwnPlace = true;
-    const SerialDate utc = world.GetLocalDate(own).UtcTime;
+    const SerialDate utc = RefreshPresentTime(world);
 
     LocalDateQuery place;
     place.City = city;

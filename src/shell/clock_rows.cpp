@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/present_time.h"
+
 namespace chronivo {
 
 int BestHeightForRows(int rowCount, int currentHeight) {
@@ -15,10 +17,10 @@ int BestHeightForRows(int rowCount, int currentHeight) {
 
 const ClockRowsRefresh& ClockRows::Refresh() {
     Settings& config = world_.Config;
-    world_.Entries[kOwnEntry].EntryTime = world_.Now();
     refresh_.OwnPlaceFirst = config.RowEntry[1] == kOwnEntry;
 
-    ComputeOwnPlace();
+    const SerialDate utc = RefreshPresentTime(world_);
+    refresh_.ZoneMismatch = OwnPlaceZoneMismatch(world_, utc);
     world_.Entries[kUtcEntry].EntryCityName = kUtcEntryName;
 
     // A hand-edited settings file may select more entries than the window has rows; the
@@ -69,21 +71,6 @@ void StoreZoneOf(Entry& entry, const LocalDate& local) {
 }
 
 }  // namespace
-
-void ClockRows::ComputeOwnPlace() {
-    Entry& own = world_.Entries[kOwnEntry];
-    Entry& utc = world_.Entries[kUtcEntry];
-    if (own.EntryCity == 0) {
-        // Without a known own place there are no rules to follow: UTC comes from the offsets
-        // the own place had last (none at all for a place never found).
-        utc.EntryTime = own.EntryTime.AddHours(-(own.EntryStdOffset + own.EntryDstOffset));
-        return;
-    }
-    // Sets EntryTime and EntryDstOffset of the own place and EntryTime of entry 2 (UTC).
-    const LocalDate local = world_.GetLocalDate(
-        {.City = own.EntryCity, .Time = own.EntryTime, .FromLocal = true, .IsOwnPlace = true});
-    StoreZoneOf(own, local);
-}
 
 ClockRow ClockRows::ComputeRow(int entryNumber) {
     ClockRow row;

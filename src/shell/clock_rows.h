@@ -51,6 +51,8 @@ struct RowUpdate {
 struct ClockRowsRefresh {
     // Row 1 shows the own place: its number is red and bold.
     bool OwnPlaceFirst = false;
+    // How the own place differs from the system's time zone; empty when they agree.
+    std::string ZoneMismatch;
     // Rows in use, at most nine; the rows beyond lie outside the window.
     int ShownRows = 0;
     std::array<ClockRow, kClockRowCount> Rows;
@@ -63,10 +65,9 @@ class ClockRows {
   public:
     explicit ClockRows(World& world) : world_(world) {}
 
-    // One refresh: the PC clock becomes the own place's local time and gives UTC through the
-    // own place's rules; every shown entry's local time, offsets and DST rules are computed from
-    // that UTC time and rendered with format 1. Entry 2 is named "GMT (UTC)". Clears the
-    // rows-changed mark.
+    // One refresh: the present UTC and the own place's time (RefreshPresentTime); every shown
+    // entry's local time, offsets and DST rules computed from that UTC time and rendered with
+    // format 1. Entry 2 is named "GMT (UTC)". Clears the rows-changed mark.
     const ClockRowsRefresh& Refresh();
 
     // Makes the next refresh rewrite every row's name and flag, even where the name is the
@@ -80,7 +81,6 @@ class ClockRows {
     std::string FlagPictureOf(int entry) const;
 
   private:
-    void ComputeOwnPlace();
     ClockRow ComputeRow(int entry);
     std::string RowTime(const Entry& entry) const;
 

@@ -182,6 +182,16 @@ void MainWindow::BuildRows(QWidget* central) {
     heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     heading->setGeometry(TwipsRect(3600, 0, 3400, 240));
 
+    // Shown while the own place's offset differs from the system zone's: the clocks are still
+    // right, but offsets from the own place and the tools' defaults follow entry 1.
+    lblZoneMismatch_ = new QLabel(tr("Entry 1 differs from the system time zone"), central);
+    lblZoneMismatch_->setObjectName("lblZoneMismatch");
+    lblZoneMismatch_->setGeometry(TwipsRect(240, 0, 4200, 240));
+    QPalette warning = lblZoneMismatch_->palette();
+    warning.setColor(QPalette::WindowText, QColor(Qt::red));
+    lblZoneMismatch_->setPalette(warning);
+    lblZoneMismatch_->hide();
+
     const auto named = [](QWidget* widget, const char* name, int k) {
         widget->setObjectName(QString("%1_%2").arg(name).arg(k));
         return widget;
@@ -391,6 +401,7 @@ void MainWindow::FillTimeZoneForm() {
         AdjustBestHeight();
         const ClockRowsRefresh& refresh = clockRows_.Refresh();
         SetFirstNumberMarked(refresh.OwnPlaceFirst);
+        ShowZoneMismatch(refresh.ZoneMismatch);
         for (int k = 0; k < refresh.ShownRows; ++k) {
             const auto i = static_cast<std::size_t>(k);
             ShowRow(k, refresh.Rows[i], refresh.Updates[i]);
@@ -402,6 +413,13 @@ void MainWindow::FillTimeZoneForm() {
     } catch (const std::exception& e) {
         throw FatalError("FillTimeZoneForm", e.what());
     }
+}
+
+void MainWindow::ShowZoneMismatch(const std::string& mismatch) {
+    const QString tip = QString::fromStdString(mismatch);
+    if (lblZoneMismatch_->toolTip() != tip) lblZoneMismatch_->setToolTip(tip);
+    if (lblZoneMismatch_->isVisibleTo(this) == mismatch.empty())
+        lblZoneMismatch_->setVisible(!mismatch.empty());
 }
 
 void MainWindow::SetFirstNumberMarked(bool marked) {
@@ -526,7 +544,6 @@ void MainWindow::StopClocks() {
 }
 
 void MainWindow::RefreshClocks() {
-    world_.Entries[kOwnEntry].EntryTime = world_.Now();
     FillTimeZoneForm();
     if (!state_.StartupInProgress) {
         if (!isMinimized()) show();

@@ -130,6 +130,9 @@ private:
     void ShowRow(int k, const ClockRow& row, const RowUpdate& update);
     void ShowRowFlag(int k, const QString& picture);
     void SetFirstNumberMarked(bool marked);
+    // Shows the notice that entry 1 is not in the system's zone, with the details in its tip;
+    // hides it when `mismatch` is empty.
+    void ShowZoneMismatch(const std::string& mismatch);
     // A click on row k's number, name, time or flag.
     void OnRowClicked(int k);
     // The row (0..8) whose control `widget` is, or -1.
@@ -164,6 +167,7 @@ private:
     QCheckBox* chkUseAllCities_ = nullptr;
     QLabel* lblUseAMPM_ = nullptr;
     QLabel* lblUseAllCities_ = nullptr;
+    QLabel* lblZoneMismatch_ = nullptr;
 
     // The row control sets, index k = row - 1.
     std::array<QLabel*, kClockRowCount> lblNum_{};
