@@ -283,9 +283,12 @@ TEST_F(ShellMainWindow, ExitCloseAndSigtermEachRunTheShutdownOnce) {
         {"Exit", [](MainWindow& w) { w.findChild<QAction*>("mnuExit")->trigger(); }},
         {"closing the window", [](MainWindow& w) { w.close(); }},
         {"SIGTERM", [](MainWindow&) { std::raise(SIGTERM); }},
+        {"SIGINT", [](MainWindow&) { std::raise(SIGINT); }},
+        {"SIGHUP", [](MainWindow&) { std::raise(SIGHUP); }},
     };
     for (const auto& way : ways) {
         quits = 0;
+        std::filesystem::remove(world.ProgramFolder / "timezone.ini");
         MainWindow window(world, Services());
         TerminationSignal termination;
         QObject::connect(&termination, &TerminationSignal::Received, &window,
@@ -296,6 +299,7 @@ TEST_F(ShellMainWindow, ExitCloseAndSigtermEachRunTheShutdownOnce) {
         way.leave(window);
         EXPECT_TRUE(WaitUntil([&] { return quits > 0; }, 1000)) << way.what;
         EXPECT_FALSE(window.TrayIcon()->isVisible()) << way.what;
+        EXPECT_TRUE(std::filesystem::exists(world.ProgramFolder / "timezone.ini")) << way.what;
 
         // The other ways out after the first one change nothing.
         window.close();
