@@ -20,26 +20,11 @@
 #include "engine/world.h"
 #include "shell/error_boundary.h"
 #include "shell/msg_box_over_window.h"
+#include "shell/window_placement.h"
 
 namespace chronivo {
 
 // ---- Plain logic ----------------------------------------------------------------------------
-
-QPoint PlaceOverMainWindow(const QRect& mainFrame, QSize ownFrame) {
-    // Computed in twips, as the window positions of the settings are.
-    const int mainTop = mainFrame.top() * kTwipsPerPixel;
-    const int mainLeft = mainFrame.left() * kTwipsPerPixel;
-    int top = mainTop + (mainFrame.height() - ownFrame.height()) * kTwipsPerPixel / 2;
-    const int left = mainLeft + (mainFrame.width() - ownFrame.width()) * kTwipsPerPixel / 2;
-    if (top < mainTop) top = mainTop + 50;
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel};
-}
-
-QSize FrameSizeOver(const QWidget& window, const QWidget& mainWindow) {
-    if (window.isVisible()) return window.frameGeometry().size();
-    // Before its first showing a window knows no frame; it gets one like the main window's.
-    return window.size() + (mainWindow.frameGeometry().size() - mainWindow.size());
-}
 
 std::vector<RowChoice> RowChooserItems(const World& world) {
     std::vector<RowChoice> items;
@@ -342,7 +327,7 @@ void SearchWindow::FormLoad() {
 
 void SearchWindow::LoadPreparation() {
     if (QWidget* main = host_.MainWindowWidget())
-        move(PlaceOverMainWindow(main->frameGeometry(), FrameSizeOver(*this, *main)));
+        PlaceOverMainWindowOnScreen(*this, *main);
     lblCurrentTime_->clear();
     PrepareRowChooser();
     SetSearchOpen(true);

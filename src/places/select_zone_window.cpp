@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "places/search_window.h"
 #include "shell/error_boundary.h"
+#include "shell/window_placement.h"
 
 namespace chronivo {
 
@@ -166,7 +167,7 @@ bool SelectZoneWindow::eventFilter(QObject* watched, QEvent* event) {
 void SelectZoneWindow::FormLoad() {
     HourglassCursor hourglass;
     if (QWidget* main = host_.MainWindowWidget())
-        move(PlaceOverMainWindow(main->frameGeometry(), FrameSizeOver(*this, *main)));
+        PlaceOverMainWindowOnScreen(*this, *main);
     lblCurrentTime_->clear();
     FillList();
     SetSelectOpen(true);

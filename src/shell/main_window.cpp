@@ -22,6 +22,7 @@
 #include "shell/msg_box_over_window.h"
 #include "shell/row_style.h"
 #include "shell/settings_file.h"
+#include "shell/window_placement.h"
 
 namespace chronivo {
 namespace {
@@ -339,9 +340,11 @@ void MainWindow::SetCheckBoxesFromSettings() {
 }
 
 void MainWindow::PositionWindow() {
-    // A saved position (twips) is used as it is; none (both 0) centres the window.
+    // A saved position (twips) is used as far as it keeps the window on a present screen; none
+    // (both 0) centres the window.
     if (world_.Config.MainTop != 0 || world_.Config.MainLeft != 0) {
-        move(world_.Config.MainLeft / kTwipsPerPixel, world_.Config.MainTop / kTwipsPerPixel);
+        MoveOnScreen(*this, QPoint(world_.Config.MainLeft / kTwipsPerPixel,
+                                   world_.Config.MainTop / kTwipsPerPixel));
         return;
     }
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

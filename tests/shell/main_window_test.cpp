@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -896,6 +897,21 @@ TEST_F(ShellMainWindow, RowsTakeTheirFontsAndColoursFromTheSettings) {
         EXPECT_EQ(time->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         EXPECT_EQ(time->palette().color(QPalette::Window), QColor(255, 255, 255));
     }
+}
+
+TEST_F(ShellMainWindow, ASavedPositionOffTheScreenIsBroughtBack) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // MainLeft and MainTop in twips: far right and below, then on a monitor left of this one.
+    for (const char* position : {"MainTop=14000\nMainLeft=30000\n", "MainTop=-3000\nMainLeft=-30000\n"}) {
+        WriteSettings(RowSettings("1,2", position));
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start());
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << position;
+    }
+    WriteSettings(RowSettings("1,2", "MainTop=1500\nMainLeft=3000\n"));
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(window.pos(), QPoint(200, 100)) << "a position on the screen stays";
 }
 
 TEST(ShellWindowPosition, CentredOnTheScreenButAtTheTopWhenCloseToIt) {

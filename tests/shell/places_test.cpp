@@ -20,6 +20,7 @@
 #include "places/select_zone_window.h"
 #include "shell/error_boundary.h"
 #include "shell/message_boxes.h"
+#include "shell/window_placement.h"
 #include "shell_test_support.h"
 
 namespace chronivo {
@@ -196,12 +197,12 @@ TEST_F(SearchWindowTest, ControlsCarryTheirNamesCaptionsAndTips) {
 
 TEST_F(SearchWindowTest, OpensOverTheMainWindowWithItsRowChooser) {
     // The window is taller than the main window: its top goes 3 pixels below the main top.
-    host.main.setGeometry(300, 200, 600, 300);
+    host.main.setGeometry(100, 200, 600, 300);
     ASSERT_GT(window.height(), 300);
     window.Open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(SearchOpen());
-    EXPECT_EQ(window.pos(), QPoint(300 + (600 - window.width()) / 2, 203));
+    EXPECT_EQ(window.pos(), QPoint(100 + (600 - window.width()) / 2, 203));
     EXPECT_TRUE(Find<QLabel>(window, "lblCurrentTime")->text().isEmpty());
 
     auto* chooser = Find<QComboBox>(window, "cmbEntry");
@@ -225,6 +226,27 @@ TEST(SearchWindowPlacement, CentredOverTheMainWindowOrJustBelowItsTop) {
         {{0, 0, 300, 300}, {301, 300}, {0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(PlaceOverMainWindow(c.main, c.own), c.expected);
+}
+
+TEST(WindowPlacement, FramesAreKeptInTheUsableAreaOfTheirScreen) {
+    // Two monitors side by side, each with a 30-pixel panel at the top.
+    const std::vector<QRect> areas = {{0, 30, 1920, 1050}, {1920, 30, 1280, 994}};
+    struct Case {
+        const char* what;
+        QRect frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"inside", {100, 100, 472, 468}, {100, 100}},
+        {"under the panel", {100, 0, 472, 468}, {100, 30}},
+        {"past the right edge of the second", {3000, 500, 472, 468}, {2728, 500}},
+        {"across both, centre on the first", {1600, 100, 472, 468}, {1448, 100}},
+        {"on a monitor that is gone", {5000, -2000, 472, 468}, {1448, 30}},
+        {"taller than the screen", {100, 500, 472, 1200}, {100, 30}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeepOnAvailableScreen(c.frame, areas).topLeft(), c.expected) << c.what;
+    EXPECT_EQ(KeepOnAvailableScreen({5000, 5000, 10, 10}, {}), QRect(5000, 5000, 10, 10));
 }
 
 TEST_F(SearchWindowTest, RowChooserNamesTheRowsItCanReplace) {
