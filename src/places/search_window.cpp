@@ -1,6 +1,7 @@
 #include "places/search_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -90,6 +91,36 @@ HourglassCursor::HourglassCursor() {
 }
 HourglassCursor::~HourglassCursor() {
     QApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+// Presses a button for the keys it is made for, when they reach the widget it watches.
+class KeysPressButton : public QObject {
+public:
+    KeysPressButton(QPushButton& button, std::initializer_list<int> keys, QObject* parent)
+        : QObject(parent), button_(button), keys_(keys) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            std::find(keys_.begin(), keys_.end(), static_cast<QKeyEvent*>(event)->key()) !=
+                keys_.end()) {
+            button_.click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton& button_;
+    std::vector<int> keys_;
+};
+
+}  // namespace
+
+void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QPushButton& cancel) {
+    list.installEventFilter(new KeysPressButton(select, {Qt::Key_Return, Qt::Key_Enter}, &list));
+    // Escape reaches the window from any control that leaves it alone.
+    window.installEventFilter(new KeysPressButton(cancel, {Qt::Key_Escape}, &window));
 }
 
 // ---- frmSearch -------------------------------------------------------------------------------
@@ -215,6 +246,7 @@ void SearchWindow::BuildControls() {
     layout->addLayout(buttonRow);
     resize(540, 440);
 
+    ConnectListKeys(*this, *lstTimezones_, *cmdSelect_, *cmdCancel_);
     connect(cmdSearch_, &QPushButton::clicked, this,
             [this] { Handle("frmSearch cmdSearch_Click", [this] { RunSearch(); }); });
     // Enter in the search text runs the search, as the window's default button would.

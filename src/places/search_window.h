@@ -54,6 +54,10 @@ void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QL
 // The list lines of places, ready for a list widget.
 QStringList ToListLines(const std::vector<std::string>& lines);
 
+// The keys of a place list's window: Enter in the list presses `select`, Escape anywhere in the
+// window presses `cancel`.
+void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QPushButton& cancel);
+
 // ---- frmSearch -------------------------------------------------------------------------------
 
 // "Search City": finds places by a piece of their line, previews the local time of the one

@@ -213,6 +213,11 @@ TEST_F(SearchWindowTest, OpensOverTheMainWindowWithItsRowChooser) {
     EXPECT_EQ(chooser->currentText(), "3 Colombia, Bogotá");
 }
 
+void PressKey(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
 TEST(SearchWindowPlacement, CentredOverTheMainWindowOrJustBelowItsTop) {
     struct Case {
         QRect main;
@@ -401,7 +406,7 @@ TEST_F(SearchWindowTest, RowChooserRefusesTypingAndKeepsItsText) {
 }
 
 TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
-    enum class Ending { Select, Cancel, CloseBox };
+    enum class Ending { Select, Cancel, CloseBox, Enter, Escape };
     struct Case {
         Ending ending;
         const char* expected;  // nullptr: no place
@@ -410,6 +415,8 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
         {Ending::Select, "Turkey, Ankara"},
         {Ending::Cancel, nullptr},
         {Ending::CloseBox, nullptr},
+        {Ending::Enter, "Turkey, Ankara"},  // in the list
+        {Ending::Escape, nullptr},         // in the search text
     };
     for (const Case& c : cases) {
         auto* accents = Find<QCheckBox>(window, "chkAccents");
@@ -425,6 +432,9 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
                 if (c.ending == Ending::Select) Find<QPushButton>(window, "cmdSelect")->click();
                 if (c.ending == Ending::Cancel) Find<QPushButton>(window, "cmdCancel")->click();
                 if (c.ending == Ending::CloseBox) window.close();
+                if (c.ending == Ending::Enter) PressKey(List(), Qt::Key_Return);
+                if (c.ending == Ending::Escape)
+                    PressKey(Find<QLineEdit>(window, "txtSearchText"), Qt::Key_Escape);
             });
         EXPECT_EQ(picked, c.expected ? City(c.expected) : 0);
         EXPECT_TRUE(chooserHidden);
@@ -432,8 +442,8 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
         EXPECT_FALSE(SearchOpen());
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(host.replaced.empty());
-        // Cancel, by button or close box, also unchecks "Search accents".
-        EXPECT_EQ(accents->isChecked(), c.ending == Ending::Select);
+        // Cancel, by button, Escape or close box, also unchecks "Search accents".
+        EXPECT_EQ(accents->isChecked(), c.ending == Ending::Select || c.ending == Ending::Enter);
     }
     EXPECT_EQ(fatalEndings, 0);
 }
@@ -497,6 +507,36 @@ TEST_F(SelectWindowTest, EndingsOfTheChoice) {
         EXPECT_FALSE(window.isVisible());
     }
     EXPECT_EQ(fatalEndings, 0);
+}
+
+TEST_F(SelectWindowTest, OpensOnTheRowsPlaceAndAnswersEnterAndEscape) {
+    struct Case {
+        const char* current;
+        int key;
+        const char* expected;  // nullptr: no place
+    };
+    const Case cases[] = {
+        {"Turkey, Ankara", Qt::Key_Return, "Turkey, Ankara"},
+        {"Norway, Oslo", Qt::Key_Enter, "Norway, Oslo"},  // not the previous pick
+        {"Turkey, Ankara", Qt::Key_Escape, nullptr},
+    };
+    for (const Case& c : cases) {
+        QString selected;
+        bool inView = false;
+        const int picked = WaitWhileUser(
+            window, [&] { return window.ChooseCity("Select City", City(c.current)); },
+            [&] {
+                const auto lines = List()->selectedItems();
+                if (lines.size() == 1) selected = lines.front()->text();
+                if (!lines.isEmpty())
+                    inView = List()->viewport()->rect().contains(List()->visualItemRect(lines.front()));
+                PressKey(List(), c.key);
+            });
+        EXPECT_TRUE(selected.startsWith(QString(c.current) + " [")) << selected.toStdString();
+        EXPECT_TRUE(inView) << c.current;
+        EXPECT_EQ(picked, c.expected ? City(c.expected) : 0) << c.current;
+        EXPECT_FALSE(window.isVisible());
+    }
 }
 
 TEST_F(SelectWindowTest, UseAllChangedRebuildsTheListAtTheNextUse) {
