@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "data/offset_text.h"
-#include "engine/date_rules.h"
+#include "base/date_rules.h"
+#include "base/offset_text.h"
 
 namespace chronivo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/serial_date.h"
 #include "data/city_table.h"
-#include "engine/serial_date.h"
 #include "engine/system_zone.h"
 
 namespace chronivo {

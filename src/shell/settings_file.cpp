@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/fatal_error.h"
+#include "base/text_file.h"
 #include "data/city_search.h"
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
 
 namespace chronivo {
 namespace {

@@ -48,9 +48,6 @@ public:
 
 private:
     std::filesystem::path CityFile() const { return world_.ProgramFolder / "city.txt"; }
-    // Reads the historic zone table (writing HistoricError.txt) and writes today's zone data
-    // into the city lines.
-    void LoadZoneTables();
     // A first start in a zone the zone-id map does not know: the own place becomes the first
     // distinct city whose offset and DST dates this year are the system zone's (it stays GMT
     // when none is).
