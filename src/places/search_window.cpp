@@ -180,6 +180,8 @@ void SearchWindow::BuildControls() {
     lstTimezones_ = named(new QListWidget, "lstTimezones");
     lstTimezones_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimezones_->viewport()->installEventFilter(this);
+    // A long name gives way in its middle, so the line keeps its offset at the end.
+    lstTimezones_->setTextElideMode(Qt::ElideMiddle);
     lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 

@@ -50,6 +50,8 @@ void SelectZoneWindow::BuildControls() {
     lstCountries_->viewport()->installEventFilter(this);
     // Thousands of lines of one height: let the view skip measuring each.
     lstCountries_->setUniformItemSizes(true);
+    // A long name gives way in its middle, so the line keeps its offset at the end.
+    lstCountries_->setTextElideMode(Qt::ElideMiddle);
     lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 

@@ -221,8 +221,15 @@ void MainWindow::BuildRows(QWidget* central) {
         chkDST_[i] = new QCheckBox(central);
         named(chkDST_[i], "chkDST", k)->setGeometry(TwipsRect(6600, y, 255, 255));
         chkDST_[i]->setToolTip(tr("Show if city is on DST (readonly)"));
-        // Only the clock sets the box.
+        // Only the clock sets the box. Disabled, it would be drawn greyed out and the mark
+        // would hardly show, so the disabled look is that of an enabled box.
         chkDST_[i]->setEnabled(false);
+        QPalette dstColours = chkDST_[i]->palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            dstColours.setColor(QPalette::Disabled, r, dstColours.color(QPalette::Active, r));
+        }
+        chkDST_[i]->setPalette(dstColours);
 
         for (QLabel* label : {lblCity_[i], lblTime_[i]}) label->setTextFormat(Qt::PlainText);
         for (QLabel* clickable : {lblNum_[i], lblCity_[i], lblTime_[i], picFlag_[i]})
@@ -370,6 +377,8 @@ void MainWindow::PaintMainWindow() {
         for (std::size_t i = 0; i < kClockRowCount; ++i) {
             paint(lblCity_[i], cityFont, s.CityForeground, s.CityBackground);
             paint(lblTime_[i], timeFont, s.TimeForeground, s.TimeBackground);
+            // Another font fits another part of a long name.
+            ShowCityName(static_cast<int>(i));
         }
     } catch (const std::exception& e) {
         throw FatalError("PaintMainWindow", e.what());
@@ -439,7 +448,10 @@ void MainWindow::SetFirstNumberMarked(bool marked) {
 
 void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
     const auto i = static_cast<std::size_t>(k);
-    if (update.WriteName) lblCity_[i]->setText(QString::fromStdString(row.NameText));
+    if (update.WriteName) {
+        cityNames_[i] = QString::fromStdString(row.NameText);
+        ShowCityName(k);
+    }
     if (update.WriteTime) lblTime_[i]->setText(QString::fromStdString(row.TimeText));
     switch (update.Flag) {
         case FlagChange::Keep: break;
@@ -447,6 +459,16 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
         case FlagChange::Hide: picFlag_[i]->hide(); break;
     }
     chkDST_[i]->setChecked(row.DstChecked);
+}
+
+void MainWindow::ShowCityName(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    QLabel* label = lblCity_[i];
+    const QString& name = cityNames_[i];
+    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width());
+    if (label->text() != shown) label->setText(shown);
+    const QString clickTip = tr("Click to select from list");
+    label->setToolTip(shown == name ? clickTip : name + "\n" + clickTip);
 }
 
 void MainWindow::ShowRowFlag(int k, const QString& picture) {

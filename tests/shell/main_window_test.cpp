@@ -657,6 +657,43 @@ TEST_F(ShellMainWindow, DstBoxFollowsTheSeasonAndCannotBeClicked) {
     EXPECT_EQ(RowText(window, "lblTime", 1), "09:30:00 +0100");
 }
 
+TEST_F(ShellMainWindow, ALongNameIsCutWithAnEllipsisAndWholeInTheTip) {
+    const QString name = "Our holiday home by the fjord, far north of the Arctic Circle, in Norway";
+    WriteSettings(RowSettings("1,3", "Own3=" + name.toStdString() + "\n"));
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    const QLabel* label = Control<QLabel>(window, "lblCity", 1);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_TRUE(name.startsWith(label->text().chopped(1)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip(), name + "\nClick to select from list");
+    EXPECT_EQ(Control<QLabel>(window, "lblCity", 0)->toolTip(), "Click to select from list");
+
+    // A smaller font shows more of it.
+    const int shown = label->text().size();
+    world.Config.CityFontSize = 6;
+    window.PaintMainWindow();
+    EXPECT_GT(label->text().size(), shown);
+}
+
+TEST_F(ShellMainWindow, TheDstMarkIsDrawnAsOnAnEnabledBox) {
+    WriteSettings(RowSettings("1", "CityBackground=8421504\nTimeBackground=8421504\n"));
+    world.Now = [] { return kOsloSummer; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    QCheckBox* dst = Control<QCheckBox>(window, "chkDST", 0);
+    ASSERT_TRUE(dst->isChecked());
+    ASSERT_FALSE(dst->isEnabled());
+    QCheckBox enabled;
+    enabled.setPalette(dst->palette());
+    enabled.setGeometry(dst->geometry());
+    enabled.setChecked(true);
+    const auto look = [](QWidget* box) { return box->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(look(dst), look(&enabled));
+    dst->setChecked(false);
+    EXPECT_NE(look(dst), look(&enabled)) << "the mark shows";
+}
+
 TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
     WriteSettings(RowSettings("1,2"));
     FakeChooser chooser;
