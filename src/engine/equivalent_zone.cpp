@@ -40,7 +40,8 @@ int FindEquivalentTZ(const CityTable& cities, const SystemZoneYear& zone, int ye
     for (int i = 1; i <= cities.CityCount(); ++i) {
         if (cities.CityIsAlias(i)) continue;
         const std::string& line = cities.CityLine(i);
-        if (line.size() < 59) continue;
+        // Blank columns: a place without time-zone data.
+        if (line.size() < 59 || Trimmed(std::string_view(line).substr(0, 7)).empty()) continue;
         const double offset = LocaleTextToNumber(line.substr(0, 7), decimalSeparator);
         // Offsets are whole seconds; a column holds them to the hundredth of an hour.
         if (std::abs(offset - zone.StdOffset) * 3600 >= 30) continue;

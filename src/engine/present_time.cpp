@@ -31,12 +31,16 @@ std::string GmtText(int seconds) {
 
 }  // namespace
 
+bool HasTimeZoneData(const World& world, int city) {
+    return city >= 1 && city <= world.Cities.CityCount() && world.Cities.CityZoneLink(city) > 0;
+}
+
 SerialDate RefreshPresentTime(World& world) {
     Entry& own = world.Entries[kOwnEntry];
     Entry& utc = world.Entries[kUtcEntry];
     if (!world.UtcNow) {
         own.EntryTime = world.Now();
-        if (own.EntryCity == 0) {
+        if (!HasTimeZoneData(world, own.EntryCity)) {
             // No rules to follow: the offsets the own place had last (none for a place never
             // found).
             utc.EntryTime = own.EntryTime.AddHours(-(own.EntryStdOffset + own.EntryDstOffset));
@@ -50,8 +54,8 @@ SerialDate RefreshPresentTime(World& world) {
     }
 
     utc.EntryTime = world.UtcNow();
-    if (own.EntryCity == 0) {
-        // An own place the tables do not know has no time of its own; the PC clock stands in.
+    if (!HasTimeZoneData(world, own.EntryCity)) {
+        // An own place without time-zone data has no time of its own; the PC clock stands in.
         own.EntryTime = world.Now ? world.Now() : utc.EntryTime;
         return utc.EntryTime;
     }
@@ -67,9 +71,8 @@ std::string OwnPlaceZoneMismatch(const World& world, SerialDate utc) {
     std::string zone = world.SystemTimeZone->Id();
     zone = zone.empty() ? "The system time zone" : "The system time zone " + zone;
     const std::string systemPart = zone + " is at " + GmtText(*system) + " now";
-    if (own.EntryCity == 0)
-        return "Entry 1 '" + own.EntryCityName + "' is not a place Chronivo knows. " + systemPart +
-               ".";
+    if (!HasTimeZoneData(world, own.EntryCity))
+        return "Entry 1 '" + own.EntryCityName + "' has no time zone data. " + systemPart + ".";
     const int ownSeconds =
         static_cast<int>(std::lround((own.EntryStdOffset + own.EntryDstOffset) * 3600));
     if (ownSeconds == *system) return {};

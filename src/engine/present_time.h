@@ -4,6 +4,10 @@
 
 namespace chronivo {
 
+// Whether a place has a time of its own: it is in the city table and its zone lines were read.
+// A place whose lines the table check rejected has none (see HistoricError.txt).
+bool HasTimeZoneData(const World& world, int city);
+
 // Brings the own place and Universal Time up to the present, as every clock tick does:
 // EntryTime of entry 2 becomes the present UTC, and entry 1 gets its local time, offsets and
 // DST period at that instant. Returns the present UTC.

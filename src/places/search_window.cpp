@@ -59,6 +59,7 @@ int RowOfChoice(const World& world, const QString& choiceText) {
 
 QString CurrentTimeOfPlace(World& world, int city) {
     const SerialDate utc = RefreshPresentTime(world);
+    if (!HasTimeZoneData(world, city)) return {};
 
     LocalDateQuery place;
     place.City = city;

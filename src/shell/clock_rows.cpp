@@ -79,7 +79,8 @@ ClockRow ClockRows::ComputeRow(int entryNumber) {
     Entry& entry = world_.Entries[static_cast<std::size_t>(entryNumber)];
     if (entry.EntryCityName.empty()) return row;
 
-    if (entryNumber > kUtcEntry && entry.EntryCity != 0) {
+    const bool hasTime = HasTimeZoneData(world_, entry.EntryCity);
+    if (entryNumber > kUtcEntry && hasTime) {
         const LocalDate local = world_.GetLocalDate(
             {.City = entry.EntryCity, .Time = world_.Entries[kUtcEntry].EntryTime});
         entry.EntryTime = local.LocalTime;
@@ -93,9 +94,10 @@ ClockRow ClockRows::ComputeRow(int entryNumber) {
         return row;
     }
     row.NameText = entry.EntryOwnName.empty() ? entry.EntryCityName : entry.EntryOwnName;
-    // A place the city table does not know has no rules, so it has no time to show.
-    row.TimeText = entry.EntryCity == 0 ? kUnknownEntryText : RowTime(entry);
-    row.DstChecked = entry.EntryCity != 0 && entry.EntryDstOffset != 0;
+    // A place the city table does not know has no rules, so it has no time to show; nor has one
+    // whose zone lines the table check rejected.
+    row.TimeText = entry.EntryCity == 0 ? kUnknownEntryText : hasTime ? RowTime(entry) : kNoZoneDataText;
+    row.DstChecked = hasTime && entry.EntryDstOffset != 0;
     return row;
 }
 

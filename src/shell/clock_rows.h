@@ -17,6 +17,9 @@ inline constexpr int kClockRowCount = 9;
 
 // The time text of a row whose entry names a place the city table does not know.
 inline constexpr const char* kUnknownEntryText = "***  Unknown entry, please reselect  ***";
+// The time text of a row whose place has no time-zone data (its lines in Historic.txt were
+// rejected).
+inline constexpr const char* kNoZoneDataText = "***  No time zone data, see HistoricError.txt  ***";
 // The name and flag of entry 2's row.
 inline constexpr const char* kUtcEntryName = "GMT (UTC)";
 inline constexpr const char* kUtcFlagPicture = "gb.gif";

@@ -694,6 +694,32 @@ TEST_F(ShellMainWindow, TheDstMarkIsDrawnAsOnAnEnabledBox) {
     EXPECT_NE(look(dst), look(&enabled)) << "the mark shows";
 }
 
+TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
+    // Iceland's one zone line ends at an until the table check rejects.
+    std::string historic = ReadFile(world.ProgramFolder / "Historic.txt");
+    const std::string good = "Iceland\n0:00\t-\tmax";
+    ASSERT_NE(historic.find(good), std::string::npos);
+    historic.replace(historic.find(good), good.size(), "Iceland\n0:00\t-\t27Ma");
+    std::ofstream(world.ProgramFolder / "Historic.txt") << historic;
+
+    for (const char* own : {"Norway, Oslo", "Iceland"}) {
+        WriteSettings(RowSettings("1,2,3", "MyLocal=" + std::string(own) + "\n"));
+        world.UtcNow = [] { return kOsloWinter.AddHours(-1); };
+        world.Now = [] { return kOsloWinter; };
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+        const std::string errors = ReadFile(world.ProgramFolder / "HistoricError.txt");
+        EXPECT_NE(errors.find("Until Date not correct : 27Ma\n"), std::string::npos) << errors;
+        EXPECT_NE(errors.find("City/country : Iceland rule"), std::string::npos) << errors;
+        const int icelandRow = std::string(own) == "Iceland" ? 0 : 2;
+        EXPECT_EQ(RowText(window, "lblTime", icelandRow), kNoZoneDataText) << own;
+        EXPECT_EQ(RowText(window, "lblTime", 1), "08:30:00 +0000") << own;
+        window.FillTimeZoneForm();
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+        EXPECT_TRUE(endCodes.empty()) << own;
+    }
+}
+
 TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
     WriteSettings(RowSettings("1,2"));
     FakeChooser chooser;
