@@ -627,7 +627,7 @@ std::string UnusableSettingsReason(const std::filesystem::path& file) {
     } catch (const std::exception&) {
         return "it cannot be read";
     }
-    if (Trim(bytes).find_first_not_of("\r\n") == std::string_view::npos) return "it is empty";
+    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return "it is empty";
     if (bytes.find('\0') != std::string::npos) return "it is not a text file";
     return {};
 }

@@ -573,7 +573,7 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
         const char* reason;
     };
     const Case cases[] = {
-        {"empty", [&] { std::ofstream(ini) << "\n\n"; }, "it is empty"},
+        {"empty", [&] { std::ofstream(ini) << " \n\t\r\n"; }, "it is empty"},
         {"binary", [&] { std::ofstream(ini, std::ios::binary) << std::string("MyLocal=x\0\x01", 12); },
          "it is not a text file"},
         {"unreadable", [&] { std::filesystem::create_directory(ini); }, "it cannot be read"},
