@@ -60,6 +60,16 @@ protected:
 
     fs::path Folder() const { return folder.path().toStdString(); }
 
+    // Starts the program and waits until it has its signal handlers.
+    void StartProgram() {
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(5000));
+        QElapsedTimer waited;
+        waited.start();
+        while (!CatchesSigterm(process.processId()) && waited.elapsed() < 5000) {
+        }
+    }
+
     QTemporaryDir folder;
     QProcess process;
 };
@@ -69,8 +79,7 @@ TEST_F(ChronivoProcess, ASignalDuringAStartupMessageWritesTheSettingsAndEnds) {
         SCOPED_TRACE(signo);
         std::ofstream(Folder() / "timezone.ini")
             << "MyLocal=Norway, Oslo\nLocal1=Iceland\nFirstTime=0\nSelectedEntries=1,2,3\n";
-        process.start();
-        ASSERT_TRUE(process.waitForStarted(5000));
+        StartProgram();
         // Start-up reaches the flag message and waits there.
         test::HandleEventsFor(1500);
         ASSERT_EQ(process.state(), QProcess::Running);
@@ -86,12 +95,7 @@ TEST_F(ChronivoProcess, ASignalDuringAStartupMessageWritesTheSettingsAndEnds) {
 
 TEST_F(ChronivoProcess, ASignalAsSoonAsTheProgramRunsStillRunsTheShutdown) {
     fs::remove(Folder() / "timezone.ini");
-    process.start();
-    ASSERT_TRUE(process.waitForStarted(5000));
-    QElapsedTimer waited;
-    waited.start();
-    while (!CatchesSigterm(process.processId()) && waited.elapsed() < 5000) {
-    }
+    StartProgram();
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -100,8 +104,7 @@ TEST_F(ChronivoProcess, ASignalAsSoonAsTheProgramRunsStillRunsTheShutdown) {
 }
 
 TEST_F(ChronivoProcess, ASecondSignalDuringTheShutdownEndsTheProgramAtOnce) {
-    process.start();
-    ASSERT_TRUE(process.waitForStarted(5000));
+    StartProgram();
     test::HandleEventsFor(1500);
     ASSERT_EQ(process.state(), QProcess::Running);
     // SIGSTOP holds the process so that both signals arrive before it handles the first.
