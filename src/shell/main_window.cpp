@@ -24,6 +24,7 @@
 #include "shell/row_style.h"
 #include "shell/file_dialogs.h"
 #include "shell/settings_file.h"
+#include "shell/window_placement.h"
 #include "tools/report_editor.h"
 
 namespace chronivo {
@@ -195,6 +196,16 @@ void MainWindow::BuildRows(QWidget* central) {
     heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     heading->setGeometry(TwipsRect(3600, 0, 3400, 240));
 
+    // Shown while the own place's offset differs from the system zone's: the clocks are still
+    // right, but offsets from the own place and the tools' defaults follow entry 1.
+    lblZoneMismatch_ = new QLabel(tr("Entry 1 differs from the system time zone"), central);
+    lblZoneMismatch_->setObjectName("lblZoneMismatch");
+    lblZoneMismatch_->setGeometry(TwipsRect(240, 0, 4200, 240));
+    QPalette warning = lblZoneMismatch_->palette();
+    warning.setColor(QPalette::WindowText, QColor(Qt::red));
+    lblZoneMismatch_->setPalette(warning);
+    lblZoneMismatch_->hide();
+
     const auto named = [](QWidget* widget, const char* name, int k) {
         widget->setObjectName(QString("%1_%2").arg(name).arg(k));
         return widget;
@@ -223,8 +234,15 @@ void MainWindow::BuildRows(QWidget* central) {
         chkDST_[i] = new QCheckBox(central);
         named(chkDST_[i], "chkDST", k)->setGeometry(TwipsRect(6600, y, 255, 255));
         chkDST_[i]->setToolTip(tr("Show if city is on DST (readonly)"));
-        // Only the clock sets the box.
+        // Only the clock sets the box. Disabled, it would be drawn greyed out and the mark
+        // would hardly show, so the disabled look is that of an enabled box.
         chkDST_[i]->setEnabled(false);
+        QPalette dstColours = chkDST_[i]->palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            dstColours.setColor(QPalette::Disabled, r, dstColours.color(QPalette::Active, r));
+        }
+        chkDST_[i]->setPalette(dstColours);
 
         for (QLabel* label : {lblCity_[i], lblTime_[i]}) label->setTextFormat(Qt::PlainText);
         for (QLabel* clickable : {lblNum_[i], lblCity_[i], lblTime_[i], picFlag_[i]})
@@ -342,9 +360,11 @@ void MainWindow::SetCheckBoxesFromSettings() {
 }
 
 void MainWindow::PositionWindow() {
-    // A saved position (twips) is used as it is; none (both 0) centres the window.
+    // A saved position (twips) is used as far as it keeps the window on a present screen; none
+    // (both 0) centres the window.
     if (world_.Config.MainTop != 0 || world_.Config.MainLeft != 0) {
-        move(world_.Config.MainLeft / kTwipsPerPixel, world_.Config.MainTop / kTwipsPerPixel);
+        MoveOnScreen(*this, QPoint(world_.Config.MainLeft / kTwipsPerPixel,
+                                   world_.Config.MainTop / kTwipsPerPixel));
         return;
     }
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -370,6 +390,8 @@ void MainWindow::PaintMainWindow() {
         for (std::size_t i = 0; i < kClockRowCount; ++i) {
             paint(lblCity_[i], cityFont, s.CityForeground, s.CityBackground);
             paint(lblTime_[i], timeFont, s.TimeForeground, s.TimeBackground);
+            // Another font fits another part of a long name.
+            ShowCityName(static_cast<int>(i));
         }
     } catch (const std::exception& e) {
         throw FatalError("PaintMainWindow", e.what());
@@ -404,6 +426,7 @@ void MainWindow::FillTimeZoneForm() {
         AdjustBestHeight();
         const ClockRowsRefresh& refresh = clockRows_.Refresh();
         SetFirstNumberMarked(refresh.OwnPlaceFirst);
+        ShowZoneMismatch(refresh.ZoneMismatch);
         for (int k = 0; k < refresh.ShownRows; ++k) {
             const auto i = static_cast<std::size_t>(k);
             ShowRow(k, refresh.Rows[i], refresh.Updates[i]);
@@ -415,6 +438,13 @@ void MainWindow::FillTimeZoneForm() {
     } catch (const std::exception& e) {
         throw FatalError("FillTimeZoneForm", e.what());
     }
+}
+
+void MainWindow::ShowZoneMismatch(const std::string& mismatch) {
+    const QString tip = QString::fromStdString(mismatch);
+    if (lblZoneMismatch_->toolTip() != tip) lblZoneMismatch_->setToolTip(tip);
+    if (lblZoneMismatch_->isVisibleTo(this) == mismatch.empty())
+        lblZoneMismatch_->setVisible(!mismatch.empty());
 }
 
 void MainWindow::SetFirstNumberMarked(bool marked) {
@@ -431,7 +461,10 @@ void MainWindow::SetFirstNumberMarked(bool marked) {
 
 void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
     const auto i = static_cast<std::size_t>(k);
-    if (update.WriteName) lblCity_[i]->setText(QString::fromStdString(row.NameText));
+    if (update.WriteName) {
+        cityNames_[i] = QString::fromStdString(row.NameText);
+        ShowCityName(k);
+    }
     if (update.WriteTime) lblTime_[i]->setText(QString::fromStdString(row.TimeText));
     switch (update.Flag) {
         case FlagChange::Keep: break;
@@ -439,6 +472,16 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
         case FlagChange::Hide: picFlag_[i]->hide(); break;
     }
     chkDST_[i]->setChecked(row.DstChecked);
+}
+
+void MainWindow::ShowCityName(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    QLabel* label = lblCity_[i];
+    const QString& name = cityNames_[i];
+    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width());
+    if (label->text() != shown) label->setText(shown);
+    const QString clickTip = tr("Click to select from list");
+    label->setToolTip(shown == name ? clickTip : name + "\n" + clickTip);
 }
 
 void MainWindow::ShowRowFlag(int k, const QString& picture) {
@@ -544,7 +587,6 @@ void MainWindow::StopClocks() {
 }
 
 void MainWindow::RefreshClocks() {
-    world_.Entries[kOwnEntry].EntryTime = world_.Now();
     FillTimeZoneForm();
     if (!state_.StartupInProgress) {
         if (!isMinimized()) show();

@@ -138,7 +138,13 @@ private:
     // Writes one row's changed name, time and flag and its DST box.
     void ShowRow(int k, const ClockRow& row, const RowUpdate& update);
     void ShowRowFlag(int k, const QString& picture);
+    // Shows row k's name, cut with "…" where it is wider than the row; the tip then holds it
+    // whole.
+    void ShowCityName(int k);
     void SetFirstNumberMarked(bool marked);
+    // Shows the notice that entry 1 is not in the system's zone, with the details in its tip;
+    // hides it when `mismatch` is empty.
+    void ShowZoneMismatch(const std::string& mismatch);
     // A click on row k's number, name, time or flag.
     void OnRowClicked(int k);
     // The row (0..8) whose control `widget` is, or -1.
@@ -173,6 +179,7 @@ private:
     QCheckBox* chkUseAllCities_ = nullptr;
     QLabel* lblUseAMPM_ = nullptr;
     QLabel* lblUseAllCities_ = nullptr;
+    QLabel* lblZoneMismatch_ = nullptr;
 
     // The row control sets, index k = row - 1.
     std::array<QLabel*, kClockRowCount> lblNum_{};
@@ -180,6 +187,8 @@ private:
     std::array<QLabel*, kClockRowCount> lblTime_{};
     std::array<QLabel*, kClockRowCount> picFlag_{};
     std::array<QCheckBox*, kClockRowCount> chkDST_{};
+    // The whole name of each row, of which the label may show only the start.
+    std::array<QString, kClockRowCount> cityNames_{};
     ClockRows clockRows_;
     bool firstNumberMarked_ = false;
     // FLAG.ZIP, opened at the first flag shown.

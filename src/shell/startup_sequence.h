@@ -48,6 +48,10 @@ public:
 
 private:
     std::filesystem::path CityFile() const { return world_.ProgramFolder / "city.txt"; }
+    // A first start in a zone the zone-id map does not know: the own place becomes the first
+    // distinct city whose offset and DST dates this year are the system zone's (it stays GMT
+    // when none is).
+    void TakeEquivalentOwnPlace();
     // Looks the eleven entries up by name: their place and its standard offset now.
     void ResolveEntries();
 
