@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cli/update_commands.h"
 #include "data/text_file.h"
 #include "engine/fatal_error.h"
 #include "engine/world.h"
@@ -27,6 +28,8 @@ constexpr const char* kUsage =
     "[--repeated-hour-dst]\n"
     "       chronivo-cli [--tables DIR] convert --batch FILE\n"
     "       chronivo-cli [--tables DIR] check\n";
+
+void PrintUsage() { std::cerr << kUsage << chronivo::cli::kUpdateUsage; }
 
 SerialDate PcClockNow() {
     const std::time_t t = std::time(nullptr);
@@ -164,18 +167,23 @@ int Run(const std::vector<std::string>& args) {
     }
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
+    if (!rest.empty() && rest[0] == "update")
+        return cli::RunUpdate(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "table-changes")
+        return cli::RunTableChanges({rest.begin() + 1, rest.end()});
     if (rest.size() == 3 && rest[0] == "convert" && rest[1] == "--batch")
         return ConvertBatch(world, rest[2]);
     if ((rest.size() == 4 || rest.size() == 5) && rest[0] == "convert" &&
         (rest[2] == "--utc" || rest[2] == "--local")) {
         const bool repeated = rest.size() == 5;
         if (repeated && (rest[2] != "--local" || rest[4] != "--repeated-hour-dst")) {
-            std::cerr << kUsage;
+            PrintUsage();
             return 2;
         }
         return ConvertOne(world, rest[1], rest[2], rest[3], repeated);
     }
-    std::cerr << kUsage;
+    PrintUsage();
     return 2;
 }
 

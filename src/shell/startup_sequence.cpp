@@ -38,7 +38,7 @@ void StartupSequence::Run() {
     InitializeFlags(world_, boxes_, mainWindow_);
     world_.Cities.ReadCountryList(CityFile(), &world_.Flags);
     LoadZoneTables();
-    ResolveEntries();
+    ResolveEntries(world_);
 
     world_.Entries[kOwnEntry].EntryTime = world_.Now();
     window_.FillTimeZoneForm();
@@ -50,15 +50,15 @@ void StartupSequence::LoadZoneTables() {
     world_.FillZoneColumns();
 }
 
-void StartupSequence::ResolveEntries() {
+void ResolveEntries(World& world) {
     for (int e = 1; e <= kEntryCount; ++e) {
-        Entry& entry = world_.Entries[e];
-        const int city = world_.Cities.GetCountryBinary(entry.EntryCityName);
+        Entry& entry = world.Entries[e];
+        const int city = world.Cities.GetCountryBinary(entry.EntryCityName);
         if (city == 0) continue;
         entry.EntryCity = city;
-        const std::string offset = world_.Cities.CityLine(city).substr(0, 7);
-        entry.EntryStdOffset = LocaleTextToNumber(ToLocaleDecimal(offset, world_.DecimalSeparator),
-                                                  world_.DecimalSeparator);
+        const std::string offset = world.Cities.CityLine(city).substr(0, 7);
+        entry.EntryStdOffset = LocaleTextToNumber(ToLocaleDecimal(offset, world.DecimalSeparator),
+                                                  world.DecimalSeparator);
     }
 }
 
