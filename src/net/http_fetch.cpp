@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 namespace chronivo {
 namespace {
@@ -24,7 +25,7 @@ bool IsUnreachable(QNetworkReply::NetworkError error) {
 }  // namespace
 
 FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const FetchLimits& limits,
-                     const FetchProgress& progress) {
+                     const FetchObserver& observer) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -45,8 +46,14 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
         if (received > limits.MaxBytes) abortWith(Stop::TooLarge);
-        else if (progress && progress(received, total)) abortWith(Stop::Cancelled);
+        else if (observer.Progress) observer.Progress(received, total);
     });
+    if (observer.Started) {
+        QPointer<QNetworkReply> running(reply);
+        observer.Started([running, &abortWith] {
+            if (running && !running->isFinished()) abortWith(Stop::Cancelled);
+        });
+    }
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // The window stays alive meanwhile: its Cancel button must work.

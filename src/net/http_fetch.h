@@ -32,12 +32,16 @@ struct FetchResult {
     bool Ok() const { return Result == Outcome::Done; }
 };
 
-// Reports progress (bytes received, total or -1) and returns true to cancel the download.
-using FetchProgress = std::function<bool(qint64 received, qint64 total)>;
+// Who watches a download: told when it starts, with a way to cancel it, and of its progress
+// (bytes received, total or -1).
+struct FetchObserver {
+    std::function<void(std::function<void()> cancel)> Started;
+    std::function<void(qint64 received, qint64 total)> Progress;
+};
 
 // Downloads one address over HTTP(S), handling events until it is done (the user interface stays
 // alive). Follows at most `limits.MaxRedirects` redirects, never from https to http.
 FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const FetchLimits& limits,
-                     const FetchProgress& progress = {});
+                     const FetchObserver& observer = {});
 
 }  // namespace chronivo

@@ -41,9 +41,12 @@ bool IsPlaceholderAddress(const std::string& address) {
 
 FetchResult TableUpdater::Fetch(const std::string& directory, const std::string& file,
                                 UpdateDialogue& dialogue) {
-    const QString name = QString::fromStdString(file);
-    return FetchUrl(network_, QUrl(QString::fromStdString(directory + file)), limits_,
-                    [&](qint64 received, qint64 total) { return dialogue.Progress(name, received, total); });
+    FetchObserver observer;
+    observer.Started = [&](std::function<void()> cancel) {
+        dialogue.DownloadStarted(QString::fromStdString(file), std::move(cancel));
+    };
+    observer.Progress = [&](qint64 received, qint64 total) { dialogue.Progress(received, total); };
+    return FetchUrl(network_, QUrl(QString::fromStdString(directory + file)), limits_, observer);
 }
 
 UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVersion, bool manual,

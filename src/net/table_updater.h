@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data/server_file.h"
@@ -24,10 +25,9 @@ public:
     virtual bool Ask(TableQuestion question, const QString& text) = 0;
     // The one message of a failed or refused update.
     virtual void ShowFailure(const QString& message) = 0;
-    // A download of `file` is under way; returns true to cancel it.
-    virtual bool Progress(const QString& /*file*/, qint64 /*received*/, qint64 /*total*/) {
-        return false;
-    }
+    // A download of `file` starts; `cancel` stops it (valid until the next download starts).
+    virtual void DownloadStarted(const QString& /*file*/, std::function<void()> /*cancel*/) {}
+    virtual void Progress(qint64 /*received*/, qint64 /*total*/) {}
     // The downloads are over (the progress indication may go).
     virtual void DownloadsDone() {}
 };

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -208,6 +209,7 @@ TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {
     WriteSettings("");
     FetchLimits limits;
     limits.StallTimeoutMs = 1000;
+    limits.MaxBytes = 4096;
     auto window = StartWindow(limits);
     struct Case {
         const char* what;
@@ -219,6 +221,7 @@ TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {
         {"error page", "/files/Historic.txt", HttpAnswer::Serve("<html>Service unavailable</html>\n"), "error lines"},
         {"empty city list", "/files/city.txt", HttpAnswer::Serve(""), "no places"},
         {"stalled", "/files/city.txt", HttpAnswer::Stall(), "timed out"},
+        {"too large", "/files/Historic.txt", HttpAnswer::Serve(std::string(5000, '#') + "\n"), "larger than 4096 bytes"},
     };
     for (const Case& c : cases) {
         site.SetFile("/files/Historic.txt", NewHistoric());
@@ -232,6 +235,24 @@ TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {
         ExpectOldTablesInUse();
         EXPECT_EQ(window->findChild<QDialog*>("frmInfo"), nullptr) << c.what;
     }
+}
+
+TEST_F(Internet, CancelInTheProgressWindowStopsTheDownload) {
+    WriteSettings("");
+    site.Set("/files/Historic.txt", HttpAnswer::StallAfterPart(NewHistoric()));
+    FetchLimits limits;
+    limits.StallTimeoutMs = 5000;
+    auto window = StartWindow(limits);
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto* progress = window->findChild<QProgressDialog*>("dlgDownloadProgress");
+        if (progress && progress->isVisible()) progress->findChild<QPushButton*>()->click();
+    });
+    cancel.start(20);
+    Trigger(*window, "mnuDownload");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.LastPrompt().contains("was cancelled")) << boxes.LastPrompt().toStdString();
+    ExpectOldTablesInUse();
 }
 
 TEST(TableChangesWindow, ListsTheNotesOfTheVersionInUseOrNothing) {

@@ -111,7 +111,7 @@ private:
 
 // What the HTTP server answers for one path.
 struct HttpAnswer {
-    enum class Kind { Serve, Stall, CloseEarly, Redirect };
+    enum class Kind { Serve, Stall, CloseEarly, StallAfterPart, Redirect };
     Kind How = Kind::Serve;
     std::string Body;
     int Status = 200;
@@ -122,6 +122,8 @@ struct HttpAnswer {
     static HttpAnswer Stall() { return {Kind::Stall, {}, 200, {}}; }
     // Announces twice the body's length, sends the body and closes.
     static HttpAnswer CloseEarly(std::string body) { return {Kind::CloseEarly, std::move(body), 200, {}}; }
+    // Announces the body's length, sends its first half and never the rest.
+    static HttpAnswer StallAfterPart(std::string body) { return {Kind::StallAfterPart, std::move(body), 200, {}}; }
     static HttpAnswer Redirect(std::string location) { return {Kind::Redirect, {}, 302, std::move(location)}; }
 };
 
@@ -178,6 +180,10 @@ private:
                 break;
             case HttpAnswer::Kind::CloseEarly:
                 LoopbackServer::SendAll(fd, head(200, answer.Body.size() * 2) + answer.Body);
+                break;
+            case HttpAnswer::Kind::StallAfterPart:
+                LoopbackServer::SendAll(fd, head(200, answer.Body.size()) + answer.Body.substr(0, answer.Body.size() / 2));
+                server.WaitForStop(60000);
                 break;
             case HttpAnswer::Kind::Redirect:
                 LoopbackServer::SendAll(fd, head(302, 0, "Location: " + answer.Location + "\r\n"));

@@ -31,10 +31,10 @@ public:
         DownloadsDone();
         Show(message, MsgButtons::Ok);
     }
-    bool Progress(const QString& file, qint64 received, qint64 total) override {
+    void DownloadStarted(const QString& file, std::function<void()> cancel) override {
         // The small version file comes without a window: the check at start stays unseen
         // unless there is something to tell.
-        if (file == kServerFileName) return false;
+        if (file == kServerFileName) return;
         if (!progress_) {
             progress_ = new QProgressDialog(mainWindow_);
             progress_->setObjectName("dlgDownloadProgress");
@@ -44,10 +44,16 @@ public:
             progress_->setAutoReset(false);
             progress_->setAutoClose(false);
         }
+        QObject::disconnect(progress_, &QProgressDialog::canceled, &this_, nullptr);
+        QObject::connect(progress_, &QProgressDialog::canceled, &this_, std::move(cancel));
         progress_->setLabelText(QString("Downloading %1 ...").arg(file));
-        progress_->setMaximum(total > 0 ? static_cast<int>(std::min<qint64>(total, INT_MAX)) : 0);
-        progress_->setValue(total > 0 ? static_cast<int>(std::min(received, total)) : 0);
-        return progress_->wasCanceled();
+        progress_->setRange(0, 0);
+        progress_->show();
+    }
+    void Progress(qint64 received, qint64 total) override {
+        if (!progress_ || total <= 0) return;
+        progress_->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+        progress_->setValue(static_cast<int>(std::min(received, total)));
     }
     void DownloadsDone() override {
         if (progress_) progress_->deleteLater();
@@ -63,6 +69,8 @@ private:
     MessageBoxes& boxes_;
     QWidget* mainWindow_;
     QPointer<QProgressDialog> progress_;
+    // The receiver of the Cancel button's signal, so that each download's connection can go.
+    QObject this_;
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ TableInfoWindow::TableInfoWindow(const std::filesystem::path& programFolder,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstChanges_);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
-    resize(520, 320);
+    resize(680, 360);
 
     if (mainWindow) move(PlaceOverMainWindow(mainWindow->frameGeometry(), FrameSizeOver(*this, *mainWindow)));
     lstChanges_->addItems(ReadInfoFile(programFolder, tableVersion));
