@@ -10,7 +10,7 @@
 #include <iostream>
 #include <optional>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "data/time_protocol.h"
 #include "engine/settings.h"
 #include "engine/table_update.h"
@@ -215,10 +215,7 @@ int RunTableChanges(const std::vector<std::string>& args) {
         world.ProgramFolder = folder;
         world.StartupDate = UtcNow();
         world.Now = UtcNow;
-        world.Cities.ReadCountryList(folder / "city.txt");
-        const auto lines = ReadTextLines(folder / "Historic.txt");
-        if (!lines) throw std::runtime_error("cannot read " + (folder / "Historic.txt").string());
-        world.Historic.ReadHistoric(*lines, world.Cities, world.StartupDate);
+        world.LoadTables(World::HistoricErrorLog::Skip);
     };
     World before, after;
     load(before, args[0]);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 

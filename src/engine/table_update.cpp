@@ -4,9 +4,9 @@
 
 #include "data/city_table.h"
 #include "data/historic_table.h"
-#include "data/offset_text.h"
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
+#include "base/offset_text.h"
+#include "base/text_file.h"
+#include "base/fatal_error.h"
 #include "engine/world.h"
 
 namespace chronivo {

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <system_error>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/settings.h"
 #include "engine/table_update.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/server_file.h"
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 #include "net/http_fetch.h"
 
 class QNetworkAccessManager;

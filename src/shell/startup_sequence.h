@@ -52,9 +52,6 @@ public:
 
 private:
     std::filesystem::path CityFile() const { return world_.ProgramFolder / "city.txt"; }
-    // Reads the historic zone table (writing HistoricError.txt) and writes today's zone data
-    // into the city lines.
-    void LoadZoneTables();
 
     World& world_;
     ShellState& state_;

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/text_file.h"
 #include "engine/world.h"
 
 namespace chronivo {
@@ -44,8 +43,7 @@ protected:
         world.ProgramFolder = folder;
         world.StartupDate = kNow;
         world.Now = [] { return kNow; };
-        world.Cities.ReadCountryList(folder / "city.txt");
-        world.Historic.ReadHistoric(*ReadTextLines(folder / "Historic.txt"), world.Cities, kNow);
+        world.LoadTables(World::HistoricErrorLog::Skip);
     }
 
     fs::path folder;

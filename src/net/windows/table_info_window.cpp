@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "places/places_host.h"
 #include "places/search_window.h"
 
