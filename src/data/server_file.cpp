@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "base/text_file.h"
+
 namespace chronivo {
 namespace {
 
@@ -43,6 +45,25 @@ std::string ServerDirectory(std::string_view address) {
     return slash == std::string_view::npos ? std::string() : std::string(address.substr(0, slash + 1));
 }
 
+std::string HomePageAddress(std::string_view serverAddress) {
+    return ServerDirectory(serverAddress) + "index.html";
+}
+
+std::vector<std::string> TextLines(std::string_view bytes) {
+    const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
 bool IsSafeVersionName(std::string_view version) {
     if (version.empty() || version.size() > 40 || version[0] == '.') return false;
     for (unsigned char c : version)
@@ -78,7 +99,7 @@ UpdateDecision DecideUpdate(const ServerInfo& info, std::string_view tablesInUse
 std::string NewProgramMessage(std::string_view version, std::string_view serverAddress) {
     return "There is a new version of this program (Chronivo ver. " + std::string(version) +
            "). Please contact your distributor for a new version.\nYou could also try " +
-           ServerDirectory(serverAddress) + "index.html";
+           HomePageAddress(serverAddress);
 }
 
 std::string SameVersionQuestion(std::string_view version) {

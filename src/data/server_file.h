@@ -30,6 +30,13 @@ bool IsNewerVersion(std::string_view a, std::string_view b);
 // So ".../files/index.html" and ".../files/" give the same directory.
 std::string ServerDirectory(std::string_view address);
 
+// The home page: index.html in the directory of the server address.
+std::string HomePageAddress(std::string_view serverAddress);
+
+// Splits downloaded text into lines without their ends (LF or CR LF); text that is not valid
+// UTF-8 is taken as Windows-1252, as the program's files are.
+std::vector<std::string> TextLines(std::string_view bytes);
+
 // Whether a table version from the server may name a file of the program folder
 // (<version>.txt): letters, digits, ".", "-" and "_", not starting with ".", at most 40.
 bool IsSafeVersionName(std::string_view version);

@@ -60,6 +60,8 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
     if (!reply->isFinished()) loop.exec();
 
     const QString address = url.toDisplayString();
+    // The program quitting ends every event loop, this one too, with the download still running.
+    if (!reply->isFinished()) abortWith(Stop::Cancelled);
     const QNetworkReply::NetworkError error = reply->error();
     if (stop == Stop::Cancelled) {
         result.Result = FetchResult::Outcome::Cancelled;

@@ -34,6 +34,14 @@ fs::path DownloadPath(const fs::path& folder, const char* name) {
 
 }  // namespace
 
+QString NoHomeSiteMessage(const std::string& address) {
+    return QString("No home site is set (the setting CHV_Server is \"%1\").").arg(QString::fromStdString(address));
+}
+
+bool IsHomeSiteSet(const std::string& address) {
+    return IsWebAddress(ServerDirectory(address)) && !IsPlaceholderAddress(address);
+}
+
 bool IsPlaceholderAddress(const std::string& address) {
     const QString host = QUrl(QString::fromStdString(address)).host().toLower();
     return host == "example" || host.endsWith(".example");
@@ -52,10 +60,8 @@ FetchResult TableUpdater::Fetch(const std::string& directory, const std::string&
 UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVersion, bool manual,
                                 UpdateDialogue& dialogue, SerialDate now) {
     const std::string directory = ServerDirectory(settings.ServerAddress);
-    if (!IsWebAddress(directory) || IsPlaceholderAddress(directory)) {
-        const QString message =
-            QString("No home site is set for table updates (the setting CHV_Server is \"%1\").")
-                .arg(QString::fromStdString(settings.ServerAddress));
+    if (!IsHomeSiteSet(settings.ServerAddress)) {
+        const QString message = NoHomeSiteMessage(settings.ServerAddress);
         if (manual) dialogue.ShowFailure(message);
         return Outcome(Result::NoServer, {}, message);
     }
@@ -69,13 +75,13 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
         if (manual) dialogue.ShowFailure(message);
         return Outcome(unreachable ? Result::NoServer : Result::Failed, {}, message);
     }
-    const fs::path serverPath = folder_ / kServerFileName;
-    WriteBytes(serverPath, serverFile.Body);
-    const ServerInfo info = ReadServerInfo(ReadTextLines(serverPath).value_or(std::vector<std::string>{}));
+    // Read from what arrived, never from a file an earlier check may have left.
+    const ServerInfo info = ReadServerInfo(
+        TextLines(std::string_view(serverFile.Body.constData(), static_cast<std::size_t>(serverFile.Body.size()))));
+    WriteBytes(folder_ / kServerFileName, serverFile.Body);
 
     // Only a web address may replace the home site's; the server cannot point us at files.
-    if (info.NewServer && IsWebAddress(*info.NewServer) && !IsPlaceholderAddress(*info.NewServer))
-        settings.ServerAddress = *info.NewServer;
+    if (info.NewServer && IsHomeSiteSet(*info.NewServer)) settings.ServerAddress = *info.NewServer;
     const std::string tablesDirectory = ServerDirectory(settings.ServerAddress);
 
     const UpdateDecision decision =

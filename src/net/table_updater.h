@@ -77,6 +77,9 @@ private:
 
 // Whether an address points at a reserved placeholder domain (".example"), which is never asked.
 bool IsPlaceholderAddress(const std::string& address);
+// Whether a server address names a home site to ask: a web address, not a placeholder.
+bool IsHomeSiteSet(const std::string& address);
+QString NoHomeSiteMessage(const std::string& address);
 
 // The folder beside the tables where their previous copies are kept.
 inline constexpr const char* kBackupFolderName = "WorldMap";

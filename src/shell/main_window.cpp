@@ -15,6 +15,8 @@
 
 #include "base/offset_text.h"
 #include "engine/time_format.h"
+#include "data/server_file.h"
+#include "net/table_updater.h"
 #include "net/windows/server_check.h"
 #include "net/windows/time_sync_window.h"
 #include "places/search_window.h"
@@ -632,12 +634,15 @@ void MainWindow::ShowAbout() {
 void MainWindow::OpenHomePage() {
     // Opening the home page is a convenience: its failures are reported or ignored, never fatal.
     try {
-        const QUrl url(QString::fromStdString(world_.Config.ServerAddress) + "index.html");
-        if (!QDesktopServices::openUrl(url)) {
-            QString title;
-            MsgBoxOverWindow(*services_.Boxes, tr("Web page not opened, URL failed"),
-                             MsgButtons::Ok, MsgIcon::None, title, this);
-        }
+        const std::string& address = world_.Config.ServerAddress;
+        QString message;
+        if (!IsHomeSiteSet(address))
+            message = NoHomeSiteMessage(address);
+        else if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(HomePageAddress(address)))))
+            message = tr("Web page not opened, URL failed");
+        if (message.isEmpty()) return;
+        QString title;
+        MsgBoxOverWindow(*services_.Boxes, message, MsgButtons::Ok, MsgIcon::None, title, this);
     } catch (...) {
     }
 }

@@ -36,6 +36,15 @@ TEST(ServerInfo, DirectoryOfAnAddressDropsTheFileName) {
     EXPECT_EQ(ServerDirectory("http://h.test/files/index.html"), "http://h.test/files/");
     EXPECT_EQ(ServerDirectory("http://h.test/files/"), "http://h.test/files/");
     EXPECT_EQ(ServerDirectory("nothing"), "");
+    EXPECT_EQ(HomePageAddress("http://h.test/files/index.html"), "http://h.test/files/index.html");
+}
+
+TEST(ServerInfo, DownloadedTextIsSplitAsTheProgramsFilesAre) {
+    EXPECT_EQ(TextLines("NewServer=http://a/\r\nTimezonetableVersion=2030a"),
+              (std::vector<std::string>{"NewServer=http://a/", "TimezonetableVersion=2030a"}));
+    EXPECT_EQ(TextLines("ProgramVersion=2.0 \xe9" "d.\n\n"),
+              (std::vector<std::string>{"ProgramVersion=2.0 \u00e9d.", ""}));
+    EXPECT_TRUE(TextLines("").empty());
 }
 
 TEST(ServerInfo, OnlyPlainVersionTextsNameAFileAndOnlyWebAddressesAServer) {

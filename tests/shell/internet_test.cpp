@@ -18,6 +18,7 @@
 #include "net/windows/table_info_window.h"
 #include "net/windows/time_sync_window.h"
 #include "shell/main_window.h"
+#include "shell/settings_file.h"
 #include "shell_test_support.h"
 #include "support/loopback_servers.h"
 
@@ -255,6 +256,18 @@ TEST_F(Internet, CancelInTheProgressWindowStopsTheDownload) {
     ExpectOldTablesInUse();
 }
 
+TEST_F(Internet, NoPlaceholderAddressIsEverAsked) {
+    std::ofstream(Folder() / "timezone.ini") << "MyLocal=Norway, Oslo\nFirstTime=0\nCheckServerAt1=1\n";
+    auto window = StartWindow();
+    ASSERT_TRUE(WaitUntil([&] { return world.Config.CheckServerAt1 == 5; }, 3000));
+    EXPECT_TRUE(boxes.Shown().empty()) << "the check at start says nothing";
+    Trigger(*window, "mnuDownload");
+    Trigger(*window, "mnuHomePage");
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    for (const auto& box : boxes.Shown())
+        EXPECT_EQ(box.prompt, "No home site is set (the setting CHV_Server is \"https://chronivo.example/\").");
+}
+
 TEST(TableChangesWindow, ListsTheNotesOfTheVersionInUseOrNothing) {
     QTemporaryDir folder;
     std::ofstream(folder.path().toStdString() + "/2030a.txt") << "one\ntwo\n";
@@ -305,6 +318,8 @@ TEST_F(TimeSync, SetsTheClockFromTheServerAndPutsTheServerFirst) {
     EXPECT_TRUE(boxes.LastPrompt().contains("\n\nTime after synchronization:\n"));
     EXPECT_EQ(world.Config.TimeServers,
               (std::vector<std::string>{server.HostPort(), "first.invalid", "second.invalid", "fourth.invalid"}));
+    EXPECT_NE(FormatIniFile(world, 0, 0).find("Server01=" + server.HostPort() + "\nServer02=first.invalid\n"),
+              std::string::npos);
 }
 
 TEST_F(TimeSync, ARefusedClockIsReportedWithAHintAndTheListStays) {
