@@ -25,14 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Qt's networking needs an application object for its events.
-QCoreApplication& Application() {
+// Qt's networking needs an application object for its events; it lives until the program ends.
+void EnsureApplication() {
     static int argc = 1;
     static char name[] = "chronivo-cli";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    return app ? *app : *QCoreApplication::instance();
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
 }
 
 SerialDate UtcNow() {
@@ -117,7 +115,7 @@ int RunUpdate(const fs::path& folder, const std::vector<std::string>& args) {
     }
     if (server.empty()) return Usage();
 
-    Application();
+    EnsureApplication();
     Settings settings;
     settings.ServerAddress = server;
     if (const auto version = SettingValue(settingsFile, "TimezonetableVersion"); version && !version->empty())
@@ -176,7 +174,7 @@ int RunTimesync(const std::vector<std::string>& args) {
     }
     if (!server) return Usage();
 
-    Application();
+    EnsureApplication();
     const TimeExchangeResult exchange =
         RunTimeExchange(QString::fromStdString(server->Host), server->Port, timeoutMs);
     if (!exchange.Closed) {

@@ -1,6 +1,5 @@
 #include "net/table_updater.h"
 
-#include <QFile>
 #include <QUrl>
 #include <system_error>
 

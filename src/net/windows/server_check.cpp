@@ -1,6 +1,6 @@
 #include "net/windows/server_check.h"
 
-#include <QApplication>
+#include <QPointer>
 #include <QProgressDialog>
 #include <system_error>
 
@@ -56,7 +56,11 @@ public:
         progress_->setValue(static_cast<int>(std::min(received, total)));
     }
     void DownloadsDone() override {
-        if (progress_) progress_->deleteLater();
+        if (!progress_) return;
+        // Hidden now: the deletion waits for an outer event loop, and the changes window's own
+        // loop comes first.
+        progress_->hide();
+        progress_->deleteLater();
         progress_ = nullptr;
     }
 
@@ -78,8 +82,6 @@ private:
 ServerCheck::ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes,
                          std::function<void()> rebuildTables)
     : world_(world), host_(host), boxes_(boxes), rebuildTables_(std::move(rebuildTables)) {}
-
-ServerCheck::~ServerCheck() = default;
 
 UpdateOutcome ServerCheck::Run(bool manual) {
     QWidget* mainWindow = host_.MainWindowWidget();

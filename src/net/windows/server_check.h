@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QNetworkAccessManager>
-#include <QPointer>
 #include <functional>
 
 #include "net/http_fetch.h"
 #include "net/table_updater.h"
 
-class QProgressDialog;
-class QWidget;
 
 namespace chronivo {
 
@@ -23,7 +20,6 @@ struct World;
 class ServerCheck {
 public:
     ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes, std::function<void()> rebuildTables);
-    ~ServerCheck();
 
     void SetLimits(const FetchLimits& limits) { limits_ = limits; }
 
