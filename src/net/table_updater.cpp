@@ -89,6 +89,18 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
         dialogue.ShowNewProgram(QString::fromStdString(
             NewProgramMessage(*decision.NewProgramVersion, settings.ServerAddress)));
     const QString version = QString::fromStdString(decision.TableVersion);
+    const auto refuse = [&](Result result, const QString& why) {
+        dialogue.DownloadsDone();
+        const QString message =
+            QString("The time zone tables (ver. %1) were not installed: %2\nThe tables in use stay as they are.")
+                .arg(version, why);
+        dialogue.ShowFailure(message);
+        return Outcome(result, info, message);
+    };
+    // The version names the notes file; it must not name anything else.
+    if (decision.Question != TableQuestion::None && !IsSafeVersionName(decision.TableVersion))
+        return refuse(Result::Refused, "the server names its version in a way that is not a file name.");
+
     switch (decision.Question) {
         case TableQuestion::None:
             dialogue.DownloadsDone();
@@ -107,44 +119,8 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
         }
     }
 
-    const auto refuse = [&](Result result, const QString& why) {
-        dialogue.DownloadsDone();
-        const QString message =
-            QString("The time zone tables (ver. %1) were not installed: %2\nThe tables in use stay as they are.")
-                .arg(version, why);
-        dialogue.ShowFailure(message);
-        return Outcome(result, info, message);
-    };
-    // The version names the notes file; it must not name anything else.
-    if (!IsSafeVersionName(decision.TableVersion))
-        return refuse(Result::Refused, "the server names its version in a way that is not a file name.");
-
-    const fs::path newHistoric = DownloadPath(folder_, "Historic.txt");
-    const fs::path newCity = DownloadPath(folder_, "city.txt");
-    const auto removeDownloads = [&] {
-        std::error_code ignored;
-        fs::remove(newHistoric, ignored);
-        fs::remove(newCity, ignored);
-    };
-    for (const auto& [file, path] : {std::pair{"Historic.txt", newHistoric}, std::pair{"city.txt", newCity}}) {
-        const FetchResult fetched = Fetch(tablesDirectory, file, dialogue);
-        if (!fetched.Ok() || !WriteBytes(path, fetched.Body)) {
-            removeDownloads();
-            return refuse(Result::Failed, fetched.Ok() ? QString("%1 could not be saved.").arg(file)
-                                                       : fetched.Error);
-        }
-    }
-
-    const TableCheck check = CheckTableFiles(newCity, newHistoric, now);
-    if (!check.Usable) {
-        removeDownloads();
-        return refuse(Result::Refused, QString::fromStdString(check.Reason));
-    }
-    QString error;
-    if (!InstallTables(newCity, newHistoric, error)) {
-        removeDownloads();
-        return refuse(Result::Failed, error);
-    }
+    if (const auto failure = DownloadAndInstall(tablesDirectory, dialogue, now))
+        return refuse(failure->first, failure->second);
     settings.TimezonetableVersion = decision.TableVersion;
 
     // The notes are a courtesy: without them the changes window shows an empty list.
@@ -153,6 +129,35 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
     if (notes.Ok()) WriteBytes(folder_ / notesName, notes.Body);
     dialogue.DownloadsDone();
     return Outcome(Result::Updated, info);
+}
+
+std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadAndInstall(
+    const std::string& directory, UpdateDialogue& dialogue, SerialDate now) {
+    const fs::path newHistoric = DownloadPath(folder_, "Historic.txt");
+    const fs::path newCity = DownloadPath(folder_, "city.txt");
+    const auto removeDownloads = [&] {
+        std::error_code ignored;
+        fs::remove(newHistoric, ignored);
+        fs::remove(newCity, ignored);
+    };
+    for (const auto& [file, path] : {std::pair{"Historic.txt", newHistoric}, std::pair{"city.txt", newCity}}) {
+        const FetchResult fetched = Fetch(directory, file, dialogue);
+        if (!fetched.Ok() || !WriteBytes(path, fetched.Body)) {
+            removeDownloads();
+            return std::pair{Result::Failed, fetched.Ok() ? QString("%1 could not be saved.").arg(file) : fetched.Error};
+        }
+    }
+    const TableCheck check = CheckTableFiles(newCity, newHistoric, now);
+    if (!check.Usable) {
+        removeDownloads();
+        return std::pair{Result::Refused, QString::fromStdString(check.Reason)};
+    }
+    QString error;
+    if (!InstallTables(newCity, newHistoric, error)) {
+        removeDownloads();
+        return std::pair{Result::Failed, error};
+    }
+    return std::nullopt;
 }
 
 bool TableUpdater::InstallTables(const fs::path& newCity, const fs::path& newHistoric, QString& error) {

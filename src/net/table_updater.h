@@ -3,7 +3,9 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "data/server_file.h"
 #include "base/serial_date.h"
@@ -66,6 +68,10 @@ public:
 
 private:
     FetchResult Fetch(const std::string& directory, const std::string& file, UpdateDialogue& dialogue);
+    // Downloads both tables into temporary files, checks them and puts them in place; the
+    // failure and its reason, or nothing when the new tables are in use.
+    std::optional<std::pair<UpdateOutcome::Result, QString>> DownloadAndInstall(
+        const std::string& directory, UpdateDialogue& dialogue, SerialDate now);
     // Moves the checked downloads over city.txt and Historic.txt, backing the old pair up.
     bool InstallTables(const std::filesystem::path& newCity, const std::filesystem::path& newHistoric,
                        QString& error);
