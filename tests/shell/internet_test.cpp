@@ -90,7 +90,7 @@ protected:
         services.EndAtOnce = [](int) { ADD_FAILURE() << "the program ended"; };
         services.Quit = [] {};
         services.DownloadLimits = limits;
-        services.TimeSyncTimeoutMs = 1000;
+        services.TimeSyncTimeoutMs = 5000;
         services.Clock = &clock;
         auto window = std::make_unique<MainWindow>(world, services);
         EXPECT_TRUE(window->Start()) << boxes.LastPrompt().toStdString();
@@ -344,6 +344,7 @@ TEST_F(TimeSync, AReplyOfFiveBytesIsRefusedAndASilentServerTimesOut) {
     EXPECT_EQ(Log(sync).last(), "Time passed not valid. Clock not synchronized");
     EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:"));
 
+    sync.SetTimeout(1000);
     Sync(sync, 1);
     ASSERT_TRUE(WaitUntil([&] { return Log(sync).last() == "sockets closed"; }, 3000)) << "within the 1 s time-out";
     const QStringList log = Log(sync);
