@@ -15,6 +15,10 @@
 
 #include "base/offset_text.h"
 #include "engine/time_format.h"
+#include "data/server_file.h"
+#include "net/table_updater.h"
+#include "net/windows/server_check.h"
+#include "net/windows/time_sync_window.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
 #include "platform/desktop_editor.h"
@@ -91,6 +95,11 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     search_ = new SearchWindow(world_, *this, *services_.Boxes, errors_, this);
     select_ = new SelectZoneWindow(world_, *this, *services_.Boxes, errors_, this);
     chooser_ = select_;
+    timeSync_ = new TimeSyncWindow(world_, *services_.Boxes, errors_,
+                                   services_.Clock ? *services_.Clock : realtimeClock_, this);
+    timeSync_->SetTimeout(services_.TimeSyncTimeoutMs);
+    serverCheck_ = std::make_unique<ServerCheck>(world_, *this, *services_.Boxes, [this] { RebuildTables(); });
+    serverCheck_->SetLimits(services_.DownloadLimits);
     BuildMenu();
     BuildControls();
     setFixedSize(TwipsRect(0, 0, 7080, state_.BestHeight).size());
@@ -159,9 +168,11 @@ void MainWindow::BuildMenu() {
     info->menuAction()->setObjectName("mnuTimezoneInfo");
     AddMenuAction(info, "mnuWorldMap", "&World Map", false);
     AddMenuAction(info, "mnuCalcMapColors", "&Calculate map colors", false);
-    AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", false);
+    connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true), &QAction::triggered,
+            this, [this] { Handle("ReadServerVersion", [this] { serverCheck_->Run(true); }); });
     AddMenuAction(info, "mnuCheckWindowsSettings", "C&heck Windows Settings", false);
-    AddMenuAction(info, "mnuTimeSync", "&Time Synchronization", false);
+    connect(AddMenuAction(info, "mnuTimeSync", "&Time Synchronization", true), &QAction::triggered,
+            this, [this] { timeSync_->Open(); });
     connect(AddMenuAction(info, "mnuHomePage", "&Home page", true), &QAction::triggered, this,
             &MainWindow::OpenHomePage);
     connect(AddMenuAction(info, "mnuAbout", "&About", true), &QAction::triggered, this,
@@ -568,9 +579,25 @@ void MainWindow::ReplaceRowCity(int row) {
 // ---- The clock ----
 
 void MainWindow::OnClockTimer() {
-    // The automatic server check and the check of the system's time-zone settings run here,
-    // before the clocks start, once those parts of the program exist.
+    // The check of the system's time-zone settings runs here, before the clocks start, once that
+    // part of the program exists.
     RunClocks();
+    // The automatic server check waits until the window is up, so a slow server never holds
+    // the start.
+    QTimer::singleShot(0, this, [this] {
+        Handle("Clock Timer", [this] {
+            if (!serverCheck_->RunAtStart()) return;
+            world_.Entries[kOwnEntry].EntryTime = world_.Now();
+            FillTimeZoneForm();
+        });
+    });
+}
+
+void MainWindow::RebuildTables() {
+    world_.LoadTables();
+    ResolveEntries(world_);
+    clockRows_.SetRowsChanged();
+    FillTimeZoneForm();
 }
 
 void MainWindow::RunClocks() {
@@ -662,12 +689,15 @@ void MainWindow::ShowAbout() {
 void MainWindow::OpenHomePage() {
     // Opening the home page is a convenience: its failures are reported or ignored, never fatal.
     try {
-        const QUrl url(QString::fromStdString(world_.Config.ServerAddress) + "index.html");
-        if (!QDesktopServices::openUrl(url)) {
-            QString title;
-            MsgBoxOverWindow(*services_.Boxes, tr("Web page not opened, URL failed"),
-                             MsgButtons::Ok, MsgIcon::None, title, this);
-        }
+        const std::string& address = world_.Config.ServerAddress;
+        QString message;
+        if (!IsHomeSiteSet(address))
+            message = NoHomeSiteMessage(address);
+        else if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(HomePageAddress(address)))))
+            message = tr("Web page not opened, URL failed");
+        if (message.isEmpty()) return;
+        QString title;
+        MsgBoxOverWindow(*services_.Boxes, message, MsgButtons::Ok, MsgIcon::None, title, this);
     } catch (...) {
     }
 }

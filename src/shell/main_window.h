@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "engine/world.h"
+#include "net/http_fetch.h"
+#include "net/system_clock.h"
+#include "net/time_exchange.h"
 #include "places/places_host.h"
 #include "shell/clock_rows.h"
 #include "shell/error_boundary.h"
@@ -31,6 +34,8 @@ class FlagArchive;
 class EditorLauncher;
 class FileDialogs;
 class ReportEditor;
+class ServerCheck;
+class TimeSyncWindow;
 
 // What the main window needs from the world outside it. Tests replace the ways out so that the
 // test process lives on, and answer the message boxes in advance.
@@ -48,6 +53,11 @@ struct ShellServices {
     // The reports' editor and the file dialogs; null: the desktop's own.
     EditorLauncher* Editor = nullptr;
     FileDialogs* Files = nullptr;
+    // The limits of the table downloads and the time server's time-out.
+    FetchLimits DownloadLimits;
+    int TimeSyncTimeoutMs = kTimeExchangeTimeoutMs;
+    // The clock the time synchronisation sets; null for the computer's own.
+    SystemClock* Clock = nullptr;
 
     static ShellServices ForDesktop(MessageBoxes& boxes);
 };
@@ -82,6 +92,8 @@ public:
     // frmSearch and frmSelectZone, made with the main window and kept for the whole run.
     SearchWindow* Search() const { return search_; }
     SelectZoneWindow* SelectList() const { return select_; }
+    // frmTimeSync, made with the main window and kept for the whole run.
+    TimeSyncWindow* TimeSync() const { return timeSync_; }
 
     // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
     ReportEditor& Reports() { return *reports_; }
@@ -157,6 +169,8 @@ private:
     }
 
     void OnClockTimer();
+    // Reads the city list and the historic table again as start-up does, after an update.
+    void RebuildTables();
     void RefreshClocks();
     void OnUseAmPmToggled(bool checked);
     void OnUseAllCitiesToggled(bool checked);
@@ -199,6 +213,9 @@ private:
     RowCityChooser* chooser_ = nullptr;
     SearchWindow* search_ = nullptr;      // child window, owned by Qt
     SelectZoneWindow* select_ = nullptr;  // child window, owned by Qt
+    TimeSyncWindow* timeSync_ = nullptr;  // child window, owned by Qt
+    RealtimeClock realtimeClock_;
+    std::unique_ptr<ServerCheck> serverCheck_;
     std::array<QPointer<QWidget>, kToolWindowCount> toolWindows_{};
     bool waitCursorShown_ = false;
     bool shutdownDone_ = false;

@@ -48,7 +48,7 @@ void StartupSequence::Run() {
     // The city list again, now with its flags; the historic table; the zone columns.
     world_.LoadTables();
     if (firstStart && PlaceOfZone(world_, systemZoneId_).empty()) TakeEquivalentOwnPlace();
-    ResolveEntries();
+    ResolveEntries(world_);
 
     world_.Entries[kOwnEntry].EntryTime = world_.Now();
     window_.FillTimeZoneForm();
@@ -64,15 +64,15 @@ void StartupSequence::TakeEquivalentOwnPlace() {
         SetFirstStartOwnPlace(world_, std::string(world_.Cities.Name(city)));
 }
 
-void StartupSequence::ResolveEntries() {
+void ResolveEntries(World& world) {
     for (int e = 1; e <= kEntryCount; ++e) {
-        Entry& entry = world_.Entries[e];
-        const int city = world_.Cities.GetCountryBinary(entry.EntryCityName);
+        Entry& entry = world.Entries[e];
+        const int city = world.Cities.GetCountryBinary(entry.EntryCityName);
         if (city == 0) continue;
         entry.EntryCity = city;
-        const std::string offset = world_.Cities.CityLine(city).substr(0, 7);
-        entry.EntryStdOffset = LocaleTextToNumber(ToLocaleDecimal(offset, world_.DecimalSeparator),
-                                                  world_.DecimalSeparator);
+        const std::string offset = world.Cities.CityLine(city).substr(0, 7);
+        entry.EntryStdOffset = LocaleTextToNumber(ToLocaleDecimal(offset, world.DecimalSeparator),
+                                                  world.DecimalSeparator);
     }
 }
 
