@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "data/city_table.h"
@@ -328,6 +329,10 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     SerialDate previousUntil = SerialDate::Compose(700, 1, 1);
     std::vector<std::pair<int, int>> links;    // (group of place A, group of place B)
     std::vector<std::pair<int, int>> headers;  // (group, header line)
+    // Headers whose zone lines the check rejected: their places get no historic data, since the
+    // engine would otherwise read a line the check has found unreadable.
+    std::set<int> rejectedHeaders;
+    int placeHeader = 0;  // header line of the place whose zone lines follow; 0 = none
     // Groups given to alias cities with a header of their own; below every group in use.
     int nextOwnGroup = 0;
     for (int i = 1; i <= cities.CityCount(); ++i)
@@ -352,6 +357,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
 
         if (raw.rfind("Rule ", 0) == 0) {
             blockName = std::string(Trim(std::string_view(raw).substr(5)));
+            placeHeader = 0;
             if (RuleCount() >= kRuleCapacity) throw AbortError("Too many rules found > 500. Program aborts");
             ruleNames_.push_back(blockName);
             ruleHeaderLines_.push_back(k);
@@ -417,17 +423,21 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
                     errors.push_back("Until Date not correct : " + F[2]);
                     error = true;
                 }
-                // A line kept with an until out of order still reads; one whose offset or until
-                // cannot be read must not be guessed at.
+                // An offset or until the check cannot read is never guessed at, should the
+                // engine meet the line.
                 lines_.back().Unreadable =
                     !CheckGmtOffset(F[0]) || (F[2] != "max" && !ReadUntilField(F[2]));
             }
-            if (error) errors.push_back("Error in line " + Num(n) + " : " + raw);
+            if (error) {
+                errors.push_back("Error in line " + Num(n) + " : " + raw);
+                if (blockName.empty() && placeHeader != 0) rejectedHeaders.insert(placeHeader);
+            }
             continue;
         }
 
         // A place header, or a link line.
         blockName.clear();
+        placeHeader = 0;
         previousUntil = SerialDate::Compose(700, 1, 1);
         const auto notFound = [&](std::string_view name) {
             errors.push_back("Error in Historic.txt line " + Num(n) +
@@ -447,6 +457,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
                 // An alias city with its own zone lines leaves its distinct city's group.
                 if (cities.CityIsAlias(place)) cities.SetCityZoneLink(place, nextOwnGroup--);
                 headers.emplace_back(cities.CityZoneLink(place), k);
+                placeHeader = k;
             }
         }
     }
@@ -471,10 +482,10 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     for (const auto& [group, k] : headers) {
         auto it = groups.find(group);
         if (it == groups.end()) continue;
-        // A place with a zone line that cannot be read has no historic data: it is listed below
-        // with minus its header line.
-        const int link = HasUnreadableZoneLine(k) ? -k : k;
-        for (int i : it->second) cities.SetCityZoneLink(i, link);
+        // A rejected header still wins over later ones of the same place; its places keep their
+        // group number and are listed below.
+        if (!rejectedHeaders.contains(k))
+            for (int i : it->second) cities.SetCityZoneLink(i, k);
         groups.erase(it);
     }
     ReadLineValues();
@@ -484,12 +495,6 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
                              Num(cities.CityZoneLink(i)) + ")");
     }
     return errors;
-}
-
-bool HistoricTable::HasUnreadableZoneLine(int header) const {
-    for (int k = header + 1; k <= HistoricLineCount() && Line(k).IsDataLine; ++k)
-        if (Line(k).Unreadable) return true;
-    return false;
 }
 
 void HistoricTable::ReadLineValues() {

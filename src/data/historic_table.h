@@ -61,8 +61,8 @@ struct HistoricLine {
     // digit.
     bool IsDataLine = false;
     bool StartsWithDigit = false;
-    // A zone line whose offset or until the check cannot read: its place has no historic data,
-    // and the line has no values (the engine stops with an error rather than guess them).
+    // A zone line whose offset or until the check cannot read has no values: its place has no
+    // historic data, and should the engine meet it, it stops with an error rather than guess.
     bool Unreadable = false;
     // The line read as a zone line and as a rule line. A value that cannot be read fails only
     // when the engine uses it, with the error it would have met reading the text.
@@ -107,7 +107,6 @@ public:
     int LastRuleBlock(std::string_view name) const;
 
 private:
-    bool HasUnreadableZoneLine(int header) const;
     void ReadLineValues();
 
     std::vector<HistoricLine> lines_{1};
