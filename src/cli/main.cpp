@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cli/map_commands.h"
 #include "data/text_file.h"
 #include "engine/fatal_error.h"
 #include "engine/world.h"
@@ -164,6 +165,8 @@ int Run(const std::vector<std::string>& args) {
     }
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
+    if (const int code = RunMapCommand(world, rest, [](World& w) { LoadTables(w); }); code >= 0)
+        return code;
     if (rest.size() == 3 && rest[0] == "convert" && rest[1] == "--batch")
         return ConvertBatch(world, rest[2]);
     if ((rest.size() == 4 || rest.size() == 5) && rest[0] == "convert" &&
@@ -175,7 +178,7 @@ int Run(const std::vector<std::string>& args) {
         }
         return ConvertOne(world, rest[1], rest[2], rest[3], repeated);
     }
-    std::cerr << kUsage;
+    std::cerr << kUsage << kMapUsage;
     return 2;
 }
 
