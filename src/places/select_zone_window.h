@@ -55,6 +55,8 @@ class SelectZoneWindow : public QWidget, public RowCityChooser {
     void PreviewTime();
     void SelectPlace();
     void CancelSelect();
+    // Opens the world map centred on the selected place.
+    void JumpToMap();
 
     World& world_;
     PlacesHost& host_;

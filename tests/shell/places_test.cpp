@@ -161,11 +161,11 @@ TEST_F(SearchWindowTest, ControlsCarryTheirNamesCaptionsAndTips) {
     };
     const Control buttons[] = {
         {"cmdSearch", "Se&arch", "Search text in cities, countries and islands", true},
-        {"chkIslands", "Islands", "Search islands only", false},
+        {"chkIslands", "Islands", "Search islands only", true},
         {"cmdInformation", "&Info", "Get details sel.city", false},
         {"cmdSelect", "&Select", "Select city", true},
         {"cmdCancel", "&Cancel", "", true},
-        {"cmdJumpMap", "", "Jump to map with sel.city centered", false},
+        {"cmdJumpMap", "", "Jump to map with sel.city centered", true},
         {"chkAccents", "", "Search á for a", true},
         {"chkUseAll", "", "Uncheck=search distinct", true},
     };
@@ -434,7 +434,7 @@ TEST_F(SelectWindowTest, EndingsOfTheChoice) {
     EXPECT_EQ(window.objectName(), "frmSelectZone");
     EXPECT_EQ(window.windowTitle(), "Select City");
     EXPECT_EQ(Find<QPushButton>(window, "cmdJumpMap")->toolTip(), "Jump to map from selected city");
-    EXPECT_FALSE(Find<QPushButton>(window, "cmdJumpMap")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(window, "cmdJumpMap")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>(window, "cmdInformation")->isEnabled());
 
     enum class Ending { Select, Cancel, CloseBox };
