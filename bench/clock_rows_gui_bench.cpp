@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "shell/clock_rows.h"
 #include "shell/settings_file.h"
@@ -58,10 +58,8 @@ void BM_RefreshNineRows(benchmark::State& state) {
     world.ProgramFolder = folder;
     world.StartupDate = kStart;
     world.Now = [&now] { return now; };
-    world.Cities.ReadCountryList(folder / "city.txt");
-    const auto lines = ReadTextLines(folder / "Historic.txt");
-    world.Historic.ReadHistoric(*lines, world.Cities, kStart);
-    world.FillZoneColumns();
+    world.ProgramFolder = folder;
+    world.LoadTables(World::HistoricErrorLog::Skip);
     ChooseEntries(world);
     world.Formats.ParseTimeFormat(world.Config.TimeFormat, 1);
 

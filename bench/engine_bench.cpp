@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "data/flag_file.h"
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 
 namespace {
@@ -28,9 +28,7 @@ void Load(World& world) {
     world.Now = [] { return kNow; };
     if (const auto flagFile = FindFlagFile(world.ProgramFolder))
         world.Flags = ReadFlagFile(*flagFile).Flags;
-    world.Cities.ReadCountryList(world.ProgramFolder / "city.txt", &world.Flags);
-    const auto lines = ReadTextLines(world.ProgramFolder / "Historic.txt");
-    world.Historic.ReadHistoric(*lines, world.Cities, kNow);
+    world.LoadTables(World::HistoricErrorLog::Skip);
 }
 
 std::vector<int> DistinctCities(const World& world) {

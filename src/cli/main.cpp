@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/fatal_error.h"
+#include "base/text_file.h"
 #include "cli/map_commands.h"
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
 #include "engine/world.h"
 
 namespace {
@@ -54,21 +54,16 @@ std::string HoursText(double hours) {
     return s;
 }
 
-// Reads the tables as start-up does; returns what HistoricError.txt would hold.
+// Reads the tables as start-up does, leaving the tables folder untouched; returns what
+// HistoricError.txt would hold.
 std::vector<std::string> LoadTables(World& world) {
     world.StartupDate = PcClockNow();
     world.Now = PcClockNow;
-    world.Cities.ReadCountryList(world.ProgramFolder / "city.txt");
-    const auto historic = ReadTextLines(world.ProgramFolder / "Historic.txt");
-    if (!historic)
-        throw FatalError("ReadHistoric",
-                         "File not found: " + (world.ProgramFolder / "Historic.txt").string());
-    return world.Historic.ReadHistoric(*historic, world.Cities, world.StartupDate);
+    return world.LoadTables(World::HistoricErrorLog::Skip);
 }
 
 int Check(World& world) {
     const std::vector<std::string> errors = LoadTables(world);
-    world.FillZoneColumns();
     for (const auto& e : errors) std::cout << e << '\n';
     return errors.empty() ? 0 : 1;
 }
@@ -94,7 +89,7 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
     const LocalDate d = world.GetLocalDate(q);
     const bool hasRules = !d.StartRule.empty() || !d.EndRule.empty();
     std::string transitions;
-    for (const Transition& t : world.Engine.Transitions) {
+    for (const Transition& t : d.Transitions) {
         if (!transitions.empty()) transitions += ';';
         transitions += t.Time.ToIsoText() + "=" + HoursText(t.Dst);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/city_table.h"
-#include "data/text_file.h"
+#include "base/text_file.h"
 
 namespace chronivo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/flag_table.h"
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
+#include "base/text_file.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

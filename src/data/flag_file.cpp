@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
+#include "base/text_file.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

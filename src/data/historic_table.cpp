@@ -7,9 +7,9 @@
 #include <string>
 
 #include "data/city_table.h"
-#include "data/text_file.h"
-#include "engine/date_rules.h"
-#include "engine/fatal_error.h"
+#include "base/text_file.h"
+#include "base/date_rules.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/date_rules.h"
-#include "engine/serial_date.h"
+#include "base/date_rules.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "data/flag_file.h"
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
+#include "base/text_file.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "data/offset_text.h"
-#include "engine/date_rules.h"
-#include "engine/fatal_error.h"
+#include "base/offset_text.h"
+#include "base/date_rules.h"
+#include "base/fatal_error.h"
 #include "engine/world.h"
 
 namespace chronivo {
@@ -79,6 +79,14 @@ ZoneLineFields ParseZoneLine(const HistoricLine& line) {
     return z;
 }
 
+// A transition while the list is being built; its rule text may be composed on the way.
+struct ListedTransition {
+    SerialDate Time;
+    double Dst = 0;
+    std::string Rule;
+};
+using TransitionList = std::vector<ListedTransition>;
+
 const ParsedRuleLine& Parsed(const HistoricLine& line) {
     if (!line.parsedRule) {
         ParsedRuleLine p;
@@ -99,8 +107,8 @@ const ParsedRuleLine& Parsed(const HistoricLine& line) {
 // is a local time, so that a zone line ends at its wall-clock until time for both directions.
 class ZoneEvaluator {
 public:
-    ZoneEvaluator(World& world, const LocalDateQuery& q)
-        : world_(world), table_(world.Historic), state_(world.Engine), q_(q) {}
+    ZoneEvaluator(const World& world, const LocalDateQuery& q)
+        : world_(world), table_(world.Historic), q_(q) {}
 
     // Outputs of the zone line evaluated last.
     double StdOffset = 0;
@@ -109,6 +117,10 @@ public:
     std::string StartRule, EndRule;
     // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
     SerialDate LineUntilUtc = kEndOfTime;
+    // The transition list of the zone line evaluated last.
+    TransitionList Transitions;
+    // The fixed DST of the zone line evaluated last (0 if none).
+    double FixedDst = 0;
 
     // Evaluates one zone line; false when the line ended at or before the asked instant.
     bool ExtractTZ(int lineIndex);
@@ -136,11 +148,13 @@ private:
         return "First" + WeekdayAbbrev(t.Weekday()) + "After" + InstantText(t);
     }
 
-    World& world_;
+    const World& world_;
     const HistoricTable& table_;
-    EngineState& state_;
     const LocalDateQuery& q_;
     int currentYear_ = 0;
+    // Where the zone line being evaluated begins: the UTC until of the line before. Each
+    // question starts from the beginning of time.
+    SerialDate zoneLineStart_;
 };
 
 int ZoneEvaluator::OpenEndYear(int referenceYear) {
@@ -165,7 +179,7 @@ bool ZoneEvaluator::RuleLineExpired(int i) const {
 }
 
 double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
-    auto& list = state_.Transitions;
+    auto& list = Transitions;
     double r = 0;
     double a = 0;
     StartRule.clear();
@@ -328,13 +342,13 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
     const HistoricLine& line = table_.Line(lineIndex);
     const std::string& rule = line.fields[1];
     const ZoneLineFields z = ParseZoneLine(line);
-    state_.FixedDst = z.FixedDst;
+    FixedDst = z.FixedDst;
     StdOffset = z.StdOffset;
     const bool untilMax = z.UntilMax;
     SerialDate untilInstant = kEndOfTime;
-    if (!untilMax) untilInstant = z.UntilWallClock.AddHours(-StdOffset).AddHours(-state_.FixedDst);
+    if (!untilMax) untilInstant = z.UntilWallClock.AddHours(-StdOffset).AddHours(-FixedDst);
 
-    auto& list = state_.Transitions;
+    auto& list = Transitions;
     if (rule != "-") {
         const int block = table_.LastRuleBlock(rule);
         const int firstRuleLine = block != 0 ? table_.RuleHeaderLine(block) + 1 : 1;
@@ -342,25 +356,25 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
         ruleDst = ExtractRule(firstRuleLine, untilInstant.Year());
     } else {
         list.clear();
-        if (state_.FixedDst == 0) {
+        if (FixedDst == 0) {
             StartRule.clear();
             EndRule.clear();
             DstStart = DstEnd = world_.StartupDate;
         } else {
-            if (state_.ZoneLineStart.Year() != 3000) DstStart = state_.ZoneLineStart;
+            if (zoneLineStart_.Year() != 3000) DstStart = zoneLineStart_;
             DstEnd = untilInstant;
-            StartRule = InstantText(state_.ZoneLineStart);
+            StartRule = InstantText(zoneLineStart_);
             EndRule = InstantText(untilInstant);
-            list.push_back({state_.ZoneLineStart, state_.FixedDst, StartRule});
-            list.push_back({untilInstant, -state_.FixedDst, EndRule});
-            state_.ZoneLineStart = untilInstant;
+            list.push_back({zoneLineStart_, FixedDst, StartRule});
+            list.push_back({untilInstant, -FixedDst, EndRule});
+            zoneLineStart_ = untilInstant;
         }
     }
 
     for (std::size_t k = 1; k < list.size(); ++k) list[k].Dst += list[k - 1].Dst;
 
     if (!untilMax) {
-        double dstAtUntil = state_.FixedDst;
+        double dstAtUntil = FixedDst;
         if (rule != "-") {
             // The DST in force at the until instant, which is written on the wall clock: the
             // amount before the first transition at or after it (later transitions of the year
@@ -369,7 +383,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
             double g = 0, h = 0;
             bool found = false;
             SerialDate lastA = untilInstant;
-            for (const Transition& t : list) {
+            for (const ListedTransition& t : list) {
                 lastA = untilInstant.AddHours(-h);
                 if (IsNotAfter(lastA, t.Time)) {
                     g = h;
@@ -380,11 +394,11 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
             }
             if (!found && !list.empty() && IsBefore(list.back().Time, lastA)) g = list.back().Dst;
             untilInstant = untilInstant.AddHours(-g);
-            state_.ZoneLineStart = untilInstant;
+            zoneLineStart_ = untilInstant;
             ruleDst = g;
-            dstAtUntil = state_.FixedDst + g;
+            dstAtUntil = FixedDst + g;
         } else {
-            ruleDst = state_.FixedDst;
+            ruleDst = FixedDst;
             list.clear();
         }
         LineUntilUtc = untilInstant;
@@ -392,7 +406,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
                               ? IsNotAfter(untilInstant.AddHours(StdOffset + dstAtUntil), q_.Time)
                               : IsNotAfter(untilInstant, q_.Time);
         if (over) {
-            state_.ZoneLineStart = untilInstant;
+            zoneLineStart_ = untilInstant;
             StartRule.clear();
             EndRule.clear();
             return false;
@@ -404,9 +418,9 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
 }
 
 // The DST amount the transition list puts in force at a UTC instant.
-double DstAt(const EngineState& state, SerialDate utc) {
-    double v = state.FixedDst;
-    for (const Transition& t : state.Transitions) {
+double DstAt(const ZoneEvaluator& zone, SerialDate utc) {
+    double v = zone.FixedDst;
+    for (const ListedTransition& t : zone.Transitions) {
         if (IsBefore(utc, t.Time)) return v;
         v = t.Dst;
     }
@@ -415,9 +429,9 @@ double DstAt(const EngineState& state, SerialDate utc) {
 
 // Whether DST is in force for a place other than the own one: read from the transition list.
 // Before the last transition the amount is the list's; after it the caller's amount stands.
-bool CheckDstFromTransitions(const EngineState& state, SerialDate utc, double& amount) {
-    const double v = DstAt(state, utc);
-    if (!state.Transitions.empty() && IsBefore(utc, state.Transitions.back().Time)) amount = v;
+bool CheckDstFromTransitions(const ZoneEvaluator& zone, SerialDate utc, double& amount) {
+    const double v = DstAt(zone, utc);
+    if (!zone.Transitions.empty() && IsBefore(utc, zone.Transitions.back().Time)) amount = v;
     return v > 0;
 }
 
@@ -425,30 +439,31 @@ bool CheckDstFromTransitions(const EngineState& state, SerialDate utc, double& a
 // local - std - d is an instant of the line at which d is in force. Two such amounts mean the
 // local time occurs twice (the caller's choice decides); none means the clock skipped it, and it
 // is taken as DST, with the amount in force after the skip.
-double DstAtLocalTime(const EngineState& state, SerialDate local, double stdOffset,
-                      SerialDate lineUntilUtc, bool repeatedIsDst) {
+double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeatedIsDst) {
+    const double stdOffset = zone.StdOffset;
+    const SerialDate lineUntilUtc = zone.LineUntilUtc;
     const SerialDate standard = local.AddHours(-stdOffset);
     bool found = false;
     double smallest = 0, largest = 0;
     const auto tryAmount = [&](double d) {
         const SerialDate utc = standard.AddHours(-d);
-        if (!IsBefore(utc, lineUntilUtc) || DstAt(state, utc) != d) return;
+        if (!IsBefore(utc, lineUntilUtc) || DstAt(zone, utc) != d) return;
         smallest = found ? std::min(smallest, d) : d;
         largest = found ? std::max(largest, d) : d;
         found = true;
     };
     // Every amount the list can put in force; trying one twice changes nothing.
     tryAmount(0);
-    if (state.FixedDst != 0) tryAmount(state.FixedDst);
-    for (const Transition& t : state.Transitions)
-        if (t.Dst != 0 && t.Dst != state.FixedDst) tryAmount(t.Dst);
-    if (!found) return DstAt(state, standard);
+    if (zone.FixedDst != 0) tryAmount(zone.FixedDst);
+    for (const ListedTransition& t : zone.Transitions)
+        if (t.Dst != 0 && t.Dst != zone.FixedDst) tryAmount(t.Dst);
+    if (!found) return DstAt(zone, standard);
     return repeatedIsDst ? largest : smallest;
 }
 
 }  // namespace
 
-std::string ZoneName(double stdOffset, double dst) {
+std::string_view ZoneName(double stdOffset, double dst) {
     struct Row {
         double offset;
         const char* standard;
@@ -502,45 +517,35 @@ std::string ZoneName(double stdOffset, double dst) {
 
 LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     LocalDate out;
-    Engine.Transitions.clear();
-    Engine.FixedDst = 0;
-    // Every place starts from the beginning of time, not from what the last question left.
-    Engine.ZoneLineStart = SerialDate();
-
     if (q.City < 1 || q.City > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
-    const std::string name(Cities.Name(q.City));
+    const std::string_view name = Cities.Name(q.City);
     const int header = Cities.CityZoneLink(q.City);
-    if (header <= 0) throw FatalError("GetLocalDate", "No historic data for " + name);
+    if (header <= 0) throw FatalError("GetLocalDate", "No historic data for " + std::string(name));
 
     ZoneEvaluator zone(*this, q);
     for (int line = header + 1;; ++line) {
         if (line > Historic.HistoricLineCount() || Historic.Line(line).text.empty() ||
             !(std::isdigit(static_cast<unsigned char>(Historic.Line(line).text[0])) ||
               Historic.Line(line).text[0] == '-'))
-            throw FatalError("GetLocalDate", "The zone lines of " + name + " do not end with max");
+            throw FatalError("GetLocalDate",
+                             "The zone lines of " + std::string(name) + " do not end with max");
         if (zone.EndedLongBefore(line)) continue;
         if (zone.ExtractTZ(line)) break;
     }
 
     out.StdOffset = zone.StdOffset;
     out.DstAmount = zone.DstAmount;
-    out.StartRule = zone.StartRule;
-    out.EndRule = zone.EndRule;
     out.DstStart = zone.DstStart;
     out.DstEnd = zone.DstEnd;
-    const std::string marker = Engine.Transitions.empty() ? "" : " \u00ae";
+    const char* marker = zone.Transitions.empty() ? "" : " \u00ae";
 
     // Whether DST is in force is read from the transition list whenever the rules produced one;
     // rule texts whose last change lies before the asked year are only no longer shown.
-    const bool decideDst = !out.StartRule.empty();
+    const bool decideDst = !zone.StartRule.empty();
     const int localYear = q.FromLocal ? q.Time.Year() : q.Time.AddHours(out.StdOffset).Year();
-    if (localYear > out.DstEnd.Year()) {
-        out.StartRule.clear();
-        out.EndRule.clear();
-    }
-    if (Engine.FixedDst > 0) out.DstAmount = Engine.FixedDst;
-    out.OffsetText = name + " (GMT" + FormatUtcOffset(out.StdOffset, DecimalSeparator) + ")" + marker;
+    const bool staleRules = localYear > out.DstEnd.Year();
+    if (zone.FixedDst > 0) out.DstAmount = zone.FixedDst;
 
     if (q.FromLocal) {
         out.LocalTime = q.Time;
@@ -556,13 +561,12 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         if (q.FromLocal && !q.IsOwnPlace) {
             // A local time is read against the transitions themselves, so that an hour is
             // repeated or skipped only where the clock really went back or forward.
-            amount = DstAtLocalTime(Engine, out.LocalTime, out.StdOffset, zone.LineUntilUtc,
-                                    q.RepeatedHourIsDst);
+            amount = DstAtLocalTime(zone, out.LocalTime, q.RepeatedHourIsDst);
             inForce = amount != 0;
         } else if (q.IsOwnPlace) {
             inForce = CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset, amount);
         } else {
-            inForce = CheckDstFromTransitions(Engine, out.UtcTime, amount);
+            inForce = CheckDstFromTransitions(zone, out.UtcTime, amount);
         }
         out.DstAmount = inForce ? amount : 0;
     }
@@ -581,6 +585,22 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         Entries[kOwnEntry].EntryDstOffset = out.DstAmount;
         Entries[kUtcEntry].EntryTime = out.UtcTime;
     }
+
+    // The texts behind the answer's views.
+    AnswerTexts& texts = answerTexts_;
+    texts.StartRule = staleRules ? std::string() : std::move(zone.StartRule);
+    texts.EndRule = staleRules ? std::string() : std::move(zone.EndRule);
+    texts.OffsetText = std::string(name) + " (GMT" + FormatUtcOffset(out.StdOffset, DecimalSeparator) +
+                       ")" + marker;
+    texts.Rules.clear();
+    texts.Transitions.clear();
+    for (ListedTransition& t : zone.Transitions) texts.Rules.push_back(std::move(t.Rule));
+    for (std::size_t k = 0; k < zone.Transitions.size(); ++k)
+        texts.Transitions.push_back({zone.Transitions[k].Time, zone.Transitions[k].Dst, texts.Rules[k]});
+    out.StartRule = texts.StartRule;
+    out.EndRule = texts.EndRule;
+    out.OffsetText = texts.OffsetText;
+    out.Transitions = texts.Transitions;
     return out;
 }
 
@@ -603,8 +623,8 @@ bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dst
         if (SystemTimeZone) system = SystemTimeZone->IsDaylightTime(utc);
         if (system) {
             inForce = *system;
-        } else if (Engine.ShowRegistryError) {
-            Engine.ShowRegistryError = false;
+        } else if (ShowRegistryError) {
+            ShowRegistryError = false;
             if (ShowMessage) ShowMessage("Error when determining Daylight Saving from registry");
         }
     }

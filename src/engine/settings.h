@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 

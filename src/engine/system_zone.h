@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 

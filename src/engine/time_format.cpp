@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

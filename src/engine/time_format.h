@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/name_tables.h"
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 

@@ -1,7 +1,8 @@
 #include "engine/world.h"
 
-#include "data/offset_text.h"
-#include "engine/fatal_error.h"
+#include "base/offset_text.h"
+#include "base/text_file.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {
@@ -16,9 +17,22 @@ std::string Padded(std::string text, std::size_t width, const std::string& what)
 
 }  // namespace
 
-std::vector<std::string> World::ReadHistoric() {
-    return Historic.ReadHistoric(ProgramFolder / "Historic.txt", ProgramFolder / "HistoricError.txt",
-                                 Cities, Now ? Now() : StartupDate);
+std::vector<std::string> World::LoadTables(HistoricErrorLog log) {
+    Cities.ReadCountryList(ProgramFolder / "city.txt", &Flags);
+    const SerialDate now = Now ? Now() : StartupDate;
+    std::vector<std::string> errors;
+    if (log == HistoricErrorLog::Write) {
+        errors = Historic.ReadHistoric(ProgramFolder / "Historic.txt",
+                                       ProgramFolder / "HistoricError.txt", Cities, now);
+    } else {
+        const auto lines = ReadTextLines(ProgramFolder / "Historic.txt");
+        if (!lines)
+            throw FatalError("ReadHistoric",
+                             "File not found: " + (ProgramFolder / "Historic.txt").string());
+        errors = Historic.ReadHistoric(*lines, Cities, now);
+    }
+    FillZoneColumns();
+    return errors;
 }
 
 void World::FillZoneColumns() {
@@ -33,7 +47,8 @@ void World::FillZoneColumns() {
         q.FromLocal = true;
         const LocalDate d = GetLocalDate(q);
         const std::string zoneText = Padded(FormatUtcOffset(d.StdOffset, DecimalSeparator), 7, "Offset") +
-                                     Padded(d.StartRule, 26, "Rule") + Padded(d.EndRule, 26, "Rule");
+                                     Padded(std::string(d.StartRule), 26, "Rule") +
+                                     Padded(std::string(d.EndRule), 26, "Rule");
 
         // The places of a zone share the country text, so they lie together in the sorted table.
         const std::string_view name = Cities.Name(i);

@@ -12,7 +12,7 @@
 #include "engine/entries.h"
 #include "engine/local_time.h"
 #include "engine/name_tables.h"
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 #include "engine/settings.h"
 #include "engine/system_zone.h"
 #include "engine/time_format.h"
@@ -38,8 +38,8 @@ struct World {
     Settings Config;
     EntryArray Entries;
 
-    // The time engine's transition list and carried state, left by the last GetLocalDate.
-    EngineState Engine;
+    // True until the message that the system's DST could not be read has been shown once.
+    bool ShowRegistryError = true;
 
     // When the program started; also the value of a date that means "none".
     SerialDate StartupDate;
@@ -56,21 +56,33 @@ struct World {
     // The user's locale's decimal separator, for offset texts of the city lines.
     char DecimalSeparator = '.';
 
-    // The local time of a place from UTC, or UTC from its local time, with the offsets and DST
-    // rules in force. Leaves the transition list in Engine. Throws FatalError("GetLocalDate")
-    // for a place without historic data.
+    // The local time of a place from UTC, or UTC from its local time, with the offsets, the DST
+    // rules and the transition list in force. Throws FatalError("GetLocalDate") for a place
+    // without historic data.
     LocalDate GetLocalDate(const LocalDateQuery& query);
 
     // Whether the own place is on DST: by its rules, and near a change by the system's clock.
     bool CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd, double stdOffset,
                           double amount);
 
-    // Reads Historic.txt from the program folder, links the places and writes
-    // HistoricError.txt; returns its lines.
-    std::vector<std::string> ReadHistoric();
+    // Reads the tables from the program folder as start-up does once the flag table is in
+    // Flags: the city list with its flags, the historic table (linking the places), and the
+    // zone columns. Returns the lines of HistoricError.txt, which is written unless `log` says
+    // to skip it (tests reading a folder of the source tree).
+    enum class HistoricErrorLog { Write, Skip };
+    std::vector<std::string> LoadTables(HistoricErrorLog log = HistoricErrorLog::Write);
 
     // Writes the offset and DST rules in force now into columns 1-59 of every city line.
     void FillZoneColumns();
+
+private:
+    // The texts behind the views of the last GetLocalDate answer.
+    struct AnswerTexts {
+        std::string StartRule, EndRule, OffsetText;
+        std::vector<std::string> Rules;
+        std::vector<Transition> Transitions;
+    };
+    AnswerTexts answerTexts_;
 };
 
 }  // namespace chronivo

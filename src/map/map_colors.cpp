@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 #include "engine/world.h"
 #include "map/map_steps.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 #include "map/shape_layer.h"
 
 namespace chronivo {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 #include "map/shape_layer.h"
 
 class QRubberBand;

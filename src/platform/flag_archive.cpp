@@ -2,8 +2,7 @@
 
 #include <zip.h>
 
-#include "engine/fatal_error.h"
-#include "shell/msg_box_over_window.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {
@@ -20,9 +19,8 @@ QString TrimBlanks(const QString& text) {
 
 }  // namespace
 
-FlagArchive::FlagArchive(const std::filesystem::path& programFolder, MessageBoxes& boxes,
-                         QWidget* messageWindow)
-    : archivePath_(programFolder / kArchiveName), boxes_(boxes), messageWindow_(messageWindow) {}
+FlagArchive::FlagArchive(const std::filesystem::path& programFolder)
+    : archivePath_(programFolder / kArchiveName) {}
 
 FlagArchive::~FlagArchive() {
     if (archive_) zip_discard(archive_);
@@ -61,22 +59,18 @@ std::optional<QByteArray> FlagArchive::ReadMember(const QString& name) {
     return bytes;
 }
 
-std::optional<QPixmap> FlagArchive::ExtractZIPfile(const QString& name) {
-    if (const auto cached = pictures_.constFind(name); cached != pictures_.cend()) return *cached;
+FlagPicture FlagArchive::ExtractZIPfile(const QString& name) {
+    if (const auto cached = pictures_.constFind(name); cached != pictures_.cend())
+        return {*cached, {}};
 
     const std::optional<QByteArray> bytes = ReadMember(name);
-    if (!bytes) {
-        QString title;
-        MsgBoxOverWindow(boxes_, "Flag could not be unzipped : " + TrimBlanks(name), MsgButtons::Ok,
-                         MsgIcon::None, title, messageWindow_);
-        return std::nullopt;
-    }
+    if (!bytes) return {std::nullopt, "Flag could not be unzipped : " + TrimBlanks(name)};
     QPixmap picture;
     if (!picture.loadFromData(*bytes))
         throw FatalError("ExtractZIPfile",
                          name.toStdString() + " in " + archivePath_.string() + " is not a picture");
     pictures_.insert(name, picture);
-    return picture;
+    return {picture, {}};
 }
 
 }  // namespace chronivo

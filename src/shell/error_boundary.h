@@ -4,7 +4,7 @@
 #include <exception>
 #include <functional>
 
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 #include "shell/message_boxes.h"
 #include "shell/shell_state.h"
 

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "data/sort_file.h"
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 #include "shell/msg_box_over_window.h"
 
 namespace chronivo {

@@ -13,7 +13,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
-#include "data/offset_text.h"
+#include "base/offset_text.h"
 #include "engine/time_format.h"
 #include "places/map_color_window.h"
 #include "places/map_window.h"
@@ -463,12 +463,17 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
 }
 
 void MainWindow::ShowRowFlag(int k, const QString& picture) {
-    if (!flagArchive_)
-        flagArchive_ = std::make_unique<FlagArchive>(world_.ProgramFolder, *services_.Boxes, this);
-    // A picture that cannot be taken out of the archive has been reported by the archive; the
+    if (!flagArchive_) flagArchive_ = std::make_unique<FlagArchive>(world_.ProgramFolder);
+    // A picture that cannot be taken out of the archive is reported over the main window; the
     // row keeps the picture it had.
-    const std::optional<QPixmap> flag = flagArchive_->ExtractZIPfile(picture);
-    if (!flag) return;
+    const FlagPicture extracted = flagArchive_->ExtractZIPfile(picture);
+    if (!extracted.Picture) {
+        QString title;
+        MsgBoxOverWindow(*services_.Boxes, extracted.Failure, MsgButtons::Ok, MsgIcon::None, title,
+                         this);
+        return;
+    }
+    const std::optional<QPixmap>& flag = extracted.Picture;
     QLabel* box = picFlag_[static_cast<std::size_t>(k)];
     const QSize room = box->size();
     box->setPixmap(flag->width() > room.width() || flag->height() > room.height()

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
+#include "base/text_file.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

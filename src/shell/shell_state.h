@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 

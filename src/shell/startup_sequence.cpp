@@ -1,6 +1,6 @@
 #include "shell/startup_sequence.h"
 
-#include "data/offset_text.h"
+#include "base/offset_text.h"
 #include "shell/app_info.h"
 #include "shell/flag_loading.h"
 #include "shell/settings_file.h"
@@ -36,18 +36,13 @@ void StartupSequence::Run() {
 
     // The flag table, so that the second reading of the city list finds the flags.
     InitializeFlags(world_, boxes_, mainWindow_);
-    world_.Cities.ReadCountryList(CityFile(), &world_.Flags);
-    LoadZoneTables();
+    // The city list again, now with its flags; the historic table; the zone columns.
+    world_.LoadTables();
     ResolveEntries();
 
     world_.Entries[kOwnEntry].EntryTime = world_.Now();
     window_.FillTimeZoneForm();
     state_.StartupInProgress = false;
-}
-
-void StartupSequence::LoadZoneTables() {
-    world_.ReadHistoric();
-    world_.FillZoneColumns();
 }
 
 void StartupSequence::ResolveEntries() {

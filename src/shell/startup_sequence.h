@@ -48,9 +48,6 @@ public:
 
 private:
     std::filesystem::path CityFile() const { return world_.ProgramFolder / "city.txt"; }
-    // Reads the historic zone table (writing HistoricError.txt) and writes today's zone data
-    // into the city lines.
-    void LoadZoneTables();
     // Looks the eleven entries up by name: their place and its standard offset now.
     void ResolveEntries();
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 
 namespace chronivo {
@@ -23,11 +23,8 @@ class CitySearchOnFixture : public ::testing::Test {
         const SerialDate now = SerialDate::Compose(2024, 7, 1, 12, 0, 0);
         world.StartupDate = now;
         world.Now = [now] { return now; };
-        world.Cities.ReadCountryList(folder / "city.txt");
-        const auto historic = ReadTextLines(folder / "Historic.txt");
-        ASSERT_TRUE(historic.has_value());
-        world.Historic.ReadHistoric(*historic, world.Cities, now);
-        world.FillZoneColumns();
+        world.ProgramFolder = folder;
+        world.LoadTables(World::HistoricErrorLog::Skip);
     }
 
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/flag_table.h"
-#include "data/offset_text.h"
-#include "engine/fatal_error.h"
+#include "base/offset_text.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/date_rules.h"
+#include "base/date_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "data/city_table.h"
-#include "data/text_file.h"
-#include "engine/fatal_error.h"
+#include "base/text_file.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 #include "engine/world.h"
 
 namespace chronivo {
@@ -32,13 +30,9 @@ protected:
         world.ProgramFolder = std::filesystem::path(CHRONIVO_FIXTURES) / "engine";
         world.StartupDate = At("2008-07-01 12:00:00");
         world.Now = [this] { return world.StartupDate; };
-        world.Cities.ReadCountryList(world.ProgramFolder / "city.txt");
-        const auto errors = world.Historic.ReadHistoric(
-            *ReadLines(world.ProgramFolder / "Historic.txt"), world.Cities, world.Now());
+        const auto errors = world.LoadTables(World::HistoricErrorLog::Skip);
         ASSERT_TRUE(errors.empty()) << errors.front();
     }
-
-    static std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& p);
 
     int City(const char* name) {
         const int i = world.Cities.GetCountryBinary(name);
@@ -47,27 +41,23 @@ protected:
     }
 
     LocalDate FromUtc(const char* place, const char* utc) {
-        return world.GetLocalDate({City(place), At(utc), false, false, false});
+        return last = world.GetLocalDate({City(place), At(utc), false, false, false});
     }
     LocalDate FromLocal(const char* place, const char* local, bool repeatedIsDst = false) {
-        return world.GetLocalDate({City(place), At(local), true, false, repeatedIsDst});
+        return last = world.GetLocalDate({City(place), At(local), true, false, repeatedIsDst});
     }
 
+    // The transition list of the last answer.
     std::vector<std::pair<std::string, double>> Transitions() const {
         std::vector<std::pair<std::string, double>> out;
-        for (const auto& t : world.Engine.Transitions) out.emplace_back(t.Time.ToIsoText(), t.Dst);
+        for (const auto& t : last.Transitions) out.emplace_back(t.Time.ToIsoText(), t.Dst);
         return out;
     }
 
     World world;
+    LocalDate last;
 };
 
-std::optional<std::vector<std::string>> LocalTimeTest::ReadLines(const std::filesystem::path& p) {
-    std::vector<std::string> lines;
-    std::ifstream in(p);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST_F(LocalTimeTest, UtcRulesInSummer) {
     const LocalDate d = FromUtc("Testland, Euro", "2008-07-01 12:00:00");

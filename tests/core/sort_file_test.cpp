@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "data/flag_file.h"
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

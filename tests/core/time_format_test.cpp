@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "engine/date_rules.h"
-#include "engine/fatal_error.h"
+#include "base/date_rules.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

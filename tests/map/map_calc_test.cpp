@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "map/map_colors.h"
 #include "map/map_moment.h"

@@ -53,9 +53,7 @@ class ShellRowsCompute : public ::testing::Test {
         world.Now = [this] { return now; };
         world.Cities.ReadCountryList(dir / "city.txt");
         InitializeFlags(world, boxes, nullptr);
-        world.Cities.ReadCountryList(dir / "city.txt", &world.Flags);
-        world.ReadHistoric();
-        world.FillZoneColumns();
+        world.LoadTables();
 
         const char* places[] = {"", "Norway, Oslo", "GMT (UTC)", "Iceland", "Norway, Bergen"};
         for (int e = 1; e <= 4; ++e) {

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <map>
 
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 #include "shell/flag_loading.h"
 
 namespace chronivo {
@@ -58,45 +58,38 @@ TEST(FlagArchive, ReadsAPictureStraightFromTheArchive) {
     const fs::path folder = EmptyFolder("read");
     const QByteArray gb = Picture(6, 4, Qt::red);
     WriteFlagZip(folder, {{"gb.gif", gb}, {"dk.gif", Picture(3, 2, Qt::blue)}});
-    ScriptedMessageBoxes boxes;
-    QWidget mainWindow;
-    FlagArchive flags(folder, boxes, &mainWindow);
+    FlagArchive flags(folder);
 
     EXPECT_EQ(flags.ReadMember("gb.gif"), gb);
-    const std::optional<QPixmap> picture = flags.ExtractZIPfile("gb.gif");
+    const std::optional<QPixmap> picture = flags.ExtractZIPfile("gb.gif").Picture;
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size(), QSize(6, 4));
     EXPECT_EQ(picture->toImage().pixelColor(0, 0), QColor(Qt::red));
     // Names from FLAG.INF were written on Windows, where case does not matter.
-    ASSERT_TRUE(flags.ExtractZIPfile("DK.GIF"));
-    EXPECT_EQ(flags.ExtractZIPfile("DK.GIF")->size(), QSize(3, 2));
+    ASSERT_TRUE(flags.ExtractZIPfile("DK.GIF").Picture);
+    EXPECT_EQ(flags.ExtractZIPfile("DK.GIF").Picture->size(), QSize(3, 2));
+    EXPECT_TRUE(flags.ExtractZIPfile("DK.GIF").Failure.isEmpty());
 
-    EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
         << "nothing but FLAG.ZIP is in the folder";
 }
 
-TEST(FlagArchive, MissingMemberOrArchiveShowsTheMessageAndGivesNothing) {
+TEST(FlagArchive, MissingMemberOrArchiveGivesTheFailureAndNoPicture) {
     const fs::path withArchive = EmptyFolder("missing-member");
     WriteFlagZip(withArchive, {{"gb.gif", Picture(2, 2, Qt::red)}});
     const fs::path withoutArchive = EmptyFolder("missing-archive");
     for (const fs::path& folder : {withArchive, withoutArchive}) {
-        ScriptedMessageBoxes boxes;
-        QWidget mainWindow;
-        FlagArchive flags(folder, boxes, &mainWindow);
-        EXPECT_FALSE(flags.ExtractZIPfile("xx.gif  ")) << folder;
-        ASSERT_EQ(boxes.Shown().size(), 1u) << folder;
-        EXPECT_EQ(boxes.LastPrompt(), "Flag could not be unzipped : xx.gif") << folder;
-        EXPECT_EQ(boxes.Shown()[0].window, &mainWindow) << folder;
-        EXPECT_EQ(boxes.Shown()[0].buttons, MsgButtons::Ok) << folder;
+        FlagArchive flags(folder);
+        const FlagPicture extracted = flags.ExtractZIPfile("xx.gif  ");
+        EXPECT_FALSE(extracted.Picture) << folder;
+        EXPECT_EQ(extracted.Failure, "Flag could not be unzipped : xx.gif") << folder;
     }
 }
 
 TEST(FlagArchive, MemberThatIsNoPictureIsAFatalError) {
     const fs::path folder = EmptyFolder("not-a-picture");
     WriteFlagZip(folder, {{"readme.gif", QByteArray("plain text")}});
-    ScriptedMessageBoxes boxes;
-    FlagArchive flags(folder, boxes, nullptr);
+    FlagArchive flags(folder);
     try {
         flags.ExtractZIPfile("readme.gif");
         FAIL() << "no error";

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "map/shape_layer.h"
 #include "places/map_color_window.h"

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "data/city_search.h"
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
@@ -61,9 +61,8 @@ class PlacesWindows : public ::testing::Test {
         const std::filesystem::path folder = CHRONIVO_FIXTURES "/places";
         world.StartupDate = kNow;
         world.Now = [] { return kNow; };
-        world.Cities.ReadCountryList(folder / "city.txt");
-        world.Historic.ReadHistoric(*ReadTextLines(folder / "Historic.txt"), world.Cities, kNow);
-        world.FillZoneColumns();
+        world.ProgramFolder = folder;
+        world.LoadTables(World::HistoricErrorLog::Skip);
         SetEntry(1, "Norway, Oslo");
         SetEntry(2, "GMT (UTC)");
         SetEntry(3, "Colombia, Bogotá");

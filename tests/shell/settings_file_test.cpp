@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 #include "shell/app_info.h"
 
 namespace chronivo {

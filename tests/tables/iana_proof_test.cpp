@@ -18,7 +18,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/text_file.h"
+#include "base/text_file.h"
 #include "engine/world.h"
 
 namespace {
@@ -151,9 +151,8 @@ protected:
         world.ProgramFolder = kTables;
         world.StartupDate = SerialDate::Compose(2026, 1, 1);
         world.Now = [this] { return world.StartupDate; };
-        world.Cities.ReadCountryList(kTables / "city.txt");
-        const auto errors = world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"),
-                                                        world.Cities, world.StartupDate);
+        world.ProgramFolder = kTables;
+        const auto errors = world.LoadTables(World::HistoricErrorLog::Skip);
         ASSERT_TRUE(errors.empty()) << errors.front();
     }
 

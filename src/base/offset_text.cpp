@@ -1,4 +1,4 @@
-#include "data/offset_text.h"
+#include "base/offset_text.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 #include <cmath>
 #include <cstdio>

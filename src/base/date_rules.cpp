@@ -1,4 +1,4 @@
-#include "engine/date_rules.h"
+#include "base/date_rules.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/fatal_error.h"
+#include "base/fatal_error.h"
 
 namespace chronivo {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/serial_date.h"
+#include "base/serial_date.h"
 
 namespace chronivo {
 
