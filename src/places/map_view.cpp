@@ -67,6 +67,17 @@ MapView::MapView(const ShapeLayer& country, const ShapeLayer& cities, QWidget* p
     std::stable_sort(cityOrder_.begin(), cityOrder_.end(), [&](int a, int b) {
         return std::atoll(cities.Value(a, pop).c_str()) > std::atoll(cities.Value(b, pop).c_str());
     });
+    for (int i = 0; i < cities.Count(); ++i)
+        cityNames_.push_back(QString::fromStdString(cities.Value(i, "NAME")));
+    for (int r = 0; r < country.Count(); ++r)
+        titles_.push_back(QString::fromStdString(country.Value(r, "TITLE")));
+    titleOrder_.resize(regions_.size());
+    std::iota(titleOrder_.begin(), titleOrder_.end(), 0);
+    const auto area = [&](int r) {
+        const MapRect& b = regions_[static_cast<std::size_t>(r)].bounds;
+        return b.Width() * b.Height();
+    };
+    std::stable_sort(titleOrder_.begin(), titleOrder_.end(), [&](int a, int b) { return area(a) > area(b); });
     flashTimer_.setInterval(150);
     connect(&flashTimer_, &QTimer::timeout, this, [this] {
         if (++flashTicks_ >= 6) {
@@ -220,24 +231,16 @@ void MapView::DrawNight(QPainter& painter, const MapRect& view) const {
 }
 
 void MapView::DrawTitles(QPainter& painter, const MapRect& view, QSize size) const {
-    const int title = country_.FieldIndex("TITLE");
-    std::vector<int> order(regions_.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto area = [&](int r) {
-        const MapRect& b = regions_[static_cast<std::size_t>(r)].bounds;
-        return b.Width() * b.Height();
-    };
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return area(a) > area(b); });
     painter.setFont(titleFont_);
     painter.setPen(Qt::red);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QFontMetrics metrics(titleFont_);
     std::vector<QRect> taken;
     const double dpp = Scale(size);
-    for (const int r : order) {
+    for (const int r : titleOrder_) {
         const MapRect& b = regions_[static_cast<std::size_t>(r)].bounds;
         if (!view.Contains(b.CenterX(), b.CenterY())) continue;
-        const QString text = QString::fromStdString(country_.Value(r, title));
+        const QString& text = titles_[static_cast<std::size_t>(r)];
         const QRect box = metrics.boundingRect(text);
         // A title goes where its region is wide enough to hold most of it.
         if (b.Width() / dpp < box.width() * 0.6) continue;
@@ -253,10 +256,10 @@ void MapView::DrawTitles(QPainter& painter, const MapRect& view, QSize size) con
 
 void MapView::DrawCities(QPainter& painter, const MapRect& view, QSize size) const {
     const bool names = showNames_ && view.Width() < full_.Width() / 9;
-    const int nameField = cities_.FieldIndex("NAME");
     const QFontMetrics metrics(cityFont_);
     painter.setFont(cityFont_);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
     std::vector<QRect> taken;
     for (const int i : cityOrder_) {
         const Shape& s = cities_.ShapeOf(i);
@@ -266,7 +269,7 @@ void MapView::DrawCities(QPainter& painter, const MapRect& view, QSize size) con
         painter.setBrush(QColor(255, 255, 0));
         painter.drawEllipse(at, 3, 3);
         if (!names) continue;
-        const QString text = QString::fromStdString(cities_.Value(i, nameField));
+        const QString& text = cityNames_[static_cast<std::size_t>(i)];
         const QRect box = metrics.boundingRect(text).translated(static_cast<int>(at.x()) + 5,
                                                                  static_cast<int>(at.y()) + 4);
         if (std::any_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(box); }))

@@ -101,6 +101,10 @@ class MapView : public QWidget {
 
     // The cities, most populous first: their names keep their room against smaller places.
     std::vector<int> cityOrder_;
+    std::vector<QString> cityNames_;
+    // The regions, largest first, for their titles: a large region's title keeps its room.
+    std::vector<int> titleOrder_;
+    std::vector<QString> titles_;
     int flashRecord_ = -1;
     int flashTicks_ = 0;
     QTimer flashTimer_;
