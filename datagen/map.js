@@ -181,7 +181,9 @@ function main() {
   const places = readCityTable(tablesDir);
   const located = readPositions(buildDir, places);
   const countryName = {};
-  for (const p of Object.values(places)) if (!countryName[p.code]) countryName[p.code] = p.country.split(' - ')[0];
+  // The country part of the places' names ("GMT (UTC)" has none and names no country).
+  for (const p of Object.values(places))
+    if (!countryName[p.code] && p.name.includes(', ')) countryName[p.code] = p.country.split(' - ')[0];
 
   const regions = readRegions();
   let topo = topology({ regions: { type: 'FeatureCollection', features: regions } }, 1e6);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -74,7 +75,7 @@ MapView::MapView(const ShapeLayer& country, const ShapeLayer& cities, QWidget* p
     titleOrder_.resize(regions_.size());
     std::iota(titleOrder_.begin(), titleOrder_.end(), 0);
     const auto area = [&](int r) {
-        const MapRect& b = regions_[static_cast<std::size_t>(r)].bounds;
+        const MapRect& b = regions_[static_cast<std::size_t>(r)].mainland;
         return b.Width() * b.Height();
     };
     std::stable_sort(titleOrder_.begin(), titleOrder_.end(), [&](int a, int b) { return area(a) > area(b); });
@@ -101,6 +102,7 @@ void MapView::BuildRegions() {
         const Shape& s = country_.ShapeOf(r);
         Region& region = regions_[static_cast<std::size_t>(r)];
         region.bounds = s.bounds;
+        double largest = -1;
         for (std::size_t level = 0; level < kDetailTolerance.size(); ++level) {
             QPainterPath path;
             path.setFillRule(Qt::OddEvenFill);
@@ -111,6 +113,13 @@ void MapView::BuildRegions() {
                                      : s.xs.size();
                 const QPolygonF ring = Thinned(s, begin, end, kDetailTolerance[level]);
                 if (ring.size() >= 3) path.addPolygon(ring);
+                if (level == 0) {
+                    const QRectF box = ring.boundingRect();
+                    if (box.width() * box.height() > largest) {
+                        largest = box.width() * box.height();
+                        region.mainland = {box.left(), box.top(), box.right(), box.bottom()};
+                    }
+                }
             }
             region.paths[level] = path;
         }
@@ -236,11 +245,14 @@ void MapView::DrawTitles(QPainter& painter, const MapRect& view, QSize size) con
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QFontMetrics metrics(titleFont_);
     std::vector<QRect> taken;
+    QSet<QString> drawn;
     const double dpp = Scale(size);
     for (const int r : titleOrder_) {
-        const MapRect& b = regions_[static_cast<std::size_t>(r)].bounds;
+        const MapRect& b = regions_[static_cast<std::size_t>(r)].mainland;
         if (!view.Contains(b.CenterX(), b.CenterY())) continue;
         const QString& text = titles_[static_cast<std::size_t>(r)];
+        // A country drawn by regions gets its title once, on its largest region in view.
+        if (drawn.contains(text)) continue;
         const QRect box = metrics.boundingRect(text);
         // A title goes where its region is wide enough to hold most of it.
         if (b.Width() / dpp < box.width() * 0.6) continue;
@@ -250,6 +262,7 @@ void MapView::DrawTitles(QPainter& painter, const MapRect& view, QSize size) con
         if (std::any_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(place); }))
             continue;
         taken.push_back(place.adjusted(-4, -2, 4, 2));
+        drawn.insert(text);
         painter.drawText(place.bottomLeft() - QPoint(0, metrics.descent()), text);
     }
 }

@@ -71,6 +71,8 @@ class MapView : public QWidget {
     struct Region {
         std::array<QPainterPath, 4> paths;  // finest first
         MapRect bounds;
+        // The bounds of its largest ring: its title goes in the middle when it fits.
+        MapRect mainland;
         QColor fill;
     };
     void BuildRegions();
