@@ -230,9 +230,10 @@ void MapWindow::FormActivate() {
 void MapWindow::JumpToIsland() {
     ShellState& state = host_.State();
     const std::string name = QString::fromStdString(state.IslandName).trimmed().toStdString();
-    const int name_ = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
+    const int nameField = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
     const int found = country_->FindFirst([&](int i) {
-        return ContainsText(country_->Value(i, name_), name) || ContainsText(country_->Value(i, title), name);
+        return ContainsText(country_->Value(i, nameField), name) ||
+               ContainsText(country_->Value(i, title), name);
     });
     if (found >= 0) {
         const MapRect& b = country_->ShapeOf(found).bounds;

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -208,6 +210,32 @@ TEST_F(MapWindows, FunctionKeyNamesTheRegionUnderThePointer) {
     Mouse(view, QEvent::MouseMove, view->ToWidget(-30, -40), Qt::NoButton);  // South Atlantic
     QApplication::sendEvent(view, &f2);
     EXPECT_EQ(Text(window, "lblTitle"), "--");
+}
+
+TEST_F(MapWindows, F11ExportsThePictureAndF12PrintsThroughTheDialog) {
+    MapWindow window(world, host, boxes, errors);
+    ASSERT_TRUE(window.Open());
+    MapView* view = window.View();
+    QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    QApplication::sendEvent(view, &f11);
+    EXPECT_EQ(Text(window, "lblTitle"), "Exporting the map to file ThisMap.bmp!");
+    const QImage picture(QString::fromStdString((folder / "ThisMap.bmp").string()));
+    EXPECT_EQ(picture.size(), view->size());
+
+    const fs::path pdf = folder / "printed.pdf";
+    bool asked = false;
+    window.PrintDialog = [&](QPrinter& printer) {
+        asked = true;
+        EXPECT_EQ(printer.docName(), "CHV map");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    };
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QApplication::sendEvent(view, &f12);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Text(window, "lblTitle"), "Printing the map!");
+    EXPECT_GT(fs::file_size(pdf), 1000u);
 }
 
 TEST_F(MapWindows, AMissingLayerIsReportedAndTheWindowCloses) {
