@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/world.h"
 #include "map/map_colors.h"
@@ -64,11 +64,15 @@ void Redraw(benchmark::State& state, const MapRect& extent) {
     }
 }
 
-void BM_RedrawWholeWorld(benchmark::State& state) { Redraw(state, MapLayers().country.FullExtent()); }
+void BM_RedrawWholeWorld(benchmark::State& state) {
+    Redraw(state, MapLayers().country.FullExtent());
+}
 BENCHMARK(BM_RedrawWholeWorld)->Unit(benchmark::kMillisecond);
 
 // Europe, some 40 degrees wide: titles, city dots and names are all drawn.
-void BM_RedrawZoomedEurope(benchmark::State& state) { Redraw(state, {-10, 35, 30, 65}); }
+void BM_RedrawZoomedEurope(benchmark::State& state) {
+    Redraw(state, {-10, 35, 30, 65});
+}
 BENCHMARK(BM_RedrawZoomedEurope)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveDescribesThePoint(benchmark::State& state) {
@@ -88,10 +92,12 @@ BENCHMARK(BM_MouseMoveDescribesThePoint)->Unit(benchmark::kMicrosecond);
 void BM_ColorCalculationOverAllRegions(benchmark::State& state) {
     World world;
     LoadWorld(world);
-    const fs::path map = fs::temp_directory_path() / ("chronivo_bench_map_" + std::to_string(::getpid()));
+    const fs::path map =
+        fs::temp_directory_path() / ("chronivo_bench_map_" + std::to_string(::getpid()));
     fs::remove_all(map);
     fs::copy(fs::path(CHRONIVO_TABLES) / "WorldMap", map);
-    for (auto _ : state) benchmark::DoNotOptimize(CalculateMapColors(world, map / "Country.dbf", kNow));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalculateMapColors(world, map / "Country.dbf", kNow));
     fs::remove_all(map);
 }
 BENCHMARK(BM_ColorCalculationOverAllRegions)->Unit(benchmark::kMillisecond);

@@ -59,7 +59,8 @@ void WriteCountries(const std::string& base) {
         SHPRewindObject(shp, obj);
         const int id = SHPWriteObject(shp, -1, obj);
         SHPDestroyObject(obj);
-        for (int i = 0; i < 4; ++i) DBFWriteStringAttribute(dbf, id, i, f[static_cast<std::size_t>(i)].c_str());
+        for (int i = 0; i < 4; ++i)
+            DBFWriteStringAttribute(dbf, id, i, f[static_cast<std::size_t>(i)].c_str());
     }
     SHPClose(shp);
     DBFClose(dbf);
@@ -93,8 +94,11 @@ void WriteCities(const std::string& base) {
 int main(int argc, char** argv) {
     if (argc != 3) Fail("usage: write_shapes country|cities OUT_BASE < records");
     const std::string kind = argv[1];
-    if (kind == "country") WriteCountries(argv[2]);
-    else if (kind == "cities") WriteCities(argv[2]);
-    else Fail("unknown layer " + kind);
+    if (kind == "country")
+        WriteCountries(argv[2]);
+    else if (kind == "cities")
+        WriteCities(argv[2]);
+    else
+        Fail("unknown layer " + kind);
     return 0;
 }

@@ -17,7 +17,8 @@ namespace chronivo {
 namespace {
 
 // The value after `option`, when the arguments hold it.
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, const std::string& option) {
+std::optional<std::string> OptionValue(const std::vector<std::string>& args,
+                                       const std::string& option) {
     for (std::size_t i = 1; i + 1 < args.size(); ++i)
         if (args[i] == option) return args[i + 1];
     return std::nullopt;
@@ -34,7 +35,8 @@ int MapColors(World& world, const std::vector<std::string>& args,
     const auto place = OptionValue(args, "--place");
     const auto at = OptionValue(args, "--at");
     // The moment's fields as the window has them, so that they get the window's checks.
-    static const std::regex kMoment(R"(\s*(-?\d+)-(\d+)-(-?\d+)\s+(-?[\d.]+):(-?[\d.]+):(-?[\d.]+)\s*)");
+    static const std::regex kMoment(
+        R"(\s*(-?\d+)-(\d+)-(-?\d+)\s+(-?[\d.]+):(-?[\d.]+):(-?[\d.]+)\s*)");
     std::smatch m;
     if (!place || !at || !std::regex_match(*at, m, kMoment)) {
         std::cerr << "usage:\n" << kMapUsage;
@@ -48,8 +50,8 @@ int MapColors(World& world, const std::vector<std::string>& args,
         std::cout << problem->message << '\n';
         return 1;
     }
-    const MapMoment moment = ResolveMapMoment(world, city, ComposeMoment(fields),
-                                              HasFlag(args, "--repeated-hour-dst"));
+    const MapMoment moment =
+        ResolveMapMoment(world, city, ComposeMoment(fields), HasFlag(args, "--repeated-hour-dst"));
     if (!moment.gapMessage.empty()) {
         std::cout << moment.gapMessage << '\n';
         return 1;
@@ -66,15 +68,15 @@ int Sun(const std::vector<std::string>& args) {
     const auto date = OptionValue(args, "--date");
     const auto zone = OptionValue(args, "--zone-hours");
     SerialDate day;
-    if (args.size() != 7 || !date || !zone || !ParseIsoText(*date, day) ||
-        !FieldNumber(args[1]) || !FieldNumber(args[2]) || !FieldNumber(*zone)) {
+    if (args.size() != 7 || !date || !zone || !ParseIsoText(*date, day) || !FieldNumber(args[1]) ||
+        !FieldNumber(args[2]) || !FieldNumber(*zone)) {
         std::cerr << "usage:\n" << kMapUsage;
         return 2;
     }
     const CivilTime c = day.Civil();
-    const SunTimes times = GetSunRiseSet(*FieldNumber(args[1]), *FieldNumber(args[2]),
-                                         *FieldNumber(*zone), c.year, c.month, c.day,
-                                         [](const std::string& w) { std::cerr << w << '\n'; });
+    const SunTimes times =
+        GetSunRiseSet(*FieldNumber(args[1]), *FieldNumber(args[2]), *FieldNumber(*zone), c.year,
+                      c.month, c.day, [](const std::string& w) { std::cerr << w << '\n'; });
     std::cout << "sunrise=" << ShowHrMn(times.sunrise) << '\n'
               << "sunset=" << ShowHrMn(times.sunset) << '\n';
     return 0;

@@ -38,12 +38,13 @@ std::optional<CountryTableLayout> ReadCountryTableLayout(const std::filesystem::
     std::optional<CountryTableLayout> layout;
     char name[XBASE_FLDNAME_LEN_READ + 1] = {};
     bool texts = DBFGetFieldCount(dbf) == 4;
-    for (int f = 0; texts && f < 4; ++f) texts = DBFGetFieldInfo(dbf, f, name, nullptr, nullptr) == FTString;
+    for (int f = 0; texts && f < 4; ++f)
+        texts = DBFGetFieldInfo(dbf, f, name, nullptr, nullptr) == FTString;
     DBFGetFieldInfo(dbf, 2, name, nullptr, nullptr);
     if (texts && std::string_view(name) == "TZ")
-        layout = CountryTableLayout{dbf->nHeaderLength, dbf->nRecordLength,
-                                    dbf->panFieldOffset[2], dbf->panFieldSize[2],
-                                    dbf->panFieldOffset[3], dbf->panFieldSize[3]};
+        layout =
+            CountryTableLayout{dbf->nHeaderLength,   dbf->nRecordLength,     dbf->panFieldOffset[2],
+                               dbf->panFieldSize[2], dbf->panFieldOffset[3], dbf->panFieldSize[3]};
     DBFClose(dbf);
     return layout;
 }
@@ -56,9 +57,9 @@ std::vector<std::string> RecolorTable(
     const std::size_t length = static_cast<std::size_t>(layout.recordLength);
     for (std::size_t k = 0; header + (k + 1) * length + 1 <= table.size(); ++k) {
         const std::size_t record = header + k * length;
-        const std::string name = Trimmed(std::string_view(table).substr(
-            record + static_cast<std::size_t>(layout.zoneOffset),
-            static_cast<std::size_t>(layout.zoneWidth)));
+        const std::string name = Trimmed(
+            std::string_view(table).substr(record + static_cast<std::size_t>(layout.zoneOffset),
+                                           static_cast<std::size_t>(layout.zoneWidth)));
         const std::optional<std::string> step = stepOf(name);
         if (!step) {
             if (!name.empty())
@@ -87,9 +88,10 @@ MapMoment ResolveMapMoment(World& world, int city, SerialDate localTime, bool re
         const auto show = [&](SerialDate t) {
             return world.Formats.DisplayTime(t, d.StdOffset, 0, 1, place);
         };
-        moment.gapMessage = "You specified an invalid time, because of DST advancing the time between " +
-                            show(d.DstStart) + " and " + show(gapEnd.AddSeconds(-1)) +
-                            " is not valid for this city";
+        moment.gapMessage =
+            "You specified an invalid time, because of DST advancing the time between " +
+            show(d.DstStart) + " and " + show(gapEnd.AddSeconds(-1)) +
+            " is not valid for this city";
     }
     return moment;
 }

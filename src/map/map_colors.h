@@ -30,9 +30,9 @@ std::optional<CountryTableLayout> ReadCountryTableLayout(const std::filesystem::
 // zone name in TZ. `stepOf` answers a name with its step text, or nullopt when the name is no
 // place. Records are walked while the table still holds a record's data and one byte after it
 // (the next record's flag or the end mark). Returns the messages of the names skipped.
-std::vector<std::string> RecolorTable(std::string& table, const CountryTableLayout& layout,
-                                      const std::function<std::optional<std::string>(
-                                          const std::string& zoneName)>& stepOf);
+std::vector<std::string> RecolorTable(
+    std::string& table, const CountryTableLayout& layout,
+    const std::function<std::optional<std::string>(const std::string& zoneName)>& stepOf);
 
 // The UTC moment of a local time at a place, or the message refusing a time that the clock
 // skips when daylight saving starts there.

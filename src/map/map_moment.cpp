@@ -18,7 +18,8 @@ std::optional<double> FieldNumber(const std::string& text) {
 std::optional<FieldProblem> CheckMomentFields(const MomentFields& f, bool placeChosen) {
     const auto hour = FieldNumber(f.hour);
     if (!hour) return FieldProblem{"Hour(s) be must numerical", MomentField::Hour};
-    if (std::nearbyint(*hour) >= 24) return FieldProblem{"Hour(s) must be less than 24", MomentField::Hour};
+    if (std::nearbyint(*hour) >= 24)
+        return FieldProblem{"Hour(s) must be less than 24", MomentField::Hour};
     const auto minute = FieldNumber(f.minute);
     if (!minute) return FieldProblem{"Minute(s) must be numerical", MomentField::Minute};
     if (*minute >= 60) return FieldProblem{"Minute(s) must be less than 60", MomentField::Minute};
@@ -48,7 +49,8 @@ SerialDate ComposeMoment(const MomentFields& f) {
     };
     const SerialDate date = SerialDate::Compose(whole(f.year), f.month, whole(f.day));
     const double seconds = FieldNumber(f.hour).value_or(0) * 3600 +
-                           FieldNumber(f.minute).value_or(0) * 60 + FieldNumber(f.second).value_or(0);
+                           FieldNumber(f.minute).value_or(0) * 60 +
+                           FieldNumber(f.second).value_or(0);
     return date.AddSeconds(static_cast<std::int64_t>(std::llround(seconds)));
 }
 

@@ -47,8 +47,8 @@ SerialDate MapReferenceUtc(World& world, bool& relative) {
     return d.UtcTime;
 }
 
-PointInfo DescribePoint(World& world, const CityLayer& cities, double x, double y,
-                        double viewWidth, const JumpReference& jump) {
+PointInfo DescribePoint(World& world, const CityLayer& cities, double x, double y, double viewWidth,
+                        const JumpReference& jump) {
     PointInfo info;
     info.latitude = Fixed2("Lat ", y);
     info.longitude = Fixed2("Lon ", x);
@@ -67,9 +67,10 @@ PointInfo DescribePoint(World& world, const CityLayer& cities, double x, double 
             q.Time = utc;
             const LocalDate d = world.GetLocalDate(q);
             const CivilTime today = world.Now().Civil();
-            const SunTimes sun = GetSunRiseSet(y, x, d.StdOffset + d.DstAmount, today.year,
-                                               today.month, today.day);
-            info.sunrise = "Sunrise : " + ShowHrMn(sun.sunrise) + "\nSunset  : " + ShowHrMn(sun.sunset);
+            const SunTimes sun =
+                GetSunRiseSet(y, x, d.StdOffset + d.DstAmount, today.year, today.month, today.day);
+            info.sunrise =
+                "Sunrise : " + ShowHrMn(sun.sunrise) + "\nSunset  : " + ShowHrMn(sun.sunset);
             info.currentTime = ShortTimeText(d.LocalTime, world.Formats.UseAMPM);
             info.gmtOffset =
                 GmtOffsetText(static_cast<double>(d.LocalTime.Seconds() - utc.Seconds()) / 3600);

@@ -21,7 +21,7 @@ struct PointInfo {
     std::string currentTime;
     std::string gmtOffset;
     std::string sunrise = "---";
-    std::string distance;  // empty when the map was not opened for a city
+    std::string distance;       // empty when the map was not opened for a city
     bool relativeTime = false;  // the time is that of the map's colouring, shown in red
     bool cityFound = false;     // a city of the map lies near the point
 };
@@ -48,7 +48,7 @@ SerialDate MapReferenceUtc(World& world, bool& relative);
 // Describes the point (x, y) of the map: its position, the nearest city of the map within a
 // hundredth of the view's width, and for a city of the city table its local time, offset, the
 // sun's times at the point today and the distance from the jump city.
-PointInfo DescribePoint(World& world, const CityLayer& cities, double x, double y,
-                        double viewWidth, const JumpReference& jump);
+PointInfo DescribePoint(World& world, const CityLayer& cities, double x, double y, double viewWidth,
+                        const JumpReference& jump);
 
 }  // namespace chronivo

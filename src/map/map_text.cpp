@@ -1,8 +1,8 @@
 #include "map/map_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 
 namespace chronivo {
@@ -29,7 +29,8 @@ std::string GmtOffsetText(double hours) {
     std::snprintf(buf, sizeof buf, "%.2f", hours);
     std::string text = buf;
     if (text.back() == '0') text.pop_back();
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.resize(text.size() - 2);
     return std::string("GMT") + (hours >= 0 ? "+" : "") + text;
 }
 
@@ -44,19 +45,23 @@ std::string ProperCase(std::string_view text) {
     std::string out(text);
     bool start = true;
     for (char& c : out) {
-        if (start && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        else if (!start && c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (start && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+        else if (!start && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 32);
         start = c == ' ';
     }
     return out;
 }
 
 std::string GroupedNumber(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    if (value < 0) digits.insert(digits.begin(), '-');
-    return digits;
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
 }  // namespace chronivo

@@ -70,12 +70,16 @@ void MapColorWindow::BuildControls() {
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(optExact_);
     frameLayout->addWidget(optRelative_);
-    auto* lblExplain = named(new QLabel(
-        "Use this form to calculate the map colors for the time and the place to the left. The "
-        "default values show last map color generation. Choose below how time for cities on the "
-        "map is shown"), "lblExplain");
+    auto* lblExplain = named(
+        new QLabel(
+            "Use this form to calculate the map colors for the time and the place to the left. The "
+            "default values show last map color generation. Choose below how time for cities on "
+            "the "
+            "map is shown"),
+        "lblExplain");
     lblExplain->setWordWrap(true);
-    cmdCalculateMapColors_ = named(new QPushButton("&Calculate Map Colors"), "cmdCalculateMapColors");
+    cmdCalculateMapColors_ =
+        named(new QPushButton("&Calculate Map Colors"), "cmdCalculateMapColors");
     cmdCancel_ = named(new QPushButton("&Cancel"), "cmdCancel");
 
     auto* grid = new QGridLayout;
@@ -113,10 +117,12 @@ void MapColorWindow::BuildControls() {
     connect(cmbMonth_, &QComboBox::currentIndexChanged, this, [this] {
         if (ready_) Handle("DisplayResultDate2", [this] { DisplayResultDate2(); });
     });
-    connect(cmdNow_, &QPushButton::clicked, this, [this] { Handle("frmMapColor cmdNow_Click", [this] { FillNow(); }); });
+    connect(cmdNow_, &QPushButton::clicked, this,
+            [this] { Handle("frmMapColor cmdNow_Click", [this] { FillNow(); }); });
     connect(cmdCalculateMapColors_, &QPushButton::clicked, this,
             [this] { Handle("CalculateMapColors", [this] { CalculateMapColors(); }); });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { Handle("frmMapColor cmdCancel_Click", [this] { Cancel(); }); });
+    connect(cmdCancel_, &QPushButton::clicked, this,
+            [this] { Handle("frmMapColor cmdCancel_Click", [this] { Cancel(); }); });
 }
 
 void MapColorWindow::Open() {
@@ -133,10 +139,13 @@ void MapColorWindow::FormLoad() {
         move(PlaceOverMainWindow(main->frameGeometry(), FrameSizeOver(*this, *main)));
     cmbMonth_->clear();
     for (int m = 1; m <= 12; ++m)
-        cmbMonth_->addItem(QString::fromStdString(world_.Names.LongMonthNames[static_cast<std::size_t>(m)]));
+        cmbMonth_->addItem(
+            QString::fromStdString(world_.Names.LongMonthNames[static_cast<std::size_t>(m)]));
     const Settings& s = world_.Config;
-    if (IsSameSecond(s.MapDate, world_.StartupDate)) FillNow();
-    else FillFrom(s.MapDate);
+    if (IsSameSecond(s.MapDate, world_.StartupDate))
+        FillNow();
+    else
+        FillFrom(s.MapDate);
     city_ = 0;
     txtFixedCity_->clear();
     if (!s.MapTimezone.empty()) {
@@ -144,7 +153,8 @@ void MapColorWindow::FormLoad() {
         if (city_ > 0) txtFixedCity_->setText(QString::fromStdString(s.MapTimezone));
     } else {
         city_ = world_.Entries[kOwnEntry].EntryCity;
-        if (city_ > 0) txtFixedCity_->setText(QString::fromStdString(std::string(world_.Cities.Name(city_))));
+        if (city_ > 0)
+            txtFixedCity_->setText(QString::fromStdString(std::string(world_.Cities.Name(city_))));
     }
     chkDSTactive_->setChecked(s.MapDateDST);
     (s.ShowMapTime == "Exact" ? optExact_ : optRelative_)->setChecked(true);
@@ -189,9 +199,9 @@ void MapColorWindow::DisplayResultDate2() {
         return;
     }
     const Entry& own = world_.Entries[kOwnEntry];
-    lblResultDate1_->setText(QString::fromStdString(world_.Formats.DisplayTime(
-        ComposeMoment(fields), own.EntryStdOffset, own.EntryDstOffset != 0 ? 1 : 0, 1,
-        own.EntryCityName)));
+    lblResultDate1_->setText(QString::fromStdString(
+        world_.Formats.DisplayTime(ComposeMoment(fields), own.EntryStdOffset,
+                                   own.EntryDstOffset != 0 ? 1 : 0, 1, own.EntryCityName)));
 }
 
 void MapColorWindow::PickPlace() {
@@ -205,7 +215,8 @@ void MapColorWindow::CalculateMapColors() {
     const MomentFields fields = Fields();
     if (const auto problem = CheckMomentFields(fields, city_ > 0)) {
         QWidget* focus[] = {txtHour_, txtMinute_, txtSec_, txtYear_, txtDay_, txtFixedCity_};
-        ShowMessage(QString::fromStdString(problem->message), focus[static_cast<int>(problem->field)]);
+        ShowMessage(QString::fromStdString(problem->message),
+                    focus[static_cast<int>(problem->field)]);
         return;
     }
     if (cmbMonth_->currentIndex() < 0) return;

@@ -78,7 +78,8 @@ MapView::MapView(const ShapeLayer& country, const ShapeLayer& cities, QWidget* p
         const MapRect& b = regions_[static_cast<std::size_t>(r)].mainland;
         return b.Width() * b.Height();
     };
-    std::stable_sort(titleOrder_.begin(), titleOrder_.end(), [&](int a, int b) { return area(a) > area(b); });
+    std::stable_sort(titleOrder_.begin(), titleOrder_.end(),
+                     [&](int a, int b) { return area(a) > area(b); });
     flashTimer_.setInterval(150);
     connect(&flashTimer_, &QTimer::timeout, this, [this] {
         if (++flashTicks_ >= 6) {
@@ -155,7 +156,9 @@ QPointF MapView::WidgetPoint(double x, double y, QSize size) const {
     return {(x - view.minX) / dpp, (view.maxY - y) / dpp};
 }
 
-MapRect MapView::Extent() const { return ViewFor(size()); }
+MapRect MapView::Extent() const {
+    return ViewFor(size());
+}
 
 void MapView::SetExtent(const MapRect& extent) {
     if (extent.Width() <= 0 || extent.Height() <= 0) return;
@@ -164,7 +167,9 @@ void MapView::SetExtent(const MapRect& extent) {
     emit ExtentChanged();
 }
 
-void MapView::CenterAt(double x, double y) { SetExtent(Extent().CenteredOn(x, y)); }
+void MapView::CenterAt(double x, double y) {
+    SetExtent(Extent().CenteredOn(x, y));
+}
 
 QPointF MapView::ToMap(QPoint p) const {
     const MapRect view = Extent();
@@ -172,7 +177,9 @@ QPointF MapView::ToMap(QPoint p) const {
     return {view.minX + p.x() * dpp, view.maxY - p.y() * dpp};
 }
 
-QPointF MapView::ToWidget(double x, double y) const { return WidgetPoint(x, y, size()); }
+QPointF MapView::ToWidget(double x, double y) const {
+    return WidgetPoint(x, y, size());
+}
 
 int MapView::DetailFor(double degreesPerPixel) const {
     int level = 0;
@@ -259,7 +266,8 @@ void MapView::DrawTitles(QPainter& painter, const MapRect& view, QSize size) con
         const QPointF at = WidgetPoint(b.CenterX(), b.CenterY(), size);
         const QRect place = box.translated(static_cast<int>(at.x()) - box.width() / 2,
                                            static_cast<int>(at.y()) + box.height() / 2);
-        if (std::any_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(place); }))
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const QRect& t) { return t.intersects(place); }))
             continue;
         taken.push_back(place.adjusted(-4, -2, 4, 2));
         drawn.insert(text);
@@ -284,8 +292,9 @@ void MapView::DrawCities(QPainter& painter, const MapRect& view, QSize size) con
         if (!names) continue;
         const QString& text = cityNames_[static_cast<std::size_t>(i)];
         const QRect box = metrics.boundingRect(text).translated(static_cast<int>(at.x()) + 5,
-                                                                 static_cast<int>(at.y()) + 4);
-        if (std::any_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(box); }))
+                                                                static_cast<int>(at.y()) + 4);
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const QRect& t) { return t.intersects(box); }))
             continue;
         taken.push_back(box);
         painter.setPen(Qt::black);

@@ -39,10 +39,19 @@ class MapView : public QWidget {
     QPointF ToWidget(double x, double y) const;
 
     void SetPressMode(PressMode mode) { mode_ = mode; }
-    void SetShowCities(bool show) { showCities_ = show; update(); }
-    void SetShowNames(bool show) { showNames_ = show; update(); }
+    void SetShowCities(bool show) {
+        showCities_ = show;
+        update();
+    }
+    void SetShowNames(bool show) {
+        showNames_ = show;
+        update();
+    }
     // The night side for the UTC moment; none hides it.
-    void SetNight(std::optional<SerialDate> utc) { night_ = utc; update(); }
+    void SetNight(std::optional<SerialDate> utc) {
+        night_ = utc;
+        update();
+    }
     // Reads the regions' colours from their TZ texts again.
     void RefreshColors();
     // Makes a region blink three times.
@@ -93,7 +102,7 @@ class MapView : public QWidget {
     double centerX_ = 0;
     double centerY_ = 0;
     double degreesPerPixel_ = 1;  // of the widget as it is
-    MapRect requested_;          // the rectangle last set, kept when the widget is resized
+    MapRect requested_;           // the rectangle last set, kept when the widget is resized
     PressMode mode_ = PressMode::Zoom;
     bool showCities_ = true;
     bool showNames_ = true;

@@ -42,7 +42,8 @@ MapWindow::MapWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorB
         return dialog.exec() == QDialog::Accepted;
     };
     nightTimer_.setInterval(60 * 1000);
-    connect(&nightTimer_, &QTimer::timeout, this, [this] { Handle("frmMap Map1_AfterLayerDraw", [this] { UpdateNight(); }); });
+    connect(&nightTimer_, &QTimer::timeout, this,
+            [this] { Handle("frmMap Map1_AfterLayerDraw", [this] { UpdateNight(); }); });
 }
 
 MapWindow::~MapWindow() = default;
@@ -107,9 +108,12 @@ void MapWindow::BuildControls() {
         zoomMode_->setChecked(false);
         view_->SetPressMode(MapView::PressMode::Pan);
     });
-    connect(zoomOut, &QAction::triggered, this, [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomOut(); }); });
-    connect(zoomIn, &QAction::triggered, this, [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomIn(); }); });
-    connect(full, &QAction::triggered, this, [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { FullExtent(); }); });
+    connect(zoomOut, &QAction::triggered, this,
+            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomOut(); }); });
+    connect(zoomIn, &QAction::triggered, this,
+            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomIn(); }); });
+    connect(full, &QAction::triggered, this,
+            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { FullExtent(); }); });
 
     lblCountry_ = named(new QLabel("--"), "lblCountry");
     lblCity_ = named(new QLabel("--"), "lblCity");
@@ -177,20 +181,20 @@ void MapWindow::BuildControls() {
     layout->addLayout(info);
     resize(1000, 640);
 
-    connect(view_, &MapView::PointerMoved, this, [this](QPoint p) {
-        Handle("frmMap Map1_MouseMove", [this, p] { PointerMoved(p); });
-    });
+    connect(view_, &MapView::PointerMoved, this,
+            [this](QPoint p) { Handle("frmMap Map1_MouseMove", [this, p] { PointerMoved(p); }); });
     connect(view_, &MapView::Pressed, this, [this](Qt::MouseButton, QPoint p) { lastPoint_ = p; });
     connect(view_, &MapView::Clicked, this, [this](Qt::MouseButton button, QPoint p) {
         Handle("frmMap Map1_Click", [this, button, p] { MapClicked(button, p); });
     });
-    connect(view_, &MapView::KeyPressed, this, [this](int key) {
-        Handle("frmMap Map1_KeyDown", [this, key] { KeyDown(key); });
-    });
-    connect(cmdGo_, &QPushButton::clicked, this, [this] { Handle("frmMap cmdGo_Click", [this] { Go(); }); });
+    connect(view_, &MapView::KeyPressed, this,
+            [this](int key) { Handle("frmMap Map1_KeyDown", [this, key] { KeyDown(key); }); });
+    connect(cmdGo_, &QPushButton::clicked, this,
+            [this] { Handle("frmMap cmdGo_Click", [this] { Go(); }); });
     connect(chkCities_, &QCheckBox::toggled, view_, &MapView::SetShowCities);
     connect(chkNames_, &QCheckBox::toggled, view_, &MapView::SetShowNames);
-    connect(chkNight_, &QCheckBox::toggled, this, [this] { Handle("frmMap chkNight_Click", [this] { UpdateNight(); }); });
+    connect(chkNight_, &QCheckBox::toggled, this,
+            [this] { Handle("frmMap chkNight_Click", [this] { UpdateNight(); }); });
 }
 
 bool MapWindow::Open() {
@@ -246,9 +250,11 @@ void MapWindow::JumpToIsland() {
 void MapWindow::JumpToCity() {
     ShellState& state = host_.State();
     const PlaceParts parts = SplitPlaceName(state.MapJumpCity);
-    const std::string country = QString::fromStdString(parts.country).left(27).trimmed().toStdString();
+    const std::string country =
+        QString::fromStdString(parts.country).left(27).trimmed().toStdString();
     const std::string city = QString::fromStdString(parts.city).left(28).trimmed().toStdString();
-    const int countryField = cities_->FieldIndex("COUNTRY"), nameField = cities_->FieldIndex("NAME");
+    const int countryField = cities_->FieldIndex("COUNTRY"),
+              nameField = cities_->FieldIndex("NAME");
     const int found = cities_->FindFirst([&](int i) {
         return ContainsText(cities_->Value(i, countryField), country) &&
                ContainsText(cities_->Value(i, nameField), city);
@@ -272,9 +278,9 @@ bool MapWindow::SearchIslandName(const QString& text) {
     host_.State().IslandName = name;
     const int nameField = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
     return country_->FindFirst([&](int i) {
-               return ContainsText(country_->Value(i, nameField), key) ||
-                      ContainsText(country_->Value(i, title), key);
-           }) >= 0;
+        return ContainsText(country_->Value(i, nameField), key) ||
+               ContainsText(country_->Value(i, title), key);
+    }) >= 0;
 }
 
 void MapWindow::PointerMoved(QPoint p) {
@@ -308,7 +314,8 @@ void MapWindow::MapClicked(Qt::MouseButton button, QPoint p) {
         return;
     }
     const std::string name = cities_->Value(near, "NAME");
-    host_.State().MapSearchText = cities_->Value(near, "COUNTRY") + (name.empty() ? "" : ", " + name);
+    host_.State().MapSearchText =
+        cities_->Value(near, "COUNTRY") + (name.empty() ? "" : ", " + name);
     host_.OpenSearch();
     close();
 }
@@ -318,7 +325,8 @@ void MapWindow::KeyDown(int key) {
         lblTitle_->setText("Searching ...");
         const QPointF at = view_->ToMap(lastPoint_);
         const int region = country_->PolygonAt(at.x(), at.y());
-        lblTitle_->setText(region >= 0 ? QString::fromStdString(country_->Value(region, "NAME")) : "--");
+        lblTitle_->setText(region >= 0 ? QString::fromStdString(country_->Value(region, "NAME"))
+                                       : "--");
     } else if (key == Qt::Key_F11) {
         lblTitle_->setText("Exporting the map to file ThisMap.bmp!");
         ExportMap();
@@ -345,7 +353,8 @@ void MapWindow::PrintMap() {
     const QRect page = painter.viewport();
     // The view as it is on the screen, scaled to the page.
     const QSize onScreen = view_->size();
-    const double factor = std::min(page.width() / double(onScreen.width()), page.height() / double(onScreen.height()));
+    const double factor = std::min(page.width() / double(onScreen.width()),
+                                   page.height() / double(onScreen.height()));
     painter.scale(factor, factor);
     view_->Render(painter, onScreen);
 }
@@ -356,7 +365,9 @@ void MapWindow::FullExtent() {
     view_->SetExtent(full);
 }
 
-void MapWindow::ZoomIn() { view_->SetExtent(view_->Extent().Scaled(0.66)); }
+void MapWindow::ZoomIn() {
+    view_->SetExtent(view_->Extent().Scaled(0.66));
+}
 
 void MapWindow::ZoomOut() {
     const MapRect full = view_->FullExtent(), view = view_->Extent();

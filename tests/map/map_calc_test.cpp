@@ -31,9 +31,9 @@ SerialDate At(const char* text) {
 
 TEST(MapSteps, NearestStepTiesAndEnds) {
     const std::pair<double, const char*> cases[] = {
-        {5.625, "+5.5"}, {12.375, "+12"}, {-10.5, "-11"}, {0, "+0"},    {-0.5, "+0"},
-        {0.5, "+0"},     {-12, "-11"},    {14.5, "+14"},  {5.75, "+5.75"}, {-3.5, "-3.5"},
-        {12.75, "+12.75"}, {-9.75, "-10"}, {3.25, "+3"},  {9.4, "+9.5"}};
+        {5.625, "+5.5"},   {12.375, "+12"}, {-10.5, "-11"}, {0, "+0"},       {-0.5, "+0"},
+        {0.5, "+0"},       {-12, "-11"},    {14.5, "+14"},  {5.75, "+5.75"}, {-3.5, "-3.5"},
+        {12.75, "+12.75"}, {-9.75, "-10"},  {3.25, "+3"},   {9.4, "+9.5"}};
     for (const auto& [hours, text] : cases) EXPECT_EQ(StepText(NearestStep(hours)), text) << hours;
 }
 
@@ -92,7 +92,8 @@ TEST(MapText, DistanceTakesTheShortWayRoundTheDateLine) {
     EXPECT_EQ(JumpDistance(10, 0, 0, 0), 910);
     EXPECT_EQ(JumpDistance(0, 10, 0, 0), 1020);
     EXPECT_EQ(DistanceText("Copenhagen", 12), "Distance from Copenhagen: 12 km");
-    EXPECT_EQ(DistanceText("Llanfairpwllgwyngyllgogery", 12), "Dist.Llanfairpwllgwyngyllgogery:12km");
+    EXPECT_EQ(DistanceText("Llanfairpwllgwyngyllgogery", 12),
+              "Dist.Llanfairpwllgwyngyllgogery:12km");
 }
 
 TEST(MapText, OffsetAndNameTexts) {
@@ -183,7 +184,8 @@ TEST_F(ShippedMap, EveryRegionGetsTheOffsetOfItsZoneAtTheMoment) {
                       StepText(NearestStep(OffsetAt(layer->Value(i, "ZONE"), utc))))
                 << moment << " record " << i << " " << layer->Value(i, "NAME");
         const auto tzOf = [&](const char* name) {
-            return layer->Value(layer->FindFirst([&](int i) { return layer->Value(i, "NAME") == name; }), "TZ");
+            return layer->Value(
+                layer->FindFirst([&](int i) { return layer->Value(i, "NAME") == name; }), "TZ");
         };
         EXPECT_EQ(tzOf("India"), "+5.5");
         EXPECT_EQ(tzOf("Nepal"), "+5.75");
@@ -222,7 +224,9 @@ TEST_F(ShippedMap, CitiesAreFoundByTheirPointAndName) {
     EXPECT_EQ(index.NearestWithin(-30, -40, 1), -1);  // the South Atlantic
     // "COUNTRY, NAME" is a place of the city table.
     for (int i = 0; i < cities->Count(); i += 97)
-        EXPECT_NE(world.Cities.GetCountryBinary(cities->Value(i, "COUNTRY") + ", " + cities->Value(i, "NAME")), 0)
+        EXPECT_NE(world.Cities.GetCountryBinary(cities->Value(i, "COUNTRY") + ", " +
+                                                cities->Value(i, "NAME")),
+                  0)
             << cities->Value(i, "NAME");
 }
 
@@ -268,13 +272,16 @@ TEST_F(FixtureTable, OnlyTheTzBytesOfKnownPlacesChange) {
     std::string table = Bytes();
     const std::string before = table;
     std::vector<std::string> asked;
-    const auto skipped = RecolorTable(table, *layout, [&](const std::string& name) -> std::optional<std::string> {
-        asked.push_back(name);
-        if (name == "India, New Delhi") return std::string("+5.5");
-        return std::nullopt;
-    });
+    const auto skipped =
+        RecolorTable(table, *layout, [&](const std::string& name) -> std::optional<std::string> {
+            asked.push_back(name);
+            if (name == "India, New Delhi") return std::string("+5.5");
+            return std::nullopt;
+        });
     EXPECT_EQ(asked, (std::vector<std::string>{"India, New Delhi", "Atlantis, Poseidonia", ""}));
-    EXPECT_EQ(skipped, (std::vector<std::string>{"Timezone 2 'Atlantis, Poseidonia' was not found, skipping"}));
+    EXPECT_EQ(
+        skipped,
+        (std::vector<std::string>{"Timezone 2 'Atlantis, Poseidonia' was not found, skipping"}));
     ASSERT_EQ(table.size(), before.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
         const bool tzOfFirst = i >= 161 + 72 && i < 161 + 78;

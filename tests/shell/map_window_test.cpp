@@ -2,6 +2,7 @@
 // tables (the map folder copied, since the colour calculation writes it).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
-#include <unistd.h>
 
 #include "base/text_file.h"
 #include "engine/world.h"
@@ -81,14 +81,19 @@ class MapWindows : public ::testing::Test {
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    static QString Text(QWidget& window, const char* label) { return Find<QLabel>(window, label)->text(); }
+    static QString Text(QWidget& window, const char* label) {
+        return Find<QLabel>(window, label)->text();
+    }
 
-    static void Trigger(QWidget& window, const char* action) { Find<QAction>(window, action)->trigger(); }
+    static void Trigger(QWidget& window, const char* action) {
+        Find<QAction>(window, action)->trigger();
+    }
 
     static void Mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button) {
-        QMouseEvent event(type, at, target->mapToGlobal(at), button,
-                          type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button,
-                          Qt::NoModifier);
+        QMouseEvent event(
+            type, at, target->mapToGlobal(at), button,
+            type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button,
+            Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
 
@@ -119,7 +124,8 @@ TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
     EXPECT_EQ(Text(window, "lblCurTime"), "13:00");
     EXPECT_EQ(Text(window, "lblGMToff"), "GMT+1");
     EXPECT_TRUE(Text(window, "lblSunrise").startsWith("Sunrise : 8:"));
-    EXPECT_TRUE(Text(window, "lblDistance").startsWith("Distance from Copenhagen: ")) << Text(window, "lblDistance").toStdString();
+    EXPECT_TRUE(Text(window, "lblDistance").startsWith("Distance from Copenhagen: "))
+        << Text(window, "lblDistance").toStdString();
     EXPECT_TRUE(Text(window, "lblLatitude").startsWith("Lat 55.6"));
 
     // Opened again while zoomed in below half the map, the zoom stays.
@@ -281,7 +287,8 @@ TEST_F(MapWindows, MapColorsRefuseBadFieldsAndSkippedTimesThenColourAndShowTheMa
     Find<QLineEdit>(window, "txtYear")->setText("2024");
     EXPECT_EQ(Find<QLabel>(window, "lblResultDate1")->text(), "2.30.00 on Sunday 31. March 2024");
     Find<QPushButton>(window, "cmdCalculateMapColors")->click();
-    EXPECT_TRUE(boxes.LastPrompt().startsWith("You specified an invalid time")) << boxes.LastPrompt().toStdString();
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("You specified an invalid time"))
+        << boxes.LastPrompt().toStdString();
     EXPECT_EQ(host.mapOpenings, 0);
 
     Find<QLineEdit>(window, "txtHour")->setText("14");
@@ -298,7 +305,8 @@ TEST_F(MapWindows, MapColorsRefuseBadFieldsAndSkippedTimesThenColourAndShowTheMa
     ASSERT_TRUE(layer);
     const int india = layer->FindFirst([&](int i) { return layer->Value(i, "NAME") == "India"; });
     EXPECT_EQ(layer->Value(india, "TZ"), "+5.5");
-    const int nsw = layer->FindFirst([&](int i) { return layer->Value(i, "NAME") == "New South Wales"; });
+    const int nsw =
+        layer->FindFirst([&](int i) { return layer->Value(i, "NAME") == "New South Wales"; });
     EXPECT_EQ(layer->Value(nsw, "TZ"), "+10");  // winter there
 }
 

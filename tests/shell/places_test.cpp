@@ -530,6 +530,21 @@ TEST_F(SelectWindowTest, EndingsOfTheChoice) {
     EXPECT_EQ(fatalEndings, 0);
 }
 
+TEST_F(SelectWindowTest, JumpToMapTakesTheSelectedPlaceName) {
+    WaitWhileUser(
+        window, [this] { return window.ChooseCity("Select City", 0); },
+        [this] {
+            Find<QPushButton>(window, "cmdJumpMap")->click();
+            EXPECT_EQ(boxes.LastPrompt(), "You must select a city before you can see it on the world map.");
+            EXPECT_EQ(host.mapOpenings, 0);
+            ClickLine("Turkey, Ankara");
+            Find<QPushButton>(window, "cmdJumpMap")->click();
+            EXPECT_EQ(host.state.MapJumpCity, "Turkey, Ankara");
+            EXPECT_EQ(host.mapOpenings, 1);
+            Find<QPushButton>(window, "cmdCancel")->click();
+        });
+}
+
 TEST_F(SelectWindowTest, UseAllChangedRebuildsTheListAtTheNextUse) {
     const auto chooseAndCancel = [this] {
         int lines = -1;
