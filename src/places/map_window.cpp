@@ -397,6 +397,7 @@ void MapWindow::UpdateNight() {
 
 void MapWindow::closeEvent(QCloseEvent* event) {
     Handle("frmMap Form_Unload", [this] {
+        closed_ = true;
         nightTimer_.stop();
         Settings& s = world_.Config;
         s.MapTop = y() * kTwipsPerPixel;

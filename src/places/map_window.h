@@ -44,6 +44,8 @@ class MapWindow : public QWidget {
     bool SearchIslandName(const QString& name);
 
     MapView* View() const { return view_; }
+    // The window was closed: it is on its way out and is not shown again.
+    bool Closed() const { return closed_; }
     // The print dialog; tests replace it. Returns whether to print.
     std::function<bool(QPrinter&)> PrintDialog;
 
@@ -81,6 +83,7 @@ class MapWindow : public QWidget {
     JumpReference jump_;
     QPoint lastPoint_;
     QTimer nightTimer_;
+    bool closed_ = false;
 
     MapView* view_ = nullptr;
     QToolBar* toolbar_ = nullptr;

@@ -121,7 +121,8 @@ void MainWindow::SetToolWindowOpen(ToolWindow which, QWidget* window) {
 void MainWindow::SetUseAllCities(bool useAll) { chkUseAllCities_->setChecked(useAll); }
 
 MapWindow* MainWindow::LoadWorldMap() {
-    if (!map_) {
+    // A closed map is deleted at the next turn of the event loop; a new one reads the layers anew.
+    if (!map_ || map_->Closed()) {
         map_ = new MapWindow(world_, *this, *services_.Boxes, errors_, this);
         // Closing unloads it: the next opening reads the layers, and so the new colours, again.
         map_->setAttribute(Qt::WA_DeleteOnClose);

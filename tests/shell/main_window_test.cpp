@@ -21,6 +21,7 @@
 #include <map>
 #include <vector>
 
+#include "places/map_window.h"
 #include "platform/termination_signal.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
@@ -109,6 +110,24 @@ protected:
     int quits = 0;
     int clockReadings = 0;
 };
+
+TEST_F(ShellMainWindow, WorldMapOpensFromTheMenuAndIsLoadedAnewAfterClosing) {
+    std::filesystem::copy(std::filesystem::path(CHRONIVO_TABLES) / "WorldMap",
+                          world.ProgramFolder / "WorldMap");
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    window.findChild<QAction*>("mnuWorldMap")->trigger();
+    MapWindow* first = window.WorldMap();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    // The colour calculation closes the map and shows it again before the closed one is gone:
+    // the map shown is a new one, which reads the new colours.
+    window.CloseWorldMap();
+    window.OpenWorldMap();
+    EXPECT_NE(window.WorldMap(), first);
+    EXPECT_TRUE(window.WorldMap()->isVisible());
+    EXPECT_TRUE(endCodes.empty());
+}
 
 TEST_F(ShellMainWindow, StartsHiddenWithTheCityListReadAndTheTrayIconUp) {
     MainWindow window(world, Services());
