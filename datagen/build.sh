@@ -6,7 +6,9 @@ set -eu
 CLI="${1:+$(realpath "$1")}"
 cd "$(dirname "$0")"
 npm ci --no-audit --no-fund --silent
-mkdir -p build
+mkdir -p build/previous
+# The tables as they were, for the notes of the next publication (publish.sh --previous).
+cp ../tables/city.txt ../tables/Historic.txt build/previous/
 node cities.js ../tables build
 python3 build_historic.py build/distinct.tsv ../tables
 python3 flags.py build/countries.tsv ../tables/city.txt ../tables build

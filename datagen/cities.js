@@ -23,6 +23,13 @@ const COUNTRY_NAMES = {
   KP: 'North Korea', MK: 'North Macedonia', VA: 'Vatican City',
 };
 const MAX_ALIASES = 6500;
+// Zones outside zone.tab that stand for a zone with places: the POSIX-style US zones became
+// links to these in tz 2024b, and Etc/GMT differs from Etc/UTC only in its abbreviation.
+const ZONE_EQUIVALENTS = {
+  'EST5EDT': 'America/New_York', 'CST6CDT': 'America/Chicago', 'MST7MDT': 'America/Denver',
+  'PST8PDT': 'America/Los_Angeles', 'EST': 'America/Panama', 'MST': 'America/Phoenix',
+  'HST': 'Pacific/Honolulu', 'Etc/GMT': 'Etc/UTC',
+};
 
 function fold(s) {
   return s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[^a-z0-9]/g, '');
@@ -70,10 +77,23 @@ function cleanCity(name) {
   return name.split(',')[0].replace(/\s+/g, ' ').trim();
 }
 
+// The reviewed corrections of misspelt names: "CC<TAB>name" -> the right spelling.
+function readNameCorrections() {
+  const corrections = new Map();
+  for (const line of fs.readFileSync(path.join(__dirname, 'name-corrections.tsv'), 'utf8').split('\n')) {
+    if (!line || line.startsWith('#')) continue;
+    const [cc, wrong, right] = line.split('\t');
+    corrections.set(cc + '\t' + wrong, right);
+  }
+  return corrections;
+}
+
 function main() {
   const outDir = process.argv[2];
   const buildDir = process.argv[3];
   const links = readLinks();
+  const corrections = readNameCorrections();
+  const corrected = (cc, name) => corrections.get(cc + '\t' + name) || name;
   const canon = (z) => { while (links[z]) z = links[z]; return z; };
   const iso = JSON.parse(fs.readFileSync(ISO, 'utf8'))['3166-1'];
   const countries = {};
@@ -173,7 +193,7 @@ function main() {
     if (aliasCount >= MAX_ALIASES) break;
     const pos = { lat: c.lat, lon: c.lng };
     const zone = zoneFor(c.iso2, pos, canon(c.timezone));
-    const city = accented(c.iso2, cleanCity(c.city), pos);
+    const city = accented(c.iso2, corrected(c.iso2, cleanCity(c.city)), pos);
     if (!city || city.startsWith('@') || city.startsWith('#')) continue;
     group(c.iso2, countryText(c.iso2, c.province), zone).aliases.push({ city, pop: c.pop, pos });
     aliasCount++;
@@ -253,9 +273,20 @@ function main() {
   }
   fs.writeFileSync(path.join(outDir, 'city.txt'), out.join('\n') + '\n');
   idLines.sort(cmp);
+  // Old and alias zone ids (the tz links, "backward" among them) lead to the zone of places,
+  // so that a system set to Asia/Calcutta or US/Eastern finds its place.
+  const placeZones = new Set(blocks.map((b) => b.zone));
+  const equivalent = { ...links, ...ZONE_EQUIVALENTS };
+  const linkLines = [];
+  for (const id of Object.keys(equivalent).sort(cmp)) {
+    let zone = id;
+    for (let hops = 0; hops < 8 && !placeZones.has(zone) && equivalent[zone]; hops++) zone = equivalent[zone];
+    if (zone !== id && placeZones.has(zone)) linkLines.push(`${id}\t${zone}`);
+  }
   // The heading line tells readers which tz version the tables were made from.
   fs.writeFileSync(path.join(outDir, 'zone-ids.txt'),
-    `# version ${tzVersion()}\n` + idLines.join('\n') + '\n');
+    `# version ${tzVersion()}\n` + idLines.join('\n') + '\n' +
+    '# links: an old or alias zone id, a TAB, the zone id of its places\n' + linkLines.join('\n') + '\n');
   fs.writeFileSync(path.join(buildDir, 'distinct.tsv'), distinctLines.join('\n') + '\n');
   places.sort(cmp);
   fs.writeFileSync(path.join(buildDir, 'places.tsv'), places.join('\n') + '\n');

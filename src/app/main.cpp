@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/world.h"
@@ -10,6 +13,9 @@
 #include "shell/message_boxes.h"
 
 int main(int argc, char** argv) {
+    // First of all, so that a request to end that comes during start-up runs the shutdown.
+    chronivo::TerminationSignal::InstallHandlers();
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(chronivo::kAppTitle);
     // The clock lives on in the tray while its window is hidden; only the shutdown handling
@@ -19,6 +25,7 @@ int main(int argc, char** argv) {
     chronivo::World world;
     world.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
     world.Now = chronivo::PcClockNow;
+    world.UtcNow = chronivo::UtcClockNow;
     world.SystemTimeZone = std::make_shared<chronivo::QtSystemZone>();
     // The user's decimal separator: the sixth character of 1234 written with grouping and two
     // decimals ("1,234.00").
@@ -26,11 +33,25 @@ int main(int argc, char** argv) {
     if (sample.size() >= 6 && sample[5].unicode() < 128) world.DecimalSeparator = sample[5].toLatin1();
 
     chronivo::QtMessageBoxes boxes;
-    chronivo::MainWindow window(world, chronivo::ShellServices::ForDesktop(boxes));
+    chronivo::ShellServices services = chronivo::ShellServices::ForDesktop(boxes);
+    // A shutdown during start-up (a signal while a start-up message is up) comes before the
+    // event loop that quit() would end: the settings are written by then, so the program ends
+    // at once instead of starting the clocks.
+    bool mainLoopRunning = false;
+    services.Quit = [&mainLoopRunning] {
+        if (mainLoopRunning) {
+            QCoreApplication::quit();
+            return;
+        }
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    chronivo::MainWindow window(world, std::move(services));
     chronivo::TerminationSignal termination;
     QObject::connect(&termination, &chronivo::TerminationSignal::Received, &window,
                      &chronivo::MainWindow::Shutdown);
 
     if (!window.Start()) return 1;
+    QTimer::singleShot(0, [&mainLoopRunning] { mainLoopRunning = true; });
     return app.exec();
 }

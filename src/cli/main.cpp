@@ -16,6 +16,8 @@
 #include "base/fatal_error.h"
 #include "base/text_file.h"
 #include "cli/map_commands.h"
+#include "cli/report_command.h"
+#include "cli/update_commands.h"
 #include "engine/world.h"
 
 namespace {
@@ -28,6 +30,10 @@ constexpr const char* kUsage =
     "[--repeated-hour-dst]\n"
     "       chronivo-cli [--tables DIR] convert --batch FILE\n"
     "       chronivo-cli [--tables DIR] check\n";
+
+void PrintUsage() {
+    std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage;
+}
 
 SerialDate PcClockNow() {
     const std::time_t t = std::time(nullptr);
@@ -162,18 +168,25 @@ int Run(const std::vector<std::string>& args) {
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
     if (const int code = RunMapCommand(world, rest, [](World& w) { LoadTables(w); }); code >= 0)
         return code;
+    if (!rest.empty() && rest[0] == "report")
+        return RunReportCommand(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "update")
+        return cli::RunUpdate(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "table-changes")
+        return cli::RunTableChanges({rest.begin() + 1, rest.end()});
     if (rest.size() == 3 && rest[0] == "convert" && rest[1] == "--batch")
         return ConvertBatch(world, rest[2]);
     if ((rest.size() == 4 || rest.size() == 5) && rest[0] == "convert" &&
         (rest[2] == "--utc" || rest[2] == "--local")) {
         const bool repeated = rest.size() == 5;
         if (repeated && (rest[2] != "--local" || rest[4] != "--repeated-hour-dst")) {
-            std::cerr << kUsage;
+            PrintUsage();
             return 2;
         }
         return ConvertOne(world, rest[1], rest[2], rest[3], repeated);
     }
-    std::cerr << kUsage << kMapUsage;
+    PrintUsage();
     return 2;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "data/city_table.h"
@@ -227,6 +228,10 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     SerialDate previousUntil = SerialDate::Compose(700, 1, 1);
     std::vector<std::pair<int, int>> links;    // (group of place A, group of place B)
     std::vector<std::pair<int, int>> headers;  // (group, header line)
+    // Headers whose zone lines the check rejected: their places get no historic data, since the
+    // engine would otherwise read a line the check has found unreadable.
+    std::set<int> rejectedHeaders;
+    int placeHeader = 0;  // header line of the place whose zone lines follow; 0 = none
     // Groups given to alias cities with a header of their own; below every group in use.
     int nextOwnGroup = 0;
     for (int i = 1; i <= cities.CityCount(); ++i)
@@ -251,6 +256,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
 
         if (raw.rfind("Rule ", 0) == 0) {
             blockName = std::string(Trim(std::string_view(raw).substr(5)));
+            placeHeader = 0;
             if (RuleCount() >= kRuleCapacity) throw AbortError("Too many rules found > 500. Program aborts");
             ruleNames_.push_back(blockName);
             ruleHeaderLines_.push_back(k);
@@ -315,12 +321,16 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
                     error = true;
                 }
             }
-            if (error) errors.push_back("Error in line " + Num(n) + " : " + raw);
+            if (error) {
+                errors.push_back("Error in line " + Num(n) + " : " + raw);
+                if (blockName.empty() && placeHeader != 0) rejectedHeaders.insert(placeHeader);
+            }
             continue;
         }
 
         // A place header, or a link line.
         blockName.clear();
+        placeHeader = 0;
         previousUntil = SerialDate::Compose(700, 1, 1);
         const auto notFound = [&](std::string_view name) {
             errors.push_back("Error in Historic.txt line " + Num(n) +
@@ -340,6 +350,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
                 // An alias city with its own zone lines leaves its distinct city's group.
                 if (cities.CityIsAlias(place)) cities.SetCityZoneLink(place, nextOwnGroup--);
                 headers.emplace_back(cities.CityZoneLink(place), k);
+                placeHeader = k;
             }
         }
     }
@@ -364,7 +375,10 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     for (const auto& [group, k] : headers) {
         auto it = groups.find(group);
         if (it == groups.end()) continue;
-        for (int i : it->second) cities.SetCityZoneLink(i, k);
+        // A rejected header still wins over later ones of the same place; its places keep their
+        // group number and are listed below.
+        if (!rejectedHeaders.contains(k))
+            for (int i : it->second) cities.SetCityZoneLink(i, k);
         groups.erase(it);
     }
     for (int i = 1; i <= cities.CityCount(); ++i) {

@@ -83,6 +83,8 @@ struct Settings {
     // (empty = the desktop's text editor).
     std::string LastReportname = "TZREPORT.TXT";
     std::string EditorPath;
+    // The folder of the file last chosen in those dialogs; not saved.
+    std::string LastReportFolder;
 
     // Working-day hours of the meeting planner's two places, as text ("7", "24"; empty until
     // the file says otherwise).

@@ -46,6 +46,9 @@ struct World {
 
     // The PC clock: local wall-clock time now. Tests put a fixed instant here.
     std::function<SerialDate()> Now;
+    // The system clock in UTC now; the clocks take the present UTC from it. Tests put a fixed
+    // instant here.
+    std::function<SerialDate()> UtcNow;
 
     // The system's own time zone; null when it cannot be asked.
     std::shared_ptr<const SystemZone> SystemTimeZone;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "base/fatal_error.h"
+#include "engine/present_time.h"
 #include "engine/world.h"
 #include "map/map_steps.h"
 
@@ -144,8 +145,9 @@ std::vector<std::string> CalculateMapColors(World& world, const std::filesystem:
     std::unordered_map<std::string, std::string> cache;
     const auto stepOf = [&](const std::string& name) -> std::optional<std::string> {
         if (const auto hit = cache.find(name); hit != cache.end()) return hit->second;
+        // A place whose zone lines the table check rejected has no offset: it is skipped too.
         const int city = world.Cities.GetCountryBinary(name);
-        if (city == 0) return std::nullopt;
+        if (city == 0 || !HasTimeZoneData(world, city)) return std::nullopt;
         if (cache.size() >= kNameCacheSize) Fail("More than 2000 places named in", dbfPath);
         LocalDateQuery q;
         q.City = city;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/present_time.h"
 #include "engine/world.h"
 #include "map/map_text.h"
 #include "map/sun.h"
@@ -36,15 +37,7 @@ SerialDate MapReferenceUtc(World& world, bool& relative) {
         q.RepeatedHourIsDst = s.MapDateDST;
         return world.GetLocalDate(q).UtcTime;
     }
-    LocalDateQuery own;
-    own.City = world.Entries[kOwnEntry].EntryCity;
-    own.Time = world.Now();
-    own.FromLocal = true;
-    own.IsOwnPlace = true;
-    const LocalDate d = world.GetLocalDate(own);
-    world.Entries[kOwnEntry].EntryTime = d.LocalTime;
-    world.Entries[kUtcEntry].EntryTime = d.UtcTime;
-    return d.UtcTime;
+    return RefreshPresentTime(world);
 }
 
 PointInfo DescribePoint(World& world, const CityLayer& cities, double x, double y, double viewWidth,
@@ -60,7 +53,7 @@ PointInfo DescribePoint(World& world, const CityLayer& cities, double x, double 
         info.city = cities.layer.Value(near, "NAME");
         info.population = GroupedNumber(std::atoll(cities.layer.Value(near, "POP").c_str()));
         const int place = FindMapCity(world, info.country, info.city);
-        if (place > 0) {
+        if (place > 0 && HasTimeZoneData(world, place)) {
             const SerialDate utc = MapReferenceUtc(world, info.relativeTime);
             LocalDateQuery q;
             q.City = place;

@@ -41,7 +41,8 @@ struct JumpReference {
 };
 
 // The reference UTC moment of the map's times: the map colouring's moment when the times are
-// "Relative" and a colouring was made, otherwise now (which refreshes the own entry's times).
+// "Relative" and a colouring was made, otherwise now (which brings the own place and UTC entries
+// up to the present).
 // `relative` tells which.
 SerialDate MapReferenceUtc(World& world, bool& relative);
 

@@ -17,6 +17,7 @@
 #include "places/search_window.h"
 #include "shell/error_boundary.h"
 #include "shell/msg_box_over_window.h"
+#include "shell/window_placement.h"
 
 namespace chronivo {
 
@@ -136,7 +137,7 @@ void MapColorWindow::FormLoad() {
     HourglassCursor hourglass;
     ready_ = false;
     if (QWidget* main = host_.MainWindowWidget())
-        move(PlaceOverMainWindow(main->frameGeometry(), FrameSizeOver(*this, *main)));
+        PlaceOverMainWindowOnScreen(*this, *main);
     cmbMonth_->clear();
     for (int m = 1; m <= 12; ++m)
         cmbMonth_->addItem(

@@ -1,6 +1,7 @@
 #include "places/search_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,29 +17,15 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "engine/present_time.h"
 #include "engine/world.h"
 #include "shell/error_boundary.h"
 #include "shell/msg_box_over_window.h"
+#include "shell/window_placement.h"
 
 namespace chronivo {
 
 // ---- Plain logic ----------------------------------------------------------------------------
-
-QPoint PlaceOverMainWindow(const QRect& mainFrame, QSize ownFrame) {
-    // Computed in twips, as the window positions of the settings are.
-    const int mainTop = mainFrame.top() * kTwipsPerPixel;
-    const int mainLeft = mainFrame.left() * kTwipsPerPixel;
-    int top = mainTop + (mainFrame.height() - ownFrame.height()) * kTwipsPerPixel / 2;
-    const int left = mainLeft + (mainFrame.width() - ownFrame.width()) * kTwipsPerPixel / 2;
-    if (top < mainTop) top = mainTop + 50;
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel};
-}
-
-QSize FrameSizeOver(const QWidget& window, const QWidget& mainWindow) {
-    if (window.isVisible()) return window.frameGeometry().size();
-    // Before its first showing a window knows no frame; it gets one like the main window's.
-    return window.size() + (mainWindow.frameGeometry().size() - mainWindow.size());
-}
 
 std::vector<RowChoice> RowChooserItems(const World& world) {
     std::vector<RowChoice> items;
@@ -71,12 +58,8 @@ int RowOfChoice(const World& world, const QString& choiceText) {
 }
 
 QString CurrentTimeOfPlace(World& world, int city) {
-    LocalDateQuery own;
-    own.City = world.Entries[kOwnEntry].EntryCity;
-    own.Time = world.Now();
-    own.FromLocal = true;
-    own.IsOwnPlace = true;
-    const SerialDate utc = world.GetLocalDate(own).UtcTime;
+    const SerialDate utc = RefreshPresentTime(world);
+    if (!HasTimeZoneData(world, city)) return {};
 
     LocalDateQuery place;
     place.City = city;
@@ -109,6 +92,36 @@ HourglassCursor::HourglassCursor() {
 }
 HourglassCursor::~HourglassCursor() {
     QApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+// Presses a button for the keys it is made for, when they reach the widget it watches.
+class KeysPressButton : public QObject {
+public:
+    KeysPressButton(QPushButton& button, std::initializer_list<int> keys, QObject* parent)
+        : QObject(parent), button_(button), keys_(keys) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            std::find(keys_.begin(), keys_.end(), static_cast<QKeyEvent*>(event)->key()) !=
+                keys_.end()) {
+            button_.click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton& button_;
+    std::vector<int> keys_;
+};
+
+}  // namespace
+
+void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QPushButton& cancel) {
+    list.installEventFilter(new KeysPressButton(select, {Qt::Key_Return, Qt::Key_Enter}, &list));
+    // Escape reaches the window from any control that leaves it alone.
+    window.installEventFilter(new KeysPressButton(cancel, {Qt::Key_Escape}, &window));
 }
 
 // ---- frmSearch -------------------------------------------------------------------------------
@@ -166,6 +179,8 @@ void SearchWindow::BuildControls() {
     lstTimezones_ = named(new QListWidget, "lstTimezones");
     lstTimezones_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimezones_->viewport()->installEventFilter(this);
+    // A long name gives way in its middle, so the line keeps its offset at the end.
+    lstTimezones_->setTextElideMode(Qt::ElideMiddle);
     lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
@@ -231,6 +246,7 @@ void SearchWindow::BuildControls() {
     layout->addLayout(buttonRow);
     resize(540, 440);
 
+    ConnectListKeys(*this, *lstTimezones_, *cmdSelect_, *cmdCancel_);
     connect(cmdSearch_, &QPushButton::clicked, this,
             [this] { Handle("frmSearch cmdSearch_Click", [this] { RunSearch(); }); });
     // Enter in the search text runs the search, as the window's default button would.
@@ -345,7 +361,7 @@ void SearchWindow::FormLoad() {
 
 void SearchWindow::LoadPreparation() {
     if (QWidget* main = host_.MainWindowWidget())
-        move(PlaceOverMainWindow(main->frameGeometry(), FrameSizeOver(*this, *main)));
+        PlaceOverMainWindowOnScreen(*this, *main);
     lblCurrentTime_->clear();
     PrepareRowChooser();
     SetSearchOpen(true);

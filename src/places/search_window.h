@@ -25,15 +25,6 @@ class ErrorBoundary;
 
 // ---- Plain logic shared by the search and selection windows --------------------------------
 
-
-// Where a tool window's frame goes over the main window's frame: centred on it, but 50 twips
-// below the main window's top when the centred top would lie above it.
-QPoint PlaceOverMainWindow(const QRect& mainFrame, QSize ownFrame);
-
-// The outer size of `window` with its frame, which a window shown for the first time takes
-// from the main window's frame.
-QSize FrameSizeOver(const QWidget& window, const QWidget& mainWindow);
-
 // One item of the row chooser: a main-window row and its text "row name".
 struct RowChoice {
     int row = 0;
@@ -62,6 +53,10 @@ void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QL
 
 // The list lines of places, ready for a list widget.
 QStringList ToListLines(const std::vector<std::string>& lines);
+
+// The keys of a place list's window: Enter in the list presses `select`, Escape anywhere in the
+// window presses `cancel`.
+void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QPushButton& cancel);
 
 // ---- frmSearch -------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "places/search_window.h"
 #include "shell/error_boundary.h"
 #include "shell/msg_box_over_window.h"
+#include "shell/window_placement.h"
 
 namespace chronivo {
 
@@ -50,6 +51,8 @@ void SelectZoneWindow::BuildControls() {
     lstCountries_->viewport()->installEventFilter(this);
     // Thousands of lines of one height: let the view skip measuring each.
     lstCountries_->setUniformItemSizes(true);
+    // A long name gives way in its middle, so the line keeps its offset at the end.
+    lstCountries_->setTextElideMode(Qt::ElideMiddle);
     lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
@@ -80,6 +83,7 @@ void SelectZoneWindow::BuildControls() {
     layout->addLayout(buttonRow);
     resize(460, 480);
 
+    ConnectListKeys(*this, *lstCountries_, *cmdSelect_, *cmdCancel_);
     // A change of the selection, by mouse, keyboard or program, is the list's click.
     connect(lstCountries_, &QListWidget::itemSelectionChanged, this,
             [this] { Handle("frmSelectZone lstCountries_Click", [this] { PreviewTime(); }); });
@@ -106,6 +110,7 @@ int SelectZoneWindow::ChooseCity(const QString& title, int currentCity) {
     lblTitle_->setText(title);
     SetSelectOpen(true);
     ShowWindow();
+    ShowCurrentPlace(currentCity);
     if (SelectOpen()) {
         QEventLoop wait;
         connect(this, &SelectZoneWindow::Finished, &wait, &QEventLoop::quit);
@@ -168,7 +173,7 @@ bool SelectZoneWindow::eventFilter(QObject* watched, QEvent* event) {
 void SelectZoneWindow::FormLoad() {
     HourglassCursor hourglass;
     if (QWidget* main = host_.MainWindowWidget())
-        move(PlaceOverMainWindow(main->frameGeometry(), FrameSizeOver(*this, *main)));
+        PlaceOverMainWindowOnScreen(*this, *main);
     lblCurrentTime_->clear();
     FillList();
     SetSelectOpen(true);
@@ -194,6 +199,27 @@ void SelectZoneWindow::FillList() {
     lstCountries_->addItems(ToListLines(
         SortedResultLines(world_.Cities, ListedCities(world_.Cities, world_.Config.UseAllCities))));
     host_.State().UseAllChanged = false;
+}
+
+void SelectZoneWindow::ShowCurrentPlace(int city) {
+    QListWidgetItem* line = nullptr;
+    if (city >= 1 && city <= world_.Cities.CityCount()) {
+        const QString text = QString::fromStdString(ResultLine(world_.Cities.CityLine(city)));
+        const QList<QListWidgetItem*> found = lstCountries_->findItems(text, Qt::MatchExactly);
+        if (!found.isEmpty()) line = found.front();
+    }
+    if (!line) {
+        // The row's place is not listed (an alias with "Use all cities" off): nothing is
+        // selected, rather than an earlier pick.
+        const QSignalBlocker quiet(lstCountries_);
+        lstCountries_->clearSelection();
+        lstCountries_->setCurrentItem(nullptr);
+        return;
+    }
+    // Selected as the pick so far, without a preview: only the user's click previews.
+    const QSignalBlocker quiet(lstCountries_);
+    lstCountries_->setCurrentItem(line);
+    lstCountries_->scrollToItem(line, QAbstractItemView::PositionAtCenter);
 }
 
 void SelectZoneWindow::PreviewTime() {

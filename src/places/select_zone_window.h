@@ -53,6 +53,8 @@ class SelectZoneWindow : public QWidget, public RowCityChooser {
     void FormActivate();
     void FillList();
     void PreviewTime();
+    // Selects the list line of `city` (the row's place) and scrolls it into view.
+    void ShowCurrentPlace(int city);
     void SelectPlace();
     void CancelSelect();
     // Opens the world map centred on the selected place.

@@ -10,46 +10,57 @@
 namespace chronivo {
 namespace {
 
-// The write end of the socket pair. A signal handler can reach nothing else, so this one value
-// is process-wide.
-volatile std::sig_atomic_t writeFd = -1;
+constexpr int kShutdownSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-extern "C" void OnTerminationSignal(int) {
+// The socket pair and the count of signals received. A signal handler can reach nothing else,
+// so these are process-wide.
+int fds[2] = {-1, -1};
+volatile std::sig_atomic_t signalsReceived = 0;
+
+extern "C" void OnTerminationSignal(int signo) {
+    // A second request to end while the first one is still being handled: the user wants out
+    // now (a second Ctrl+C, or a service manager that lost patience).
+    if (signalsReceived++ > 0) ::_exit(128 + signo);
     const char byte = 1;
     const int savedErrno = errno;
-    [[maybe_unused]] const ssize_t written = ::write(writeFd, &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(fds[0], &byte, 1);
     errno = savedErrno;
+}
+
+void SetHandlers(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signo : kShutdownSignals) ::sigaction(signo, &action, nullptr);
 }
 
 }  // namespace
 
-TerminationSignal::TerminationSignal(QObject* parent) : QObject(parent) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds_) != 0)
+void TerminationSignal::InstallHandlers() {
+    if (fds[0] != -1) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
         throw std::runtime_error("cannot create the termination signal's socket pair");
-    writeFd = fds_[0];
-    notifier_ = new QSocketNotifier(fds_[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignal::ReadSignalByte);
+    signalsReceived = 0;
+    SetHandlers(OnTerminationSignal);
+}
 
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+TerminationSignal::TerminationSignal(QObject* parent) : QObject(parent) {
+    InstallHandlers();
+    notifier_ = new QSocketNotifier(fds[1], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignal::ReadSignalByte);
 }
 
 TerminationSignal::~TerminationSignal() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    writeFd = -1;
-    ::close(fds_[0]);
-    ::close(fds_[1]);
+    SetHandlers(SIG_DFL);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    fds[0] = fds[1] = -1;
 }
 
 void TerminationSignal::ReadSignalByte() {
     char byte = 0;
-    [[maybe_unused]] const ssize_t got = ::read(fds_[1], &byte, 1);
+    [[maybe_unused]] const ssize_t got = ::read(fds[1], &byte, 1);
     emit Received();
 }
 

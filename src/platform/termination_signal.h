@@ -6,12 +6,17 @@ class QSocketNotifier;
 
 namespace chronivo {
 
-// Turns SIGTERM into a Qt signal on the main thread. The signal handler only writes one byte
-// into a socket pair (async-signal-safe); a socket notifier reads it in the event loop and emits
-// Received(). One instance per process.
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the main thread. The signal handler only
+// writes one byte into a socket pair (async-signal-safe); a socket notifier reads it in the
+// event loop and emits Received(). A second signal, while the first one's shutdown has not
+// ended the program, ends it at once. One instance per process.
 class TerminationSignal : public QObject {
     Q_OBJECT
 public:
+    // Installs the signal handlers, before anything else of the program runs, so that a signal
+    // at any moment is kept until the event loop hands it on. Called by the constructor too.
+    static void InstallHandlers();
+
     explicit TerminationSignal(QObject* parent = nullptr);
     ~TerminationSignal() override;
 
@@ -21,7 +26,6 @@ signals:
 private:
     void ReadSignalByte();
 
-    int fds_[2] = {-1, -1};
     QSocketNotifier* notifier_ = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/present_time.h"
+
 namespace chronivo {
 
 int BestHeightForRows(int rowCount, int currentHeight) {
@@ -15,10 +17,10 @@ int BestHeightForRows(int rowCount, int currentHeight) {
 
 const ClockRowsRefresh& ClockRows::Refresh() {
     Settings& config = world_.Config;
-    world_.Entries[kOwnEntry].EntryTime = world_.Now();
     refresh_.OwnPlaceFirst = config.RowEntry[1] == kOwnEntry;
 
-    ComputeOwnPlace();
+    const SerialDate utc = RefreshPresentTime(world_);
+    refresh_.ZoneMismatch = OwnPlaceZoneMismatch(world_, utc);
     world_.Entries[kUtcEntry].EntryCityName = kUtcEntryName;
 
     // A hand-edited settings file may select more entries than the window has rows; the
@@ -70,21 +72,6 @@ void StoreZoneOf(Entry& entry, const LocalDate& local) {
 
 }  // namespace
 
-void ClockRows::ComputeOwnPlace() {
-    Entry& own = world_.Entries[kOwnEntry];
-    Entry& utc = world_.Entries[kUtcEntry];
-    if (own.EntryCity == 0) {
-        // Without a known own place there are no rules to follow: UTC comes from the offsets
-        // the own place had last (none at all for a place never found).
-        utc.EntryTime = own.EntryTime.AddHours(-(own.EntryStdOffset + own.EntryDstOffset));
-        return;
-    }
-    // Sets EntryTime and EntryDstOffset of the own place and EntryTime of entry 2 (UTC).
-    const LocalDate local = world_.GetLocalDate(
-        {.City = own.EntryCity, .Time = own.EntryTime, .FromLocal = true, .IsOwnPlace = true});
-    StoreZoneOf(own, local);
-}
-
 ClockRow ClockRows::ComputeRow(int entryNumber) {
     ClockRow row;
     row.Entry = entryNumber;
@@ -92,7 +79,8 @@ ClockRow ClockRows::ComputeRow(int entryNumber) {
     Entry& entry = world_.Entries[static_cast<std::size_t>(entryNumber)];
     if (entry.EntryCityName.empty()) return row;
 
-    if (entryNumber > kUtcEntry && entry.EntryCity != 0) {
+    const bool hasTime = HasTimeZoneData(world_, entry.EntryCity);
+    if (entryNumber > kUtcEntry && hasTime) {
         const LocalDate local = world_.GetLocalDate(
             {.City = entry.EntryCity, .Time = world_.Entries[kUtcEntry].EntryTime});
         entry.EntryTime = local.LocalTime;
@@ -106,9 +94,10 @@ ClockRow ClockRows::ComputeRow(int entryNumber) {
         return row;
     }
     row.NameText = entry.EntryOwnName.empty() ? entry.EntryCityName : entry.EntryOwnName;
-    // A place the city table does not know has no rules, so it has no time to show.
-    row.TimeText = entry.EntryCity == 0 ? kUnknownEntryText : RowTime(entry);
-    row.DstChecked = entry.EntryCity != 0 && entry.EntryDstOffset != 0;
+    // A place the city table does not know has no rules, so it has no time to show; nor has one
+    // whose zone lines the table check rejected.
+    row.TimeText = entry.EntryCity == 0 ? kUnknownEntryText : hasTime ? RowTime(entry) : kNoZoneDataText;
+    row.DstChecked = hasTime && entry.EntryDstOffset != 0;
     return row;
 }
 

@@ -17,6 +17,9 @@ inline constexpr int kClockRowCount = 9;
 
 // The time text of a row whose entry names a place the city table does not know.
 inline constexpr const char* kUnknownEntryText = "***  Unknown entry, please reselect  ***";
+// The time text of a row whose place has no time-zone data (its lines in Historic.txt were
+// rejected).
+inline constexpr const char* kNoZoneDataText = "***  No time zone data, see HistoricError.txt  ***";
 // The name and flag of entry 2's row.
 inline constexpr const char* kUtcEntryName = "GMT (UTC)";
 inline constexpr const char* kUtcFlagPicture = "gb.gif";
@@ -51,6 +54,8 @@ struct RowUpdate {
 struct ClockRowsRefresh {
     // Row 1 shows the own place: its number is red and bold.
     bool OwnPlaceFirst = false;
+    // How the own place differs from the system's time zone; empty when they agree.
+    std::string ZoneMismatch;
     // Rows in use, at most nine; the rows beyond lie outside the window.
     int ShownRows = 0;
     std::array<ClockRow, kClockRowCount> Rows;
@@ -63,10 +68,9 @@ class ClockRows {
   public:
     explicit ClockRows(World& world) : world_(world) {}
 
-    // One refresh: the PC clock becomes the own place's local time and gives UTC through the
-    // own place's rules; every shown entry's local time, offsets and DST rules are computed from
-    // that UTC time and rendered with format 1. Entry 2 is named "GMT (UTC)". Clears the
-    // rows-changed mark.
+    // One refresh: the present UTC and the own place's time (RefreshPresentTime); every shown
+    // entry's local time, offsets and DST rules computed from that UTC time and rendered with
+    // format 1. Entry 2 is named "GMT (UTC)". Clears the rows-changed mark.
     const ClockRowsRefresh& Refresh();
 
     // Makes the next refresh rewrite every row's name and flag, even where the name is the
@@ -80,7 +84,6 @@ class ClockRows {
     std::string FlagPictureOf(int entry) const;
 
   private:
-    void ComputeOwnPlace();
     ClockRow ComputeRow(int entry);
     std::string RowTime(const Entry& entry) const;
 

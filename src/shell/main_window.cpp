@@ -15,15 +15,23 @@
 
 #include "base/offset_text.h"
 #include "engine/time_format.h"
+#include "data/server_file.h"
+#include "net/table_updater.h"
+#include "net/windows/server_check.h"
+#include "net/windows/time_sync_window.h"
 #include "places/map_color_window.h"
 #include "places/map_window.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
+#include "platform/desktop_editor.h"
 #include "platform/flag_archive.h"
 #include "shell/app_info.h"
 #include "shell/msg_box_over_window.h"
 #include "shell/row_style.h"
+#include "shell/file_dialogs.h"
 #include "shell/settings_file.h"
+#include "shell/window_placement.h"
+#include "tools/report_editor.h"
 
 namespace chronivo {
 namespace {
@@ -77,9 +85,23 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    if (!services_.Editor) {
+        desktopEditor_ = std::make_unique<DesktopEditorLauncher>();
+        services_.Editor = desktopEditor_.get();
+    }
+    if (!services_.Files) {
+        desktopDialogs_ = std::make_unique<QtFileDialogs>();
+        services_.Files = desktopDialogs_.get();
+    }
+    reports_ = std::make_unique<ReportEditor>(world_, *services_.Boxes, *services_.Editor, *services_.Files);
     search_ = new SearchWindow(world_, *this, *services_.Boxes, errors_, this);
     select_ = new SelectZoneWindow(world_, *this, *services_.Boxes, errors_, this);
     chooser_ = select_;
+    timeSync_ = new TimeSyncWindow(world_, *services_.Boxes, errors_,
+                                   services_.Clock ? *services_.Clock : realtimeClock_, this);
+    timeSync_->SetTimeout(services_.TimeSyncTimeoutMs);
+    serverCheck_ = std::make_unique<ServerCheck>(world_, *this, *services_.Boxes, [this] { RebuildTables(); });
+    serverCheck_->SetLimits(services_.DownloadLimits);
     BuildMenu();
     BuildControls();
     setFixedSize(TwipsRect(0, 0, 7080, state_.BestHeight).size());
@@ -167,7 +189,8 @@ void MainWindow::BuildMenu() {
     file->setObjectName("mnuFile");
     file->menuAction()->setObjectName("mnuFile");
     AddMenuAction(file, "mnuTimeCalculator", "T&ime Calculator", false);
-    AddMenuAction(file, "mnuSaveAs", "S&ave Report As...", false);
+    connect(AddMenuAction(file, "mnuSaveAs", "S&ave Report As...", true), &QAction::triggered, this,
+            [this] { Handle("mnuSaveAs_Click", [this] { reports_->SaveReportAs(this); }); });
     AddMenuAction(file, "mnuCalendar", "C&alendar", false);
 
     connect(AddMenuAction(nullptr, "mnuSearch", "S&earch", true), &QAction::triggered, this,
@@ -180,9 +203,11 @@ void MainWindow::BuildMenu() {
             [this] { OpenWorldMap(); });
     connect(AddMenuAction(info, "mnuCalcMapColors", "&Calculate map colors", true),
             &QAction::triggered, this, [this] { MapColors()->Open(); });
-    AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", false);
+    connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true), &QAction::triggered,
+            this, [this] { Handle("ReadServerVersion", [this] { serverCheck_->Run(true); }); });
     AddMenuAction(info, "mnuCheckWindowsSettings", "C&heck Windows Settings", false);
-    AddMenuAction(info, "mnuTimeSync", "&Time Synchronization", false);
+    connect(AddMenuAction(info, "mnuTimeSync", "&Time Synchronization", true), &QAction::triggered,
+            this, [this] { timeSync_->Open(); });
     connect(AddMenuAction(info, "mnuHomePage", "&Home page", true), &QAction::triggered, this,
             &MainWindow::OpenHomePage);
     connect(AddMenuAction(info, "mnuAbout", "&About", true), &QAction::triggered, this,
@@ -217,6 +242,16 @@ void MainWindow::BuildRows(QWidget* central) {
     heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     heading->setGeometry(TwipsRect(3600, 0, 3400, 240));
 
+    // Shown while the own place's offset differs from the system zone's: the clocks are still
+    // right, but offsets from the own place and the tools' defaults follow entry 1.
+    lblZoneMismatch_ = new QLabel(tr("Entry 1 differs from the system time zone"), central);
+    lblZoneMismatch_->setObjectName("lblZoneMismatch");
+    lblZoneMismatch_->setGeometry(TwipsRect(240, 0, 4200, 240));
+    QPalette warning = lblZoneMismatch_->palette();
+    warning.setColor(QPalette::WindowText, QColor(Qt::red));
+    lblZoneMismatch_->setPalette(warning);
+    lblZoneMismatch_->hide();
+
     const auto named = [](QWidget* widget, const char* name, int k) {
         widget->setObjectName(QString("%1_%2").arg(name).arg(k));
         return widget;
@@ -245,8 +280,15 @@ void MainWindow::BuildRows(QWidget* central) {
         chkDST_[i] = new QCheckBox(central);
         named(chkDST_[i], "chkDST", k)->setGeometry(TwipsRect(6600, y, 255, 255));
         chkDST_[i]->setToolTip(tr("Show if city is on DST (readonly)"));
-        // Only the clock sets the box.
+        // Only the clock sets the box. Disabled, it would be drawn greyed out and the mark
+        // would hardly show, so the disabled look is that of an enabled box.
         chkDST_[i]->setEnabled(false);
+        QPalette dstColours = chkDST_[i]->palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            dstColours.setColor(QPalette::Disabled, r, dstColours.color(QPalette::Active, r));
+        }
+        chkDST_[i]->setPalette(dstColours);
 
         for (QLabel* label : {lblCity_[i], lblTime_[i]}) label->setTextFormat(Qt::PlainText);
         for (QLabel* clickable : {lblNum_[i], lblCity_[i], lblTime_[i], picFlag_[i]})
@@ -364,9 +406,11 @@ void MainWindow::SetCheckBoxesFromSettings() {
 }
 
 void MainWindow::PositionWindow() {
-    // A saved position (twips) is used as it is; none (both 0) centres the window.
+    // A saved position (twips) is used as far as it keeps the window on a present screen; none
+    // (both 0) centres the window.
     if (world_.Config.MainTop != 0 || world_.Config.MainLeft != 0) {
-        move(world_.Config.MainLeft / kTwipsPerPixel, world_.Config.MainTop / kTwipsPerPixel);
+        MoveOnScreen(*this, QPoint(world_.Config.MainLeft / kTwipsPerPixel,
+                                   world_.Config.MainTop / kTwipsPerPixel));
         return;
     }
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -392,6 +436,8 @@ void MainWindow::PaintMainWindow() {
         for (std::size_t i = 0; i < kClockRowCount; ++i) {
             paint(lblCity_[i], cityFont, s.CityForeground, s.CityBackground);
             paint(lblTime_[i], timeFont, s.TimeForeground, s.TimeBackground);
+            // Another font fits another part of a long name.
+            ShowCityName(static_cast<int>(i));
         }
     } catch (const std::exception& e) {
         throw FatalError("PaintMainWindow", e.what());
@@ -426,6 +472,7 @@ void MainWindow::FillTimeZoneForm() {
         AdjustBestHeight();
         const ClockRowsRefresh& refresh = clockRows_.Refresh();
         SetFirstNumberMarked(refresh.OwnPlaceFirst);
+        ShowZoneMismatch(refresh.ZoneMismatch);
         for (int k = 0; k < refresh.ShownRows; ++k) {
             const auto i = static_cast<std::size_t>(k);
             ShowRow(k, refresh.Rows[i], refresh.Updates[i]);
@@ -437,6 +484,13 @@ void MainWindow::FillTimeZoneForm() {
     } catch (const std::exception& e) {
         throw FatalError("FillTimeZoneForm", e.what());
     }
+}
+
+void MainWindow::ShowZoneMismatch(const std::string& mismatch) {
+    const QString tip = QString::fromStdString(mismatch);
+    if (lblZoneMismatch_->toolTip() != tip) lblZoneMismatch_->setToolTip(tip);
+    if (lblZoneMismatch_->isVisibleTo(this) == mismatch.empty())
+        lblZoneMismatch_->setVisible(!mismatch.empty());
 }
 
 void MainWindow::SetFirstNumberMarked(bool marked) {
@@ -453,7 +507,10 @@ void MainWindow::SetFirstNumberMarked(bool marked) {
 
 void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
     const auto i = static_cast<std::size_t>(k);
-    if (update.WriteName) lblCity_[i]->setText(QString::fromStdString(row.NameText));
+    if (update.WriteName) {
+        cityNames_[i] = QString::fromStdString(row.NameText);
+        ShowCityName(k);
+    }
     if (update.WriteTime) lblTime_[i]->setText(QString::fromStdString(row.TimeText));
     switch (update.Flag) {
         case FlagChange::Keep: break;
@@ -461,6 +518,16 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
         case FlagChange::Hide: picFlag_[i]->hide(); break;
     }
     chkDST_[i]->setChecked(row.DstChecked);
+}
+
+void MainWindow::ShowCityName(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    QLabel* label = lblCity_[i];
+    const QString& name = cityNames_[i];
+    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width());
+    if (label->text() != shown) label->setText(shown);
+    const QString clickTip = tr("Click to select from list");
+    label->setToolTip(shown == name ? clickTip : name + "\n" + clickTip);
 }
 
 void MainWindow::ShowRowFlag(int k, const QString& picture) {
@@ -547,9 +614,25 @@ void MainWindow::ReplaceRowCity(int row) {
 // ---- The clock ----
 
 void MainWindow::OnClockTimer() {
-    // The automatic server check and the check of the system's time-zone settings run here,
-    // before the clocks start, once those parts of the program exist.
+    // The check of the system's time-zone settings runs here, before the clocks start, once that
+    // part of the program exists.
     RunClocks();
+    // The automatic server check waits until the window is up, so a slow server never holds
+    // the start.
+    QTimer::singleShot(0, this, [this] {
+        Handle("Clock Timer", [this] {
+            if (!serverCheck_->RunAtStart()) return;
+            world_.Entries[kOwnEntry].EntryTime = world_.Now();
+            FillTimeZoneForm();
+        });
+    });
+}
+
+void MainWindow::RebuildTables() {
+    world_.LoadTables();
+    ResolveEntries(world_);
+    clockRows_.SetRowsChanged();
+    FillTimeZoneForm();
 }
 
 void MainWindow::RunClocks() {
@@ -566,7 +649,6 @@ void MainWindow::StopClocks() {
 }
 
 void MainWindow::RefreshClocks() {
-    world_.Entries[kOwnEntry].EntryTime = world_.Now();
     FillTimeZoneForm();
     if (!state_.StartupInProgress) {
         if (!isMinimized()) show();
@@ -642,12 +724,15 @@ void MainWindow::ShowAbout() {
 void MainWindow::OpenHomePage() {
     // Opening the home page is a convenience: its failures are reported or ignored, never fatal.
     try {
-        const QUrl url(QString::fromStdString(world_.Config.ServerAddress) + "index.html");
-        if (!QDesktopServices::openUrl(url)) {
-            QString title;
-            MsgBoxOverWindow(*services_.Boxes, tr("Web page not opened, URL failed"),
-                             MsgButtons::Ok, MsgIcon::None, title, this);
-        }
+        const std::string& address = world_.Config.ServerAddress;
+        QString message;
+        if (!IsHomeSiteSet(address))
+            message = NoHomeSiteMessage(address);
+        else if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(HomePageAddress(address)))))
+            message = tr("Web page not opened, URL failed");
+        if (message.isEmpty()) return;
+        QString title;
+        MsgBoxOverWindow(*services_.Boxes, message, MsgButtons::Ok, MsgIcon::None, title, this);
     } catch (...) {
     }
 }

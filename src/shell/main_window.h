@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "engine/world.h"
+#include "net/http_fetch.h"
+#include "net/system_clock.h"
+#include "net/time_exchange.h"
 #include "places/places_host.h"
 #include "shell/clock_rows.h"
 #include "shell/error_boundary.h"
@@ -30,6 +33,11 @@ class MapWindow;
 class MapColorWindow;
 
 class FlagArchive;
+class EditorLauncher;
+class FileDialogs;
+class ReportEditor;
+class ServerCheck;
+class TimeSyncWindow;
 
 // What the main window needs from the world outside it. Tests replace the ways out so that the
 // test process lives on, and answer the message boxes in advance.
@@ -44,6 +52,14 @@ struct ShellServices {
     bool TrayAvailable = false;
     // The desktop's IANA time zone id, for a first start without settings.
     std::string SystemZoneId;
+    // The reports' editor and the file dialogs; null: the desktop's own.
+    EditorLauncher* Editor = nullptr;
+    FileDialogs* Files = nullptr;
+    // The limits of the table downloads and the time server's time-out.
+    FetchLimits DownloadLimits;
+    int TimeSyncTimeoutMs = kTimeExchangeTimeoutMs;
+    // The clock the time synchronisation sets; null for the computer's own.
+    SystemClock* Clock = nullptr;
 
     static ShellServices ForDesktop(MessageBoxes& boxes);
 };
@@ -78,6 +94,11 @@ public:
     // frmSearch and frmSelectZone, made with the main window and kept for the whole run.
     SearchWindow* Search() const { return search_; }
     SelectZoneWindow* SelectList() const { return select_; }
+    // frmTimeSync, made with the main window and kept for the whole run.
+    TimeSyncWindow* TimeSync() const { return timeSync_; }
+
+    // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
+    ReportEditor& Reports() { return *reports_; }
 
     // PlacesHost
     QWidget* MainWindowWidget() override { return this; }
@@ -139,7 +160,13 @@ private:
     // Writes one row's changed name, time and flag and its DST box.
     void ShowRow(int k, const ClockRow& row, const RowUpdate& update);
     void ShowRowFlag(int k, const QString& picture);
+    // Shows row k's name, cut with "…" where it is wider than the row; the tip then holds it
+    // whole.
+    void ShowCityName(int k);
     void SetFirstNumberMarked(bool marked);
+    // Shows the notice that entry 1 is not in the system's zone, with the details in its tip;
+    // hides it when `mismatch` is empty.
+    void ShowZoneMismatch(const std::string& mismatch);
     // A click on row k's number, name, time or flag.
     void OnRowClicked(int k);
     // The row (0..8) whose control `widget` is, or -1.
@@ -152,6 +179,8 @@ private:
     }
 
     void OnClockTimer();
+    // Reads the city list and the historic table again as start-up does, after an update.
+    void RebuildTables();
     void RefreshClocks();
     void OnUseAmPmToggled(bool checked);
     void OnUseAllCitiesToggled(bool checked);
@@ -174,6 +203,7 @@ private:
     QCheckBox* chkUseAllCities_ = nullptr;
     QLabel* lblUseAMPM_ = nullptr;
     QLabel* lblUseAllCities_ = nullptr;
+    QLabel* lblZoneMismatch_ = nullptr;
 
     // The row control sets, index k = row - 1.
     std::array<QLabel*, kClockRowCount> lblNum_{};
@@ -181,13 +211,21 @@ private:
     std::array<QLabel*, kClockRowCount> lblTime_{};
     std::array<QLabel*, kClockRowCount> picFlag_{};
     std::array<QCheckBox*, kClockRowCount> chkDST_{};
+    // The whole name of each row, of which the label may show only the start.
+    std::array<QString, kClockRowCount> cityNames_{};
     ClockRows clockRows_;
     bool firstNumberMarked_ = false;
     // FLAG.ZIP, opened at the first flag shown.
     std::unique_ptr<FlagArchive> flagArchive_;
+    std::unique_ptr<EditorLauncher> desktopEditor_;  // when the services bring none
+    std::unique_ptr<FileDialogs> desktopDialogs_;
+    std::unique_ptr<ReportEditor> reports_;
     RowCityChooser* chooser_ = nullptr;
     SearchWindow* search_ = nullptr;      // child window, owned by Qt
     SelectZoneWindow* select_ = nullptr;  // child window, owned by Qt
+    TimeSyncWindow* timeSync_ = nullptr;  // child window, owned by Qt
+    RealtimeClock realtimeClock_;
+    std::unique_ptr<ServerCheck> serverCheck_;
     // frmMap lives from its loading to its closing; frmMapColor is made at first use.
     QPointer<MapWindow> map_;
     MapColorWindow* mapColor_ = nullptr;

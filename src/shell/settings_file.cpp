@@ -3,14 +3,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "base/text_file.h"
 #include "base/fatal_error.h"
+#include "base/text_file.h"
+#include "data/city_search.h"
 
 namespace chronivo {
 namespace {
@@ -479,26 +482,19 @@ constexpr const char* kWellKnownPlaces[] = {
     "South Africa, Johannesburg",
 };
 
-// The place of the system's time zone: among the places zone-ids.txt maps to that zone and
-// the city table holds, a capital first, then a distinct city, then the first listed.
-std::string PlaceOfZone(const World& world, std::string_view zoneId) {
-    const auto lines = ReadTextLines(world.ProgramFolder / kZoneIdFileName);
-    if (!lines || zoneId.empty()) return {};
-    int best = 0;
-    int bestRank = 0;
-    for (const std::string& line : *lines) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos || Trim(std::string_view(line).substr(tab + 1)) != zoneId)
-            continue;
-        const int i = world.Cities.GetCountryBinary(std::string_view(line).substr(0, tab));
-        if (i == 0) continue;
-        const int rank = world.Cities.IsCapital(i) ? 3 : !world.Cities.CityIsAlias(i) ? 2 : 1;
-        if (rank > bestRank) {
-            best = i;
-            bestRank = rank;
-        }
-    }
-    return best == 0 ? std::string() : std::string(world.Cities.Name(best));
+// The city a zone id is named after, folded for comparing: "America/New_York" gives
+// "new york".
+std::string ZoneCity(std::string_view zoneId) {
+    std::string city(zoneId.substr(zoneId.rfind('/') + 1));
+    for (char& c : city)
+        if (c == '_') c = ' ';
+    return LCaseNoAccent(city);
+}
+
+// The city part of a place name, folded: "USA - New York, New York" gives "new york".
+std::string PlaceCity(std::string_view name) {
+    const std::size_t comma = name.rfind(", ");
+    return LCaseNoAccent(comma == std::string_view::npos ? name : name.substr(comma + 2));
 }
 
 // The tz database version the shipped tables were made from: the "# version " line that heads
@@ -547,6 +543,57 @@ bool ReadIniFile(World& world, const std::filesystem::path& file) {
     return true;
 }
 
+std::string PlaceOfZone(const World& world, std::string_view zoneId) {
+    const auto lines = ReadTextLines(world.ProgramFolder / kZoneIdFileName);
+    if (!lines || zoneId.empty()) return {};
+    const auto fields = [](std::string_view line) {
+        const std::size_t tab = line.find('\t');
+        return tab == std::string_view::npos
+                   ? std::pair<std::string_view, std::string_view>{}
+                   : std::pair{line.substr(0, tab), Trim(line.substr(tab + 1))};
+    };
+
+    // An old or alias name stands for the zone it links to.
+    std::string zone(zoneId);
+    bool inLinks = false;
+    for (const std::string& line : *lines) {
+        if (line.rfind(kZoneIdLinksHeading, 0) == 0) inLinks = true;
+        if (!inLinks) continue;
+        if (const auto [link, target] = fields(line); link == zoneId && !target.empty()) {
+            zone = target;
+            break;
+        }
+    }
+
+    int best = 0;
+    int bestRank = 0;
+    const std::string zoneCity = ZoneCity(zone);
+    for (const std::string& line : *lines) {
+        if (line.rfind(kZoneIdLinksHeading, 0) == 0) break;
+        const auto [name, placeZone] = fields(line);
+        if (name.empty() || placeZone != zone) continue;
+        const int i = world.Cities.GetCountryBinary(name);
+        if (i == 0) continue;
+        const CityTable& cities = world.Cities;
+        const int rank = PlaceCity(name) == zoneCity ? 4
+                         : cities.IsCapital(i)      ? 3
+                         : !cities.CityIsAlias(i)   ? 2
+                                                    : 1;
+        if (rank > bestRank) {
+            best = i;
+            bestRank = rank;
+        }
+    }
+    return best == 0 ? std::string() : std::string(world.Cities.Name(best));
+}
+
+void SetFirstStartOwnPlace(World& world, const std::string& place) {
+    world.Entries[kOwnEntry].EntryCityName = place;
+    // GMT as the own place is the GMT row already.
+    world.Entries[kUtcEntry].EntrySelected = place != kGmtPlace;
+    AssignEntryRows(world);
+}
+
 void SetFirstStartSettings(World& world, std::string_view systemZoneId) {
     std::string own = PlaceOfZone(world, systemZoneId);
     if (own.empty() && world.Cities.GetCountryBinary(kGmtPlace) != 0) own = kGmtPlace;
@@ -561,15 +608,73 @@ void SetFirstStartSettings(World& world, std::string_view systemZoneId) {
     }
     for (int e = 1; e <= 6; ++e)
         world.Entries[e].EntrySelected = !world.Entries[e].EntryCityName.empty();
+    if (own == kGmtPlace) world.Entries[kUtcEntry].EntrySelected = false;
     world.Config.FirstTime = true;
     if (const std::string version = TablesVersion(world); !version.empty())
         world.Config.TimezonetableVersion = version;
     FinishReading(world);
 }
 
-void LoadSettings(World& world, std::string_view systemZoneId) {
-    if (!ReadIniFile(world, SettingsFileToRead(world.ProgramFolder)))
-        SetFirstStartSettings(world, systemZoneId);
+std::string UnusableSettingsReason(const std::filesystem::path& file) {
+    std::string bytes;
+    try {
+        std::error_code ec;
+        if (std::filesystem::is_directory(file, ec)) return "it cannot be read";
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return "it cannot be read";
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) return "it cannot be read";
+    } catch (const std::exception&) {
+        return "it cannot be read";
+    }
+    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return "it is empty";
+    if (bytes.find('\0') != std::string::npos) return "it is not a text file";
+    return {};
+}
+
+namespace {
+
+// Renames a settings file that cannot be used so that the next write does not replace it.
+// Empty when it could not be renamed.
+std::filesystem::path SetAsideBadFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path kept = file;
+    kept += ".bad";
+    // An older bad file stays too: the user may still want what either holds.
+    for (int n = 2; std::filesystem::exists(kept, ec); ++n) {
+        kept = file;
+        kept += ".bad." + std::to_string(n);
+    }
+    std::filesystem::rename(file, kept, ec);
+    return ec ? std::filesystem::path() : kept;
+}
+
+}  // namespace
+
+SettingsLoad LoadSettings(World& world, std::string_view systemZoneId) {
+    const std::filesystem::path file = SettingsFileToRead(world.ProgramFolder);
+    std::error_code ec;
+    SettingsLoad result;
+    if (std::filesystem::exists(file, ec)) {
+        std::string reason = UnusableSettingsReason(file);
+        if (reason.empty()) {
+            ReadIniFile(world, file);
+            if (world.Config.RowCount > 0) {
+                result.FileRead = true;
+                return result;
+            }
+            reason = "it selects no place to show";
+        }
+        const std::filesystem::path kept = SetAsideBadFile(file);
+        const std::string name = file.filename().string();
+        result.Message = "The settings file " + name + " could not be used: " + reason + ". " +
+                         (kept.empty() ? "It could not be moved aside"
+                                       : "It has been kept as " + kept.filename().string()) +
+                         ", and Chronivo starts with new settings.";
+    }
+    SetDefaults(world);
+    SetFirstStartSettings(world, systemZoneId);
+    return result;
 }
 
 std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {

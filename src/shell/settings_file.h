@@ -14,8 +14,10 @@ namespace chronivo {
 inline constexpr const char* kSettingsFileName = "timezone.ini";
 // The name Windows installations wrote; read when it is the only one there.
 inline constexpr const char* kWindowsSettingsFileName = "TIMEZONE.INI";
-// Place names and their IANA zone ids, one "name<TAB>zone id" a line, for the first start.
+// Place names and their IANA zone ids, one "name<TAB>zone id" a line, for the first start;
+// after the links heading, old and alias zone ids, one "id<TAB>zone id" a line.
 inline constexpr const char* kZoneIdFileName = "zone-ids.txt";
+inline constexpr const char* kZoneIdLinksHeading = "# links";
 
 // The settings file to read in `folder`: timezone.ini, or TIMEZONE.INI when only that exists.
 std::filesystem::path SettingsFileToRead(const std::filesystem::path& folder);
@@ -30,16 +32,36 @@ std::filesystem::path SettingsFileToWrite(const std::filesystem::path& folder);
 // cannot be read.
 bool ReadIniFile(World& world, const std::filesystem::path& file);
 
+// The place of a system zone id through zone-ids.txt in the program folder (an old or alias id
+// through its link): among the places of that zone the city table holds, the one the zone is
+// named after, else a capital, else a distinct city, else the first listed. Empty when none.
+std::string PlaceOfZone(const World& world, std::string_view zoneId);
+
 // The settings of a first run without a settings file, on top of ReadIniFile's defaults:
-// entry 1 the place of the system's time zone `systemZoneId` (found through zone-ids.txt in
-// the program folder; "GMT (UTC)" when no place is known for it), entry 2 GMT, well-known
-// places for Local1..Local9, entries 1..6 shown; then rows, weekday numbers and formats as
-// after reading a file.
+// entry 1 the place of the system's time zone `systemZoneId` (PlaceOfZone; "GMT (UTC)" when no
+// place is known for it), entry 2 GMT, well-known places for Local1..Local9, entries 1..6
+// shown (without entry 2 when the own place is GMT itself); then rows, weekday numbers and
+// formats as after reading a file.
 void SetFirstStartSettings(World& world, std::string_view systemZoneId);
+// Makes `place` the own place of a first start, showing the GMT row only when it is not GMT.
+void SetFirstStartOwnPlace(World& world, const std::string& place);
+
+// What start-up's reading of the settings did.
+struct SettingsLoad {
+    bool FileRead = false;  // false: the first-start settings are in force
+    // Set when a settings file could not be used and was moved aside: the message for the user.
+    std::string Message;
+};
+
+// Why a settings file cannot be used at all (it cannot be read, is empty or is binary); empty
+// when it can be read.
+std::string UnusableSettingsReason(const std::filesystem::path& file);
 
 // Start-up's reading: ReadIniFile from the program folder, or the first-start settings when
-// there is no settings file yet.
-void LoadSettings(World& world, std::string_view systemZoneId);
+// there is no settings file yet. A file that cannot be used (UnusableSettingsReason, or one
+// whose selection leaves no row) is never overwritten: it is renamed to "<name>.bad" (".bad.2"
+// and so on when that exists), and the first-start settings follow.
+SettingsLoad LoadSettings(World& world, std::string_view systemZoneId);
 
 // The whole text of the settings file, keys in their fixed order, LF line ends. `mainTop` and
 // `mainLeft` are the main window's present position in twips.

@@ -1,8 +1,10 @@
 #include "shell/startup_sequence.h"
 
 #include "base/offset_text.h"
+#include "engine/equivalent_zone.h"
 #include "shell/app_info.h"
 #include "shell/flag_loading.h"
+#include "shell/msg_box_over_window.h"
 #include "shell/settings_file.h"
 
 namespace chronivo {
@@ -26,7 +28,14 @@ void StartupSequence::Run() {
     // First reading, without flags, so that the settings can name places.
     world_.Cities.ReadCountryList(CityFile());
 
-    LoadSettings(world_, systemZoneId_);
+    const SettingsLoad settings = LoadSettings(world_, systemZoneId_);
+    const bool firstStart = !settings.FileRead;
+
+    if (!settings.Message.empty()) {
+        QString title;
+        MsgBoxOverWindow(boxes_, QString::fromStdString(settings.Message), MsgButtons::Ok,
+                         MsgIcon::Exclamation, title, mainWindow_);
+    }
 
     window_.SetCheckBoxesFromSettings();
     if (world_.Formats.LastAMPMtype.empty()) world_.Formats.LastAMPMtype = "AM/PM";
@@ -38,22 +47,32 @@ void StartupSequence::Run() {
     InitializeFlags(world_, boxes_, mainWindow_);
     // The city list again, now with its flags; the historic table; the zone columns.
     world_.LoadTables();
-    ResolveEntries();
+    if (firstStart && PlaceOfZone(world_, systemZoneId_).empty()) TakeEquivalentOwnPlace();
+    ResolveEntries(world_);
 
     world_.Entries[kOwnEntry].EntryTime = world_.Now();
     window_.FillTimeZoneForm();
     state_.StartupInProgress = false;
 }
 
-void StartupSequence::ResolveEntries() {
+void StartupSequence::TakeEquivalentOwnPlace() {
+    if (!world_.SystemTimeZone) return;
+    const int year = world_.StartupDate.Year();
+    const std::optional<SystemZoneYear> zone = world_.SystemTimeZone->Year(year);
+    if (!zone) return;
+    if (const int city = FindEquivalentTZ(world_.Cities, *zone, year, world_.DecimalSeparator))
+        SetFirstStartOwnPlace(world_, std::string(world_.Cities.Name(city)));
+}
+
+void ResolveEntries(World& world) {
     for (int e = 1; e <= kEntryCount; ++e) {
-        Entry& entry = world_.Entries[e];
-        const int city = world_.Cities.GetCountryBinary(entry.EntryCityName);
+        Entry& entry = world.Entries[e];
+        const int city = world.Cities.GetCountryBinary(entry.EntryCityName);
         if (city == 0) continue;
         entry.EntryCity = city;
-        const std::string offset = world_.Cities.CityLine(city).substr(0, 7);
-        entry.EntryStdOffset = LocaleTextToNumber(ToLocaleDecimal(offset, world_.DecimalSeparator),
-                                                  world_.DecimalSeparator);
+        const std::string offset = world.Cities.CityLine(city).substr(0, 7);
+        entry.EntryStdOffset = LocaleTextToNumber(ToLocaleDecimal(offset, world.DecimalSeparator),
+                                                  world.DecimalSeparator);
     }
 }
 

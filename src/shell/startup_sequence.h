@@ -27,6 +27,10 @@ public:
     virtual void FillTimeZoneForm() = 0;
 };
 
+// Looks the eleven entries up by name: their place and its standard offset now. An entry whose
+// name is not found keeps its previous values.
+void ResolveEntries(World& world);
+
 // The main window's start-up, step by step, in the order the program depends on: the city list
 // is read before anything that names a place, the flag table before the city list's second
 // reading, the zone tables after it. Run() throws on failure; the caller reports it as
@@ -48,8 +52,10 @@ public:
 
 private:
     std::filesystem::path CityFile() const { return world_.ProgramFolder / "city.txt"; }
-    // Looks the eleven entries up by name: their place and its standard offset now.
-    void ResolveEntries();
+    // A first start in a zone the zone-id map does not know: the own place becomes the first
+    // distinct city whose offset and DST dates this year are the system zone's (it stays GMT
+    // when none is).
+    void TakeEquivalentOwnPlace();
 
     World& world_;
     ShellState& state_;

@@ -28,18 +28,37 @@ TEST(HistoricTable, FaultyFileGivesEveryMessageInOrder) {
     EXPECT_EQ(errors, Lines(kFaults / "HistoricError.expected.txt"));
 
     // Comments and blank lines are not kept.
-    EXPECT_EQ(table.HistoricLineCount(), 31);
+    EXPECT_EQ(table.HistoricLineCount(), 33);
     EXPECT_EQ(table.RuleCount(), 3);
     EXPECT_EQ(table.RuleNames(2), "Bad");
     EXPECT_EQ(table.RuleHeaderLine(3), 23);
     EXPECT_TRUE(table.SkippableRuleLine(2));  // EU: starts before it ends
 
-    // Alpha is listed twice and keeps its first header; the alias with its own header leaves
-    // its distinct city's group; Delta has no historic data.
-    EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Alpha")), 15);
+    // Alpha's first header has rejected zone lines: it keeps no historic data, and its second
+    // header does not stand in. The alias with its own header leaves its distinct city's group;
+    // Delta has no historic data.
+    EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Alpha")), -1);
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Gamma")), 25);
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Beta")), 28);
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Cland, Delta")), -4);
+}
+
+TEST(HistoricTable, APlaceWithARejectedUntilFieldGetsNoHistoricData) {
+    for (const char* until : {"Max", " max", "x", "27Ma", ""}) {
+        CityTable cities;
+        cities.ReadCountryListFromLines({"@ A, One AAA", "@ B, Two BBB"});
+        HistoricTable table;
+        const auto errors = table.ReadHistoric(
+            {"A, One", "1:00\t-\t1990", std::string("2:00\t-\t") + until, "B, Two", "3:00\t-\tmax"},
+            cities, SerialDate::Compose(2026, 1, 1));
+        EXPECT_EQ(errors, (std::vector<std::string>{
+                              "Until Date not correct : " + std::string(until),
+                              "Error in line 3 : 2:00\t-\t" + std::string(until),
+                              "City/country : A, One rule (-1)"}))
+            << "until \"" << until << "\"";
+        EXPECT_LT(cities.CityZoneLink(cities.GetCountryBinary("A, One")), 0) << until;
+        EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("B, Two")), 4) << until;
+    }
 }
 
 TEST(HistoricTable, SkippableMarksOnlyTheLeadingRunOfStartBeforeEndLines) {

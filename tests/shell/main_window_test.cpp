@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -18,9 +19,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "engine/present_time.h"
 #include "places/map_window.h"
 #include "platform/termination_signal.h"
 #include "shell/main_window.h"
@@ -49,6 +52,11 @@ QByteArray FlagPicture(QColor colour) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Replaces FLAG.ZIP in `folder` with the given members.
@@ -170,15 +178,15 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
     const Item items[] = {
         {"mnuFile", "Fi&le", true},
         {"mnuTimeCalculator", "T&ime Calculator", false},
-        {"mnuSaveAs", "S&ave Report As...", false},
+        {"mnuSaveAs", "S&ave Report As...", true},
         {"mnuCalendar", "C&alendar", false},
         {"mnuSearch", "S&earch", true},
         {"mnuTimezoneInfo", "T&imezone Info", true},
         {"mnuWorldMap", "&World Map", true},
         {"mnuCalcMapColors", "&Calculate map colors", true},
-        {"mnuDownload", "D&ownload Time Zone Changes", false},
+        {"mnuDownload", "D&ownload Time Zone Changes", true},
         {"mnuCheckWindowsSettings", "C&heck Windows Settings", false},
-        {"mnuTimeSync", "&Time Synchronization", false},
+        {"mnuTimeSync", "&Time Synchronization", true},
         {"mnuHomePage", "&Home page", true},
         {"mnuAbout", "&About", true},
         {"mnuOptions", "O&ptions", false},
@@ -295,9 +303,12 @@ TEST_F(ShellMainWindow, ExitCloseAndSigtermEachRunTheShutdownOnce) {
         {"Exit", [](MainWindow& w) { w.findChild<QAction*>("mnuExit")->trigger(); }},
         {"closing the window", [](MainWindow& w) { w.close(); }},
         {"SIGTERM", [](MainWindow&) { std::raise(SIGTERM); }},
+        {"SIGINT", [](MainWindow&) { std::raise(SIGINT); }},
+        {"SIGHUP", [](MainWindow&) { std::raise(SIGHUP); }},
     };
     for (const auto& way : ways) {
         quits = 0;
+        std::filesystem::remove(world.ProgramFolder / "timezone.ini");
         MainWindow window(world, Services());
         TerminationSignal termination;
         QObject::connect(&termination, &TerminationSignal::Received, &window,
@@ -308,6 +319,7 @@ TEST_F(ShellMainWindow, ExitCloseAndSigtermEachRunTheShutdownOnce) {
         way.leave(window);
         EXPECT_TRUE(WaitUntil([&] { return quits > 0; }, 1000)) << way.what;
         EXPECT_FALSE(window.TrayIcon()->isVisible()) << way.what;
+        EXPECT_TRUE(std::filesystem::exists(world.ProgramFolder / "timezone.ini")) << way.what;
 
         // The other ways out after the first one change nothing.
         window.close();
@@ -515,6 +527,137 @@ TEST_F(ShellMainWindow, UtcInTheFirstRowLeavesItsNumberBlack) {
     EXPECT_EQ(FlagColour(window, 1), kIcelandicFlag);
 }
 
+TEST_F(ShellMainWindow, ClocksFollowTheSystemsUtcWhateverTheSystemZoneAndEntry1) {
+    // Summer 2024: Oslo is at +2, Iceland at +0.
+    const SerialDate utc = SerialDate::Compose(2024, 7, 1, 12, 0, 0);
+    struct Case {
+        const char* zone;
+        int offset;  // seconds
+        bool notice;
+    };
+    const Case cases[] = {
+        {"Europe/Oslo", 7200, false},
+        {"Asia/Kolkata", 19800, true},
+        {"America/New_York", -14400, true},
+        {"UTC", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        WriteSettings(RowSettings("1,2,3,4"));
+        world.UtcNow = [utc] { return utc; };
+        world.Now = [utc, &c] { return utc.AddSeconds(c.offset); };  // the PC's wall clock
+        world.SystemTimeZone = std::make_shared<test::FixedSystemZone>(c.zone, c.offset);
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+
+        // Every row is the engine's answer for the system's UTC.
+        for (int k = 0; k < 4; ++k) {
+            const int entry = world.Config.RowEntry[k + 1];
+            const int city =
+                world.Cities.GetCountryBinary(world.Entries[static_cast<std::size_t>(entry)].EntryCityName);
+            const LocalDate d = world.GetLocalDate({.City = city, .Time = utc});
+            EXPECT_EQ(RowText(window, "lblTime", k),
+                      QString::fromStdString(world.Formats.DisplayTime(
+                          d.LocalTime, d.StdOffset, d.DstAmount, 1, world.Cities.Name(city))))
+                << "row " << k + 1;
+        }
+        EXPECT_EQ(RowText(window, "lblTime", 0), "14:00:00 +0200");
+        EXPECT_EQ(RowText(window, "lblTime", 1), "12:00:00 +0000");
+        EXPECT_EQ(RowText(window, "lblTime", 3), "14:00:00 +0200");
+        EXPECT_EQ(world.Entries[kUtcEntry].EntryTime, utc);
+
+        const QLabel* notice = window.findChild<QLabel*>("lblZoneMismatch");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->isVisibleTo(&window), c.notice);
+        if (c.notice) {
+            EXPECT_EQ(notice->text(), "Entry 1 differs from the system time zone");
+            EXPECT_TRUE(notice->toolTip().startsWith("Entry 1 'Norway, Oslo' is at GMT+2 now. "
+                                                     "The system time zone " +
+                                                     QString(c.zone) + " is at GMT"))
+                << notice->toolTip().toStdString();
+        }
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+    }
+    const std::string tip = OwnPlaceZoneMismatch(world, utc);
+    EXPECT_NE(tip.find("UTC is at GMT+0 now"), std::string::npos) << tip;
+    world.SystemTimeZone = std::make_shared<test::FixedSystemZone>("Asia/Kolkata", 19800);
+    EXPECT_NE(OwnPlaceZoneMismatch(world, utc).find("is at GMT+5:30 now"), std::string::npos);
+}
+
+TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) {
+    const std::filesystem::path ini = world.ProgramFolder / "timezone.ini";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", [&] { std::ofstream(ini) << " \n\t\r\n"; }, "it is empty"},
+        {"binary", [&] { std::ofstream(ini, std::ios::binary) << std::string("MyLocal=x\0\x01", 12); },
+         "it is not a text file"},
+        {"unreadable", [&] { std::filesystem::create_directory(ini); }, "it cannot be read"},
+        {"no row", [&] { std::ofstream(ini) << "MyLocal=Norway, Oslo\n"; },
+         "it selects no place to show"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes = ScriptedMessageBoxes();
+        std::filesystem::remove_all(world.ProgramFolder / "timezone.ini.bad");
+        std::filesystem::remove_all(ini);
+        c.make();
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.LastPrompt(), QString("The settings file timezone.ini could not be used: ") +
+                                          c.reason +
+                                          ". It has been kept as timezone.ini.bad, and Chronivo "
+                                          "starts with new settings.");
+        EXPECT_FALSE(std::filesystem::exists(ini));
+        EXPECT_TRUE(std::filesystem::exists(world.ProgramFolder / "timezone.ini.bad"));
+        EXPECT_TRUE(world.Config.FirstTime) << "a first start";
+        EXPECT_GT(world.Config.RowCount, 0);
+        window.Shutdown();
+        EXPECT_TRUE(std::filesystem::is_regular_file(ini)) << "new settings are written";
+    }
+    // A second bad file does not replace the first one kept.
+    std::ofstream(ini) << "";
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad"), "MyLocal=Norway, Oslo\n");
+    EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad.2"), "");
+}
+
+TEST_F(ShellMainWindow, AFirstStartInAnUnmappedZoneTakesThePlaceWithItsRules) {
+    // Etc/GMT-1 is no place's zone; at +1 without DST Iceland does not match, and no place of
+    // the fixture has +1 without DST: with EU rules Oslo matches the zone's dates.
+    const SerialDate utc = SerialDate::Compose(2024, 1, 15, 8, 30, 0);
+    world.UtcNow = [utc] { return utc; };
+    world.Now = [utc] { return utc.AddHours(1); };
+    SystemZoneYear eu;
+    eu.StdOffset = 1;
+    eu.DstStart = SerialDate::Compose(2024, 3, 31, 2, 0, 0);
+    eu.DstEnd = SerialDate::Compose(2024, 10, 27, 3, 0, 0);
+    world.SystemTimeZone = std::make_shared<test::FixedSystemZone>("Europe/Unmapped", 3600, eu);
+    {
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+        EXPECT_EQ(world.Entries[kOwnEntry].EntryCityName, "Norway, Oslo");
+        EXPECT_FALSE(window.findChild<QLabel*>("lblZoneMismatch")->isVisibleTo(&window));
+    }
+
+    // Nothing matches: the own place stays GMT, shown once, and the notice says so.
+    std::filesystem::remove(world.ProgramFolder / "timezone.ini");
+    world.SystemTimeZone = std::make_shared<test::FixedSystemZone>("Etc/GMT-3", 10800);
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(world.Entries[kOwnEntry].EntryCityName, "GMT (UTC)");
+    EXPECT_FALSE(world.Entries[kUtcEntry].EntrySelected) << "no second GMT row";
+    EXPECT_EQ(RowText(window, "lblCity", 0), "GMT (UTC)");
+    EXPECT_NE(RowText(window, "lblCity", 1), "GMT (UTC)");
+    EXPECT_TRUE(window.findChild<QLabel*>("lblZoneMismatch")->isVisibleTo(&window));
+}
+
 TEST_F(ShellMainWindow, DstBoxFollowsTheSeasonAndCannotBeClicked) {
     WriteSettings(RowSettings("2,4"));
     SerialDate now = kOsloSummer;
@@ -531,6 +674,69 @@ TEST_F(ShellMainWindow, DstBoxFollowsTheSeasonAndCannotBeClicked) {
     window.FillTimeZoneForm();
     EXPECT_FALSE(bergen->isChecked());
     EXPECT_EQ(RowText(window, "lblTime", 1), "09:30:00 +0100");
+}
+
+TEST_F(ShellMainWindow, ALongNameIsCutWithAnEllipsisAndWholeInTheTip) {
+    const QString name = "Our holiday home by the fjord, far north of the Arctic Circle, in Norway";
+    WriteSettings(RowSettings("1,3", "Own3=" + name.toStdString() + "\n"));
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    const QLabel* label = Control<QLabel>(window, "lblCity", 1);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_TRUE(name.startsWith(label->text().chopped(1)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip(), name + "\nClick to select from list");
+    EXPECT_EQ(Control<QLabel>(window, "lblCity", 0)->toolTip(), "Click to select from list");
+
+    // A smaller font shows more of it.
+    const int shown = label->text().size();
+    world.Config.CityFontSize = 6;
+    window.PaintMainWindow();
+    EXPECT_GT(label->text().size(), shown);
+}
+
+TEST_F(ShellMainWindow, TheDstMarkIsDrawnAsOnAnEnabledBox) {
+    WriteSettings(RowSettings("1", "CityBackground=8421504\nTimeBackground=8421504\n"));
+    world.Now = [] { return kOsloSummer; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    QCheckBox* dst = Control<QCheckBox>(window, "chkDST", 0);
+    ASSERT_TRUE(dst->isChecked());
+    ASSERT_FALSE(dst->isEnabled());
+    QCheckBox enabled;
+    enabled.setPalette(dst->palette());
+    enabled.setGeometry(dst->geometry());
+    enabled.setChecked(true);
+    const auto look = [](QWidget* box) { return box->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(look(dst), look(&enabled));
+    dst->setChecked(false);
+    EXPECT_NE(look(dst), look(&enabled)) << "the mark shows";
+}
+
+TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
+    // Iceland's one zone line ends at an until the table check rejects.
+    std::string historic = ReadFile(world.ProgramFolder / "Historic.txt");
+    const std::string good = "Iceland\n0:00\t-\tmax";
+    ASSERT_NE(historic.find(good), std::string::npos);
+    historic.replace(historic.find(good), good.size(), "Iceland\n0:00\t-\t27Ma");
+    std::ofstream(world.ProgramFolder / "Historic.txt") << historic;
+
+    for (const char* own : {"Norway, Oslo", "Iceland"}) {
+        WriteSettings(RowSettings("1,2,3", "MyLocal=" + std::string(own) + "\n"));
+        world.UtcNow = [] { return kOsloWinter.AddHours(-1); };
+        world.Now = [] { return kOsloWinter; };
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+        const std::string errors = ReadFile(world.ProgramFolder / "HistoricError.txt");
+        EXPECT_NE(errors.find("Until Date not correct : 27Ma\n"), std::string::npos) << errors;
+        EXPECT_NE(errors.find("City/country : Iceland rule"), std::string::npos) << errors;
+        const int icelandRow = std::string(own) == "Iceland" ? 0 : 2;
+        EXPECT_EQ(RowText(window, "lblTime", icelandRow), kNoZoneDataText) << own;
+        EXPECT_EQ(RowText(window, "lblTime", 1), "08:30:00 +0000") << own;
+        window.FillTimeZoneForm();
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+        EXPECT_TRUE(endCodes.empty()) << own;
+    }
 }
 
 TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
@@ -773,6 +979,21 @@ TEST_F(ShellMainWindow, RowsTakeTheirFontsAndColoursFromTheSettings) {
         EXPECT_EQ(time->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         EXPECT_EQ(time->palette().color(QPalette::Window), QColor(255, 255, 255));
     }
+}
+
+TEST_F(ShellMainWindow, ASavedPositionOffTheScreenIsBroughtBack) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // MainLeft and MainTop in twips: far right and below, then on a monitor left of this one.
+    for (const char* position : {"MainTop=14000\nMainLeft=30000\n", "MainTop=-3000\nMainLeft=-30000\n"}) {
+        WriteSettings(RowSettings("1,2", position));
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start());
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << position;
+    }
+    WriteSettings(RowSettings("1,2", "MainTop=1500\nMainLeft=3000\n"));
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(window.pos(), QPoint(200, 100)) << "a position on the screen stays";
 }
 
 TEST(ShellWindowPosition, CentredOnTheScreenButAtTheTopWhenCloseToIt) {

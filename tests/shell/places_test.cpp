@@ -20,6 +20,7 @@
 #include "places/select_zone_window.h"
 #include "shell/error_boundary.h"
 #include "shell/message_boxes.h"
+#include "shell/window_placement.h"
 #include "shell_test_support.h"
 
 namespace chronivo {
@@ -202,12 +203,12 @@ TEST_F(SearchWindowTest, ControlsCarryTheirNamesCaptionsAndTips) {
 
 TEST_F(SearchWindowTest, OpensOverTheMainWindowWithItsRowChooser) {
     // The window is taller than the main window: its top goes 3 pixels below the main top.
-    host.main.setGeometry(300, 200, 600, 300);
+    host.main.setGeometry(100, 200, 600, 300);
     ASSERT_GT(window.height(), 300);
     window.Open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(SearchOpen());
-    EXPECT_EQ(window.pos(), QPoint(300 + (600 - window.width()) / 2, 203));
+    EXPECT_EQ(window.pos(), QPoint(100 + (600 - window.width()) / 2, 203));
     EXPECT_TRUE(Find<QLabel>(window, "lblCurrentTime")->text().isEmpty());
 
     auto* chooser = Find<QComboBox>(window, "cmbEntry");
@@ -216,6 +217,11 @@ TEST_F(SearchWindowTest, OpensOverTheMainWindowWithItsRowChooser) {
     EXPECT_EQ(chooser->itemText(0), "1 Norway, Oslo");
     EXPECT_EQ(chooser->itemText(1), "3 Colombia, Bogotá");
     EXPECT_EQ(chooser->currentText(), "3 Colombia, Bogotá");
+}
+
+void PressKey(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
 }
 
 TEST(SearchWindowPlacement, CentredOverTheMainWindowOrJustBelowItsTop) {
@@ -231,6 +237,27 @@ TEST(SearchWindowPlacement, CentredOverTheMainWindowOrJustBelowItsTop) {
         {{0, 0, 300, 300}, {301, 300}, {0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(PlaceOverMainWindow(c.main, c.own), c.expected);
+}
+
+TEST(WindowPlacement, FramesAreKeptInTheUsableAreaOfTheirScreen) {
+    // Two monitors side by side, each with a 30-pixel panel at the top.
+    const std::vector<QRect> areas = {{0, 30, 1920, 1050}, {1920, 30, 1280, 994}};
+    struct Case {
+        const char* what;
+        QRect frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"inside", {100, 100, 472, 468}, {100, 100}},
+        {"under the panel", {100, 0, 472, 468}, {100, 30}},
+        {"past the right edge of the second", {3000, 500, 472, 468}, {2728, 500}},
+        {"across both, centre on the first", {1600, 100, 472, 468}, {1448, 100}},
+        {"on a monitor that is gone", {5000, -2000, 472, 468}, {1448, 30}},
+        {"taller than the screen", {100, 500, 472, 1200}, {100, 30}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeepOnAvailableScreen(c.frame, areas).topLeft(), c.expected) << c.what;
+    EXPECT_EQ(KeepOnAvailableScreen({5000, 5000, 10, 10}, {}), QRect(5000, 5000, 10, 10));
 }
 
 TEST_F(SearchWindowTest, RowChooserNamesTheRowsItCanReplace) {
@@ -432,7 +459,7 @@ TEST_F(SearchWindowTest, ACityHandedOverByTheMapIsSearchedAtActivation) {
 }
 
 TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
-    enum class Ending { Select, Cancel, CloseBox };
+    enum class Ending { Select, Cancel, CloseBox, Enter, Escape };
     struct Case {
         Ending ending;
         const char* expected;  // nullptr: no place
@@ -441,6 +468,8 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
         {Ending::Select, "Turkey, Ankara"},
         {Ending::Cancel, nullptr},
         {Ending::CloseBox, nullptr},
+        {Ending::Enter, "Turkey, Ankara"},  // in the list
+        {Ending::Escape, nullptr},         // in the search text
     };
     for (const Case& c : cases) {
         auto* accents = Find<QCheckBox>(window, "chkAccents");
@@ -456,6 +485,9 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
                 if (c.ending == Ending::Select) Find<QPushButton>(window, "cmdSelect")->click();
                 if (c.ending == Ending::Cancel) Find<QPushButton>(window, "cmdCancel")->click();
                 if (c.ending == Ending::CloseBox) window.close();
+                if (c.ending == Ending::Enter) PressKey(List(), Qt::Key_Return);
+                if (c.ending == Ending::Escape)
+                    PressKey(Find<QLineEdit>(window, "txtSearchText"), Qt::Key_Escape);
             });
         EXPECT_EQ(picked, c.expected ? City(c.expected) : 0);
         EXPECT_TRUE(chooserHidden);
@@ -463,8 +495,8 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
         EXPECT_FALSE(SearchOpen());
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(host.replaced.empty());
-        // Cancel, by button or close box, also unchecks "Search accents".
-        EXPECT_EQ(accents->isChecked(), c.ending == Ending::Select);
+        // Cancel, by button, Escape or close box, also unchecks "Search accents".
+        EXPECT_EQ(accents->isChecked(), c.ending == Ending::Select || c.ending == Ending::Enter);
     }
     EXPECT_EQ(fatalEndings, 0);
 }
@@ -543,6 +575,36 @@ TEST_F(SelectWindowTest, JumpToMapTakesTheSelectedPlaceName) {
             EXPECT_EQ(host.mapOpenings, 1);
             Find<QPushButton>(window, "cmdCancel")->click();
         });
+}
+
+TEST_F(SelectWindowTest, OpensOnTheRowsPlaceAndAnswersEnterAndEscape) {
+    struct Case {
+        const char* current;
+        int key;
+        const char* expected;  // nullptr: no place
+    };
+    const Case cases[] = {
+        {"Turkey, Ankara", Qt::Key_Return, "Turkey, Ankara"},
+        {"Norway, Oslo", Qt::Key_Enter, "Norway, Oslo"},  // not the previous pick
+        {"Turkey, Ankara", Qt::Key_Escape, nullptr},
+    };
+    for (const Case& c : cases) {
+        QString selected;
+        bool inView = false;
+        const int picked = WaitWhileUser(
+            window, [&] { return window.ChooseCity("Select City", City(c.current)); },
+            [&] {
+                const auto lines = List()->selectedItems();
+                if (lines.size() == 1) selected = lines.front()->text();
+                if (!lines.isEmpty())
+                    inView = List()->viewport()->rect().contains(List()->visualItemRect(lines.front()));
+                PressKey(List(), c.key);
+            });
+        EXPECT_TRUE(selected.startsWith(QString(c.current) + " [")) << selected.toStdString();
+        EXPECT_TRUE(inView) << c.current;
+        EXPECT_EQ(picked, c.expected ? City(c.expected) : 0) << c.current;
+        EXPECT_FALSE(window.isVisible());
+    }
 }
 
 TEST_F(SelectWindowTest, UseAllChangedRebuildsTheListAtTheNextUse) {

@@ -410,6 +410,9 @@ TEST(SettingsFirstStart, OwnPlaceComesFromTheSystemZone) {
         {"Europe/Copenhagen", "Denmark, Copenhagen"},  // the capital, not the alias listed first
         {"America/Los_Angeles", "USA - California, Los Angeles"},  // the distinct city
         {"America/Sao_Paulo", "Brazil, São Paulo"},                // only an alias is mapped
+        {"America/New_York", "USA - New York, New York"},  // the zone's own city, not the capital
+        {"US/Eastern", "USA - New York, New York"},        // an old name, through its link
+        {"UTC", "GMT (UTC)"},
         {"Europe/Oslo", "GMT (UTC)"},                              // mapped place not in the table
         {"Mars/Olympus_Mons", "GMT (UTC)"},
         {"", "GMT (UTC)"},
@@ -420,6 +423,8 @@ TEST(SettingsFirstStart, OwnPlaceComesFromTheSystemZone) {
         ReadIniFile(*world, kFixtures / "no-such-file.ini");
         SetFirstStartSettings(*world, c.zone);
         EXPECT_EQ(world->Entries[1].EntryCityName, c.own);
+        // GMT as the own place is not shown twice.
+        EXPECT_EQ(world->Entries[kUtcEntry].EntrySelected, c.own != std::string("GMT (UTC)"));
     }
 }
 

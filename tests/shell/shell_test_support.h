@@ -23,3 +23,28 @@ inline void HandleEventsFor(int ms) {
 }
 
 }  // namespace chronivo::test
+
+#include <optional>
+#include <string>
+
+#include "engine/system_zone.h"
+
+namespace chronivo::test {
+
+// A system time zone of one fixed offset, with the DST dates of every year given in advance.
+class FixedSystemZone : public SystemZone {
+public:
+    FixedSystemZone(std::string id, int offsetSeconds, SystemZoneYear year = {})
+        : id_(std::move(id)), offsetSeconds_(offsetSeconds), year_(year) {}
+    std::optional<bool> IsDaylightTime(SerialDate) const override { return false; }
+    std::string Id() const override { return id_; }
+    std::optional<int> OffsetSeconds(SerialDate) const override { return offsetSeconds_; }
+    std::optional<SystemZoneYear> Year(int) const override { return year_; }
+
+private:
+    std::string id_;
+    int offsetSeconds_;
+    SystemZoneYear year_;
+};
+
+}  // namespace chronivo::test

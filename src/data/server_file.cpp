@@ -1,0 +1,115 @@
+#include "data/server_file.h"
+
+#include <cctype>
+
+#include "base/text_file.h"
+
+namespace chronivo {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+double VersionNumber(std::string_view text) {
+    double number = text[0] - '0';
+    double place = 1;
+    for (char c : text.substr(1)) {
+        if (!IsDigit(c)) continue;
+        place /= 10;
+        number += (c - '0') * place;
+    }
+    return number;
+}
+
+}  // namespace
+
+ServerInfo ReadServerInfo(const std::vector<std::string>& lines) {
+    ServerInfo info;
+    const auto take = [](std::string_view line, std::string_view key, std::optional<std::string>& to) {
+        if (line.substr(0, key.size()) == key) to = std::string(line.substr(key.size()));
+    };
+    for (const std::string& line : lines) {
+        take(line, "NewServer=", info.NewServer);
+        take(line, "ProgramVersion=", info.ProgramVersion);
+        take(line, "TimezonetableVersion=", info.TimezonetableVersion);
+    }
+    return info;
+}
+
+bool IsNewerVersion(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty() || !IsDigit(a[0]) || !IsDigit(b[0])) return false;
+    return VersionNumber(a) > VersionNumber(b);
+}
+
+std::string ServerDirectory(std::string_view address) {
+    const std::size_t slash = address.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(address.substr(0, slash + 1));
+}
+
+std::string HomePageAddress(std::string_view serverAddress) {
+    return ServerDirectory(serverAddress) + "index.html";
+}
+
+std::vector<std::string> TextLines(std::string_view bytes) {
+    const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool IsSafeVersionName(std::string_view version) {
+    if (version.empty() || version.size() > 40 || version[0] == '.') return false;
+    for (unsigned char c : version)
+        if (!std::isalnum(c) && c != '.' && c != '-' && c != '_') return false;
+    return true;
+}
+
+bool IsWebAddress(std::string_view address) {
+    const auto startsWith = [&](std::string_view scheme) {
+        if (address.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+UpdateDecision DecideUpdate(const ServerInfo& info, std::string_view tablesInUse,
+                            std::string_view programVersion, bool manual) {
+    UpdateDecision d;
+    if (info.ProgramVersion && IsNewerVersion(*info.ProgramVersion, programVersion))
+        d.NewProgramVersion = *info.ProgramVersion;
+    d.TableVersion = info.TimezonetableVersion.value_or("");
+    if (d.TableVersion.empty()) return d;
+    const bool same = d.TableVersion == tablesInUse;
+    if (manual)
+        d.Question = same ? TableQuestion::AskSameVersion : TableQuestion::Download;
+    else if (!same)
+        d.Question = TableQuestion::AskNewVersion;
+    return d;
+}
+
+std::string NewProgramMessage(std::string_view version, std::string_view serverAddress) {
+    return "There is a new version of this program (Chronivo ver. " + std::string(version) +
+           "). Please contact your distributor for a new version.\nYou could also try " +
+           HomePageAddress(serverAddress);
+}
+
+std::string SameVersionQuestion(std::string_view version) {
+    return "Your version of the Time Zone Table (ver. " + std::string(version) +
+           ") is the same as the file on the server. Are you sure you want to download it now?";
+}
+
+std::string NewVersionQuestion(std::string_view version) {
+    return "There is a new version of the Time Zone Table (ver. " + std::string(version) +
+           ").\nDo you want to download it now?";
+}
+
+}  // namespace chronivo

@@ -1,0 +1,73 @@
+#pragma once
+
+// The home site's version file server.inf, version texts, and the names the update fetches.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chronivo {
+
+inline constexpr const char* kServerFileName = "server.inf";
+
+// What server.inf names. Each key is recognised by the exact beginning of its line; when a key
+// occurs twice the later line wins; other lines are ignored.
+struct ServerInfo {
+    std::optional<std::string> NewServer;             // "NewServer=" line
+    std::optional<std::string> ProgramVersion;        // "ProgramVersion=" line
+    std::optional<std::string> TimezonetableVersion;  // "TimezonetableVersion=" line
+};
+
+ServerInfo ReadServerInfo(const std::vector<std::string>& lines);
+
+// Whether version `a` is newer than `b`. Each text counts as its first digit plus each further
+// digit in order divided by 10, 100, ... (other characters are skipped), so 2.10 equals 2.1 and
+// 2.0.1 equals 2.01. A text that does not begin with a digit is never newer, nor older.
+bool IsNewerVersion(std::string_view a, std::string_view b);
+
+// The directory of a server address: the address without the characters after its last "/".
+// So ".../files/index.html" and ".../files/" give the same directory.
+std::string ServerDirectory(std::string_view address);
+
+// The home page: index.html in the directory of the server address.
+std::string HomePageAddress(std::string_view serverAddress);
+
+// Splits downloaded text into lines without their ends (LF or CR LF); text that is not valid
+// UTF-8 is taken as Windows-1252, as the program's files are.
+std::vector<std::string> TextLines(std::string_view bytes);
+
+// Whether a table version from the server may name a file of the program folder
+// (<version>.txt): letters, digits, ".", "-" and "_", not starting with ".", at most 40.
+bool IsSafeVersionName(std::string_view version);
+
+// Whether a server address is one the program downloads from: http:// or https://.
+bool IsWebAddress(std::string_view address);
+
+// What the check asks or does once server.inf has been read.
+enum class TableQuestion {
+    None,             // nothing to download
+    Download,         // download without asking (the menu's check, a different version)
+    AskSameVersion,   // the menu's check, the version in use: Yes/No, No the default
+    AskNewVersion,    // the automatic check, a different version: OK/Cancel
+};
+
+struct UpdateDecision {
+    // The server names a newer program than ours; its version text.
+    std::optional<std::string> NewProgramVersion;
+    // The table version the server offers ("" when it names none).
+    std::string TableVersion;
+    TableQuestion Question = TableQuestion::None;
+};
+
+// The check's decision: `manual` is the menu's check, `tablesInUse` the TimezonetableVersion,
+// `programVersion` the program's own.
+UpdateDecision DecideUpdate(const ServerInfo& info, std::string_view tablesInUse,
+                            std::string_view programVersion, bool manual);
+
+// The messages of the check, word for word.
+std::string NewProgramMessage(std::string_view version, std::string_view serverAddress);
+std::string SameVersionQuestion(std::string_view version);
+std::string NewVersionQuestion(std::string_view version);
+
+}  // namespace chronivo

@@ -1,0 +1,120 @@
+#include "net/windows/server_check.h"
+
+#include <QPointer>
+#include <QProgressDialog>
+#include <system_error>
+
+#include "engine/world.h"
+#include "net/windows/table_info_window.h"
+#include "places/places_host.h"
+#include "shell/app_info.h"
+#include "shell/msg_box_over_window.h"
+#include "shell/settings_file.h"
+
+namespace chronivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Questions and messages over the main window; a progress window for the table files.
+class WindowDialogue : public UpdateDialogue {
+public:
+    WindowDialogue(MessageBoxes& boxes, QWidget* mainWindow) : boxes_(boxes), mainWindow_(mainWindow) {}
+    ~WindowDialogue() override { DownloadsDone(); }
+
+    void ShowNewProgram(const QString& message) override { Show(message, MsgButtons::Ok); }
+    bool Ask(TableQuestion question, const QString& text) override {
+        if (question == TableQuestion::AskSameVersion) return Show(text, MsgButtons::YesNoDefaultNo) == kMsgYes;
+        return Show(text, MsgButtons::OkCancel) == kMsgOk;
+    }
+    void ShowFailure(const QString& message) override {
+        DownloadsDone();
+        Show(message, MsgButtons::Ok);
+    }
+    void DownloadStarted(const QString& file, std::function<void()> cancel) override {
+        // The small version file comes without a window: the check at start stays unseen
+        // unless there is something to tell.
+        if (file == kServerFileName) return;
+        if (!progress_) {
+            progress_ = new QProgressDialog(mainWindow_);
+            progress_->setObjectName("dlgDownloadProgress");
+            progress_->setWindowTitle(kAppTitle);
+            progress_->setWindowModality(Qt::WindowModal);
+            progress_->setMinimumDuration(0);
+            progress_->setAutoReset(false);
+            progress_->setAutoClose(false);
+        }
+        QObject::disconnect(progress_, &QProgressDialog::canceled, &this_, nullptr);
+        QObject::connect(progress_, &QProgressDialog::canceled, &this_, std::move(cancel));
+        progress_->setLabelText(QString("Downloading %1 ...").arg(file));
+        progress_->setRange(0, 0);
+        progress_->show();
+    }
+    void Progress(qint64 received, qint64 total) override {
+        if (!progress_ || total <= 0) return;
+        progress_->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
+        progress_->setValue(static_cast<int>(std::min(received, total)));
+    }
+    void DownloadsDone() override {
+        if (!progress_) return;
+        // Hidden now: the deletion waits for an outer event loop, and the changes window's own
+        // loop comes first.
+        progress_->hide();
+        progress_->deleteLater();
+        progress_ = nullptr;
+    }
+
+private:
+    int Show(const QString& text, MsgButtons buttons) {
+        QString title;
+        return MsgBoxOverWindow(boxes_, text, buttons, MsgIcon::None, title, mainWindow_);
+    }
+
+    MessageBoxes& boxes_;
+    QWidget* mainWindow_;
+    QPointer<QProgressDialog> progress_;
+    // The receiver of the Cancel button's signal, so that each download's connection can go.
+    QObject this_;
+};
+
+}  // namespace
+
+ServerCheck::ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes,
+                         std::function<void()> rebuildTables)
+    : world_(world), host_(host), boxes_(boxes), rebuildTables_(std::move(rebuildTables)) {}
+
+UpdateOutcome ServerCheck::Run(bool manual) {
+    QWidget* mainWindow = host_.MainWindowWidget();
+    WindowDialogue dialogue(boxes_, mainWindow);
+    TableUpdater updater(network_, world_.ProgramFolder, limits_);
+    const UpdateOutcome outcome =
+        updater.Run(world_.Config, world_.Config.ProgramVersion, manual, dialogue, world_.Now());
+    if (outcome.Outcome != UpdateOutcome::Result::Updated) return outcome;
+
+    rebuildTables_();
+    host_.State().UseAllChanged = true;
+    TableInfoWindow changes(world_.ProgramFolder, world_.Config.TimezonetableVersion, host_, mainWindow);
+    changes.exec();
+    return outcome;
+}
+
+bool ServerCheck::RunAtStart() {
+    Settings& s = world_.Config;
+    if (!s.UseAutomaticDownload) return false;
+    if (s.CheckServerAt1 != 1) {
+        --s.CheckServerAt1;
+        return false;
+    }
+    // A copy of what the check may replace, to go back to.
+    std::error_code ec;
+    const fs::path backup = world_.ProgramFolder / kBackupFolderName;
+    fs::create_directories(backup, ec);
+    for (const char* name : {"city.txt", "Historic.txt", kSettingsFileName})
+        if (fs::exists(world_.ProgramFolder / name))
+            fs::copy_file(world_.ProgramFolder / name, backup / name, fs::copy_options::overwrite_existing, ec);
+    Run(false);
+    s.CheckServerAt1 = 5;
+    return true;
+}
+
+}  // namespace chronivo

@@ -1,0 +1,207 @@
+#include "net/windows/time_sync_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "data/time_protocol.h"
+#include "engine/world.h"
+#include "net/system_clock.h"
+#include "places/search_window.h"
+#include "shell/error_boundary.h"
+#include "shell/msg_box_over_window.h"
+#include "shell/window_placement.h"
+
+namespace chronivo {
+
+bool OpenDateTimeSettings() {
+    // The date and time pages of the desktops that have one.
+    struct Panel {
+        const char* program;
+        QStringList arguments;
+    };
+    const Panel panels[] = {
+        {"gnome-control-center", {"datetime"}}, {"systemsettings", {"kcm_clock"}},
+        {"systemsettings5", {"clock"}},         {"cinnamon-settings", {"calendar"}},
+        {"mate-time-admin", {}},                {"time-admin", {}},
+    };
+    for (const Panel& panel : panels) {
+        const QString program = QStandardPaths::findExecutable(panel.program);
+        if (!program.isEmpty() && QProcess::startDetached(program, panel.arguments)) return true;
+    }
+    return false;
+}
+
+TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
+                               SystemClock& clock, QWidget* mainWindow)
+    : QDialog(mainWindow),
+      world_(world),
+      boxes_(boxes),
+      errors_(errors),
+      clock_(clock),
+      mainWindow_(mainWindow),
+      exchange_(this),
+      openDateTime_(OpenDateTimeSettings) {
+    setObjectName("frmTimeSync");
+    setWindowTitle(tr("Time Synchronization"));
+    setModal(false);
+    askText_ = [this](const QString& prompt, const QString& title) -> std::optional<QString> {
+        bool ok = false;
+        const QString text = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, QString(), &ok);
+        return ok ? std::optional<QString>(text) : std::nullopt;
+    };
+
+    auto* lblTimeServer = new QLabel(tr("Time Server:"), this);
+    lblTimeServer->setObjectName("lblTimeServer");
+    cmbServers_ = new QComboBox(this);
+    cmbServers_->setObjectName("cmbServers");
+    cmbServers_->setEditable(true);
+    cmbServers_->setInsertPolicy(QComboBox::NoInsert);
+    auto* cmdAddServer = new QPushButton(tr("Add"), this);
+    cmdAddServer->setObjectName("cmdAddServer");
+    auto* lblDebugOutput = new QLabel(tr("Debug Output:"), this);
+    lblDebugOutput->setObjectName("lblDebugOutput");
+    lstOutput_ = new QListWidget(this);
+    lstOutput_->setObjectName("lstOutput");
+    auto* cmdSync = new QPushButton(tr("&Sync System Clock"), this);
+    cmdSync->setObjectName("cmdSyncSystemClock");
+    cmdSync->setDefault(true);
+    auto* cmdOpenDateTime = new QPushButton(tr("&Open Date/Time"), this);
+    cmdOpenDateTime->setObjectName("cmdOpenDateTime");
+    auto* cmdCancel = new QPushButton(tr("&Cancel"), this);
+    cmdCancel->setObjectName("cmdCancel");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblTimeServer, 0, 0);
+    grid->addWidget(cmbServers_, 0, 1);
+    grid->addWidget(cmdAddServer, 0, 2);
+    grid->addWidget(lblDebugOutput, 1, 0, 1, 3);
+    grid->addWidget(lstOutput_, 2, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSync);
+    buttons->addWidget(cmdOpenDateTime);
+    buttons->addWidget(cmdCancel);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    resize(480, 360);
+
+    connect(cmdAddServer, &QPushButton::clicked, this, [this] { Handle("frmTimeSync cmdAddServer_Click", [this] { AddServer(); }); });
+    connect(cmdSync, &QPushButton::clicked, this, [this] { Handle("frmTimeSync cmdSyncSystemClock_Click", [this] { SyncSystemClock(); }); });
+    connect(cmdOpenDateTime, &QPushButton::clicked, this, [this] { Handle("frmTimeSync cmdOpenDateTime_Click", [this] { OpenDateTime(); }); });
+    // Cancel closes the window; an exchange still running is dropped.
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        exchange_.Abort();
+        hide();
+    });
+
+    connect(&exchange_, &TimeExchange::Connected, this, [this] { Log("   winsock connection made"); });
+    connect(&exchange_, &TimeExchange::Failed, this, [this](int number, const QString& description) {
+        Log("   error received: " + description);
+        Log("   error received: " + QString::number(number));
+        Log("sockets closed");
+    });
+    connect(&exchange_, &TimeExchange::Finished, this, [this](const QByteArray& reply) {
+        Log("   closing connection");
+        Log("   sockets closed");
+        Handle("ProcessTimeReply", [&] { ProcessTimeReply(reply); });
+    });
+}
+
+template <typename Work>
+void TimeSyncWindow::Handle(const char* name, Work&& work) {
+    errors_.Run(name, std::forward<Work>(work));
+}
+
+void TimeSyncWindow::Open() {
+    Handle("frmTimeSync Form_Load", [this] {
+        std::vector<std::string>& servers = world_.Config.TimeServers;
+        if (servers.empty()) servers = DefaultTimeServers();
+        cmbServers_->clear();
+        for (const std::string& server : servers) cmbServers_->addItem(QString::fromStdString(server));
+        cmbServers_->setCurrentIndex(0);
+        if (mainWindow_)
+            PlaceOverMainWindowOnScreen(*this, *mainWindow_);
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+void TimeSyncWindow::reject() {
+    Handle("frmTimeSync cmdAddServer_Click", [this] { AddServer(); });
+}
+
+void TimeSyncWindow::AddServer() {
+    const QString example = QString::fromStdString(DefaultTimeServers().front());
+    const std::optional<QString> answer = askText_("Type the URL of the server, e.g. " + example, "Type server name");
+    if (!answer || answer->isEmpty()) return;
+    if (AddTimeServer(world_.Config.TimeServers, answer->toStdString())) cmbServers_->addItem(*answer);
+}
+
+void TimeSyncWindow::SyncSystemClock() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (lstOutput_->count() > 0) Log("");
+    const QString server = cmbServers_->currentText();
+    Log("target: " + server);
+    Log("opening connection");
+    const std::optional<HostAndPort> target = SplitHostPort(server.toStdString());
+    QApplication::restoreOverrideCursor();
+    if (!target) {
+        exchange_.Abort();
+        Log("   error received: not a server name");
+        Log("sockets closed");
+        return;
+    }
+    exchange_.Start(QString::fromStdString(target->Host), target->Port);
+}
+
+QString TimeSyncWindow::LocalTimeText() const {
+    const Entry& own = world_.Entries[kOwnEntry];
+    return QString::fromStdString(
+        world_.Formats.DisplayTime(world_.Now(), own.EntryStdOffset, own.EntryDstOffset, 1, std::nullopt));
+}
+
+void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
+    const QString before = LocalTimeText();
+    const std::optional<SerialDate> moment =
+        chronivo::ProcessTimeReply(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())));
+    if (!moment) {
+        Log("Time passed not valid. Clock not synchronized");
+    } else {
+        Log("   beginning system clock synchronization");
+        Log("      system date (local) : \t" + QString::fromStdString(world_.Now().ToIsoText()));
+        Log("      synced date (GMT) : \t" + QString::fromStdString(moment->ToIsoText()));
+        Log("      calling SetSystemTime");
+        std::string error;
+        if (clock_.SetSystemTime(*moment, error)) {
+            Log("Clock synchronized succesfully");
+            lstOutput_->scrollToItem(lstOutput_->item(lstOutput_->count() - 1), QAbstractItemView::PositionAtTop);
+            PromoteTimeServer(world_.Config.TimeServers, cmbServers_->currentText().toStdString());
+        } else {
+            Log("SetSystemTime failed. Clock not synchronized");
+            Log("   " + QString::fromStdString(error));
+            Log(kClockRightsHint);
+        }
+    }
+    const QString after = LocalTimeText();
+    QString title;
+    MsgBoxOverWindow(boxes_,
+                     "Time before synchronization:\n" + before + "\n\nTime after synchronization:\n" + after,
+                     MsgButtons::Ok, MsgIcon::None, title, this);
+}
+
+void TimeSyncWindow::OpenDateTime() {
+    if (openDateTime_()) return;
+    QString title;
+    MsgBoxOverWindow(boxes_, tr("This desktop has no date and time settings that Chronivo knows how to open."),
+                     MsgButtons::Ok, MsgIcon::None, title, this);
+}
+
+void TimeSyncWindow::Log(const QString& line) { lstOutput_->addItem(line); }
+
+}  // namespace chronivo

@@ -1,0 +1,97 @@
+#include "tools/report_editor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <fstream>
+#include <iterator>
+
+#include "base/text_file.h"
+#include "engine/world.h"
+#include "reports/report_file.h"
+#include "shell/file_dialogs.h"
+#include "shell/msg_box_over_window.h"
+
+namespace chronivo {
+namespace {
+
+// The special value Windows installations stored for their own editor; here it means the
+// desktop's editor.
+constexpr const char* kNotepad = "Notepad";
+
+bool IsExecutableProgram(const QString& command) {
+    if (command.contains('/')) {
+        const QFileInfo file(command);
+        return file.isFile() && file.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(command).isEmpty();
+}
+
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+}  // namespace
+
+std::filesystem::path ReportEditor::ReportFile() const {
+    return world_.ProgramFolder / kReportFileName;
+}
+
+void ReportEditor::ShowMessage(const QString& text, QWidget* window) {
+    QString title;
+    MsgBoxOverWindow(boxes_, text, MsgButtons::Ok, MsgIcon::None, title, window);
+}
+
+bool ReportEditor::PublishReport(const ReportLines& lines, QWidget* window) {
+    if (!WriteReportFile(ReportFile(), lines)) {
+        ShowMessage("The report could not be written to " + PathText(ReportFile()), window);
+        return false;
+    }
+    OpenReportInEditor(window);
+    return true;
+}
+
+std::optional<EditorCommand> ReportEditor::GetEditorPath(const QString& file) {
+    std::string& editor = world_.Config.EditorPath;
+    if (editor != kNotepad && !IsExecutableProgram(QString::fromStdString(editor))) editor.clear();
+    if (!editor.empty() && editor != kNotepad)
+        return EditorCommand{QString::fromStdString(editor), {file}};
+    return launcher_.DefaultTextEditor(file);
+}
+
+void ReportEditor::OpenReportInEditor(QWidget* window) {
+    const QString file = PathText(ReportFile());
+    const std::optional<EditorCommand> command = GetEditorPath(file);
+    launcher_.CloseStarted();
+    if (!command || !launcher_.Start(*command))
+        ShowMessage("No text editor could be started. The report is in " + file, window);
+}
+
+void ReportEditor::SaveReportAs(QWidget* mainWindow) {
+    if (!std::filesystem::exists(ReportFile())) {
+        ShowMessage("Sorry, you haven't created any report yet, please use Time Calculator first",
+                    mainWindow);
+        return;
+    }
+    Settings& config = world_.Config;
+    const QString folder = config.LastReportFolder.empty()
+                               ? PathText(world_.ProgramFolder)
+                               : QString::fromStdString(config.LastReportFolder);
+    const QString chosen =
+        dialogs_.SaveFileName(mainWindow, folder, QString::fromStdString(config.LastReportname));
+    if (!chosen.contains('/')) return;  // cancelled
+
+    // The copy replaces the chosen file only once it is complete.
+    std::ifstream in(ReportFile(), std::ios::binary);
+    const std::string report((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    if (!in || !WriteFileAtomically(chosen.toStdString(), report)) {
+        ShowMessage("The report could not be saved as " + chosen, mainWindow);
+        return;
+    }
+    const QFileInfo target(chosen);
+    config.LastReportname = target.fileName().toStdString();
+    config.LastReportFolder = target.absolutePath().toStdString();
+}
+
+}  // namespace chronivo

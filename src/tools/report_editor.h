@@ -1,0 +1,74 @@
+#pragma once
+
+// Report files and the editor: every report replaces TZREPORT.TXT and opens in a text editor,
+// the one started for the report before is asked to close first, and "Save Report As..." copies
+// the last report to a file of the user's choice.
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+
+#include "reports/report_text.h"
+
+class QWidget;
+
+namespace chronivo {
+
+struct World;
+class MessageBoxes;
+class FileDialogs;
+
+// A program and its arguments, started without a shell.
+struct EditorCommand {
+    QString Program;
+    QStringList Arguments;
+};
+
+// Starts and closes the report's editor; tests put a fake in its place.
+class EditorLauncher {
+  public:
+    virtual ~EditorLauncher() = default;
+    // The desktop's default application for plain text, opening `file`; nothing when the
+    // desktop names none.
+    virtual std::optional<EditorCommand> DefaultTextEditor(const QString& file) = 0;
+    // Starts the command as the editor of the newest report; false when it cannot be started.
+    virtual bool Start(const EditorCommand& command) = 0;
+    // Asks the editor started last to close, as closing its windows would, if it still runs.
+    virtual void CloseStarted() = 0;
+};
+
+class ReportEditor {
+  public:
+    ReportEditor(World& world, MessageBoxes& boxes, EditorLauncher& launcher, FileDialogs& dialogs)
+        : world_(world), boxes_(boxes), launcher_(launcher), dialogs_(dialogs) {}
+
+    // TZREPORT.TXT in the program's folder.
+    std::filesystem::path ReportFile() const;
+
+    // Replaces the report file with `lines` and opens it in the editor. When the file cannot be
+    // written a message over `window` says so and the previous report stays. False then.
+    bool PublishReport(const ReportLines& lines, QWidget* window);
+
+    // Opens the report file in the editor, closing the one started for the previous report;
+    // when no editor can be started, a message over `window` names the report file.
+    void OpenReportInEditor(QWidget* window);
+
+    // Settles EditorPath: kept when it names an executable program (a path, or a name found
+    // on PATH), emptied otherwise. The command that opens `file`: EditorPath, or the desktop's
+    // default application for plain text when EditorPath is empty or "Notepad".
+    std::optional<EditorCommand> GetEditorPath(const QString& file);
+
+    // "Save Report As...": copies the report file to a file the user chooses.
+    void SaveReportAs(QWidget* mainWindow);
+
+  private:
+    void ShowMessage(const QString& text, QWidget* window);
+
+    World& world_;
+    MessageBoxes& boxes_;
+    EditorLauncher& launcher_;
+    FileDialogs& dialogs_;
+};
+
+}  // namespace chronivo

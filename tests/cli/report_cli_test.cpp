@@ -1,0 +1,149 @@
+// chronivo-cli report: each report kind against its golden file on the report fixture, and the
+// refused inputs. Set CHRONIVO_UPDATE_GOLDEN=1 to rewrite the golden files from the output.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+const std::string kFixture = std::string(CHRONIVO_FIXTURES) + "/reports";
+const std::string kCommon = "--settings " + kFixture + "/timezone.ini --now '2009-06-15 12:00:00'";
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+CliRun Report(const std::string& args, const std::string& common = kCommon) {
+    const std::filesystem::path errFile = std::filesystem::temp_directory_path() /
+                                          ("chronivo-report-err-" + std::to_string(getpid()));
+    const std::string command = std::string(CHRONIVO_CLI) + " --tables " + kFixture + " report " +
+                                args + " " + common + " 2>" + errFile.string();
+    CliRun r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf;
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+    std::filesystem::remove(errFile);
+    return r;
+}
+
+void ExpectGolden(const std::string& name, const std::string& args,
+                  const std::string& common = kCommon) {
+    const CliRun r = Report(args, common);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string file = kFixture + "/golden/" + name;
+    if (std::getenv("CHRONIVO_UPDATE_GOLDEN")) {
+        std::ofstream(file, std::ios::binary) << r.out;
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden file " << file;
+    const std::string want((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(r.out, want) << name;
+}
+
+TEST(ReportCli, HistoryReports) {
+    ExpectGolden("history_euro.txt", "history 'Testland, Euro'");
+    ExpectGolden("history_euro_2000_2002.txt", "history 'Testland, Euro'",
+                 "--settings " + kFixture + "/timezone-2000-2002.ini --now '2009-06-15 12:00:00'");
+    ExpectGolden("history_shift.txt", "history 'Testland, Shift'");
+    ExpectGolden("history_twice.txt", "history 'Testland, Twice'");
+    // One zone line without rules: nothing ever changed.
+    ExpectGolden("history_half.txt", "history 'Testland, Half'");
+}
+
+TEST(ReportCli, TimeReports) {
+    const std::string at = "--fixed 'Testland, Euro' --at '2009-06-15 10:00:00' ";
+    ExpectGolden("time_main_original.txt", "time " + at + "--show-dst");
+    ExpectGolden("time_main_offset.txt", "time " + at + "--order offset");
+    ExpectGolden("time_main_iso.txt", "time " + at + "--order iso");
+    ExpectGolden("time_all_iso.txt", "time " + at + "--kind all --order iso");
+    ExpectGolden("time_all_dst_start.txt",
+                 "time " + at + "--kind all --order dst-start --show-dst");
+    ExpectGolden("time_favorites_country.txt", "time " + at + "--kind favorites --order country");
+    ExpectGolden("time_single.txt",
+                 "time " + at + "--kind single --single 'Testland, Twice' --order iso --show-dst");
+}
+
+TEST(ReportCli, YearlyReports) {
+    // Types 1 to 4, two places of one zone listed once, two DST periods in one year.
+    ExpectGolden("yearly_2008.txt", "yearly 2008");
+    // A year without changes anywhere: the head only.
+    const CliRun quiet = Report("yearly 1990");
+    EXPECT_EQ(quiet.out,
+              "Yearly DST changes Report for Year 1990\n"
+              "Report was generated : 2009-06-15 12:00:00 +0200\n\n\n");
+}
+
+TEST(ReportCli, MeetingReports) {
+    // 23 hour lines on City 1's DST start day, a half-hour City 2.
+    ExpectGolden("meeting_dst_start.txt",
+                 "meeting --city1 'Testland, Euro' --city2 'Testland, Half' --date 2009-03-29 "
+                 "--hours1 8-16 --hours2 9-17");
+    // 25 hour lines on its DST end day; City 2's day ends at 24.
+    ExpectGolden("meeting_dst_end.txt",
+                 "meeting --city1 'Testland, Euro' --city2 'Testland, Plain' --date 2009-10-25 "
+                 "--hours1 0-24 --hours2 8.5-20");
+}
+
+TEST(ReportCli, RefusedInputsWriteTheMessageAndNothingElse) {
+    const std::string euro = "--fixed 'Testland, Euro' ";
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"history 'Nowhere, Nothing'", "Unknown place: Nowhere, Nothing"},
+        {"time " + euro + "--at '2009-03-29 02:30:00'",
+         "You specified an invalid time, because of DST advancing the time between "
+         "2009-03-29 02:00:00 +0100 and 2009-03-29 02:59:59 +0100 is not valid for this city"},
+        {"time " + euro + "--at '2009-06-15 24:00:00'", "Hour(s) must be less than 24"},
+        {"time " + euro + "--at '2009-06-15 10:60:00'", "Minute(s) must be less than 60"},
+        {"time " + euro + "--at '2009-06-x 10:00:00'", "Day of month must be numerical"},
+        {"time " + euro + "--at '2009-13-15 10:00:00'", "Month must be one of the month names"},
+        {"time " + euro + "--at '2009-06-15 10:00:00' --kind single",
+         "You selected to show time for a Single City, but you didn't select the Single City. "
+         "Please click on the box below 'Single City' to select the city."},
+        {"yearly 20x8", "Year must be numerical, '20x8' is not valid"},
+        {"meeting --city1 'Testland, Euro' --city2 'Testland, Half' --date 2009-03-29 "
+         "--hours1 8-16 --hours2 18-9",
+         "Start of City2 must be before End"},
+        {"meeting --city1 'Testland, Euro' --city2 'Testland, Half' --date 2009-03-29 "
+         "--hours1 8-25 --hours2 9-17",
+         "The End of City1 is not 0-24"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = Report(c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(r.err, c.message + "\n") << c.args;
+    }
+    // The hours around the skipped one exist.
+    EXPECT_EQ(Report("time " + euro + "--at '2009-03-29 01:59:59'").status, 0);
+    EXPECT_EQ(Report("time " + euro + "--at '2009-03-29 03:00:00'").status, 0);
+}
+
+TEST(ReportCli, MalformedCommandLinesAreUsageErrors) {
+    for (const char* args :
+         {"", "weekly 2008", "history", "time --fixed 'Testland, Euro'",
+          "time --fixed 'Testland, Euro' --at 'soon'", "yearly 2008 --colour red"}) {
+        const CliRun r = Report(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+    }
+}
+
+}  // namespace

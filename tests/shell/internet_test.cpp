@@ -1,0 +1,394 @@
+// The table update and the time synchronisation windows, against servers on 127.0.0.1 that the
+// tests run themselves.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "net/windows/table_info_window.h"
+#include "net/windows/time_sync_window.h"
+#include "shell/main_window.h"
+#include "shell/settings_file.h"
+#include "shell_test_support.h"
+#include "support/loopback_servers.h"
+
+namespace chronivo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::HttpAnswer;
+using test::LoopbackHttpServer;
+using test::LoopbackTimeServer;
+using test::WaitUntil;
+
+const SerialDate kNow = SerialDate::Compose(2026, 6, 1, 12, 0, 0);
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A clock that records what it was set to, and may refuse.
+class FakeClock : public SystemClock {
+public:
+    bool SetSystemTime(SerialDate utc, std::string& error) override {
+        calls.push_back(utc);
+        if (refuse) error = "Operation not permitted";
+        return !refuse;
+    }
+    std::vector<SerialDate> calls;
+    bool refuse = false;
+};
+
+// A main window on a copy of the shell fixture, with its home site on a loopback server.
+class Internet : public ::testing::Test {
+protected:
+    Internet() {
+        const fs::path fixture = CHRONIVO_FIXTURES "/shell";
+        for (const auto& file : fs::directory_iterator(fixture))
+            fs::copy(file.path(), Folder() / file.path().filename());
+        // No flags (and no UTC row below, whose flag is fixed): these tests are about the
+        // tables, and the rows then need no picture archive.
+        std::ofstream(Folder() / "FLAG.INF", std::ios::trunc) << "1 ZZZ:zz.gif\n";
+        world.ProgramFolder = Folder();
+        world.Now = [] { return kNow; };
+        site.SetFile("/files/server.inf", "ProgramVersion=2.0\nTimezonetableVersion=2030a\n");
+        site.SetFile("/files/Historic.txt", NewHistoric());
+        site.SetFile("/files/city.txt", NewCityList());
+        site.SetFile("/files/2030a.txt", "Greenland, Nuuk: new place, UTC-2, no DST\nSecond line\n");
+    }
+
+    fs::path Folder() const { return folder.path().toStdString(); }
+    static std::string NewCityList() { return FileText(CHRONIVO_FIXTURES "/shell/city.txt") + "@ Greenland, Nuuk GRL\n"; }
+    static std::string NewHistoric() {
+        return FileText(CHRONIVO_FIXTURES "/shell/Historic.txt") + "Greenland, Nuuk\n-2:00\t-\tmax\n";
+    }
+
+    // Settings with Oslo as own place and Bergen as entry 3 in the rows, the home site, and `more`.
+    void WriteSettings(const std::string& more) {
+        std::ofstream(Folder() / "timezone.ini")
+            << "MyLocal=Norway, Oslo\nLocal1=Norway, Bergen\nFirstTime=0\nSelectedEntries=1,3\n"
+               "TimezonetableVersion=2026a\nCHV_Server="
+            << site.Url("/files/index.html") << "\n" << more;
+    }
+
+    std::unique_ptr<MainWindow> StartWindow(FetchLimits limits = {}) {
+        ShellServices services;
+        services.Boxes = &boxes;
+        services.EndAtOnce = [](int) { ADD_FAILURE() << "the program ended"; };
+        services.Quit = [] {};
+        services.DownloadLimits = limits;
+        services.TimeSyncTimeoutMs = 5000;
+        services.Clock = &clock;
+        auto window = std::make_unique<MainWindow>(world, services);
+        EXPECT_TRUE(window->Start()) << boxes.LastPrompt().toStdString();
+        return window;
+    }
+
+    // Closes the table changes window when it shows, keeping what it listed.
+    void CloseTableChangesWhenShown(QWidget& mainWindow) {
+        auto* poll = new QTimer(&mainWindow);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, &mainWindow] {
+            auto* info = mainWindow.findChild<QDialog*>("frmInfo");
+            if (!info || !info->isVisible()) return;
+            infoShown = true;
+            for (int i = 0; i < info->findChild<QListWidget*>("lstChanges")->count(); ++i)
+                infoLines << info->findChild<QListWidget*>("lstChanges")->item(i)->text();
+            info->findChild<QPushButton*>("cmdOK")->click();
+            poll->deleteLater();
+        });
+        poll->start(20);
+    }
+
+    void ExpectOldTablesInUse() {
+        EXPECT_EQ(FileText(Folder() / "city.txt"), FileText(CHRONIVO_FIXTURES "/shell/city.txt"));
+        EXPECT_EQ(FileText(Folder() / "Historic.txt"), FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+        EXPECT_EQ(world.Config.TimezonetableVersion, "2026a");
+        EXPECT_EQ(world.Cities.GetCountryBinary("Greenland, Nuuk"), 0);
+    }
+
+    static void Trigger(QWidget& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
+
+    QTemporaryDir folder;
+    World world;
+    ScriptedMessageBoxes boxes;
+    FakeClock clock;
+    LoopbackHttpServer site;
+    bool infoShown = false;
+    QStringList infoLines;
+};
+
+TEST_F(Internet, TheMenuDownloadsNewerTablesRebuildsThemAndShowsTheirNotes) {
+    WriteSettings("");
+    auto window = StartWindow();
+    const int bergenBefore = world.Entries[3].EntryCity;
+    CloseTableChangesWhenShown(*window);
+    Trigger(*window, "mnuDownload");
+
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+    EXPECT_EQ(world.Config.TimezonetableVersion, "2030a");
+    EXPECT_EQ(FileText(Folder() / "city.txt"), NewCityList());
+    EXPECT_EQ(FileText(Folder() / "WorldMap/Historic.txt"), FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+    // The tables in memory are the new ones, and the entries found their places again.
+    const int nuuk = world.Cities.GetCountryBinary("Greenland, Nuuk");
+    ASSERT_GT(nuuk, 0);
+    EXPECT_GT(world.Cities.CityZoneLink(nuuk), 0);
+    EXPECT_EQ(world.Entries[3].EntryCityName, "Norway, Bergen");
+    EXPECT_EQ(world.Entries[3].EntryCity, world.Cities.GetCountryBinary("Norway, Bergen"));
+    EXPECT_NE(world.Entries[3].EntryCity, bergenBefore) << "the new place sorts before Bergen";
+    EXPECT_TRUE(window->State().UseAllChanged);
+    EXPECT_TRUE(infoShown);
+    EXPECT_EQ(infoLines, QStringList({"Greenland, Nuuk: new place, UTC-2, no DST", "Second line"}));
+    EXPECT_FALSE(window->State().Open.IsOpen(ToolWindow::TableInfo));
+}
+
+TEST_F(Internet, TheMenuAsksBeforeDownloadingTheVersionInUseAndTellsOfANewProgram) {
+    WriteSettings("");
+    site.SetFile("/files/server.inf", "ProgramVersion=2.1\nTimezonetableVersion=2026a\n");
+    auto window = StartWindow();
+    boxes.Answer(kMsgOk);
+    boxes.Answer(kMsgNo);
+    Trigger(*window, "mnuDownload");
+
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_TRUE(boxes.Shown()[0].prompt.startsWith("There is a new version of this program (Chronivo ver. 2.1)"));
+    EXPECT_EQ(boxes.Shown()[1].prompt,
+              "Your version of the Time Zone Table (ver. 2026a) is the same as the file on the server. "
+              "Are you sure you want to download it now?");
+    EXPECT_EQ(boxes.Shown()[1].buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(site.Requested(), std::vector<std::string>{"/files/server.inf"});
+    ExpectOldTablesInUse();
+}
+
+TEST_F(Internet, TheCheckAtStartComesEveryFifthStartAfterTheWindowIsUp) {
+    WriteSettings("CheckServerAt1=1\n");
+    boxes.Answer(kMsgCancel);
+    auto window = StartWindow();
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(boxes.LastPrompt(),
+              "There is a new version of the Time Zone Table (ver. 2030a).\nDo you want to download it now?");
+    EXPECT_EQ(boxes.Shown()[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(world.Config.CheckServerAt1, 5);
+    for (const char* name : {"city.txt", "Historic.txt", "timezone.ini"})
+        EXPECT_TRUE(fs::exists(Folder() / "WorldMap" / name)) << name;
+    ExpectOldTablesInUse();
+
+    window.reset();
+    world.Config = Settings{};
+    WriteSettings("CheckServerAt1=3\n");
+    window = StartWindow();
+    ASSERT_TRUE(WaitUntil([&] { return world.Config.CheckServerAt1 == 2; }, 3000));
+    EXPECT_EQ(site.Requested().size(), 1u) << "no check at this start";
+}
+
+TEST_F(Internet, TheCheckAtStartSaysNothingWhenTheServerCannotBeReached) {
+    site.Stop();
+    WriteSettings("CheckServerAt1=1\n");
+    auto window = StartWindow();
+    ASSERT_TRUE(WaitUntil([&] { return world.Config.CheckServerAt1 == 5; }, 5000));
+    test::HandleEventsFor(100);
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+
+    Trigger(*window, "mnuDownload");
+    EXPECT_EQ(boxes.LastPrompt(), "No internet connection detected");
+}
+
+TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {
+    WriteSettings("");
+    FetchLimits limits;
+    limits.StallTimeoutMs = 1000;
+    limits.MaxBytes = 4096;
+    auto window = StartWindow(limits);
+    struct Case {
+        const char* what;
+        const char* path;
+        HttpAnswer answer;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"error page", "/files/Historic.txt", HttpAnswer::Serve("<html>Service unavailable</html>\n"), "error lines"},
+        {"empty city list", "/files/city.txt", HttpAnswer::Serve(""), "no places"},
+        {"stalled", "/files/city.txt", HttpAnswer::Stall(), "timed out"},
+        {"too large", "/files/Historic.txt", HttpAnswer::Serve(std::string(5000, '#') + "\n"), "larger than 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        site.SetFile("/files/Historic.txt", NewHistoric());
+        site.SetFile("/files/city.txt", NewCityList());
+        site.Set(c.path, c.answer);
+        const std::size_t before = boxes.Shown().size();
+        Trigger(*window, "mnuDownload");
+        ASSERT_EQ(boxes.Shown().size(), before + 1) << c.what;
+        EXPECT_TRUE(boxes.LastPrompt().contains(c.told)) << c.what << ": " << boxes.LastPrompt().toStdString();
+        EXPECT_TRUE(boxes.LastPrompt().endsWith("The tables in use stay as they are.")) << c.what;
+        ExpectOldTablesInUse();
+        EXPECT_EQ(window->findChild<QDialog*>("frmInfo"), nullptr) << c.what;
+    }
+}
+
+TEST_F(Internet, CancelInTheProgressWindowStopsTheDownload) {
+    WriteSettings("");
+    site.Set("/files/Historic.txt", HttpAnswer::StallAfterPart(NewHistoric()));
+    FetchLimits limits;
+    limits.StallTimeoutMs = 5000;
+    auto window = StartWindow(limits);
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto* progress = window->findChild<QProgressDialog*>("dlgDownloadProgress");
+        if (progress && progress->isVisible()) progress->findChild<QPushButton*>()->click();
+    });
+    cancel.start(20);
+    Trigger(*window, "mnuDownload");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.LastPrompt().contains("was cancelled")) << boxes.LastPrompt().toStdString();
+    ExpectOldTablesInUse();
+}
+
+TEST_F(Internet, NoPlaceholderAddressIsEverAsked) {
+    std::ofstream(Folder() / "timezone.ini") << "MyLocal=Norway, Oslo\nFirstTime=0\nSelectedEntries=1\nCheckServerAt1=1\n";
+    auto window = StartWindow();
+    ASSERT_TRUE(WaitUntil([&] { return world.Config.CheckServerAt1 == 5; }, 3000));
+    EXPECT_TRUE(boxes.Shown().empty()) << "the check at start says nothing";
+    Trigger(*window, "mnuDownload");
+    Trigger(*window, "mnuHomePage");
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    for (const auto& box : boxes.Shown())
+        EXPECT_EQ(box.prompt, "No home site is set (the setting CHV_Server is \"https://chronivo.example/\").");
+}
+
+TEST(TableChangesWindow, ListsTheNotesOfTheVersionInUseOrNothing) {
+    QTemporaryDir folder;
+    std::ofstream(folder.path().toStdString() + "/2030a.txt") << "one\ntwo\n";
+    EXPECT_EQ(ReadInfoFile(folder.path().toStdString(), "2030a"), QStringList({"one", "two"}));
+    EXPECT_TRUE(ReadInfoFile(folder.path().toStdString(), "2031a").isEmpty());
+}
+
+// ---- Time synchronisation ----
+
+class TimeSync : public Internet {
+protected:
+    TimeSyncWindow& OpenWindow(std::vector<std::string> servers) {
+        WriteSettings("");
+        window_ = StartWindow();
+        world.Config.TimeServers = std::move(servers);
+        TimeSyncWindow& sync = *window_->TimeSync();
+        sync.Open();
+        return sync;
+    }
+    static QStringList Log(QWidget& sync) {
+        QStringList lines;
+        auto* list = sync.findChild<QListWidget*>("lstOutput");
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        return lines;
+    }
+    static void Sync(QWidget& sync, int serverIndex) {
+        sync.findChild<QComboBox*>("cmbServers")->setCurrentIndex(serverIndex);
+        sync.findChild<QPushButton*>("cmdSyncSystemClock")->click();
+    }
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(TimeSync, SetsTheClockFromTheServerAndPutsTheServerFirst) {
+    LoopbackTimeServer server({test::kReply2010});
+    TimeSyncWindow& sync = OpenWindow({"first.invalid", "second.invalid", server.HostPort(), "fourth.invalid"});
+    Sync(sync, 2);
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
+
+    ASSERT_EQ(clock.calls.size(), 1u);
+    EXPECT_EQ(clock.calls[0].ToIsoText(), "2010-11-14 12:52:16");
+    EXPECT_EQ(Log(sync), QStringList({"target: " + QString::fromStdString(server.HostPort()), "opening connection",
+                                      "   winsock connection made", "   closing connection", "   sockets closed",
+                                      "   beginning system clock synchronization",
+                                      "      system date (local) : \t2026-06-01 12:00:00",
+                                      "      synced date (GMT) : \t2010-11-14 12:52:16",
+                                      "      calling SetSystemTime", "Clock synchronized succesfully"}));
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:\n"));
+    EXPECT_TRUE(boxes.LastPrompt().contains("\n\nTime after synchronization:\n"));
+    EXPECT_EQ(world.Config.TimeServers,
+              (std::vector<std::string>{server.HostPort(), "first.invalid", "second.invalid", "fourth.invalid"}));
+    EXPECT_NE(FormatIniFile(world, 0, 0).find("Server01=" + server.HostPort() + "\nServer02=first.invalid\n"),
+              std::string::npos);
+}
+
+TEST_F(TimeSync, ARefusedClockIsReportedWithAHintAndTheListStays) {
+    LoopbackTimeServer server({"\xD0\x8A", "\x5A", std::string(1, '\0')});
+    TimeSyncWindow& sync = OpenWindow({"first.invalid", server.HostPort()});
+    clock.refuse = true;
+    Sync(sync, 1);
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
+    ASSERT_EQ(clock.calls.size(), 1u);
+    EXPECT_EQ(clock.calls[0].ToIsoText(), "2010-11-14 12:52:16") << "the pieces are joined";
+    EXPECT_TRUE(Log(sync).contains("SetSystemTime failed. Clock not synchronized"));
+    EXPECT_TRUE(Log(sync).contains(kClockRightsHint));
+    EXPECT_EQ(world.Config.TimeServers, (std::vector<std::string>{"first.invalid", server.HostPort()}));
+}
+
+TEST_F(TimeSync, AReplyOfFiveBytesIsRefusedAndASilentServerTimesOut) {
+    LoopbackTimeServer five({test::kReply2010, "x"});
+    LoopbackTimeServer silent({});
+    TimeSyncWindow& sync = OpenWindow({five.HostPort(), silent.HostPort()});
+    Sync(sync, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
+    EXPECT_EQ(Log(sync).last(), "Time passed not valid. Clock not synchronized");
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:"));
+
+    sync.SetTimeout(1000);
+    Sync(sync, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Log(sync).last() == "sockets closed"; }, 3000)) << "within the 1 s time-out";
+    const QStringList log = Log(sync);
+    EXPECT_EQ(log.mid(log.size() - 7),
+              QStringList({"", "target: " + QString::fromStdString(silent.HostPort()), "opening connection",
+                           "   winsock connection made",
+                           "   error received: No answer from the time server within 1 seconds",
+                           "   error received: 5", "sockets closed"}));
+    EXPECT_TRUE(clock.calls.empty());
+    EXPECT_EQ(boxes.Shown().size(), 1u) << "a failed exchange shows no message";
+}
+
+TEST_F(TimeSync, LoadFillsTheDefaultsOnlyIntoAnEmptyListAndAddStopsAtNinetyNine) {
+    TimeSyncWindow& sync = OpenWindow({});
+    auto* servers = sync.findChild<QComboBox*>("cmbServers");
+    EXPECT_EQ(servers->count(), 18);
+    EXPECT_EQ(world.Config.TimeServers.size(), 18u);
+    EXPECT_EQ(servers->currentText(), "time.nist.gov");
+
+    QString askedPrompt, askedTitle;
+    std::vector<std::optional<QString>> answers = {QString("mine.example"), QString(""), std::nullopt};
+    sync.SetTextPrompt([&](const QString& prompt, const QString& title) {
+        askedPrompt = prompt;
+        askedTitle = title;
+        auto answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
+    auto* add = sync.findChild<QPushButton*>("cmdAddServer");
+    for (int i = 0; i < 3; ++i) add->click();
+    EXPECT_EQ(askedPrompt, "Type the URL of the server, e.g. time.nist.gov");
+    EXPECT_EQ(askedTitle, "Type server name");
+    EXPECT_EQ(servers->count(), 19);
+    EXPECT_EQ(world.Config.TimeServers.back(), "mine.example");
+
+    world.Config.TimeServers.resize(99, "x");
+    sync.SetTextPrompt([](const QString&, const QString&) { return std::optional<QString>("hundredth"); });
+    add->click();
+    EXPECT_EQ(world.Config.TimeServers.size(), 99u);
+
+    sync.SetDateTimeOpener([] { return false; });
+    sync.findChild<QPushButton*>("cmdOpenDateTime")->click();
+    EXPECT_TRUE(boxes.LastPrompt().contains("no date and time settings"));
+}
+
+}  // namespace
+}  // namespace chronivo

@@ -1,0 +1,250 @@
+// The historic report of every place of the zone-id map against the system's zoneinfo: from
+// 1970 to the report's end, its pairs of lines are exactly the instants at which the IANA zone's
+// UTC offset changes, the local times of each pair one clock change apart.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/text_file.h"
+#include "engine/world.h"
+#include "reports/history_report.h"
+#include "reports/yearly_report.h"
+
+namespace {
+
+using namespace chronivo;
+
+const std::filesystem::path kTables = CHRONIVO_TABLES;
+const std::int64_t kUnixEpoch = SerialDate::Compose(1970, 1, 1).Seconds();
+
+std::string FirstLineAfter(const std::filesystem::path& file, const std::string& prefix) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    return {};
+}
+
+// The UTC offsets of a compiled zone (TZif version 2 or later) and the instants they change.
+struct ZoneOffsets {
+    std::vector<std::int64_t> times;  // seconds since 1970
+    std::vector<std::int32_t> after;  // offset from each instant on
+    std::int32_t initial = 0;
+
+    static std::optional<ZoneOffsets> Read(const std::string& id) {
+        std::ifstream in("/usr/share/zoneinfo/" + id, std::ios::binary);
+        const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (d.size() < 44 || d.compare(0, 4, "TZif") != 0 || d[4] < '2') return std::nullopt;
+        const auto be = [&](std::size_t at, int bytes) {
+            std::int64_t v = static_cast<signed char>(d[at]);
+            for (int i = 1; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(d[at + i]);
+            return v;
+        };
+        std::int64_t c[6];
+        const auto counts = [&](std::size_t at) {
+            for (int i = 0; i < 6; ++i) c[i] = be(at + 20 + 4 * i, 4);
+        };
+        counts(0);
+        const std::size_t v2 = 44 + c[3] * 5 + c[4] * 6 + c[5] + c[2] * 8 + c[1] + c[0];
+        counts(v2);
+        std::size_t at = v2 + 44;
+        std::vector<std::int64_t> times;
+        std::vector<int> index;
+        for (std::int64_t i = 0; i < c[3]; ++i, at += 8) times.push_back(be(at, 8));
+        for (std::int64_t i = 0; i < c[3]; ++i, ++at)
+            index.push_back(static_cast<unsigned char>(d[at]));
+        std::vector<std::int32_t> offsets;
+        for (std::int64_t i = 0; i < c[4]; ++i, at += 6)
+            offsets.push_back(static_cast<std::int32_t>(be(at, 4)));
+        if (offsets.empty()) return std::nullopt;
+        ZoneOffsets z;
+        z.initial = offsets[0];
+        std::int32_t current = z.initial;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            const std::int32_t next = offsets[static_cast<std::size_t>(index[i])];
+            if (next == current) continue;  // only the name or the DST flag changed
+            z.times.push_back(times[i]);
+            z.after.push_back(next);
+            current = next;
+        }
+        return z;
+    }
+};
+
+TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
+    if (!std::filesystem::exists(kTables / "zone-ids.txt")) GTEST_SKIP() << "no zone-id map";
+    const std::string system = FirstLineAfter("/usr/share/zoneinfo/tzdata.zi", "# version ");
+    const std::string tables = FirstLineAfter(kTables / "zone-ids.txt", "# version ");
+    if (system.empty() || system != tables)
+        GTEST_SKIP() << "system tzdata " << system << " differs from the tables' " << tables;
+
+    World world;
+    world.ProgramFolder = kTables;
+    const SerialDate now = SerialDate::Compose(2026, 1, 1);
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    world.Cities.ReadCountryList(kTables / "city.txt");
+    ASSERT_TRUE(
+        world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now)
+            .empty());
+    // The report's columns as plain instants: "UTC|local".
+    world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss|", 2);
+    world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 3);
+
+    // One place per IANA zone.
+    std::map<std::string, int> placeOfZone;
+    std::ifstream in(kTables / "zone-ids.txt");
+    for (std::string line; std::getline(in, line);) {
+        const auto tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        const int city = world.Cities.GetCountryBinary(line.substr(0, tab));
+        if (city != 0 && !world.Cities.CityIsAlias(city))
+            placeOfZone.try_emplace(line.substr(tab + 1), city);
+    }
+    ASSERT_FALSE(placeOfZone.empty());
+
+    const SerialDate from = SerialDate::Compose(1970, 1, 1), to = SerialDate::Compose(2027, 1, 1);
+    int failures = 0;
+    std::size_t compared = 0;
+    std::ostringstream examples;
+    const auto fail = [&](const std::string& what) {
+        if (++failures <= 20) examples << "  " << what << "\n";
+    };
+    for (const auto& [zoneId, city] : placeOfZone) {
+        const auto zone = ZoneOffsets::Read(zoneId);
+        ASSERT_TRUE(zone) << zoneId;
+        const std::string place(world.Cities.Name(city));
+        const ReportLines lines = PrintHistory(world, city, now);
+        ASSERT_EQ(lines.size() % 2, 0u) << place;
+
+        std::set<std::int64_t> reported;
+        for (std::size_t i = 0; i < lines.size(); i += 2) {
+            SerialDate utc[2], local[2];
+            for (int k = 0; k < 2; ++k) {
+                const std::string& line = lines[i + static_cast<std::size_t>(k)];
+                const auto bar = line.find('|');
+                ASSERT_TRUE(bar != std::string::npos && ParseIsoText(line.substr(0, bar), utc[k]) &&
+                            ParseIsoText(line.substr(bar + 1), local[k]))
+                    << place << ": " << line;
+            }
+            ASSERT_EQ(utc[1].Seconds() - utc[0].Seconds(), 1) << place << " line " << i;
+            if (utc[1] < from || !(utc[1] < to)) continue;
+            const std::int64_t t = utc[1].Seconds() - kUnixEpoch;
+            const std::int64_t jump = local[1].Seconds() - local[0].Seconds() - 1;
+            if (jump == 0) continue;  // only the zone's name changed
+            reported.insert(t);
+            // Each line's local time is UTC plus the zone's offset on its side of the change.
+            const auto offsetAt = [&](std::int64_t s) {
+                std::int32_t o = zone->initial;
+                for (std::size_t k = 0; k < zone->times.size() && zone->times[k] <= s; ++k)
+                    o = zone->after[k];
+                return o;
+            };
+            if (local[1].Seconds() - utc[1].Seconds() != offsetAt(t) ||
+                local[0].Seconds() - utc[0].Seconds() != offsetAt(t - 1))
+                fail(place + " " + utc[1].ToIsoText() + ": local times " + local[0].ToIsoText() +
+                     " / " + local[1].ToIsoText() + " are not IANA's");
+        }
+        compared += reported.size();
+        std::set<std::int64_t> iana;
+        for (const std::int64_t t : zone->times)
+            if (t >= from.Seconds() - kUnixEpoch && t < to.Seconds() - kUnixEpoch) iana.insert(t);
+        for (const std::int64_t t : iana)
+            if (!reported.count(t))
+                fail(place + " (" + zoneId + ") misses " +
+                     SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+        for (const std::int64_t t : reported)
+            if (!iana.count(t))
+                fail(place + " (" + zoneId + ") reports " +
+                     SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+    }
+    std::cout << "[ proof    ] historic report of " << placeOfZone.size()
+              << " zones against zoneinfo: " << compared << " clock changes from 1970 to 2026\n";
+    EXPECT_GT(compared, 1000u);
+    EXPECT_EQ(failures, 0) << "first disagreements:\n" << examples.str();
+}
+
+// The yearly report of a year lists, in UTC order, exactly the instants at which the UTC offset
+// of some mapped IANA zone changes in that year.
+TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
+    if (!std::filesystem::exists(kTables / "zone-ids.txt")) GTEST_SKIP() << "no zone-id map";
+    const std::string system = FirstLineAfter("/usr/share/zoneinfo/tzdata.zi", "# version ");
+    if (system.empty() || system != FirstLineAfter(kTables / "zone-ids.txt", "# version "))
+        GTEST_SKIP() << "system tzdata differs from the tables'";
+    World world;
+    const SerialDate now = SerialDate::Compose(2026, 1, 1);
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    world.Cities.ReadCountryList(kTables / "city.txt");
+    world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now);
+    world.FillZoneColumns();
+    // The own place's line after each change is then the change's UTC instant.
+    world.Entries[kOwnEntry].EntryCity = world.Cities.GetCountryBinary("GMT (UTC)");
+    world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
+
+    std::set<std::string> zoneIds;
+    std::ifstream in(kTables / "zone-ids.txt");
+    for (std::string line; std::getline(in, line);) {
+        const auto tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        const int city = world.Cities.GetCountryBinary(line.substr(0, tab));
+        if (city != 0 && !world.Cities.CityIsAlias(city)) zoneIds.insert(line.substr(tab + 1));
+    }
+    std::vector<ZoneOffsets> zones;
+    for (const std::string& id : zoneIds) zones.push_back(*ZoneOffsets::Read(id));
+
+    for (const int year : {1996, 2011, 2016, 2026}) {
+        const std::int64_t from = SerialDate::Compose(year, 1, 1).Seconds() - kUnixEpoch;
+        const std::int64_t to = SerialDate::Compose(year + 1, 1, 1).Seconds() - kUnixEpoch;
+        std::set<std::string> iana;
+        for (const ZoneOffsets& z : zones)
+            for (const std::int64_t t : z.times)
+                if (t >= from && t < to)
+                    iana.insert(SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+
+        const ReportLines lines = MakeYearlyReport(world, std::to_string(year), now).Lines;
+        std::vector<std::string> reported;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == "GMT (UTC) (GMT+0)") reported.push_back(lines[i + 1]);
+        EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end())) << year;
+        const std::set<std::string> instants(reported.begin(), reported.end());
+        for (const std::string& t : iana) EXPECT_TRUE(instants.count(t)) << year << " misses " << t;
+        for (const std::string& t : instants)
+            EXPECT_TRUE(iana.count(t)) << year << " reports " << t;
+    }
+}
+
+// The example of the report's preset patterns: New York's DST start of 2008.
+TEST(HistoryReportProof, NewYorkWithThePresetPatterns) {
+    World world;
+    const SerialDate now = SerialDate::Compose(2026, 1, 1);
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    world.Cities.ReadCountryList(kTables / "city.txt");
+    world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now);
+    world.Formats.ParseTimeFormat("'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =", 2);
+    world.Formats.ParseTimeFormat(" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST", 3);
+    world.Config.HistFromYear = "2008";
+    world.Config.HistToYear = "2008";
+    const ReportLines lines =
+        PrintHistory(world, world.Cities.GetCountryBinary("USA - New York, New York"), now);
+    const ReportLines expected = {
+        "America/New York  Sun Mar  9 06:59:59 2008 UTC = Sun Mar  9 01:59:59 2008 EST isdst=0",
+        "America/New York  Sun Mar  9 07:00:00 2008 UTC = Sun Mar  9 03:00:00 2008 EDT isdst=1",
+        "America/New York  Sun Nov  2 05:59:59 2008 UTC = Sun Nov  2 01:59:59 2008 EDT isdst=1",
+        "America/New York  Sun Nov  2 06:00:00 2008 UTC = Sun Nov  2 01:00:00 2008 EST isdst=0",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+}  // namespace
