@@ -332,6 +332,10 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     // Headers whose zone lines the check rejected: their places get no historic data, since the
     // engine would otherwise read a line the check has found unreadable.
     std::set<int> rejectedHeaders;
+    // Zone lines naming a rule block not yet defined: (header, block name). The engine looks
+    // blocks up in the whole table, so such a line is listed but rejected only when the block
+    // is not defined further down either.
+    std::vector<std::pair<int, std::string>> rulesNamedEarly;
     int placeHeader = 0;  // header line of the place whose zone lines follow; 0 = none
     // Groups given to alias cities with a header of their own; below every group in use.
     int nextOwnGroup = 0;
@@ -370,6 +374,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
             lines_.back().IsDataLine = true;
             lines_.back().StartsWithDigit = raw[0] != '-';
             bool error = false;
+            bool zoneLineRejected = false;  // a zone line whose offset or until is wrong
             if (!blockName.empty()) {
                 const bool yearsOk = F[0].find('-') != std::string::npos
                                          ? CheckYearRange(F[0], lastYear, errors)
@@ -411,17 +416,18 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
             } else {
                 if (!CheckGmtOffset(F[0])) {
                     errors.push_back("GMT offset not correct : " + F[0]);
-                    error = true;
+                    error = zoneLineRejected = true;
                 }
                 if (F[1] != "-" && !RuleExists(F[1])) {
                     errors.push_back("Rule used doesn\u00b4t exist : " + F[1]);
                     error = true;
+                    if (placeHeader != 0) rulesNamedEarly.emplace_back(placeHeader, F[1]);
                 }
                 if (F[2] == "max") {
                     previousUntil = SerialDate::Compose(3000, 1, 1);
                 } else if (!CheckUntilDate(F[2], previousUntil, errors)) {
                     errors.push_back("Until Date not correct : " + F[2]);
-                    error = true;
+                    error = zoneLineRejected = true;
                 }
                 // An offset or until the check cannot read is never guessed at, should the
                 // engine meet the line.
@@ -430,7 +436,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
             }
             if (error) {
                 errors.push_back("Error in line " + Num(n) + " : " + raw);
-                if (blockName.empty() && placeHeader != 0) rejectedHeaders.insert(placeHeader);
+                if (zoneLineRejected && placeHeader != 0) rejectedHeaders.insert(placeHeader);
             }
             continue;
         }
@@ -479,6 +485,8 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
         auto& target = groups[to];
         target.insert(target.end(), moved.begin(), moved.end());
     }
+    for (const auto& [header, name] : rulesNamedEarly)
+        if (!RuleExists(name)) rejectedHeaders.insert(header);
     for (const auto& [group, k] : headers) {
         auto it = groups.find(group);
         if (it == groups.end()) continue;
