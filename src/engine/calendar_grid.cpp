@@ -43,8 +43,7 @@ void AppendMonthText(std::string& out, const NameTables& names, const MonthGrid&
 
 }  // namespace
 
-int FindWeekNumber(SerialDate weekStart, int firstWeekday) {
-    (void)firstWeekday;  // the week's fourth day decides whichever day it starts on
+int FindWeekNumber(SerialDate weekStart) {
     const SerialDate fourthDay = AddDays(weekStart.DateOnly(), 3);
     const SerialDate newYear = SerialDate::Compose(fourthDay.Year(), 1, 1);
     return DaysBetween(newYear, fourthDay) / 7 + 1;
@@ -59,7 +58,7 @@ MonthGrid BuildMonthGrid(int year, int month, int firstWeekday, bool dropEmptySi
     const SerialDate start = AddDays(first, -back);
     for (int cell = 0; cell < kCalendarCells; ++cell) grid.cells[cell] = AddDays(start, cell);
     for (int row = 0; row < kCalendarRows; ++row)
-        grid.weeks[row] = FindWeekNumber(grid.cells[row * 7], firstWeekday);
+        grid.weeks[row] = FindWeekNumber(grid.cells[row * 7]);
     if (dropEmptySixthRow && !grid.InMonth(35)) grid.rows = 5;
     return grid;
 }

@@ -18,10 +18,10 @@ inline constexpr int kCalendarCells = 42;
 // The first day of the week: 2 (Monday) or 1 (Sunday), weekday numbers with Sunday = 1.
 inline int FirstWeekdayOf(const std::string& firstDayOfWeek) { return firstDayOfWeek == "Sun" ? 1 : 2; }
 
-// The week number of the week that starts on `weekStart` (a `firstWeekday`): a week belongs to
-// the year that holds at least four of its days, and the first such week of a year is week 1.
-// With Monday weeks these are the ISO 8601 week numbers.
-int FindWeekNumber(SerialDate weekStart, int firstWeekday);
+// The week number of the week that starts on `weekStart` (a Monday or a Sunday): a week belongs
+// to the year that holds at least four of its days, so its fourth day decides, and the first such
+// week of a year is week 1. With Monday weeks these are the ISO 8601 week numbers.
+int FindWeekNumber(SerialDate weekStart);
 
 // One month as the calendar shows it: 42 cells from the first `firstWeekday` on or before the
 // 1st, row by row, with the week number of each row.

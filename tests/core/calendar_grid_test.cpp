@@ -31,17 +31,17 @@ TEST(CalendarGrid, MondayWeeksAreIsoWeeksFrom1900To2100) {
     const SerialDate firstMonday = SerialDate::Compose(1900, 1, 1);  // a Monday
     ASSERT_EQ(firstMonday.Weekday(), 2);
     for (SerialDate week = firstMonday; week.Year() <= 2100; week = week.AddSeconds(7 * 86400))
-        ASSERT_EQ(FindWeekNumber(week, kMonday), GlibcIsoWeek(week)) << Iso(week);
+        ASSERT_EQ(FindWeekNumber(week), GlibcIsoWeek(week)) << Iso(week);
 }
 
 TEST(CalendarGrid, SundayWeekOneHoldsTheFourthOfJanuaryAndWeeksCountOnOtherwise) {
     SerialDate week = SerialDate::Compose(1899, 12, 31);  // a Sunday
     ASSERT_EQ(week.Weekday(), 1);
-    int previous = FindWeekNumber(week, kSunday);
+    int previous = FindWeekNumber(week);
     for (week = week.AddSeconds(7 * 86400); week.Year() <= 2100; week = week.AddSeconds(7 * 86400)) {
         const SerialDate last = week.AddSeconds(6 * 86400);
         const bool holdsFourthOfJanuary = last.Month() == 1 && last.Day() >= 4 && last.Day() <= 10;
-        const int number = FindWeekNumber(week, kSunday);
+        const int number = FindWeekNumber(week);
         ASSERT_EQ(number, holdsFourthOfJanuary ? 1 : previous + 1) << Iso(week);
         previous = number;
     }
