@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 
 #include "shell/error_boundary.h"
@@ -268,6 +269,21 @@ TEST_F(FavoriteEditing, EditShowsTheEntryAndAPickSurvivesCancel) {
     EXPECT_FALSE(window.Result().Accepted);
     EXPECT_EQ(window.Result().City, City("Testland, Plain"));
     EXPECT_EQ(window.Result().Name, "Anna B.");
+}
+
+TEST_F(FavoriteEditing, RunWaitsForTheUserWithEventsGoingOn) {
+    QTimer::singleShot(0, &window, [this] {
+        Box("txtName")->setText("Office");
+        Press("cmdOK");  // refused: no place yet, the window stays
+        nextPick = City("Testland, Euro");
+        ClickCity();
+        Press("cmdOK");
+    });
+    const FavoriteEdit edit = window.Run(FavoriteEditMode::Add, {}, nullptr);
+    EXPECT_TRUE(edit.Accepted);
+    EXPECT_EQ(edit.Name, "Office");
+    EXPECT_EQ(edit.City, City("Testland, Euro"));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 }  // namespace
