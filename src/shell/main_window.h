@@ -36,6 +36,8 @@ class FavoritesWindow;
 class MeetingPlannerWindow;
 class SearchWindow;
 class SelectZoneWindow;
+class MapWindow;
+class MapColorWindow;
 
 class FlagArchive;
 class EditorLauncher;
@@ -128,6 +130,14 @@ public:
     void ReplaceRowCity(int row) override;
     // ShowCityInfo: frmShow for `city`, over the search or selection window that asked.
     void ShowCityInfo(int city, QWidget* over) override;
+    void OpenWorldMap() override;
+    void CloseWorldMap() override;
+    bool SearchIslandName(const QString& name) override;
+    void OpenSearch() override;
+    int PickCity() override;
+    // frmMap while it is loaded; null otherwise.
+    MapWindow* WorldMap() const;
+    MapColorWindow* MapColors();
 
     // Recomputes every shown entry and writes the rows' changed texts, flags and DST boxes;
     // does nothing while the window is minimised. Called every second by the clocks.
@@ -242,6 +252,11 @@ private:
     MeetingPlannerWindow* meetingPlanner_ = nullptr;  // child window, owned by Qt
     RealtimeClock realtimeClock_;
     std::unique_ptr<ServerCheck> serverCheck_;
+    // frmMap lives from its loading to its closing; frmMapColor is made at first use.
+    QPointer<MapWindow> map_;
+    MapColorWindow* mapColor_ = nullptr;
+    // Loads frmMap when it is not loaded.
+    MapWindow* LoadWorldMap();
     std::array<QPointer<QWidget>, kToolWindowCount> toolWindows_{};
     bool waitCursorShown_ = false;
     bool shutdownDone_ = false;
