@@ -15,6 +15,7 @@
 
 #include "base/fatal_error.h"
 #include "base/text_file.h"
+#include "cli/calendar_command.h"
 #include "cli/map_commands.h"
 #include "cli/report_command.h"
 #include "cli/update_commands.h"
@@ -32,7 +33,8 @@ constexpr const char* kUsage =
     "       chronivo-cli [--tables DIR] check\n";
 
 void PrintUsage() {
-    std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage;
+    std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
+              << chronivo::cli::kCalendarUsage;
 }
 
 SerialDate PcClockNow() {
@@ -172,6 +174,8 @@ int Run(const std::vector<std::string>& args) {
         return RunReportCommand(world.ProgramFolder, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "update")
         return cli::RunUpdate(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "calendar")
+        return cli::RunCalendar(world.ProgramFolder, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "table-changes")
         return cli::RunTableChanges({rest.begin() + 1, rest.end()});

@@ -23,6 +23,12 @@ public:
     // Replaces the place of a main-window row (1..9) with State().PickedCity; the search
     // window sets State().CityPreselected first so that no selection list opens.
     virtual void ReplaceRowCity(int row) = 0;
+    // Shows what is known about place `city` (a CityIndex) in the city information window,
+    // centred over `over`.
+    virtual void ShowCityInfo(int city, QWidget* over) {
+        (void)city;
+        (void)over;
+    }
 
     // The world map and the windows around it; a host without them does nothing.
     // Shows the map window (loading it on first use).

@@ -80,6 +80,26 @@ void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QL
     timeLabel.setText(CurrentTimeOfPlace(world, state.PickedCity));
 }
 
+// The hint of the Info button when no place is chosen.
+constexpr const char* kNoPlaceChosenMessage =
+    "You have to select a time zone to see information about it.\n"
+    "Hint: type a city above and click Search and then select from the list below.";
+
+void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes,
+                             QListWidget& list, QWidget& window) {
+    if (list.count() == 1 && list.selectedItems().isEmpty()) list.setCurrentRow(0);
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    const int city = selected.isEmpty()
+                         ? 0
+                         : CityOfResultLine(world.Cities, selected.front()->text().toStdString());
+    if (city == 0) {
+        QString title;
+        MsgBoxOverWindow(boxes, kNoPlaceChosenMessage, MsgButtons::Ok, MsgIcon::None, title, &window);
+        return;
+    }
+    host.ShowCityInfo(city, &window);
+}
+
 QStringList ToListLines(const std::vector<std::string>& lines) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(lines.size()));
@@ -184,10 +204,8 @@ void SearchWindow::BuildControls() {
     lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
-    // The city information window does not exist yet.
     cmdInformation_ = named(new QPushButton("&Info"), "cmdInformation");
     cmdInformation_->setToolTip("Get details sel.city");
-    cmdInformation_->setEnabled(false);
     cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     cmdJumpMap_->setToolTip("Jump to map with sel.city centered");
@@ -259,6 +277,12 @@ void SearchWindow::BuildControls() {
             [this] { Handle("frmSearch lstTimezones_Click", [this] { PreviewTime(); }); });
     connect(cmdSelect_, &QPushButton::clicked, this,
             [this] { Handle("frmSearch cmdSelect_Click", [this] { SelectPlace(); }); });
+    const auto showInfo = [this] {
+        Handle("ShowCityInfo",
+               [this] { ShowInfoOfSelectedPlace(world_, host_, boxes_, *lstTimezones_, *this); });
+    };
+    connect(cmdInformation_, &QPushButton::clicked, this, showInfo);
+    connect(lstTimezones_, &QListWidget::itemDoubleClicked, this, showInfo);
     connect(cmdJumpMap_, &QPushButton::clicked, this,
             [this] { Handle("frmSearch cmdJumpMap_Click", [this] { JumpToMap(); }); });
     connect(cmdCancel_, &QPushButton::clicked, this,

@@ -51,6 +51,12 @@ QString CurrentTimeOfPlace(World& world, int city);
 // previews it); the selected place becomes the pick, and its current local time is shown.
 void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QLabel& timeLabel);
 
+// The Info button of both windows, and a double click on their list: the only line of a
+// one-line list is selected first; the selected place's information is shown over `window`,
+// or, with no line selected, a hint how to choose one.
+void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes,
+                             QListWidget& list, QWidget& window);
+
 // The list lines of places, ready for a list widget.
 QStringList ToListLines(const std::vector<std::string>& lines);
 

@@ -58,9 +58,8 @@ void SelectZoneWindow::BuildControls() {
 
     cmdSelect_ = named(new QPushButton("&Select"), "cmdSelect");
     cmdCancel_ = named(new QPushButton("&Cancel"), "cmdCancel");
-    // The city information window and the world map do not exist yet.
     cmdInformation_ = named(new QPushButton("&Info"), "cmdInformation");
-    cmdInformation_->setEnabled(false);
+    // The world map does not exist yet.
     cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     cmdJumpMap_->setToolTip("Jump to map from selected city");
@@ -87,6 +86,12 @@ void SelectZoneWindow::BuildControls() {
     // A change of the selection, by mouse, keyboard or program, is the list's click.
     connect(lstCountries_, &QListWidget::itemSelectionChanged, this,
             [this] { Handle("frmSelectZone lstCountries_Click", [this] { PreviewTime(); }); });
+    const auto showInfo = [this] {
+        Handle("ShowCityInfo",
+               [this] { ShowInfoOfSelectedPlace(world_, host_, boxes_, *lstCountries_, *this); });
+    };
+    connect(cmdInformation_, &QPushButton::clicked, this, showInfo);
+    connect(lstCountries_, &QListWidget::itemDoubleClicked, this, showInfo);
     connect(cmdSelect_, &QPushButton::clicked, this,
             [this] { Handle("frmSelectZone cmdSelect_Click", [this] { SelectPlace(); }); });
     connect(cmdCancel_, &QPushButton::clicked, this,

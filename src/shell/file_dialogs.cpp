@@ -11,6 +11,16 @@ QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& folder,
                                         QString(), nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
+QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& folder,
+                                    const QString& proposedName) {
+    return QFileDialog::getOpenFileName(parent, QString(), QDir(folder).filePath(proposedName));
+}
+
+QString ScriptedFileDialogs::OpenFileName(QWidget* parent, const QString& folder,
+                                          const QString& proposedName) {
+    return SaveFileName(parent, folder, proposedName);
+}
+
 QString ScriptedFileDialogs::SaveFileName(QWidget*, const QString& folder,
                                           const QString& proposedName) {
     shown_.push_back({folder, proposedName});

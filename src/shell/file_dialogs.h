@@ -16,11 +16,17 @@ class FileDialogs {
     // a file. The chosen full path, or empty text when the user cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& folder,
                                  const QString& proposedName) = 0;
+    // The open dialog, starting in `folder` with `proposedName`. The chosen full path, or empty
+    // text when the user cancelled.
+    virtual QString OpenFileName(QWidget* parent, const QString& folder,
+                                 const QString& proposedName) = 0;
 };
 
 class QtFileDialogs : public FileDialogs {
   public:
     QString SaveFileName(QWidget* parent, const QString& folder,
+                         const QString& proposedName) override;
+    QString OpenFileName(QWidget* parent, const QString& folder,
                          const QString& proposedName) override;
 };
 
@@ -34,6 +40,8 @@ class ScriptedFileDialogs : public FileDialogs {
     };
     void Answer(const QString& path) { answers_.push_back(path); }
     QString SaveFileName(QWidget* parent, const QString& folder,
+                         const QString& proposedName) override;
+    QString OpenFileName(QWidget* parent, const QString& folder,
                          const QString& proposedName) override;
     const std::vector<Shown>& ShownDialogs() const { return shown_; }
 

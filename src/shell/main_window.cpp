@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +23,10 @@
 #include "net/windows/time_sync_window.h"
 #include "places/map_color_window.h"
 #include "places/map_window.h"
+#include "tools/calendar_window.h"
+#include "tools/city_info_window.h"
+#include "tools/meeting_planner_window.h"
+#include "tools/time_calculator_window.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
 #include "platform/desktop_editor.h"
@@ -100,6 +106,30 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     timeSync_ = new TimeSyncWindow(world_, *services_.Boxes, errors_,
                                    services_.Clock ? *services_.Clock : realtimeClock_, this);
     timeSync_->SetTimeout(services_.TimeSyncTimeoutMs);
+    calendar_ = new CalendarWindow(world_, *this, *services_.Boxes, errors_, this);
+    favoriteEdit_ = new FavoriteEditWindow(world_, *services_.Boxes, [this] { return search_->PickCity(); }, this);
+    favorites_ = new FavoritesWindow(
+        world_, *services_.Boxes, errors_, *services_.Files,
+        [this](FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over) {
+            return EditFavorite(mode, start, over);
+        },
+        this);
+    CalculatorServices calculatorServices;
+    calculatorServices.OpenFavorites = [this] { favorites_->Open(); };
+    meetingPlanner_ = new MeetingPlannerWindow(world_, *services_.Boxes, errors_, *reports_,
+                                               [this] { return search_->PickCity(); }, this);
+    calculatorServices.OpenMeetingPlanner = [this] { meetingPlanner_->Open(calculator_); };
+    calculatorServices.PickCity = [this] { return search_->PickCity(); };
+    calculatorServices.AskText = [this](const QString& prompt, const QString& title,
+                                        const QString& proposed) -> std::optional<QString> {
+        bool ok = false;
+        const QString text = QInputDialog::getText(calculator_, title, prompt, QLineEdit::Normal,
+                                                   proposed, &ok);
+        if (!ok) return std::nullopt;
+        return text;
+    };
+    calculator_ = new TimeCalculatorWindow(world_, *this, *services_.Boxes, errors_, *reports_,
+                                           std::move(calculatorServices), this);
     serverCheck_ = std::make_unique<ServerCheck>(world_, *this, *services_.Boxes, [this] { RebuildTables(); });
     serverCheck_->SetLimits(services_.DownloadLimits);
     BuildMenu();
@@ -188,10 +218,12 @@ void MainWindow::BuildMenu() {
     QMenu* file = menuBar()->addMenu(tr("Fi&le"));
     file->setObjectName("mnuFile");
     file->menuAction()->setObjectName("mnuFile");
-    AddMenuAction(file, "mnuTimeCalculator", "T&ime Calculator", false);
+    connect(AddMenuAction(file, "mnuTimeCalculator", "T&ime Calculator", true), &QAction::triggered,
+            this, [this] { calculator_->Open(); });
     connect(AddMenuAction(file, "mnuSaveAs", "S&ave Report As...", true), &QAction::triggered, this,
             [this] { Handle("mnuSaveAs_Click", [this] { reports_->SaveReportAs(this); }); });
-    AddMenuAction(file, "mnuCalendar", "C&alendar", false);
+    connect(AddMenuAction(file, "mnuCalendar", "C&alendar", true), &QAction::triggered, this,
+            [this] { calendar_->Open(); });
 
     connect(AddMenuAction(nullptr, "mnuSearch", "S&earch", true), &QAction::triggered, this,
             [this] { search_->Open(); });
@@ -530,11 +562,29 @@ void MainWindow::ShowCityName(int k) {
     label->setToolTip(shown == name ? clickTip : name + "\n" + clickTip);
 }
 
-void MainWindow::ShowRowFlag(int k, const QString& picture) {
+FavoriteEdit MainWindow::EditFavorite(FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over) {
+    return favoriteEdit_->Run(mode, start, over);
+}
+
+FlagArchive& MainWindow::Flags() {
     if (!flagArchive_) flagArchive_ = std::make_unique<FlagArchive>(world_.ProgramFolder);
+    return *flagArchive_;
+}
+
+void MainWindow::ShowCityInfo(int city, QWidget* over) {
+    Handle("ShowCityInfo", [&] {
+        const CityInfo info = BuildCityInfo(world_, city);
+        if (!cityInfo_)
+            cityInfo_ = new CityInfoWindow(world_, *this, *services_.Boxes, errors_, *reports_,
+                                           Flags(), this);
+        cityInfo_->ShowInfo(info, over);
+    });
+}
+
+void MainWindow::ShowRowFlag(int k, const QString& picture) {
     // A picture that cannot be taken out of the archive is reported over the main window; the
     // row keeps the picture it had.
-    const FlagPicture extracted = flagArchive_->ExtractZIPfile(picture);
+    const FlagPicture extracted = Flags().ExtractZIPfile(picture);
     if (!extracted.Picture) {
         QString title;
         MsgBoxOverWindow(*services_.Boxes, extracted.Failure, MsgButtons::Ok, MsgIcon::None, title,

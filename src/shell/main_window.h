@@ -18,6 +18,7 @@
 #include "shell/message_boxes.h"
 #include "shell/shell_state.h"
 #include "shell/startup_sequence.h"
+#include "tools/favorites_window.h"
 
 class QAction;
 class QCheckBox;
@@ -27,6 +28,12 @@ class QPushButton;
 
 namespace chronivo {
 
+class CalendarWindow;
+class CityInfoWindow;
+class TimeCalculatorWindow;
+class FavoriteEditWindow;
+class FavoritesWindow;
+class MeetingPlannerWindow;
 class SearchWindow;
 class SelectZoneWindow;
 class MapWindow;
@@ -96,6 +103,15 @@ public:
     SelectZoneWindow* SelectList() const { return select_; }
     // frmTimeSync, made with the main window and kept for the whole run.
     TimeSyncWindow* TimeSync() const { return timeSync_; }
+    // frmCalendar, made with the main window; the menu shows it.
+    CalendarWindow* Calendar() const { return calendar_; }
+    // frmEnterMyTime, made with the main window; the menu shows it.
+    TimeCalculatorWindow* Calculator() const { return calculator_; }
+    // frmFavorites, made with the main window; the calculator shows it.
+    FavoritesWindow* Favorites() const { return favorites_; }
+    // frmFavorite for one name and place, centred over `over`; waits for OK, Cancel or the close
+    // box, every other window staying live.
+    FavoriteEdit EditFavorite(FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over);
 
     // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
     ReportEditor& Reports() { return *reports_; }
@@ -112,6 +128,8 @@ public:
     // list unless the search window has preselected it in PickedCity. The entry's own name
     // stays. Refreshes the rows.
     void ReplaceRowCity(int row) override;
+    // ShowCityInfo: frmShow for `city`, over the search or selection window that asked.
+    void ShowCityInfo(int city, QWidget* over) override;
     void OpenWorldMap() override;
     void CloseWorldMap() override;
     bool SearchIslandName(const QString& name) override;
@@ -160,6 +178,8 @@ private:
     // Writes one row's changed name, time and flag and its DST box.
     void ShowRow(int k, const ClockRow& row, const RowUpdate& update);
     void ShowRowFlag(int k, const QString& picture);
+    // FLAG.ZIP, opened at the first flag shown.
+    FlagArchive& Flags();
     // Shows row k's name, cut with "…" where it is wider than the row; the tip then holds it
     // whole.
     void ShowCityName(int k);
@@ -224,6 +244,12 @@ private:
     SearchWindow* search_ = nullptr;      // child window, owned by Qt
     SelectZoneWindow* select_ = nullptr;  // child window, owned by Qt
     TimeSyncWindow* timeSync_ = nullptr;  // child window, owned by Qt
+    CalendarWindow* calendar_ = nullptr;  // child window, owned by Qt
+    CityInfoWindow* cityInfo_ = nullptr;  // child window, owned by Qt
+    TimeCalculatorWindow* calculator_ = nullptr;  // child window, owned by Qt
+    FavoritesWindow* favorites_ = nullptr;        // child window, owned by Qt
+    FavoriteEditWindow* favoriteEdit_ = nullptr;  // child window, owned by Qt
+    MeetingPlannerWindow* meetingPlanner_ = nullptr;  // child window, owned by Qt
     RealtimeClock realtimeClock_;
     std::unique_ptr<ServerCheck> serverCheck_;
     // frmMap lives from its loading to its closing; frmMapColor is made at first use.

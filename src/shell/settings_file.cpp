@@ -189,12 +189,8 @@ void ReadNumberedLine(World& world, std::string_view line) {
         if (static_cast<int>(s.TimeServers.size()) < *n)
             s.TimeServers.resize(static_cast<std::size_t>(*n));
         s.TimeServers[*n - 1] = line.substr(9);
-    } else if (auto f = NumberedKey(line, "Favorite", 3, kMaxFavorites)) {
-        GrowFavorites(s, *f);
-        s.Favorites[*f - 1].Name = line.substr(12);
-    } else if (auto c = NumberedKey(line, "FavoriteCity", 3, kMaxFavorites)) {
-        GrowFavorites(s, *c);
-        s.Favorites[*c - 1].CityIndex = world.Cities.GetCountryBinary(line.substr(16));
+    } else {
+        ReadFavoriteLine(world, line);
     }
 }
 
@@ -704,15 +700,37 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     for (const std::string& name : s.TimeServers)
         if (!name.empty()) put("Server" + TwoDigits(++server), name);
 
-    for (std::size_t i = 0; i < s.Favorites.size(); ++i) {
-        const std::string number = ThreeDigits(static_cast<int>(i + 1));
-        const int city = s.Favorites[i].CityIndex;
-        put("Favorite" + number, s.Favorites[i].Name);
-        put("FavoriteCity" + number, city >= 1 && city <= world.Cities.CityCount()
-                                         ? world.Cities.Name(city)
-                                         : std::string_view());
-    }
+    for (const std::string& line : FavoriteLines(world)) out.append(line).append("\n");
     return out;
+}
+
+std::vector<std::string> FavoriteLines(const World& world) {
+    const std::vector<Favorite>& favorites = world.Config.Favorites;
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < favorites.size(); ++i) {
+        const std::string number = ThreeDigits(static_cast<int>(i + 1));
+        const int city = favorites[i].CityIndex;
+        lines.push_back("Favorite" + number + "=" + favorites[i].Name);
+        lines.push_back("FavoriteCity" + number + "=" +
+                        std::string(city >= 1 && city <= world.Cities.CityCount() ? world.Cities.Name(city)
+                                                                                  : std::string_view()));
+    }
+    return lines;
+}
+
+bool ReadFavoriteLine(World& world, std::string_view line) {
+    Settings& s = world.Config;
+    if (auto f = NumberedKey(line, "Favorite", 3, kMaxFavorites)) {
+        GrowFavorites(s, *f);
+        s.Favorites[*f - 1].Name = line.substr(12);
+        return true;
+    }
+    if (auto c = NumberedKey(line, "FavoriteCity", 3, kMaxFavorites)) {
+        GrowFavorites(s, *c);
+        s.Favorites[*c - 1].CityIndex = world.Cities.GetCountryBinary(line.substr(16));
+        return true;
+    }
+    return false;
 }
 
 void WriteIniFile(const World& world, const std::filesystem::path& file, int mainTop,

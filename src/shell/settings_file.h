@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/world.h"
 
@@ -74,6 +75,14 @@ void WriteIniFile(const World& world, const std::filesystem::path& file, int mai
 
 // Shutdown's writing: WriteIniFile to timezone.ini in the program folder.
 void SaveSettings(const World& world, int mainTop, int mainLeft);
+
+// The favorites as the settings file and the favorites' list files hold them: for favorite n,
+// "Favorite" + n in three digits + "=" + its name, then "FavoriteCity" + n + "=" + its place's
+// name (nothing for an unknown place).
+std::vector<std::string> FavoriteLines(const World& world);
+// Reads one such line into the favorites, growing the list to its number when it is longer;
+// a place not in the city table becomes 0. False for any other line.
+bool ReadFavoriteLine(World& world, std::string_view line);
 
 // Fills the rows from the entries' selection: selected entries take rows 1, 2, ... in entry
 // order (RowEntry, EntryRow, RowCount); unselected entries get row 0.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -116,6 +117,61 @@ TEST(Cli, BadArgumentsAndUnknownPlacesFail) {
     EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Nowhere' --utc '2008-07-01 12:00:00'").status, 0);
     EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Testland, Euro' --utc 'soon'").status, 0);
     EXPECT_NE(RunCli("--tables /nonexistent check").status, 0);
+}
+
+TEST(Cli, CalendarPrintsBothMonthsLikeTheWindow) {
+    const Result r = RunCli("--tables " + kEngineTables + " calendar 2009-02 --first-day mon");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "February  2009\n"
+              "    Mon  Tue  Wed  Thu  Fri  Sat  Sun\n"
+              " 5 (26) (27) (28) (29) (30) (31)    1\n"
+              " 6    2    3    4    5    6    7    8\n"
+              " 7    9   10   11   12   13   14   15\n"
+              " 8   16   17   18   19   20   21   22\n"
+              " 9   23   24   25   26   27   28  (1)\n"
+              "\n"
+              "March  2009\n"
+              "    Mon  Tue  Wed  Thu  Fri  Sat  Sun\n"
+              " 9 (23) (24) (25) (26) (27) (28)    1\n"
+              "10    2    3    4    5    6    7    8\n"
+              "11    9   10   11   12   13   14   15\n"
+              "12   16   17   18   19   20   21   22\n"
+              "13   23   24   25   26   27   28   29\n"
+              "14   30   31  (1)  (2)  (3)  (4)  (5)\n");
+}
+
+TEST(Cli, CalendarTakesNamesAndFirstDayFromTheSettings) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("chronivo-cli-calendar-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "timezone.ini") << "FirstDayOfWeek=Sun\nSun=So\nJanuary=Januar\n";
+    const Result settings = RunCli("--tables " + folder.string() + " calendar 2012-01");
+    const Result monday = RunCli("--tables " + folder.string() + " calendar 2012-01 --first-day mon");
+    std::filesystem::remove_all(folder);
+
+    ASSERT_EQ(settings.status, 0);
+    EXPECT_EQ(settings.out.substr(0, settings.out.find("\n\n")),
+              "Januar  2012\n"
+              "     So  Mon  Tue  Wed  Thu  Fri  Sat\n"
+              " 1    1    2    3    4    5    6    7\n"
+              " 2    8    9   10   11   12   13   14\n"
+              " 3   15   16   17   18   19   20   21\n"
+              " 4   22   23   24   25   26   27   28\n"
+              " 5   29   30   31  (1)  (2)  (3)  (4)");
+    ASSERT_EQ(monday.status, 0);
+    EXPECT_EQ(monday.out.rfind("Januar  2012\n"
+                               "    Mon  Tue  Wed  Thu  Fri  Sat   So\n"
+                               "52 (26) (27) (28) (29) (30) (31)    1\n",
+                               0),
+              0u)
+        << monday.out;
+}
+
+TEST(Cli, CalendarRefusesWhatIsNoMonth) {
+    for (const char* args : {"calendar", "calendar 2009-13", "calendar 2009/02", "calendar feb",
+                             "calendar 2009-02 --first-day tue", "calendar 2009-02 2009-03"})
+        EXPECT_EQ(RunCli("--tables " + kEngineTables + " " + args).status, 2) << args;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -177,9 +178,9 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
     };
     const Item items[] = {
         {"mnuFile", "Fi&le", true},
-        {"mnuTimeCalculator", "T&ime Calculator", false},
+        {"mnuTimeCalculator", "T&ime Calculator", true},
         {"mnuSaveAs", "S&ave Report As...", true},
-        {"mnuCalendar", "C&alendar", false},
+        {"mnuCalendar", "C&alendar", true},
         {"mnuSearch", "S&earch", true},
         {"mnuTimezoneInfo", "T&imezone Info", true},
         {"mnuWorldMap", "&World Map", true},
@@ -794,6 +795,52 @@ TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWind
     EXPECT_FALSE(search->isVisible());
     EXPECT_FALSE(window.State().Open.IsOpen(ToolWindow::Search));
     EXPECT_FALSE(list->isVisible()) << "a place chosen in the search needs no list";
+}
+
+TEST_F(ShellMainWindow, ToolMenusOpenTheirWindowsAndTheTrayBringsTheFirstOpenOne) {
+    WriteSettings(RowSettings("1,2,3", "Local1=Norway, Oslo\n"));
+    world.Now = [] { return kOsloWinter; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+
+    window.findChild<QAction*>("mnuCalendar")->trigger();
+    QWidget* calendar = window.findChild<QWidget*>("frmCalendar");
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    window.findChild<QAction*>("mnuTimeCalculator")->trigger();
+    QWidget* calculator = window.findChild<QWidget*>("frmEnterMyTime");
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_TRUE(calculator->isVisible());
+    EXPECT_EQ(calculator->findChild<QLineEdit*>("txtFixedCity")->text(), "Norway, Oslo");
+    calculator->findChild<QPushButton*>("cmdManageFavorites")->click();
+    QWidget* favorites = window.findChild<QWidget*>("frmFavorites");
+    ASSERT_NE(favorites, nullptr);
+    EXPECT_TRUE(favorites->isVisible());
+    favorites->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_EQ(FirstOpenToolWindow(window.State().Open), ToolWindow::Calculator);
+
+    // Info in the search window shows the place with its flag, taken from FLAG.ZIP in memory.
+    window.findChild<QAction*>("mnuSearch")->trigger();
+    QWidget* search = window.findChild<QWidget*>("frmSearch");
+    search->findChild<QLineEdit*>("txtSearchText")->setText("bergen");
+    search->findChild<QPushButton*>("cmdSearch")->click();
+    search->findChild<QPushButton*>("cmdInformation")->click();
+    QWidget* info = window.findChild<QWidget*>("frmShow");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(info->findChild<QLabel*>("lblMsg")->text().startsWith("Country/Island : Norway\nCity : Bergen\n"));
+    const QLabel* flag = info->findChild<QLabel*>("picMainFlag");
+    EXPECT_FALSE(flag->isHidden());
+    const QImage shown = flag->pixmap().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), kNorwegianFlag);
+    EXPECT_FALSE(info->findChild<QLabel*>("picSun")->isVisible()) << "winter in Norway";
+    EXPECT_EQ(FirstOpenToolWindow(window.State().Open), ToolWindow::CityInfo);
+    std::vector<std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(world.ProgramFolder)) files.push_back(f.path().filename());
+    EXPECT_EQ(std::count(files.begin(), files.end(), "no.gif"), 0);
+    info->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_FALSE(window.State().Open.IsOpen(ToolWindow::CityInfo));
+    EXPECT_TRUE(endCodes.empty());
 }
 
 TEST_F(ShellMainWindow, AStoredTwelveHourClockInsertsItsMissingMarkerAtStart) {

@@ -169,7 +169,7 @@ TEST_F(SearchWindowTest, ControlsCarryTheirNamesCaptionsAndTips) {
     const Control buttons[] = {
         {"cmdSearch", "Se&arch", "Search text in cities, countries and islands", true},
         {"chkIslands", "Islands", "Search islands only", true},
-        {"cmdInformation", "&Info", "Get details sel.city", false},
+        {"cmdInformation", "&Info", "Get details sel.city", true},
         {"cmdSelect", "&Select", "Select city", true},
         {"cmdCancel", "&Cancel", "", true},
         {"cmdJumpMap", "", "Jump to map with sel.city centered", true},
@@ -520,7 +520,7 @@ TEST_F(SelectWindowTest, EndingsOfTheChoice) {
     EXPECT_EQ(window.windowTitle(), "Select City");
     EXPECT_EQ(Find<QPushButton>(window, "cmdJumpMap")->toolTip(), "Jump to map from selected city");
     EXPECT_TRUE(Find<QPushButton>(window, "cmdJumpMap")->isEnabled());
-    EXPECT_FALSE(Find<QPushButton>(window, "cmdInformation")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(window, "cmdInformation")->isEnabled());
 
     enum class Ending { Select, Cancel, CloseBox };
     struct Case {

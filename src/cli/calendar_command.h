@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace chronivo::cli {
+
+// "chronivo-cli calendar YYYY-MM [--first-day mon|sun]": the calendar window's two months as
+// text. Names and the first day of the week come from the settings in `programFolder`.
+int RunCalendar(const std::filesystem::path& programFolder, const std::vector<std::string>& args);
+
+extern const char* const kCalendarUsage;
+
+}  // namespace chronivo::cli

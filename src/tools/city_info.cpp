@@ -1,0 +1,67 @@
+#include "tools/city_info.h"
+
+#include <algorithm>
+
+#include "engine/present_time.h"
+#include "engine/world.h"
+#include "reports/report_text.h"
+
+namespace chronivo {
+
+namespace {
+
+// The DST changes of the year in force, from the transition list: a year with two DST periods
+// has four changes. Times are in format 1 at the place's standard offset.
+void AddDstLines(const World& world, const LocalDate& d, std::vector<std::string>& lines) {
+    const auto time = [&](SerialDate t, double dst) {
+        return world.Formats.DisplayTime(t, d.StdOffset, dst, 1, std::nullopt);
+    };
+    const std::span<const Transition> changes = d.Transitions;
+    if (changes.size() == 4) {
+        for (std::size_t i = 0; i < 4; i += 2) {
+            const double dst = changes[i].Dst;
+            lines.push_back("DST start : " + time(changes[i].Time.AddHours(d.StdOffset), 0));
+            lines.push_back("DST end : " + time(changes[i + 1].Time.AddHours(d.StdOffset + dst), dst));
+        }
+        return;
+    }
+    lines.push_back("DST start : " + time(d.DstStart, 0));
+    lines.push_back("DST end : " + time(d.DstEnd, changes.size() == 2 ? changes[0].Dst : 1));
+}
+
+}  // namespace
+
+CityInfo BuildCityInfo(World& world, int city) {
+    CityInfo info;
+    info.City = city;
+    info.Flag = world.Cities.CityFlag(city);
+    const std::string line(world.Cities.CityLine(city));
+    const std::string name(world.Cities.Name(city));
+    const std::size_t comma = name.find(',');
+    std::vector<std::string>& lines = info.Lines;
+    lines.push_back("Country/Island : " + name.substr(0, comma));
+    const std::string cityPart = comma == std::string::npos ? "" : name.substr(std::min(comma + 2, name.size()));
+    lines.push_back((world.Cities.IsCapital(city) ? "Capital : " : "City : ") + cityPart);
+    lines.push_back("3-letter ISO country code : " + line.substr(59, 3));
+    lines.push_back("Offset from GMT : " + line.substr(0, 7));
+
+    const SerialDate utc = RefreshPresentTime(world);
+    const LocalDate d = world.GetLocalDate({.City = city, .Time = utc});
+    if (!Trimmed(d.StartRule).empty()) {
+        lines.push_back("Start Date rule : " + std::string(d.StartRule));
+        lines.push_back("End Date rule : " + std::string(d.EndRule));
+        AddDstLines(world, d, lines);
+    } else {
+        lines.push_back("No known daylight saving for this entry");
+    }
+    if (!d.ZoneLongName.empty()) lines.emplace_back(d.ZoneLongName);
+    lines.push_back("Current time : " +
+                    world.Formats.DisplayTime(d.LocalTime, d.StdOffset, d.DstAmount, 1, std::nullopt));
+    const std::string hours = PlainNumber(d.HoursFromOwnPlace);
+    lines.push_back("Current offset from " + world.Entries[kOwnEntry].EntryCityName + " : " +
+                    (d.HoursFromOwnPlace >= 0 ? "+" : "") + hours);
+    info.Dst = d.DstAmount != 0;
+    return info;
+}
+
+}  // namespace chronivo

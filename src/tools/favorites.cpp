@@ -1,0 +1,53 @@
+#include "tools/favorites.h"
+
+#include <utility>
+
+#include "engine/world.h"
+#include "shell/settings_file.h"
+
+namespace chronivo {
+
+FavoritesList::FavoritesList(World& world) : world_(world) { TakeSavedCopy(); }
+
+const std::vector<Favorite>& FavoritesList::Items() const { return world_.Config.Favorites; }
+
+void FavoritesList::Add(Favorite favorite) {
+    if (IsFull()) return;
+    world_.Config.Favorites.push_back(std::move(favorite));
+}
+
+void FavoritesList::Replace(int index, Favorite favorite) {
+    world_.Config.Favorites.at(static_cast<std::size_t>(index)) = std::move(favorite);
+}
+
+int FavoritesList::Remove(int index) {
+    std::vector<Favorite>& items = world_.Config.Favorites;
+    items.erase(items.begin() + index);
+    if (index < Count()) return index;
+    return Count() - 1;
+}
+
+void FavoritesList::Swap(int a, int b) {
+    std::swap(world_.Config.Favorites.at(static_cast<std::size_t>(a)),
+              world_.Config.Favorites.at(static_cast<std::size_t>(b)));
+}
+
+void FavoritesList::Clear() { world_.Config.Favorites.clear(); }
+
+void FavoritesList::RestoreSavedCopy() { world_.Config.Favorites = saved_; }
+
+void FavoritesList::TakeSavedCopy() { saved_ = world_.Config.Favorites; }
+
+std::string FavoritesList::ListFileText() const {
+    std::string text;
+    for (const std::string& line : FavoriteLines(world_)) text += line + "\n";
+    return text;
+}
+
+void FavoritesList::ReadListFile(const std::vector<std::string>& lines) {
+    world_.Config.Favorites.clear();
+    for (const std::string& line : lines) ReadFavoriteLine(world_, line);
+    TakeSavedCopy();
+}
+
+}  // namespace chronivo

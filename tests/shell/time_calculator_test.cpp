@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "places/places_host.h"
+#include "shell/error_boundary.h"
+#include "shell/file_dialogs.h"
+#include "support/report_world.h"
+#include "tools/report_editor.h"
+#include "tools/time_calculator_window.h"
+
+namespace chronivo {
+namespace {
+
+const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
+const SerialDate kPcClock = SerialDate::Compose(2009, 6, 15, 12, 5, 30);
+
+class NoEditor : public EditorLauncher {
+public:
+    std::optional<EditorCommand> DefaultTextEditor(const QString& file) override {
+        return EditorCommand{"editor", {file}};
+    }
+    bool Start(const EditorCommand&) override {
+        ++started;
+        return true;
+    }
+    void CloseStarted() override {}
+    int started = 0;
+};
+
+class FlagsHost : public PlacesHost {
+public:
+    QWidget* MainWindowWidget() override { return nullptr; }
+    ShellState& State() override { return state; }
+    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
+        state.Open.SetOpen(which, window != nullptr);
+    }
+    void SetUseAllCities(bool) override {}
+    void ReplaceRowCity(int) override {}
+    ShellState state;
+};
+
+class Calculator : public ::testing::Test {
+protected:
+    Calculator() {
+        test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kPcClock);
+        world.Entries[kOwnEntry].EntryStdOffset = 1;
+        world.Entries[kOwnEntry].EntryDstOffset = 1;
+    }
+
+    CalculatorServices Services() {
+        CalculatorServices s;
+        s.PickCity = [this] {
+            ++picks;
+            return nextPick;
+        };
+        s.AskText = [this](const QString&, const QString&, const QString& proposed) -> std::optional<QString> {
+            proposedYear = proposed;
+            return yearAnswer;
+        };
+        return s;
+    }
+    template <typename T = QLineEdit>
+    T* Control(const char* name) {
+        T* control = window.findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QString Result() { return Control<QLabel>("lblResultDate1")->text(); }
+    void Click(QWidget* widget) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+    int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
+
+    QTemporaryDir folder;
+    World world;
+    ScriptedMessageBoxes boxes;
+    FlagsHost host;
+    std::vector<int> endCodes;
+    ErrorBoundary errors{host.state, boxes, [this](int code) { endCodes.push_back(code); }};
+    NoEditor editor;
+    ScriptedFileDialogs dialogs;
+    ReportEditor reports{world, boxes, editor, dialogs};
+    int picks = 0;
+    int nextPick = 0;
+    QString proposedYear;
+    std::optional<QString> yearAnswer;
+    TimeCalculatorWindow window{world, host, boxes, errors, reports, Services(), nullptr};
+};
+
+TEST_F(Calculator, LoadFillsTheInputsWithNowAndTheOwnPlace) {
+    window.Open();
+    EXPECT_EQ(window.windowTitle(), "Time Calculator");
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_EQ(Control("txtHour")->text(), "12");
+    EXPECT_EQ(Control("txtMinute")->text(), "5");
+    EXPECT_EQ(Control("txtSec")->text(), "0");
+    EXPECT_EQ(Control("txtDay")->text(), "15");
+    EXPECT_EQ(Control<QComboBox>("cmbMonth")->currentText(), "June");
+    EXPECT_EQ(Control("txtYear")->text(), "2009");
+    EXPECT_EQ(Result(), "2009-06-15 12:05:00");
+    EXPECT_EQ(Control("txtFixedCity")->text(), "Testland, Euro");
+    EXPECT_EQ(window.FixedCityIndex(), City("Testland, Euro"));
+    EXPECT_TRUE(Control<QRadioButton>("optOutput_1")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>("optSortOrder_3")->isChecked());
+}
+
+TEST_F(Calculator, InvalidInputsEmptyTheLabelAndDaysRollOver) {
+    window.Open();
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"txtHour", "24", ""},       {"txtHour", "x", ""},        {"txtMinute", "60", ""},
+        {"txtSec", "60", ""},        {"txtDay", "32", ""},        {"txtYear", "y", ""},
+        {"txtDay", "0", "2009-05-31 12:05:00"},  // the last day of the month before
+        {"txtHour", "23", "2009-06-15 23:05:00"}, {"txtSec", "59", "2009-06-15 12:05:59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + "=" + c.text);
+        QLineEdit* box = Control(c.box);
+        const QString before = box->text();
+        box->setText(c.text);
+        EXPECT_EQ(Result(), c.result);
+        box->setText(before);
+        EXPECT_EQ(Result(), "2009-06-15 12:05:00");
+    }
+    // 31 April is 1 May.
+    Control("txtDay")->setText("31");
+    Control<QComboBox>("cmbMonth")->setCurrentIndex(3);
+    EXPECT_EQ(Result(), "2009-05-01 12:05:00");
+
+    auto* month = Control<QComboBox>("cmbMonth");
+    month->setEditText("Juni");
+    EXPECT_EQ(Result(), "");
+    month->setCurrentIndex(5);
+    EXPECT_EQ(Result(), "2009-07-01 12:05:00");
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(Calculator, CancelKeepsTheInputsAndTheCloseBoxForgetsThem) {
+    window.Open();
+    Control("txtHour")->setText("7");
+    Control<QPushButton>("cmdCancel")->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Calculator));
+
+    window.Open();
+    EXPECT_EQ(Control("txtHour")->text(), "7");
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    Control<QPushButton>("cmdNow")->click();
+    EXPECT_EQ(Control("txtHour")->text(), "12");
+
+    Control("txtHour")->setText("7");
+    window.close();
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    window.Open();
+    EXPECT_EQ(Control("txtHour")->text(), "12");
+}
+
+TEST_F(Calculator, PickingPlacesKeepsTheOldOneOnCancelAndSelectsSingleCity) {
+    window.Open();
+    Click(Control("txtFixedCity"));  // the search window is cancelled
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(window.FixedCityIndex(), City("Testland, Euro"));
+
+    nextPick = City("Testland, Half");
+    Click(Control("txtFixedCity"));
+    EXPECT_EQ(window.FixedCityIndex(), City("Testland, Half"));
+    EXPECT_EQ(Control("txtFixedCity")->text(), "Testland, Half");
+
+    Control<QRadioButton>("optOutput_3")->setChecked(true);
+    nextPick = City("Testland, Plain");
+    Click(Control("txtSingleCity"));
+    EXPECT_EQ(window.SingleCityIndex(), City("Testland, Plain"));
+    EXPECT_EQ(Control("txtSingleCity")->text(), "Testland, Plain");
+    EXPECT_TRUE(Control<QRadioButton>("optOutput_0")->isChecked());
+}
+
+TEST_F(Calculator, ReportButtonsRefuseBadInputsAndPublishReports) {
+    window.Open();
+    Control("txtHour")->setText("25");
+    Control<QPushButton>("cmdGenerateReport")->click();
+    EXPECT_EQ(boxes.LastPrompt(), "Hour(s) must be less than 24");
+    EXPECT_EQ(editor.started, 0);
+
+    Control("txtHour")->setText("12");
+    Control<QRadioButton>("optOutput_0")->setChecked(true);
+    Control<QPushButton>("cmdGenerateReport")->click();
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("You selected to show time for a Single City"));
+    EXPECT_EQ(editor.started, 0);
+
+    Control<QRadioButton>("optOutput_1")->setChecked(true);
+    Control<QPushButton>("cmdGenerateReport")->click();
+    EXPECT_EQ(editor.started, 1);
+    const auto report = ReadTextLines(world.ProgramFolder / "TZREPORT.TXT");
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->front(), "Time Calculator Report");
+
+    // The yearly report proposes the typed year; a cancelled prompt writes nothing.
+    Control<QPushButton>("cmdYearlyReport")->click();
+    EXPECT_EQ(proposedYear, "2009");
+    EXPECT_EQ(editor.started, 1);
+    yearAnswer = "soon";
+    Control<QPushButton>("cmdYearlyReport")->click();
+    EXPECT_EQ(boxes.LastPrompt(), "Year must be numerical, 'soon' is not valid");
+    yearAnswer = "2009";
+    Control<QPushButton>("cmdYearlyReport")->click();
+    EXPECT_EQ(editor.started, 2);
+    EXPECT_TRUE(endCodes.empty());
+}
+
+}  // namespace
+}  // namespace chronivo
