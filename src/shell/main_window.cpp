@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "base/offset_text.h"
+#include "engine/present_time.h"
 #include "engine/time_format.h"
 #include "data/server_file.h"
 #include "net/table_updater.h"
@@ -573,6 +574,16 @@ FlagArchive& MainWindow::Flags() {
 
 void MainWindow::ShowCityInfo(int city, QWidget* over) {
     Handle("ShowCityInfo", [&] {
+        // A place whose zone lines the table check rejected has nothing to show but the list.
+        if (!HasTimeZoneData(world_, city)) {
+            QString title;
+            MsgBoxOverWindow(*services_.Boxes,
+                             QString::fromStdString("No time zone data for " +
+                                                    std::string(world_.Cities.Name(city)) +
+                                                    ", see HistoricError.txt"),
+                             MsgButtons::Ok, MsgIcon::None, title, over ? over : this);
+            return;
+        }
         const CityInfo info = BuildCityInfo(world_, city);
         if (!cityInfo_)
             cityInfo_ = new CityInfoWindow(world_, *this, *services_.Boxes, errors_, *reports_,

@@ -55,6 +55,7 @@ public:
     int Show(const MessageBoxRequest& request) override;
 
     const std::vector<MessageBoxRequest>& Shown() const { return shown_; }
+    void Clear() { shown_.clear(); }
     // The prompt of the last box shown; empty when none was.
     QString LastPrompt() const { return shown_.empty() ? QString() : shown_.back().prompt; }
 

@@ -736,7 +736,15 @@ TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
         EXPECT_EQ(RowText(window, "lblTime", 1), "08:30:00 +0000") << own;
         window.FillTimeZoneForm();
         EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+
+        // Its information says so instead of ending the program; other places still show theirs.
+        window.ShowCityInfo(world.Cities.GetCountryBinary("Iceland"), &window);
+        ASSERT_EQ(boxes.Shown().size(), 1u) << own;
+        EXPECT_EQ(boxes.LastPrompt(), "No time zone data for Iceland, see HistoricError.txt");
+        window.ShowCityInfo(world.Cities.GetCountryBinary("Norway, Oslo"), &window);
+        EXPECT_EQ(boxes.Shown().size(), 1u) << boxes.LastPrompt().toStdString();
         EXPECT_TRUE(endCodes.empty()) << own;
+        boxes.Clear();
     }
 }
 
