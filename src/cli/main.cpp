@@ -15,6 +15,7 @@
 
 #include "base/fatal_error.h"
 #include "base/text_file.h"
+#include "cli/check_system_command.h"
 #include "cli/report_command.h"
 #include "cli/update_commands.h"
 #include "engine/world.h"
@@ -30,7 +31,10 @@ constexpr const char* kUsage =
     "       chronivo-cli [--tables DIR] convert --batch FILE\n"
     "       chronivo-cli [--tables DIR] check\n";
 
-void PrintUsage() { std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage; }
+void PrintUsage() {
+    std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage
+              << chronivo::cli::kCheckSystemUsage;
+}
 
 SerialDate PcClockNow() {
     const std::time_t t = std::time(nullptr);
@@ -167,6 +171,8 @@ int Run(const std::vector<std::string>& args) {
         return RunReportCommand(world.ProgramFolder, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "update")
         return cli::RunUpdate(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "check-system")
+        return cli::RunCheckSystem(world.ProgramFolder, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "table-changes")
         return cli::RunTableChanges({rest.begin() + 1, rest.end()});

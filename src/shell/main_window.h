@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/world.h"
 #include "net/http_fetch.h"
@@ -34,6 +36,8 @@ class FlagArchive;
 class EditorLauncher;
 class FileDialogs;
 class ReportEditor;
+class OptionsDialog;
+struct OptionsServices;
 class ServerCheck;
 class TimeSyncWindow;
 
@@ -94,6 +98,14 @@ public:
     SelectZoneWindow* SelectList() const { return select_; }
     // frmTimeSync, made with the main window and kept for the whole run.
     TimeSyncWindow* TimeSync() const { return timeSync_; }
+
+    // frmOptions, made with the main window and kept for the whole run.
+    OptionsDialog* Options() const { return options_; }
+    // The favorite editor in its edit mode, which the options dialog's own-name boxes open: the
+    // entry's place and own name in, the ones the user leaves it with out (empty on Cancel).
+    using EntryEditor =
+        std::function<std::optional<std::pair<int, std::string>>(int city, const std::string& name)>;
+    void SetEntryEditor(EntryEditor editor) { editEntry_ = std::move(editor); }
 
     // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
     ReportEditor& Reports() { return *reports_; }
@@ -169,6 +181,11 @@ private:
     }
 
     void OnClockTimer();
+    OptionsServices OptionsServicesForDialog();
+    // CheckWindowsSettings: shows how the system's time zone and entry 1 compare. At the first
+    // start it greets the user instead, lets them pick entry 1, and puts the place that matches
+    // the system's zone there when the pick does not.
+    void CheckSystemSettings();
     // Reads the city list and the historic table again as start-up does, after an update.
     void RebuildTables();
     void RefreshClocks();
@@ -214,6 +231,8 @@ private:
     SearchWindow* search_ = nullptr;      // child window, owned by Qt
     SelectZoneWindow* select_ = nullptr;  // child window, owned by Qt
     TimeSyncWindow* timeSync_ = nullptr;  // child window, owned by Qt
+    OptionsDialog* options_ = nullptr;    // child window, owned by Qt
+    EntryEditor editEntry_;
     RealtimeClock realtimeClock_;
     std::unique_ptr<ServerCheck> serverCheck_;
     std::array<QPointer<QWidget>, kToolWindowCount> toolWindows_{};
