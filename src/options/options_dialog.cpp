@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -85,6 +87,19 @@ template <typename W>
 W* Named(W* widget, const char* name) {
     widget->setObjectName(name);
     return widget;
+}
+
+// The hourglass of the historic report, drawn: not every desktop font has the character.
+QPixmap HourglassPicture() {
+    QPixmap picture(24, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(90, 60, 20), 2));
+    painter.setBrush(QColor(230, 200, 120));
+    painter.drawPolygon(QPolygonF({QPointF(3, 3), QPointF(21, 3), QPointF(12, 16)}));
+    painter.drawPolygon(QPolygonF({QPointF(12, 16), QPointF(21, 29), QPointF(3, 29)}));
+    return picture;
 }
 
 }  // namespace
@@ -259,12 +274,10 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     connect(txtFromYear_, &QLineEdit::textEdited, this, [this] { OnYearEdited(txtFromYear_, "From"); });
     connect(txtToYear_, &QLineEdit::textEdited, this, [this] { OnYearEdited(txtToYear_, "To"); });
 
-    auto* hourglass = Label(QString::fromUtf8("\u231B"), frame, "picHourglass2");
+    auto* hourglass = Label("", frame, "picHourglass2");
+    hourglass->setPixmap(HourglassPicture());
     hourglass->setToolTip("Historic Report formats");
     hourglass->installEventFilter(this);
-    QFont big = hourglass->font();
-    big.setPointSize(big.pointSize() * 2);
-    hourglass->setFont(big);
     grid->addWidget(hourglass, 7, 3, 2, 1);
     outer->addStretch();
     tabs->addTab(page, "Historic report");

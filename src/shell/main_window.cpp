@@ -63,6 +63,7 @@ ShellServices ShellServices::ForDesktop(MessageBoxes& boxes) {
     services.Quit = [] { QCoreApplication::quit(); };
     services.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     services.SystemZoneId = QTimeZone::systemTimeZoneId().toStdString();
+    services.FirstStartCheck = true;
     return services;
 }
 
@@ -617,7 +618,9 @@ void MainWindow::OnClockTimer() {
             world_.Entries[kOwnEntry].EntryTime = world_.Now();
             FillTimeZoneForm();
         });
-        if (state_.ErrorSeen || shutdownDone_ || !world_.Config.FirstTime) return;
+        if (!services_.FirstStartCheck || state_.ErrorSeen || shutdownDone_ ||
+            !world_.Config.FirstTime)
+            return;
         Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); });
         world_.Config.FirstTime = false;
     });

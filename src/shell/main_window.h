@@ -52,6 +52,10 @@ struct ShellServices {
     // Whether the desktop has a system tray. Without one the main window is not hidden when
     // minimised, since nothing could bring it back.
     bool TrayAvailable = false;
+    // Whether the first tick of a first start runs the check of the system zone, which waits for
+    // the user to pick entry 1. Only the desktop program sets it: a window made without it
+    // starts its clocks without waiting for anyone.
+    bool FirstStartCheck = false;
     // The desktop's IANA time zone id, for a first start without settings.
     std::string SystemZoneId;
     // The reports' editor and the file dialogs; null: the desktop's own.

@@ -876,7 +876,9 @@ TEST_F(ShellMainWindow, SystemZoneCheckComparesEntry1AndTheFirstStartPutsTheMatc
         boxes = ScriptedMessageBoxes();
         WriteSettings(RowSettings("1,2") + "FirstTime=1\n");
         FakeChooser chooser;
-        MainWindow window(world, Services());
+        ShellServices services = Services();
+        services.FirstStartCheck = true;
+        MainWindow window(world, services);
         window.SetRowCityChooser(&chooser);
         ASSERT_TRUE(window.Start());
         chooser.answer = world.Cities.GetCountryBinary(c.pick);
