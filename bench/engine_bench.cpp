@@ -1,8 +1,11 @@
-// Costs of the time engine: reading the tables (flags, city list, historic table), filling the zone columns, and GetLocalDate from
-// UTC and from local time over every distinct city. Runs on the shipped tables when they are
+// Costs of the time engine: reading the tables as start-up does (flags, city list, historic
+// table, zone columns), GetLocalDate from UTC and from local time over every distinct city, and
+// the memory the engine keeps for all places. Runs on the shipped tables when they are
 // complete, else on the engine test fixture.
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <filesystem>
 
@@ -77,5 +80,24 @@ void BM_GetLocalDateFromUtc(benchmark::State& state) { GetLocalDateOverPlaces(st
 void BM_GetLocalDateFromLocal(benchmark::State& state) { GetLocalDateOverPlaces(state, true); }
 BENCHMARK(BM_GetLocalDateFromUtc);
 BENCHMARK(BM_GetLocalDateFromLocal);
+
+// The memory the engine keeps once every distinct place has been asked about every month of
+// 1970..2037, from UTC and from local time.
+void BM_CompiledMemoryForAllPlaces(benchmark::State& state) {
+    for (auto _ : state) {
+        World world;
+        Load(world);
+        const std::vector<int> cities = DistinctCities(world);
+        const std::size_t before = mallinfo2().uordblks;
+        for (const int city : cities)
+            for (int year = 1970; year <= 2037; ++year)
+                for (int month = 1; month <= 12; ++month)
+                    for (const bool fromLocal : {false, true})
+                        benchmark::DoNotOptimize(world.GetLocalDate(
+                            {city, SerialDate::Compose(year, month, 15, 12), fromLocal, false, false}));
+        state.counters["MB"] = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
+    }
+}
+BENCHMARK(BM_CompiledMemoryForAllPlaces)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -120,14 +120,18 @@ function main() {
     (geo[c.country] = geo[c.country] || []).push(e);
     if (e.capital && (!capitals[c.country] || capitals[c.country].pop < e.pop)) capitals[c.country] = e;
   }
-  const accented = (cc, name, pos) => {
+  const geoMatch = (cc, name, pos) => {
     let best = null;
     for (const g of geo[cc] || []) {
       if (fold(g.name) !== fold(name)) continue;
       const d = distanceKm(g, pos);
       if (d < 50 && (!best || d < best.d)) best = { d, g };
     }
-    return best ? best.g.name : name;
+    return best && best.g;
+  };
+  const accented = (cc, name, pos) => {
+    const g = geoMatch(cc, name, pos);
+    return g ? g.name : name;
   };
 
   // Provinces and zones come from city-timezones.
@@ -176,8 +180,9 @@ function main() {
     const raw = z.zone.split('/').pop().replace(/_/g, ' ');
     const ct = nearestCt(z.cc, z, canon(z.zone)) || nearestCt(z.cc, z, null);
     const province = ct ? ct.province : '';
-    const name = accented(z.cc, raw, z);
-    group(z.cc, countryText(z.cc, province), z.zone).distinct.push({ city: name, capital: false, pop: Infinity });
+    const g = geoMatch(z.cc, raw, z);
+    const name = g ? g.name : raw;
+    group(z.cc, countryText(z.cc, province), z.zone).distinct.push({ city: name, capital: false, pop: Infinity, pos: z, people: g ? g.pop : 0 });
   }
 
   // Aliases: the cities of city-timezones, most populous first, with GeoNames spelling.
@@ -202,7 +207,7 @@ function main() {
     const g = group(cc, countryText(cc, ct ? ct.province : ''), zone);
     const same = g.distinct.find((d) => fold(d.city) === fold(cap.name));
     if (same) same.capital = true;
-    else g.distinct.push({ city: cap.name, capital: true, pop: cap.pop });
+    else g.distinct.push({ city: cap.name, capital: true, pop: cap.pop, pos: cap, people: cap.pop });
   }
 
   // A group without a zone.tab city takes its most populous alias as distinct city.
@@ -210,7 +215,7 @@ function main() {
     if (g.distinct.length) continue;
     g.aliases.sort((a, b) => b.pop - a.pop);
     const top = g.aliases.shift();
-    g.distinct.push({ city: top.city, capital: false, pop: top.pop });
+    g.distinct.push({ city: top.city, capital: false, pop: top.pop, pos: top.pos, people: top.pop });
   }
 
   // Unique names: distinct cities first, then aliases by population.
@@ -221,6 +226,10 @@ function main() {
   const sortedGroups = [...groups.values()].sort((a, b) =>
     cmp(a.country + ', ' + a.distinct[0].city, b.country + ', ' + b.distinct[0].city));
   const blocks = [];
+  // Where each place lies and how many live there, for the world map's city layer.
+  const places = [];
+  const placeLine = (name, pos, people) =>
+    `${name}\t${pos.lat.toFixed(5)}\t${pos.lon.toFixed(5)}\t${Math.round(people || 0)}`;
   for (const g of sortedGroups) {
     const ds = g.distinct.filter((d) => {
       const n = `${g.country}, ${d.city}`;
@@ -248,6 +257,8 @@ function main() {
         name, zone: g.zone, line: `@ ${name}${d.capital ? '_' : ' '}${countries[g.cc].a3}`,
         aliases: i === 0 ? g.aliases.map((a) => a.city).sort(cmp) : [], country: g.country,
       });
+      places.push(placeLine(name, d.pos, d.people));
+      if (i === 0) for (const a of g.aliases) places.push(placeLine(`${g.country}, ${a.city}`, a.pos, a.pop));
     });
   }
   blocks.sort((a, b) => cmp(a.name, b.name));
@@ -277,6 +288,8 @@ function main() {
     `# version ${tzVersion()}\n` + idLines.join('\n') + '\n' +
     '# links: an old or alias zone id, a TAB, the zone id of its places\n' + linkLines.join('\n') + '\n');
   fs.writeFileSync(path.join(buildDir, 'distinct.tsv'), distinctLines.join('\n') + '\n');
+  places.sort(cmp);
+  fs.writeFileSync(path.join(buildDir, 'places.tsv'), places.join('\n') + '\n');
   const codes = new Set(blocks.map((b) => b.line.slice(-3)));
   fs.writeFileSync(path.join(buildDir, 'countries.tsv'),
     [...codes].sort().map((a3) => {

@@ -7,9 +7,11 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools
   libzip-dev
+  libshp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   tzdata
+  libhowardhinnant-date-dev
 )
 
 missing=()

@@ -41,7 +41,17 @@ constexpr std::int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
 
 }  // namespace
 
-std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t RoundHalfEven(double value) {
+    // Adding and taking away 1.5 x 2^52 leaves the number rounded to a whole one, halves to even,
+    // by the processor's own rounding: the same as nearbyint, without a library call, for every
+    // value below 2^51 (all offsets and times; the time engine rounds on every lookup). Strict
+    // floating point (no -ffast-math) keeps the compiler from folding the two away.
+    constexpr double kShift = 6755399441055744.0;
+    if (std::abs(value) < 2251799813685248.0) {
+        return static_cast<std::int64_t>((value + kShift) - kShift);
+    }
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 SerialDate SerialDate::Compose(int year, int month, int day, int hour, int minute, int second) {
     const std::int64_t monthIndex = static_cast<std::int64_t>(year) * 12 + (month - 1);
@@ -66,6 +76,22 @@ CivilTime SerialDate::Civil() const {
     c.second = static_cast<int>(rest % 60);
     return c;
 }
+
+namespace {
+struct YearStarts {
+    std::int64_t seconds[serial_date_detail::kTabledYears];
+    constexpr YearStarts() : seconds{} {
+        for (int i = 0; i < serial_date_detail::kTabledYears; ++i)
+            seconds[i] = (DaysFromCivil(serial_date_detail::kFirstTabledYear + i, 1, 1) - kEpochDays) *
+                         kSecondsPerDay;
+    }
+};
+constexpr YearStarts kYearStarts;
+}  // namespace
+
+const std::int64_t* const serial_date_detail::kYearStartSeconds = kYearStarts.seconds;
+
+int SerialDate::YearByCalendar() const { return Civil().year; }
 
 int SerialDate::Hour() const {
     return static_cast<int>((seconds_ - FloorDiv(seconds_, kSecondsPerDay) * kSecondsPerDay) / 3600);

@@ -6,6 +6,14 @@
 
 namespace chronivo {
 
+namespace serial_date_detail {
+// The first second of each year from 1600 to 2600, so that the year of an instant, which the
+// time engine asks for on every lookup, is found without calendar arithmetic.
+constexpr int kFirstTabledYear = 1600;
+constexpr int kTabledYears = 1001;
+extern const std::int64_t* const kYearStartSeconds;
+}  // namespace serial_date_detail
+
 // A calendar date and time of day, broken down.
 struct CivilTime {
     int year = 1899;
@@ -36,7 +44,7 @@ public:
     SerialDate AddHours(double hours) const;
 
     CivilTime Civil() const;
-    int Year() const { return Civil().year; }
+    int Year() const;
     int Month() const { return Civil().month; }
     int Day() const { return Civil().day; }
     int Hour() const;
@@ -54,6 +62,7 @@ public:
 
 private:
     constexpr explicit SerialDate(std::int64_t seconds) : seconds_(seconds) {}
+    int YearByCalendar() const;
     std::int64_t seconds_ = 0;
 };
 
@@ -63,6 +72,18 @@ std::int64_t RoundHalfEven(double value);
 // Parses "YYYY-MM-DD hh:mm:ss" (or "YYYY-MM-DD"); false when the text is not of that form or
 // names no real date.
 bool ParseIsoText(const std::string& text, SerialDate& out);
+
+inline int SerialDate::Year() const {
+    using namespace serial_date_detail;
+    const std::int64_t* starts = kYearStartSeconds;
+    if (seconds_ < starts[0] || seconds_ >= starts[kTabledYears - 1]) return YearByCalendar();
+    // Counting 365 days a year overshoots by less than a year over the table's thousand years,
+    // so this guess is the year or the one after it.
+    std::int64_t i = (seconds_ - starts[0]) / (365 * 86400);
+    if (i >= kTabledYears - 1) i = kTabledYears - 2;
+    i -= starts[i] > seconds_;
+    return kFirstTabledYear + static_cast<int>(i);
+}
 
 inline bool IsBefore(SerialDate a, SerialDate b) { return a < b; }
 inline bool IsSameSecond(SerialDate a, SerialDate b) { return a == b; }

@@ -16,6 +16,7 @@
 #include "base/fatal_error.h"
 #include "base/text_file.h"
 #include "cli/check_system_command.h"
+#include "cli/map_commands.h"
 #include "cli/report_command.h"
 #include "cli/update_commands.h"
 #include "engine/world.h"
@@ -32,7 +33,7 @@ constexpr const char* kUsage =
     "       chronivo-cli [--tables DIR] check\n";
 
 void PrintUsage() {
-    std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage
+    std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
               << chronivo::cli::kCheckSystemUsage;
 }
 
@@ -167,6 +168,8 @@ int Run(const std::vector<std::string>& args) {
     }
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
+    if (const int code = RunMapCommand(world, rest, [](World& w) { LoadTables(w); }); code >= 0)
+        return code;
     if (!rest.empty() && rest[0] == "report")
         return RunReportCommand(world.ProgramFolder, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "update")

@@ -26,6 +26,7 @@ void CityTable::ReadCountryList(const std::filesystem::path& cityFile, const Fla
 
 void CityTable::ReadCountryListFromLines(const std::vector<std::string>& lines,
                                          const FlagTable* flags) {
+    ++generation_;
     entries_.assign(1, CityEntry{});
     distinctCityCount_ = 0;
     entries_.reserve(std::min<std::size_t>(lines.size(), kCapacity) + 1);

@@ -42,7 +42,13 @@ public:
     int CityFlag(int i) const { return Entry(i).flag; }
     int CityZoneNumber(int i) const { return Entry(i).zoneNumber; }
     int CityZoneLink(int i) const { return Entry(i).zoneLink; }
-    void SetCityZoneLink(int i, int link) { entries_.at(static_cast<std::size_t>(i)).zoneLink = link; }
+    // Counts the readings and links, so that what was computed from earlier ones can tell it is
+    // stale.
+    int Generation() const { return generation_; }
+    void SetCityZoneLink(int i, int link) {
+        entries_.at(static_cast<std::size_t>(i)).zoneLink = link;
+        ++generation_;
+    }
     // Replaces columns 1-59 (the zone columns) of a line.
     void SetZoneColumns(int i, std::string_view zoneText);
 
@@ -63,6 +69,7 @@ private:
 
     std::vector<CityEntry> entries_{1};  // slot 0 is never a place
     int distinctCityCount_ = 0;
+    int generation_ = 0;
 };
 
 }  // namespace chronivo

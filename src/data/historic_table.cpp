@@ -63,6 +63,98 @@ bool IsDataLine(std::string_view line) {
     return !line.empty() && ((line[0] >= '0' && line[0] <= '9') || line[0] == '-');
 }
 
+
+const SerialDate kEndOfTime = SerialDate::Compose(3000, 1, 1);
+
+bool IsAllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The digits of the first four characters as a year; other characters count as 0.
+int YearField(std::string_view s) {
+    int y = 0;
+    for (char c : s.substr(0, 4)) y = y * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    return y;
+}
+
+std::string_view From(std::string_view s, std::size_t position) {
+    return position < s.size() ? s.substr(position) : std::string_view();
+}
+
+bool EndsWithUtc(std::string_view rule) {
+    return rule.size() >= 5 && rule.substr(rule.size() - 5) == "(UTC)";
+}
+
+std::string WithoutUtc(std::string_view rule) {
+    return std::string(EndsWithUtc(rule) ? rule.substr(0, rule.size() - 5) : rule);
+}
+
+// A data line as the engine reads a zone line. The until of a line the check accepts is read
+// by position: day 1-2, month 3-5, year 6-9, time from 11.
+ZoneLineValues ReadZoneLine(const HistoricLine& line, const HistoricTable& table) {
+    ZoneLineValues z;
+    std::string_view offset = line.fields[0];
+    const std::size_t plus = offset.size() > 1 ? offset.find('+', 1) : std::string_view::npos;
+    if (plus != std::string_view::npos) {
+        z.FixedDst = HoursOf(offset.substr(plus));
+        offset = offset.substr(0, plus);
+    }
+    z.StdOffset = HoursOf(offset);
+    const std::string_view until = line.fields[2];
+    z.UntilMax = until == "max";
+    z.UntilUtc = kEndOfTime;
+    if (!z.UntilMax) {
+        if (IsAllDigits(until)) {
+            z.UntilWallClock = SerialDate::Compose(YearField(until), 1, 1);
+        } else {
+            int h = 0, m = 0, sec = 0;
+            if (until.size() > 10) ExtractHourMinSec(until.substr(10), h, m, sec);
+            z.UntilWallClock = SerialDate::Compose(YearField(From(until, 5)),
+                                                   MonthNumber(From(until, 2).substr(0, 3)),
+                                                   YearField(until.substr(0, 2)), h, m, sec);
+        }
+        z.UntilUtc = z.UntilWallClock.AddHours(-z.StdOffset).AddHours(-z.FixedDst);
+    }
+    z.UntilYear = z.UntilUtc.Year();
+    z.HasRule = line.fields[1] != "-";
+    if (z.HasRule) {
+        const int block = table.LastRuleBlock(line.fields[1]);
+        z.FirstRuleLine = block != 0 ? table.RuleHeaderLine(block) + 1 : 1;
+    }
+    return z;
+}
+
+// A data line as the engine reads a rule line.
+RuleLineValues ReadRuleLine(const HistoricLine& line) {
+    using Years = RuleLineValues::Years;
+    RuleLineValues r;
+    const std::string& years = line.fields[0];
+    if (years.size() == 4) {
+        r.Form = Years::kOne;
+        r.FromYear = r.ToYear = YearField(years);
+    } else if (years.size() == 8) {
+        r.Form = Years::kOpenEnded;
+        r.FromYear = YearField(years);
+    } else if (years.size() == 9) {
+        r.Form = Years::kRange;
+        r.FromYear = YearField(years);
+        r.ToYear = YearField(std::string_view(years).substr(5));
+    }
+    r.Expires = line.skippableRuleLine && years.size() != 8;
+    r.LastYear = years.size() >= 9 ? YearField(std::string_view(years).substr(5)) : YearField(years);
+    r.FromUtc = EndsWithUtc(line.fields[1]);
+    r.ToUtc = EndsWithUtc(line.fields[2]);
+    r.From = WithoutUtc(line.fields[1]);
+    r.To = WithoutUtc(line.fields[2]);
+    r.FromSpec = ParseRule(r.From);
+    r.ToSpec = ParseRule(r.To);
+    r.Amount = line.fields[3].empty() ? 1.0 : HoursOf(line.fields[3]);
+    return r;
+}
+
 }  // namespace
 
 std::array<std::string_view, 4> SplitTabFields(std::string_view line) {
@@ -159,34 +251,41 @@ bool CheckYearRange(std::string_view field, int& lastYear, std::vector<std::stri
     return false;
 }
 
-bool CheckUntilDate(std::string_view field, SerialDate& previousUntil,
-                    std::vector<std::string>& errors) {
+std::optional<SerialDate> ReadUntilField(std::string_view field) {
     const std::size_t at = field.find('@');
     if (at != std::string_view::npos) {
-        if (at < 9) return false;
+        if (at < 9) return std::nullopt;
         int day, year;
-        if (!ParseInt(field.substr(0, 2), day) || !ParseInt(field.substr(5, 4), year)) return false;
+        if (!ParseInt(field.substr(0, 2), day) || !ParseInt(field.substr(5, 4), year))
+            return std::nullopt;
         const int month = MonthNumber(field.substr(2, 3));
         const std::string_view time = field.substr(at + 1);
-        if (month == 0 || !CheckGmtOffset(time)) return false;
+        if (month == 0 || !CheckGmtOffset(time)) return std::nullopt;
         int h, m, s;
         ExtractHourMinSec(time, h, m, s);
-        const SerialDate until = SerialDate::Compose(year, month, day, h, m, s);
-        const SerialDate previous = previousUntil;
-        previousUntil = until;
-        if (IsBefore(until, previous)) {
+        return SerialDate::Compose(year, month, day, h, m, s);
+    }
+    int year;
+    if (field.size() != 4 || !ParseInt(field, year)) return std::nullopt;
+    return SerialDate::Compose(year, 1, 1);
+}
+
+bool CheckUntilDate(std::string_view field, SerialDate& previousUntil,
+                    std::vector<std::string>& errors) {
+    const std::optional<SerialDate> until = ReadUntilField(field);
+    if (!until) return false;
+    const SerialDate previous = previousUntil;
+    previousUntil = *until;
+    if (field.find('@') != std::string_view::npos) {
+        if (IsBefore(*until, previous)) {
             errors.push_back("UntilDate not after previous UntilDate : " + Num(previous.Year()));
             return false;
         }
         return true;
     }
-    int year;
-    if (field.size() != 4 || !ParseInt(field, year)) return false;
-    const int previousYear = previousUntil.Year();
-    previousUntil = SerialDate::Compose(year, 1, 1);
-    if (previousYear >= year) {
+    if (previous.Year() >= until->Year()) {
         errors.push_back("Date Year " + std::string(field) + " not after previous UntilDate : " +
-                         Num(previousYear));
+                         Num(previous.Year()));
         return false;
     }
     return true;
@@ -217,7 +316,9 @@ int HistoricTable::LastRuleBlock(std::string_view name) const {
 std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::string>& fileLines,
                                                      CityTable& cities, SerialDate now) {
     using namespace historic_checks;
+    ++generation_;
     lines_.assign(1, HistoricLine{});
+    lines_.reserve(std::min(fileLines.size(), static_cast<std::size_t>(kLineCapacity)) + 1);
     ruleNames_.assign(1, std::string());
     ruleHeaderLines_.assign(1, 0);
     std::vector<std::string> errors;
@@ -231,6 +332,10 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     // Headers whose zone lines the check rejected: their places get no historic data, since the
     // engine would otherwise read a line the check has found unreadable.
     std::set<int> rejectedHeaders;
+    // Zone lines naming a rule block not yet defined: (header, block name). The engine looks
+    // blocks up in the whole table, so such a line is listed but rejected only when the block
+    // is not defined further down either.
+    std::vector<std::pair<int, std::string>> rulesNamedEarly;
     int placeHeader = 0;  // header line of the place whose zone lines follow; 0 = none
     // Groups given to alias cities with a header of their own; below every group in use.
     int nextOwnGroup = 0;
@@ -266,7 +371,10 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
         }
 
         if (IsDataLine(raw)) {
+            lines_.back().IsDataLine = true;
+            lines_.back().StartsWithDigit = raw[0] != '-';
             bool error = false;
+            bool zoneLineRejected = false;  // a zone line whose offset or until is wrong
             if (!blockName.empty()) {
                 const bool yearsOk = F[0].find('-') != std::string::npos
                                          ? CheckYearRange(F[0], lastYear, errors)
@@ -308,22 +416,27 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
             } else {
                 if (!CheckGmtOffset(F[0])) {
                     errors.push_back("GMT offset not correct : " + F[0]);
-                    error = true;
+                    error = zoneLineRejected = true;
                 }
                 if (F[1] != "-" && !RuleExists(F[1])) {
                     errors.push_back("Rule used doesn\u00b4t exist : " + F[1]);
                     error = true;
+                    if (placeHeader != 0) rulesNamedEarly.emplace_back(placeHeader, F[1]);
                 }
                 if (F[2] == "max") {
                     previousUntil = SerialDate::Compose(3000, 1, 1);
                 } else if (!CheckUntilDate(F[2], previousUntil, errors)) {
                     errors.push_back("Until Date not correct : " + F[2]);
-                    error = true;
+                    error = zoneLineRejected = true;
                 }
+                // An offset or until the check cannot read is never guessed at, should the
+                // engine meet the line.
+                lines_.back().Unreadable =
+                    !CheckGmtOffset(F[0]) || (F[2] != "max" && !ReadUntilField(F[2]));
             }
             if (error) {
                 errors.push_back("Error in line " + Num(n) + " : " + raw);
-                if (blockName.empty() && placeHeader != 0) rejectedHeaders.insert(placeHeader);
+                if (zoneLineRejected && placeHeader != 0) rejectedHeaders.insert(placeHeader);
             }
             continue;
         }
@@ -372,6 +485,8 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
         auto& target = groups[to];
         target.insert(target.end(), moved.begin(), moved.end());
     }
+    for (const auto& [header, name] : rulesNamedEarly)
+        if (!RuleExists(name)) rejectedHeaders.insert(header);
     for (const auto& [group, k] : headers) {
         auto it = groups.find(group);
         if (it == groups.end()) continue;
@@ -381,12 +496,36 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
             for (int i : it->second) cities.SetCityZoneLink(i, k);
         groups.erase(it);
     }
+    ReadLineValues();
     for (int i = 1; i <= cities.CityCount(); ++i) {
         if (cities.CityZoneLink(i) < 0)
             errors.push_back("City/country : " + std::string(cities.Name(i)) + " rule (" +
                              Num(cities.CityZoneLink(i)) + ")");
     }
     return errors;
+}
+
+void HistoricTable::ReadLineValues() {
+    // Every data line is read both ways, since the engine's walks take the lines as they come.
+    // A value that cannot be read keeps its error for the moment the engine would meet it.
+    for (int k = 1; k <= HistoricLineCount(); ++k) {
+        HistoricLine& line = lines_[static_cast<std::size_t>(k)];
+        if (!line.IsDataLine) continue;
+        try {
+            if (line.Unreadable)
+                throw FatalError("GetLocalDate", "Historic.txt line \"" + line.text +
+                                                     "\" has an offset or until that cannot be read");
+            line.Zone = ReadZoneLine(line, *this);
+        } catch (const FatalError& e) {
+            line.ZoneError = e;
+        }
+        if (!line.StartsWithDigit) continue;
+        try {
+            line.Rule = ReadRuleLine(line);
+        } catch (const FatalError& e) {
+            line.RuleError = e;
+        }
+    }
 }
 
 std::vector<std::string> HistoricTable::ReadHistoric(const std::filesystem::path& historicFile,

@@ -1,267 +1,179 @@
 #include "engine/local_time.h"
 
-#include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <algorithm>
-#include <cctype>
+#include <limits>
 #include <cstdlib>
-#include <ctime>
 
-#include "base/offset_text.h"
 #include "base/date_rules.h"
 #include "base/fatal_error.h"
+#include "base/offset_text.h"
 #include "engine/world.h"
+#include "engine/zone_cache.h"
 
 namespace chronivo {
 namespace {
 
 const SerialDate kEndOfTime = SerialDate::Compose(3000, 1, 1);
 
-bool EndsWithUtc(std::string_view rule) {
-    return rule.size() >= 5 && rule.substr(rule.size() - 5) == "(UTC)";
+// A row of the zone names: an offset's standard and daylight name.
+struct ZoneNameRow {
+    double offset;
+    const char* standard;
+    const char* daylight;
+};
+const ZoneNameRow* ZoneNameRowOf(double stdOffset);
+
+std::string TwoDigits(int n) {
+    const char digits[] = {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+    return std::string(digits, 2);
 }
 
-std::string_view WithoutUtc(std::string_view rule) {
-    return EndsWithUtc(rule) ? rule.substr(0, rule.size() - 5) : rule;
-}
-
-bool IsAllDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
+// Whether the month names a composed text took are still the ones in use.
+bool SameMonthNames(const std::vector<std::pair<int, std::string>>& used, const NameTables& names) {
+    for (const auto& [month, name] : used)
+        if (names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
     return true;
 }
 
-int YearField(std::string_view s) {
-    int y = 0;
-    for (char c : s.substr(0, 4)) y = y * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-    return y;
-}
-
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
-// The fields of a zone line as numbers: standard offset, fixed DST, and the until instant on the
-// place's wall clock (DST included).
-struct ZoneLineFields {
-    double StdOffset = 0;
-    double FixedDst = 0;
-    bool UntilMax = true;
-    SerialDate UntilWallClock = kEndOfTime;
-};
-
-ZoneLineFields ParseZoneLine(const HistoricLine& line) {
-    ZoneLineFields z;
-    std::string_view offset = line.fields[0];
-    const std::size_t plus = offset.size() > 1 ? offset.find('+', 1) : std::string_view::npos;
-    if (plus != std::string_view::npos) {
-        z.FixedDst = HoursOf(offset.substr(plus));
-        offset = offset.substr(0, plus);
+// The DST amount a transition list puts in force at a UTC instant.
+double DstAt(std::span<const Transition> list, double fixedDst, SerialDate utc) {
+    double v = fixedDst;
+    for (const Transition& t : list) {
+        if (IsBefore(utc, t.Time)) return v;
+        v = t.Dst;
     }
-    z.StdOffset = HoursOf(offset);
-    const std::string_view until = line.fields[2];
-    z.UntilMax = until == "max";
-    if (!z.UntilMax) {
-        if (IsAllDigits(until)) {
-            z.UntilWallClock = SerialDate::Compose(YearField(until), 1, 1);
-        } else {
-            int h = 0, m = 0, s = 0;
-            if (until.size() > 10) ExtractHourMinSec(until.substr(10), h, m, s);
-            z.UntilWallClock = SerialDate::Compose(YearField(until.substr(5)),
-                                                   MonthNumber(until.substr(2, 3)),
-                                                   YearField(until.substr(0, 2)), h, m, s);
-        }
-    }
-    return z;
+    return v;
 }
 
-// A transition while the list is being built; its rule text may be composed on the way.
-struct ListedTransition {
-    SerialDate Time;
-    double Dst = 0;
-    std::string Rule;
-};
-using TransitionList = std::vector<ListedTransition>;
-
-const ParsedRuleLine& Parsed(const HistoricLine& line) {
-    if (!line.parsedRule) {
-        ParsedRuleLine p;
-        p.Amount = line.fields[3].empty() ? 1.0 : HoursOf(line.fields[3]);
-        p.FromUtc = EndsWithUtc(line.fields[1]);
-        p.ToUtc = EndsWithUtc(line.fields[2]);
-        p.From = std::string(WithoutUtc(line.fields[1]));
-        p.To = std::string(WithoutUtc(line.fields[2]));
-        p.FromSpec = ParseRule(p.From);
-        p.ToSpec = ParseRule(p.To);
-        line.parsedRule = std::move(p);
-    }
-    return *line.parsedRule;
-}
-
-// Walks the zone lines of one place for one question, building the transition list of the zone
-// line in force. The comparisons with the asked instant are made in UTC even when the question
-// is a local time, so that a zone line ends at its wall-clock until time for both directions.
-class ZoneEvaluator {
+// The rule walk of one zone line for one reference year: the transitions around that year with
+// the rule texts and DST start and end in force. Builds a RuleYear once; lookups reuse it.
+class RuleWalk {
 public:
-    ZoneEvaluator(const World& world, const LocalDateQuery& q)
-        : world_(world), table_(world.Historic), q_(q) {}
+    RuleWalk(const World& world, const ZoneLineValues& zone, int referenceYear, int targetYear)
+        : world_(world), table_(world.Historic), zone_(zone), Y(referenceYear), targetYear_(targetYear) {}
 
-    // Outputs of the zone line evaluated last.
-    double StdOffset = 0;
-    double DstAmount = 0;
-    SerialDate DstStart, DstEnd;
-    std::string StartRule, EndRule;
-    // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
-    SerialDate LineUntilUtc = kEndOfTime;
-    // The transition list of the zone line evaluated last.
-    TransitionList Transitions;
-    // The fixed DST of the zone line evaluated last (0 if none).
-    double FixedDst = 0;
-
-    // Evaluates one zone line; false when the line ended at or before the asked instant.
-    bool ExtractTZ(int lineIndex);
-    // True when the line certainly ended long before the asked instant and nothing after it
-    // needs its evaluation (the next line takes no start instant from it), so the walk can
-    // pass it without evaluating its rules.
-    bool EndedLongBefore(int lineIndex) const;
+    RuleWalkResult Run();
 
 private:
-    SerialDate TargetUtc() const { return q_.FromLocal ? q_.Time.AddHours(-StdOffset) : q_.Time; }
-    // The year of the asked instant as the question states it.
-    int TargetYear() const { return q_.Time.Year(); }
-    // The year of the asked instant on the place's standard-time clock.
-    int ReferenceYear() const {
-        return q_.FromLocal ? q_.Time.Year() : q_.Time.AddHours(StdOffset).Year();
+    int OpenEndYear();
+    std::string InstantText(SerialDate t) {
+        out_->MonthNames.emplace_back(t.Month(), world_.Names.ShortMonthNames[t.Month()]);
+        return TwoDigits(t.Day()) + out_->MonthNames.back().second + "@" + std::to_string(t.Hour());
     }
-    int OpenEndYear(int referenceYear);
-    bool RuleLineExpired(int i) const;
-    double ExtractRule(int firstLine, int untilYear);
-    std::string InstantText(SerialDate t) const {
-        return TwoDigits(t.Day()) + world_.Names.ShortMonthNames[t.Month()] + "@" +
-               std::to_string(t.Hour());
-    }
-    std::string FirstAfterText(SerialDate t) const {
+    std::string FirstAfterText(SerialDate t) {
         return "First" + WeekdayAbbrev(t.Weekday()) + "After" + InstantText(t);
     }
 
     const World& world_;
     const HistoricTable& table_;
-    const LocalDateQuery& q_;
-    int currentYear_ = 0;
-    // Where the zone line being evaluated begins: the UTC until of the line before. Each
-    // question starts from the beginning of time.
-    SerialDate zoneLineStart_;
+    const ZoneLineValues& zone_;
+    const int Y;
+    const int targetYear_;
+    RuleWalkResult* out_ = nullptr;
 };
 
-int ZoneEvaluator::OpenEndYear(int referenceYear) {
-    if (currentYear_ == 0) currentYear_ = world_.Now ? world_.Now().Year() : 1970;
-    int toYear = currentYear_ + 1;
+int RuleWalk::OpenEndYear() {
+    const int currentYear = world_.Now ? world_.Now().Year() : 1970;
+    int toYear = currentYear + 1;
     const std::string& hist = world_.Config.HistToYear;
     if (!hist.empty()) {
-        toYear = YearField(hist);
-        if (currentYear_ > toYear) toYear = currentYear_ + 1;
+        toYear = 0;
+        for (char c : std::string_view(hist).substr(0, 4)) toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+        if (currentYear > toYear) toYear = currentYear + 1;
     }
+    out_->OpenEndYear = toYear;
     // The rules must reach the asked year and the one after it, whatever the report period.
-    return std::max(toYear, referenceYear + 1);
+    return std::max(toYear, Y + 1);
 }
 
-bool ZoneEvaluator::RuleLineExpired(int i) const {
-    const HistoricLine& line = table_.Line(i);
-    if (!line.skippableRuleLine) return false;
-    const std::string& years = line.fields[0];
-    if (years.size() == 8) return false;  // YYYY-max
-    const int last = years.size() >= 9 ? YearField(std::string_view(years).substr(5)) : YearField(years);
-    return last < TargetYear();
-}
-
-double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
-    auto& list = Transitions;
+RuleWalkResult RuleWalk::Run() {
+    RuleWalkResult out;
+    out_ = &out;
+    auto& list = out.Transitions;
+    const double stdOffset = zone_.StdOffset;
     double r = 0;
     double a = 0;
-    StartRule.clear();
-    EndRule.clear();
-    DstStart = DstEnd = world_.StartupDate;
-    const int Y = ReferenceYear();
+    std::string_view startRule, endRule;
+    SerialDate dstStart = world_.StartupDate, dstEnd = world_.StartupDate;
     int fromYear = 0, toYear = 0;
     bool startFirst = false;
     bool utcFrom = false, utcTo = false;
     SerialDate ownStart, ownEnd;
 
     const auto lastYear = [&] { return list.back().Time.Year(); };
-    for (int i = firstLine; i <= table_.HistoricLineCount(); ++i) {
-        if (RuleLineExpired(i)) continue;
+    for (int i = zone_.FirstRuleLine; i <= table_.HistoricLineCount(); ++i) {
         const HistoricLine& line = table_.Line(i);
-        if (line.text.empty() || line.text[0] < '0' || line.text[0] > '9') break;
-        const std::string& years = line.fields[0];
-        if (years.size() == 4) {
-            fromYear = toYear = YearField(years);
-        } else if (years.size() == 8) {
-            fromYear = YearField(years);
-            toYear = OpenEndYear(Y);
-        } else if (years.size() == 9) {
-            fromYear = YearField(years);
-            toYear = YearField(std::string_view(years).substr(5));
+        const RuleLineValues& rule = line.Rule;
+        // A marked line whose years are past starts and ends its DST within each year.
+        if (line.skippableRuleLine && rule.Expires && rule.LastYear < targetYear_) continue;
+        if (!line.StartsWithDigit) break;
+        switch (rule.Form) {
+            case RuleLineValues::Years::kOne:
+            case RuleLineValues::Years::kRange:
+                fromYear = rule.FromYear;
+                toYear = rule.ToYear;
+                break;
+            case RuleLineValues::Years::kOpenEnded:
+                fromYear = rule.FromYear;
+                toYear = OpenEndYear();
+                break;
+            case RuleLineValues::Years::kUnchanged:
+                break;
         }
-        if (untilYear < fromYear || (Y < fromYear && r == 0)) {
+        if (zone_.UntilYear < fromYear || (Y < fromYear && r == 0)) {
             if (list.size() >= 2) {
-                StartRule = list[list.size() - 2].Rule;
-                EndRule = list.back().Rule;
+                startRule = list[list.size() - 2].Rule;
+                endRule = list.back().Rule;
             }
             break;
         }
-        const ParsedRuleLine& parsed = Parsed(line);
-        a = parsed.Amount;
-        utcFrom = parsed.FromUtc;
-        utcTo = parsed.ToUtc;
-        const std::string& from = parsed.From;
-        const std::string& to = parsed.To;
-        StartRule = from;
-        EndRule = to;
-        const bool hasFrom = from != "@", hasTo = to != "@";
+        if (line.RuleError) throw *line.RuleError;
+        a = rule.Amount;
+        utcFrom = rule.FromUtc;
+        utcTo = rule.ToUtc;
+        startRule = rule.From;
+        endRule = rule.To;
+        const bool hasFrom = rule.From != "@", hasTo = rule.To != "@";
 
         for (int j = fromYear; j <= toYear; ++j) {
             if (Y < j && r == 0) break;
             if (hasFrom && hasTo) {
-                GetSpecificDate(DstStart, j, parsed.FromSpec);
-                GetSpecificDate(DstEnd, j, parsed.ToSpec);
-                startFirst = IsBefore(DstStart, DstEnd);
+                GetSpecificDate(dstStart, j, rule.FromSpec);
+                GetSpecificDate(dstEnd, j, rule.ToSpec);
+                startFirst = IsBefore(dstStart, dstEnd);
             }
             for (int pass = 0; pass < 2; ++pass) {
                 if (hasFrom && startFirst) {
-                    GetSpecificDate(DstStart, j, parsed.FromSpec);
-                    ownStart = DstStart;
+                    GetSpecificDate(dstStart, j, rule.FromSpec);
+                    ownStart = dstStart;
                     SerialDate instant;
                     if (!utcFrom) {
-                        instant = DstStart.AddHours(-StdOffset).AddHours(-r);
+                        instant = dstStart.AddHours(-stdOffset).AddHours(-r);
                     } else {
-                        instant = DstStart;
-                        DstStart = DstStart.AddHours(StdOffset).AddHours(r);
+                        instant = dstStart;
+                        dstStart = dstStart.AddHours(stdOffset).AddHours(r);
                     }
                     r += a;
-                    list.push_back({instant, a, from});
+                    list.push_back({instant, a, rule.From});
                 }
                 if (hasTo && !startFirst) {
-                    GetSpecificDate(DstEnd, j, parsed.ToSpec);
-                    ownEnd = DstEnd;
+                    GetSpecificDate(dstEnd, j, rule.ToSpec);
+                    ownEnd = dstEnd;
                     SerialDate instant;
                     if (!utcTo) {
-                        instant = DstEnd.AddHours(-StdOffset).AddHours(-r);
+                        instant = dstEnd.AddHours(-stdOffset).AddHours(-r);
                     } else {
-                        instant = DstEnd;
-                        DstEnd = DstEnd.AddHours(StdOffset).AddHours(r);
+                        instant = dstEnd;
+                        dstEnd = dstEnd.AddHours(stdOffset).AddHours(r);
                     }
                     r -= a;
-                    list.push_back({instant, -a, to});
+                    list.push_back({instant, -a, rule.To});
                 }
                 startFirst = !startFirst;
             }
 
             // Keep the list to the years around the asked one.
-            if (hasFrom && hasTo && IsBefore(DstEnd, DstStart)) {
+            if (hasFrom && hasTo && IsBefore(dstEnd, dstStart)) {
                 if (!list.empty() && Y < lastYear() && r == list.back().Dst) {
                     list.pop_back();
                     r = 0;
@@ -289,93 +201,215 @@ double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
 
         if (list.size() > 98 || i == table_.HistoricLineCount()) break;
         if (!(!list.empty() && Y < lastYear() && r == 0)) continue;
-        if (list.size() >= 4 && list[2].Time.Year() == TargetYear()) {
-            StartRule = list[2].Rule;
-            EndRule = list[1].Rule;
-            DstStart = list[2].Time.AddHours(StdOffset);
-            DstEnd = list[1].Time.AddHours(StdOffset + list[0].Dst);
+        if (list.size() >= 4 && list[2].Time.Year() == targetYear_) {
+            startRule = list[2].Rule;
+            endRule = list[1].Rule;
+            dstStart = list[2].Time.AddHours(stdOffset);
+            dstEnd = list[1].Time.AddHours(stdOffset + list[0].Dst);
         }
         break;
     }
 
     // Rules written in UTC are shown on the place's own clock.
     if (utcFrom) {
-        if (DstStart.DateOnly() < ownStart.DateOnly())
-            StartRule = FirstAfterText(DstStart);
+        if (dstStart.DateOnly() < ownStart.DateOnly())
+            out.ComposedStart = FirstAfterText(dstStart);
         else
-            StartRule = StartRule.substr(0, StartRule.find('@') + 1) + std::to_string(DstStart.Hour());
+            out.ComposedStart = std::string(startRule.substr(0, startRule.find('@') + 1)) +
+                                std::to_string(dstStart.Hour());
+        startRule = out.ComposedStart;
+        out.StartComposed = true;
     }
     if (utcTo) {
-        if (DstEnd.DateOnly() < ownEnd.DateOnly())
-            EndRule = FirstAfterText(DstEnd);
+        if (dstEnd.DateOnly() < ownEnd.DateOnly())
+            out.ComposedEnd = FirstAfterText(dstEnd);
         else
-            EndRule = EndRule.substr(0, EndRule.find('@') + 1) + std::to_string(DstEnd.Hour());
+            out.ComposedEnd = std::string(endRule.substr(0, endRule.find('@') + 1)) +
+                              std::to_string(dstEnd.Hour());
+        endRule = out.ComposedEnd;
+        out.EndComposed = true;
     }
-    if (list.size() == 2 && DstStart.Year() > list[0].Time.Year()) {
-        DstStart = list[0].Time.AddHours(StdOffset);
-        StartRule = FirstAfterText(DstStart);
+    if (list.size() == 2 && dstStart.Year() > list[0].Time.Year()) {
+        dstStart = list[0].Time.AddHours(stdOffset);
+        out.ComposedStart = FirstAfterText(dstStart);
+        startRule = out.ComposedStart;
+        out.StartComposed = true;
     }
     if (list.empty()) {
-        StartRule.clear();
-        EndRule.clear();
-        DstStart = DstEnd = world_.StartupDate;
+        startRule = endRule = {};
+        out.StartComposed = out.EndComposed = false;
+        dstStart = dstEnd = world_.StartupDate;
     }
-    return a;
+    for (std::size_t k = 1; k < list.size(); ++k) list[k].Dst += list[k - 1].Dst;
+    out.StartRule = startRule;
+    out.EndRule = endRule;
+    out.DstStart = dstStart;
+    out.DstEnd = dstEnd;
+    out.Amount = a;
+    out_ = nullptr;
+    return out;
 }
 
-bool ZoneEvaluator::EndedLongBefore(int lineIndex) const {
-    const ZoneLineFields z = ParseZoneLine(table_.Line(lineIndex));
-    if (z.UntilMax) return false;
-    if (lineIndex + 1 <= table_.HistoricLineCount()) {
-        const ZoneLineFields next = ParseZoneLine(table_.Line(lineIndex + 1));
-        if (next.FixedDst != 0) return false;
+// Walks the zone lines of one place for one question. The comparisons with the asked instant
+// are made in UTC even when the question is a local time, so that a zone line ends at its
+// wall-clock until time for both directions.
+class ZoneEvaluator {
+public:
+    ZoneEvaluator(World& world, ZoneCache& cache, const LocalDateQuery& q)
+        : world_(world), table_(world.Historic), cache_(cache), q_(q) {
+        AskedYear = q.Time.Year();
     }
+
+    // Outputs of the zone line evaluated last.
+    double StdOffset = 0;
+    double DstAmount = 0;
+    double FixedDst = 0;
+    SerialDate DstStart, DstEnd;
+    std::string_view StartRule, EndRule;
+    std::span<const Transition> Transitions;
+    // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
+    SerialDate LineUntilUtc = kEndOfTime;
+
+    // The zone line evaluated last.
+    const PlaceZoneLine* InForce = nullptr;
+    // The year of the asked instant as the question gives it.
+    int AskedYear = 0;
+    // The year of the asked instant on the standard clock of the line in force, when its rules
+    // were looked up (0 when not), and the year of DstEnd.
+    int ReferenceYear = 0;
+    int DstEndYear = 0;
+
+    // Evaluates one zone line; false when the line ended at or before the asked instant.
+    bool ExtractTZ(const PlaceZoneLine& line);
+    // True when the line certainly ended long before the asked instant and nothing after it
+    // needs its evaluation (the next line takes no start instant from it), so the walk can
+    // pass it without evaluating its rules.
+    bool EndedLongBefore(const PlaceZoneLine& line) const;
+
+private:
+    SerialDate TargetUtc() const {
+        return q_.FromLocal ? q_.Time.AddSeconds(-InForce->StdSeconds) : q_.Time;
+    }
+    const RuleYear& RulesFor(const PlaceZoneLine& line);
+    const FixedDstLine& FixedLineFor(int lineIndex, SerialDate until);
+    bool StillCurrent(const RuleYear& entry, const ZoneCache::Line& line) const;
+
+    World& world_;
+    const HistoricTable& table_;
+    ZoneCache& cache_;
+    const LocalDateQuery& q_;
+    // Where the zone line being evaluated begins: the UTC until of the line before. Each
+    // question starts from the beginning of time.
+    SerialDate zoneLineStart_;
+};
+
+bool ZoneEvaluator::StillCurrent(const RuleYear& entry, const ZoneCache::Line& line) const {
+    if (entry.OpenEndYear != 0) {
+        const int currentYear = world_.Now ? world_.Now().Year() : 1970;
+        int toYear = currentYear + 1;
+        const std::string& hist = world_.Config.HistToYear;
+        if (!hist.empty()) {
+            toYear = 0;
+            for (char c : std::string_view(hist).substr(0, 4))
+                toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+            if (currentYear > toYear) toYear = currentYear + 1;
+        }
+        if (toYear != entry.OpenEndYear) return false;
+    }
+    for (std::uint32_t k = 0; k < entry.MonthNameCount; ++k) {
+        const auto& [month, name] = line.MonthNames[entry.FirstMonthName + k];
+        if (world_.Names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
+    }
+    return true;
+}
+
+const RuleYear& ZoneEvaluator::RulesFor(const PlaceZoneLine& line) {
+    const int targetYear = AskedYear;
+    const int referenceYear =
+        q_.FromLocal ? targetYear : q_.Time.AddSeconds(line.StdSeconds).Year();
+    ReferenceYear = referenceYear;
+    RuleYear& entry = cache_.Slot(line.Line, referenceYear, targetYear);
+    // Most walks took neither an open-ended year nor a month name, and need no check.
+    if (entry.Built && ((entry.OpenEndYear == 0 && entry.MonthNameCount == 0) ||
+                        StillCurrent(entry, cache_.LineAt(line.Line))))
+        return entry;
+    // A walk that fails throws here and leaves nothing behind.
+    cache_.Store(line.Line, entry, RuleWalk(world_, line.Values, referenceYear, targetYear).Run());
+    return entry;
+}
+
+const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until) {
+    auto& fixed = cache_.LineAt(lineIndex).Fixed;
+    for (auto& entry : fixed)
+        if (entry->Start == zoneLineStart_ && entry->Until == until &&
+            SameMonthNames(entry->MonthNames, world_.Names))
+            return *entry;
+    auto entry = std::make_unique<FixedDstLine>();
+    entry->Start = zoneLineStart_;
+    entry->Until = until;
+    const auto text = [&](SerialDate t) {
+        entry->MonthNames.emplace_back(t.Month(), world_.Names.ShortMonthNames[t.Month()]);
+        return TwoDigits(t.Day()) + entry->MonthNames.back().second + "@" + std::to_string(t.Hour());
+    };
+    entry->StartRule = text(zoneLineStart_);
+    entry->EndRule = text(until);
+    entry->Transitions[0] = {zoneLineStart_, FixedDst, entry->StartRule};
+    entry->Transitions[1] = {until, 0, entry->EndRule};
+    fixed.push_back(std::move(entry));
+    return *fixed.back();
+}
+
+bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) const {
+    if (line.Error && !line.NextFails) throw *line.Error;
+    if (line.UntilMax) return false;
+    if (line.Error) throw *line.Error;
+    if (line.NextHasFixedDst) return false;
     // A day's margin covers any DST in force at the until instant.
     constexpr std::int64_t kMargin = 86400;
-    if (q_.FromLocal) return z.UntilWallClock.Seconds() + kMargin <= q_.Time.Seconds();
-    const SerialDate base = z.UntilWallClock.AddHours(-z.StdOffset).AddHours(-z.FixedDst);
-    return base.Seconds() + kMargin <= q_.Time.Seconds();
+    return (q_.FromLocal ? line.UntilWallClock : line.UntilUtc) + kMargin <= q_.Time.Seconds();
 }
 
-bool ZoneEvaluator::ExtractTZ(int lineIndex) {
+bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
+    if (line.Error && !line.NextFails) throw *line.Error;
+    InForce = &line;
     double ruleDst = 0;
-    const HistoricLine& line = table_.Line(lineIndex);
-    const std::string& rule = line.fields[1];
-    const ZoneLineFields z = ParseZoneLine(line);
-    FixedDst = z.FixedDst;
-    StdOffset = z.StdOffset;
-    const bool untilMax = z.UntilMax;
-    SerialDate untilInstant = kEndOfTime;
-    if (!untilMax) untilInstant = z.UntilWallClock.AddHours(-StdOffset).AddHours(-FixedDst);
+    FixedDst = line.FixedDst;
+    StdOffset = line.StdOffset;
+    SerialDate untilInstant = SerialDate::FromSeconds(line.UntilUtc);
 
-    auto& list = Transitions;
-    if (rule != "-") {
-        const int block = table_.LastRuleBlock(rule);
-        const int firstRuleLine = block != 0 ? table_.RuleHeaderLine(block) + 1 : 1;
-        list.clear();
-        ruleDst = ExtractRule(firstRuleLine, untilInstant.Year());
+    if (line.HasRule) {
+        const RuleYear& rules = RulesFor(line);
+        Transitions = std::span<const Transition>(cache_.LineAt(line.Line).Transitions)
+                          .subspan(rules.FirstTransition, rules.TransitionCount);
+        StartRule = rules.StartRule;
+        EndRule = rules.EndRule;
+        DstStart = rules.DstStart;
+        DstEnd = rules.DstEnd;
+        DstEndYear = rules.DstEndYear;
+        ruleDst = rules.Amount;
+    } else if (FixedDst == 0) {
+        Transitions = {};
+        StartRule = {};
+        EndRule = {};
+        DstStart = DstEnd = world_.StartupDate;
+        DstEndYear = DstEnd.Year();
+        ReferenceYear = 0;
     } else {
-        list.clear();
-        if (FixedDst == 0) {
-            StartRule.clear();
-            EndRule.clear();
-            DstStart = DstEnd = world_.StartupDate;
-        } else {
-            if (zoneLineStart_.Year() != 3000) DstStart = zoneLineStart_;
-            DstEnd = untilInstant;
-            StartRule = InstantText(zoneLineStart_);
-            EndRule = InstantText(untilInstant);
-            list.push_back({zoneLineStart_, FixedDst, StartRule});
-            list.push_back({untilInstant, -FixedDst, EndRule});
-            zoneLineStart_ = untilInstant;
-        }
+        // DST fixed by the offset field, from where the line before ended to the until.
+        if (zoneLineStart_.Year() != 3000) DstStart = zoneLineStart_;
+        DstEnd = untilInstant;
+        DstEndYear = DstEnd.Year();
+        ReferenceYear = 0;
+        const FixedDstLine& fixed = FixedLineFor(line.Line, untilInstant);
+        Transitions = fixed.Transitions;
+        StartRule = fixed.StartRule;
+        EndRule = fixed.EndRule;
+        zoneLineStart_ = untilInstant;
     }
 
-    for (std::size_t k = 1; k < list.size(); ++k) list[k].Dst += list[k - 1].Dst;
-
-    if (!untilMax) {
+    if (!line.UntilMax) {
         double dstAtUntil = FixedDst;
-        if (rule != "-") {
+        if (line.HasRule) {
             // The DST in force at the until instant, which is written on the wall clock: the
             // amount before the first transition at or after it (later transitions of the year
             // must not overwrite it), or after the last one when all lie before it.
@@ -383,7 +417,7 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
             double g = 0, h = 0;
             bool found = false;
             SerialDate lastA = untilInstant;
-            for (const ListedTransition& t : list) {
+            for (const Transition& t : Transitions) {
                 lastA = untilInstant.AddHours(-h);
                 if (IsNotAfter(lastA, t.Time)) {
                     g = h;
@@ -392,14 +426,15 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
                 }
                 if (IsBefore(t.Time, target)) h = t.Dst;
             }
-            if (!found && !list.empty() && IsBefore(list.back().Time, lastA)) g = list.back().Dst;
+            if (!found && !Transitions.empty() && IsBefore(Transitions.back().Time, lastA))
+                g = Transitions.back().Dst;
             untilInstant = untilInstant.AddHours(-g);
             zoneLineStart_ = untilInstant;
             ruleDst = g;
             dstAtUntil = FixedDst + g;
         } else {
             ruleDst = FixedDst;
-            list.clear();
+            Transitions = {};
         }
         LineUntilUtc = untilInstant;
         const bool over = q_.FromLocal
@@ -407,30 +442,21 @@ bool ZoneEvaluator::ExtractTZ(int lineIndex) {
                               : IsNotAfter(untilInstant, q_.Time);
         if (over) {
             zoneLineStart_ = untilInstant;
-            StartRule.clear();
-            EndRule.clear();
+            StartRule = {};
+            EndRule = {};
             return false;
         }
+    } else {
+        LineUntilUtc = kEndOfTime;
     }
-    if (untilMax) LineUntilUtc = kEndOfTime;
-    DstAmount = list.empty() ? 0 : ruleDst;
+    DstAmount = Transitions.empty() ? 0 : ruleDst;
     return true;
-}
-
-// The DST amount the transition list puts in force at a UTC instant.
-double DstAt(const ZoneEvaluator& zone, SerialDate utc) {
-    double v = zone.FixedDst;
-    for (const ListedTransition& t : zone.Transitions) {
-        if (IsBefore(utc, t.Time)) return v;
-        v = t.Dst;
-    }
-    return v;
 }
 
 // Whether DST is in force for a place other than the own one: read from the transition list.
 // Before the last transition the amount is the list's; after it the caller's amount stands.
 bool CheckDstFromTransitions(const ZoneEvaluator& zone, SerialDate utc, double& amount) {
-    const double v = DstAt(zone, utc);
+    const double v = DstAt(zone.Transitions, zone.FixedDst, utc);
     if (!zone.Transitions.empty() && IsBefore(utc, zone.Transitions.back().Time)) amount = v;
     return v > 0;
 }
@@ -440,14 +466,13 @@ bool CheckDstFromTransitions(const ZoneEvaluator& zone, SerialDate utc, double& 
 // local time occurs twice (the caller's choice decides); none means the clock skipped it, and it
 // is taken as DST, with the amount in force after the skip.
 double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeatedIsDst) {
-    const double stdOffset = zone.StdOffset;
-    const SerialDate lineUntilUtc = zone.LineUntilUtc;
-    const SerialDate standard = local.AddHours(-stdOffset);
+    const SerialDate standard = local.AddHours(-zone.StdOffset);
     bool found = false;
     double smallest = 0, largest = 0;
     const auto tryAmount = [&](double d) {
         const SerialDate utc = standard.AddHours(-d);
-        if (!IsBefore(utc, lineUntilUtc) || DstAt(zone, utc) != d) return;
+        if (!IsBefore(utc, zone.LineUntilUtc) || DstAt(zone.Transitions, zone.FixedDst, utc) != d)
+            return;
         smallest = found ? std::min(smallest, d) : d;
         largest = found ? std::max(largest, d) : d;
         found = true;
@@ -455,20 +480,137 @@ double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeated
     // Every amount the list can put in force; trying one twice changes nothing.
     tryAmount(0);
     if (zone.FixedDst != 0) tryAmount(zone.FixedDst);
-    for (const ListedTransition& t : zone.Transitions)
+    for (const Transition& t : zone.Transitions)
         if (t.Dst != 0 && t.Dst != zone.FixedDst) tryAmount(t.Dst);
-    if (!found) return DstAt(zone, standard);
+    if (!found) return DstAt(zone.Transitions, zone.FixedDst, standard);
     return repeatedIsDst ? largest : smallest;
 }
 
 }  // namespace
 
+void ZoneCache::Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate,
+                        int lineCount) {
+    *this = ZoneCache();
+    historicGeneration_ = historicGeneration;
+    cityGeneration_ = cityGeneration;
+    startupDate_ = startupDate;
+    lines_ = std::vector<Line>(static_cast<std::size_t>(lineCount) + 1);
+}
+
+RuleYear& ZoneCache::NewSlot(int line, int referenceYear, int targetYear) {
+    Line& l = LineAt(line);
+    if (targetYear == referenceYear) {
+        if (l.Years.empty()) l.FirstYear = referenceYear;
+        if (referenceYear < l.FirstYear) {
+            std::vector<RuleYear> years(l.Years.size() + static_cast<std::size_t>(l.FirstYear - referenceYear));
+            std::copy(l.Years.begin(), l.Years.end(), years.end() - static_cast<long>(l.Years.size()));
+            l.Years = std::move(years);
+            l.FirstYear = referenceYear;
+        }
+        const auto index = static_cast<std::size_t>(referenceYear - l.FirstYear);
+        if (index >= l.Years.size()) l.Years.resize(index + 1);
+        return l.Years[index];
+    }
+    const int key = 3 * referenceYear + (targetYear - referenceYear + 1);
+    for (auto& [k, entry] : l.OtherYears)
+        if (k == key) return entry;
+    l.OtherYears.emplace_back(key, RuleYear());
+    return l.OtherYears.back().second;
+}
+
+void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
+    Line& l = LineAt(line);
+    slot.FirstTransition = static_cast<std::uint32_t>(l.Transitions.size());
+    slot.TransitionCount = static_cast<std::uint32_t>(result.Transitions.size());
+    l.Transitions.insert(l.Transitions.end(), result.Transitions.begin(), result.Transitions.end());
+    slot.StartRule = result.StartRule;
+    if (result.StartComposed)
+        slot.StartRule = *l.Texts.emplace_back(std::make_unique<const std::string>(std::move(result.ComposedStart)));
+    slot.EndRule = result.EndRule;
+    if (result.EndComposed)
+        slot.EndRule = *l.Texts.emplace_back(std::make_unique<const std::string>(std::move(result.ComposedEnd)));
+    slot.FirstMonthName = static_cast<std::uint32_t>(l.MonthNames.size());
+    slot.MonthNameCount = static_cast<std::uint32_t>(result.MonthNames.size());
+    for (auto& used : result.MonthNames) l.MonthNames.push_back(std::move(used));
+    slot.DstStart = result.DstStart;
+    slot.DstEnd = result.DstEnd;
+    slot.DstEndYear = result.DstEnd.Year();
+    slot.Amount = result.Amount;
+    slot.OpenEndYear = result.OpenEndYear;
+    slot.Built = true;
+}
+
+const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& table, int header) {
+    if (static_cast<std::size_t>(header) >= placeLines_.size())
+        placeLines_.resize(static_cast<std::size_t>(header) + 1);
+    auto& lines = placeLines_[static_cast<std::size_t>(header)];
+    if (lines) return *lines;
+    lines = std::make_unique<std::vector<PlaceZoneLine>>();
+    for (int k = header + 1; k <= table.HistoricLineCount() && table.Line(k).IsDataLine; ++k) {
+        const HistoricLine& line = table.Line(k);
+        PlaceZoneLine p;
+        p.Line = k;
+        p.Values = line.Zone;
+        p.Error = line.ZoneError ? &*line.ZoneError : nullptr;
+        p.StdOffset = line.Zone.StdOffset;
+        p.FixedDst = line.Zone.FixedDst;
+        p.HasRule = line.Zone.HasRule;
+        if (k + 1 <= table.HistoricLineCount() && table.Line(k + 1).IsDataLine) {
+            const HistoricLine& next = table.Line(k + 1);
+            // The line's own error is met first; the next line's only when the walk looks ahead.
+            if (!p.Error && next.ZoneError) {
+                p.Error = &*next.ZoneError;
+                p.NextFails = true;
+            }
+            p.NextHasFixedDst = next.Zone.FixedDst != 0;
+        }
+        p.UntilMax = line.Zone.UntilMax;
+        p.UntilWallClock = line.Zone.UntilWallClock.Seconds();
+        p.UntilUtc = line.Zone.UntilUtc.Seconds();
+        p.StdSeconds = SerialDate().AddHours(line.Zone.StdOffset).Seconds();
+        if (const ZoneNameRow* row = ZoneNameRowOf(line.Zone.StdOffset)) {
+            p.StandardName = row->standard;
+            p.DaylightName = row->daylight;
+        }
+        lines->push_back(p);
+    }
+    return *lines;
+}
+
+const std::vector<std::int64_t>* ZoneCache::PassedFrom(const std::vector<PlaceZoneLine>& lines,
+                                                       bool local) {
+    auto passed = std::make_unique<std::vector<std::int64_t>>();
+    std::int64_t from = std::numeric_limits<std::int64_t>::min();
+    for (const PlaceZoneLine& line : lines) {
+        if (line.Error) return nullptr;
+        // As ZoneEvaluator::EndedLongBefore: a day after the until, never for "max" or a line
+        // before one of fixed DST.
+        constexpr std::int64_t kMargin = 86400;
+        const std::int64_t own = line.UntilMax || line.NextHasFixedDst
+                                     ? std::numeric_limits<std::int64_t>::max()
+                                     : (local ? line.UntilWallClock : line.UntilUtc) + kMargin;
+        from = std::max(from, own);
+        passed->push_back(from);
+    }
+    passed_.push_back(std::move(passed));
+    return passed_.back().get();
+}
+
+std::vector<std::unique_ptr<OffsetTextEntry>>& ZoneCache::OffsetTexts(int city) {
+    if (static_cast<std::size_t>(city) >= offsetTexts_.size())
+        offsetTexts_.resize(static_cast<std::size_t>(city) + 1);
+    return offsetTexts_[static_cast<std::size_t>(city)];
+}
+
 std::string_view ZoneName(double stdOffset, double dst) {
-    struct Row {
-        double offset;
-        const char* standard;
-        const char* daylight;
-    };
+    const ZoneNameRow* row = ZoneNameRowOf(stdOffset);
+    if (!row) return {};
+    return dst != 0 ? row->daylight : row->standard;
+}
+
+namespace {
+const ZoneNameRow* ZoneNameRowOf(double stdOffset) {
+    using Row = ZoneNameRow;
     static const Row kRows[] = {
         {14, "Kiritimati Standard Time", "Kiritimati Daylight Time"},
         {13, "Tonga Standard Time", "Tonga Daylight Time"},
@@ -511,97 +653,136 @@ std::string_view ZoneName(double stdOffset, double dst) {
         {-11, "Samoa Standard Time", "Samoa Daylight Time"},
     };
     for (const Row& row : kRows)
-        if (row.offset == stdOffset) return dst != 0 ? row.daylight : row.standard;
-    return {};
+        if (row.offset == stdOffset) return &row;
+    return nullptr;
+}
+}  // namespace
+
+std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
+    ZoneCache::Place& place = zoneCache_->PlaceOf(city);
+    const auto matches = [&](const OffsetTextEntry& t) {
+        return t.StdOffset == stdOffset && t.Marker == marker && t.DecimalSeparator == DecimalSeparator;
+    };
+    const OffsetTextEntry*& last = place.LastOffsetText[marker];
+    if (last && matches(*last)) return last->Text;
+    auto& texts = zoneCache_->OffsetTexts(city);
+    for (const auto& t : texts) {
+        if (matches(*t)) {
+            last = t.get();
+            return t->Text;
+        }
+    }
+    auto entry = std::make_unique<OffsetTextEntry>();
+    entry->StdOffset = stdOffset;
+    entry->Marker = marker;
+    entry->DecimalSeparator = DecimalSeparator;
+    entry->Text = std::string(Cities.Name(city)) + " (GMT" + FormatUtcOffset(stdOffset, DecimalSeparator) +
+                  ")" + (marker ? " \u00ae" : "");
+    last = entry.get();
+    texts.push_back(std::move(entry));
+    return texts.back()->Text;
 }
 
 LocalDate World::GetLocalDate(const LocalDateQuery& q) {
-    LocalDate out;
     if (q.City < 1 || q.City > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
-    const std::string_view name = Cities.Name(q.City);
-    const int header = Cities.CityZoneLink(q.City);
-    if (header <= 0) throw FatalError("GetLocalDate", "No historic data for " + std::string(name));
-
-    ZoneEvaluator zone(*this, q);
-    for (int line = header + 1;; ++line) {
-        if (line > Historic.HistoricLineCount() || Historic.Line(line).text.empty() ||
-            !(std::isdigit(static_cast<unsigned char>(Historic.Line(line).text[0])) ||
-              Historic.Line(line).text[0] == '-'))
-            throw FatalError("GetLocalDate",
-                             "The zone lines of " + std::string(name) + " do not end with max");
-        if (zone.EndedLongBefore(line)) continue;
-        if (zone.ExtractTZ(line)) break;
+    zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
+                         Historic.HistoricLineCount());
+    ZoneCache::Place& place = zoneCache_->PlaceOf(q.City);
+    if (!place.Lines) {
+        place.Header = Cities.CityZoneLink(q.City);
+        if (place.Header <= 0)
+            throw FatalError("GetLocalDate", "No historic data for " + std::string(Cities.Name(q.City)));
+        place.Lines = &zoneCache_->PlaceLines(Historic, place.Header);
+        place.PassedFromUtc = zoneCache_->PassedFrom(*place.Lines, false);
+        place.PassedFromLocal = zoneCache_->PassedFrom(*place.Lines, true);
     }
 
-    out.StdOffset = zone.StdOffset;
-    out.DstAmount = zone.DstAmount;
-    out.DstStart = zone.DstStart;
-    out.DstEnd = zone.DstEnd;
-    const char* marker = zone.Transitions.empty() ? "" : " \u00ae";
+    ZoneEvaluator zone(*this, *zoneCache_, q);
+    const std::vector<PlaceZoneLine>& lines = *place.Lines;
+    auto line = lines.begin();
+    // The lines the walk would pass one by one, each ended a day before the asked instant. Most
+    // questions are about the last lines, so they are counted off from the end.
+    if (const auto* passed = q.FromLocal ? place.PassedFromLocal : place.PassedFromUtc) {
+        std::size_t start = passed->size();
+        while (start > 0 && (*passed)[start - 1] > q.Time.Seconds()) --start;
+        line += static_cast<long>(start);
+    }
+    for (;; ++line) {
+        if (line == lines.end())
+            throw FatalError("GetLocalDate", "The zone lines of " + std::string(Cities.Name(q.City)) +
+                                                 " do not end with max");
+        if (zone.EndedLongBefore(*line)) continue;
+        if (zone.ExtractTZ(*line)) break;
+    }
+
+    // The answer is put together at the end, so that it is written once.
+    const double stdOffset = zone.StdOffset;
+    double dstAmount = zone.DstAmount;
+    std::string_view startRule = zone.StartRule, endRule = zone.EndRule;
+    const SerialDate dstStart = zone.DstStart, dstEnd = zone.DstEnd;
+    SerialDate localTime, utcTime;
 
     // Whether DST is in force is read from the transition list whenever the rules produced one;
     // rule texts whose last change lies before the asked year are only no longer shown.
-    const bool decideDst = !zone.StartRule.empty();
-    const int localYear = q.FromLocal ? q.Time.Year() : q.Time.AddHours(out.StdOffset).Year();
-    const bool staleRules = localYear > out.DstEnd.Year();
-    if (zone.FixedDst > 0) out.DstAmount = zone.FixedDst;
+    const bool decideDst = !startRule.empty();
+    const int localYear = q.FromLocal          ? zone.AskedYear
+                          : zone.ReferenceYear != 0 ? zone.ReferenceYear
+                                                    : q.Time.AddSeconds(line->StdSeconds).Year();
+    if (localYear > zone.DstEndYear) {
+        startRule = {};
+        endRule = {};
+    }
+    if (zone.FixedDst > 0) dstAmount = zone.FixedDst;
+    const bool marker = !zone.Transitions.empty();
+    const OffsetTextEntry* last = place.LastOffsetText[marker];
+    const std::string_view offsetText =
+        last && last->StdOffset == stdOffset && last->Marker == marker &&
+                last->DecimalSeparator == DecimalSeparator
+            ? std::string_view(last->Text)
+            : OffsetTextOf(q.City, stdOffset, marker);
 
     if (q.FromLocal) {
-        out.LocalTime = q.Time;
-        out.UtcTime = q.Time.AddHours(-out.StdOffset);
+        localTime = q.Time;
+        utcTime = q.Time.AddSeconds(-line->StdSeconds);
     } else {
-        out.UtcTime = q.Time;
-        out.LocalTime = q.Time.AddHours(out.StdOffset);
+        utcTime = q.Time;
+        localTime = q.Time.AddSeconds(line->StdSeconds);
     }
 
     if (decideDst) {
-        double amount = out.DstAmount;
+        double amount = dstAmount;
         bool inForce;
         if (q.FromLocal && !q.IsOwnPlace) {
             // A local time is read against the transitions themselves, so that an hour is
             // repeated or skipped only where the clock really went back or forward.
-            amount = DstAtLocalTime(zone, out.LocalTime, q.RepeatedHourIsDst);
+            amount = DstAtLocalTime(zone, localTime, q.RepeatedHourIsDst);
             inForce = amount != 0;
         } else if (q.IsOwnPlace) {
-            inForce = CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset, amount);
+            // Never kept: near a change the system's clock decides, at the moment of asking.
+            inForce = CheckOwnPlaceDst(utcTime, dstStart, dstEnd, stdOffset, amount);
         } else {
-            inForce = CheckDstFromTransitions(zone, out.UtcTime, amount);
+            inForce = CheckDstFromTransitions(zone, utcTime, amount);
         }
-        out.DstAmount = inForce ? amount : 0;
+        dstAmount = inForce ? amount : 0;
     }
 
-    if (out.DstAmount != 0) {
+    if (dstAmount != 0) {
         if (q.FromLocal)
-            out.UtcTime = out.UtcTime.AddHours(-out.DstAmount);
+            utcTime = utcTime.AddHours(-dstAmount);
         else
-            out.LocalTime = out.LocalTime.AddHours(out.DstAmount);
+            localTime = localTime.AddHours(dstAmount);
     }
-    out.HoursFromOwnPlace = out.StdOffset + out.DstAmount - Entries[kOwnEntry].EntryStdOffset -
-                            Entries[kOwnEntry].EntryDstOffset;
-    out.ZoneLongName = ZoneName(out.StdOffset, out.DstAmount);
+    const double hoursFromOwnPlace = stdOffset + dstAmount - Entries[kOwnEntry].EntryStdOffset -
+                                     Entries[kOwnEntry].EntryDstOffset;
+    const std::string_view zoneLongName = dstAmount != 0 ? line->DaylightName : line->StandardName;
     if (q.IsOwnPlace) {
-        Entries[kOwnEntry].EntryTime = out.LocalTime;
-        Entries[kOwnEntry].EntryDstOffset = out.DstAmount;
-        Entries[kUtcEntry].EntryTime = out.UtcTime;
+        Entries[kOwnEntry].EntryTime = localTime;
+        Entries[kOwnEntry].EntryDstOffset = dstAmount;
+        Entries[kUtcEntry].EntryTime = utcTime;
     }
-
-    // The texts behind the answer's views.
-    AnswerTexts& texts = answerTexts_;
-    texts.StartRule = staleRules ? std::string() : std::move(zone.StartRule);
-    texts.EndRule = staleRules ? std::string() : std::move(zone.EndRule);
-    texts.OffsetText = std::string(name) + " (GMT" + FormatUtcOffset(out.StdOffset, DecimalSeparator) +
-                       ")" + marker;
-    texts.Rules.clear();
-    texts.Transitions.clear();
-    for (ListedTransition& t : zone.Transitions) texts.Rules.push_back(std::move(t.Rule));
-    for (std::size_t k = 0; k < zone.Transitions.size(); ++k)
-        texts.Transitions.push_back({zone.Transitions[k].Time, zone.Transitions[k].Dst, texts.Rules[k]});
-    out.StartRule = texts.StartRule;
-    out.EndRule = texts.EndRule;
-    out.OffsetText = texts.OffsetText;
-    out.Transitions = texts.Transitions;
-    return out;
+    return {localTime, utcTime, stdOffset,  dstAmount,    hoursFromOwnPlace, startRule,
+            endRule,   dstStart, dstEnd,     zoneLongName, offsetText,        zone.Transitions};
 }
 
 bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd,

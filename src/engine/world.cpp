@@ -3,6 +3,7 @@
 #include "base/offset_text.h"
 #include "base/text_file.h"
 #include "base/fatal_error.h"
+#include "engine/zone_cache.h"
 
 namespace chronivo {
 namespace {
@@ -16,6 +17,9 @@ std::string Padded(std::string text, std::size_t width, const std::string& what)
 }
 
 }  // namespace
+
+World::World() : zoneCache_(std::make_unique<ZoneCache>()) {}
+World::~World() = default;
 
 std::vector<std::string> World::LoadTables(HistoricErrorLog log) {
     Cities.ReadCountryList(ProgramFolder / "city.txt", &Flags);

@@ -19,10 +19,13 @@
 
 namespace chronivo {
 
+class ZoneCache;
+
 // Everything Chronivo knows about the world and the user's choices, owned in one place; windows
 // and tools get it by reference.
 struct World {
-    World() = default;
+    World();
+    ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -79,13 +82,11 @@ struct World {
     void FillZoneColumns();
 
 private:
-    // The texts behind the views of the last GetLocalDate answer.
-    struct AnswerTexts {
-        std::string StartRule, EndRule, OffsetText;
-        std::vector<std::string> Rules;
-        std::vector<Transition> Transitions;
-    };
-    AnswerTexts answerTexts_;
+    // The place's offset text, kept per offset.
+    std::string_view OffsetTextOf(int city, double stdOffset, bool marker);
+
+    // The rule walks and texts compiled so far; it drops what the tables or settings outdate.
+    std::unique_ptr<ZoneCache> zoneCache_;
 };
 
 }  // namespace chronivo

@@ -23,6 +23,18 @@ public:
     // Replaces the place of a main-window row (1..9) with State().PickedCity; the search
     // window sets State().CityPreselected first so that no selection list opens.
     virtual void ReplaceRowCity(int row) = 0;
+
+    // The world map and the windows around it; a host without them does nothing.
+    // Shows the map window (loading it on first use).
+    virtual void OpenWorldMap() {}
+    // Closes the map window if it is open (the colour calculation rewrites its table).
+    virtual void CloseWorldMap() {}
+    // Looks `name` up in the map's regions (loading the map when needed); true when found.
+    virtual bool SearchIslandName(const QString& /*name*/) { return false; }
+    // Shows the search window, which takes State().MapSearchText at its activation.
+    virtual void OpenSearch() {}
+    // Lets the user pick a place in the search window and waits; 0 when none was picked.
+    virtual int PickCity() { return 0; }
 };
 
 // Lets the user choose a place for a main-window row from the selection list, and waits for

@@ -170,8 +170,6 @@ void SearchWindow::BuildControls() {
     lblAccents_->setToolTip("Search á for a");
     chkIslands_ = named(new QCheckBox("Islands"), "chkIslands");
     chkIslands_->setToolTip("Search islands only");
-    // Islands are looked up in the world map's country layer, which does not exist yet.
-    chkIslands_->setEnabled(false);
     chkUseAll_ = named(new QCheckBox, "chkUseAll");
     lblChkUse_ = named(new QLabel("Use all cities"), "lblChkUse");
     chkUseAll_->setToolTip("Uncheck=search distinct");
@@ -186,14 +184,13 @@ void SearchWindow::BuildControls() {
     lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
-    // The city information window and the world map do not exist yet.
+    // The city information window does not exist yet.
     cmdInformation_ = named(new QPushButton("&Info"), "cmdInformation");
     cmdInformation_->setToolTip("Get details sel.city");
     cmdInformation_->setEnabled(false);
     cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     cmdJumpMap_->setToolTip("Jump to map with sel.city centered");
-    cmdJumpMap_->setEnabled(false);
 
     cmdSelect_ = named(new QPushButton("&Select"), "cmdSelect");
     cmdSelect_->setToolTip("Select city");
@@ -262,6 +259,8 @@ void SearchWindow::BuildControls() {
             [this] { Handle("frmSearch lstTimezones_Click", [this] { PreviewTime(); }); });
     connect(cmdSelect_, &QPushButton::clicked, this,
             [this] { Handle("frmSearch cmdSelect_Click", [this] { SelectPlace(); }); });
+    connect(cmdJumpMap_, &QPushButton::clicked, this,
+            [this] { Handle("frmSearch cmdJumpMap_Click", [this] { JumpToMap(); }); });
     connect(cmdCancel_, &QPushButton::clicked, this,
             [this] { Handle("frmSearch cmdCancel_Click", [this] { CancelSearch(); }); });
 }
@@ -371,7 +370,12 @@ void SearchWindow::LoadPreparation() {
 }
 
 void SearchWindow::FormActivate() {
-    // A text handed over by the world map would be searched here; there is no map yet.
+    ShellState& state = host_.State();
+    if (!state.MapSearchText.empty()) {
+        txtSearchText_->setText(QString::fromStdString(state.MapSearchText));
+        state.MapSearchText.clear();
+        RunSearch();
+    }
     txtSearchText_->setFocus();
     txtSearchText_->selectAll();
     PrepareRowChooser();
@@ -396,6 +400,8 @@ void SearchWindow::PrepareRowChooser() {
 
 void SearchWindow::RunSearch() {
     lblCurrentTime_->clear();
+    ShellState& state = host_.State();
+    state.IslandName.clear();
     {
         // Emptying the list is no click on it.
         const QSignalBlocker quiet(lstTimezones_);
@@ -403,18 +409,47 @@ void SearchWindow::RunSearch() {
     }
     const std::string text = txtSearchText_->text().toStdString();
     const bool accents = chkAccents_->isChecked();
-    // Islands are searched in the world map's country layer; without the map neither the
-    // islands-only search nor the island pass after a fruitless search can run.
+    const bool islands = chkIslands_->isChecked();
+    // Islands are looked up in the world map's regions, which the map loads.
+    if (islands && !state.MapLoaded) {
+        ShowMessage("You have to load the map once before island search is possible");
+        host_.OpenWorldMap();
+        return;
+    }
     CitySearch::Result result;
-    {
+    result.key = txtSearchText_->text().toLower().toStdString();
+    if (!islands) {
         HourglassCursor hourglass;
         result = search_.Search(world_.Cities, text, accents, world_.Config.UseAllCities);
         if (!result.cities.empty())
             lstTimezones_->addItems(ToListLines(SortedResultLines(world_.Cities, result.cities)));
     }
-    if (result.cities.empty())
-        ShowMessage(
-            QString::fromStdString(NothingFoundMessage(text, result.key, accents, false, {})));
+    if (!result.cities.empty()) return;
+    if (state.MapLoaded && host_.SearchIslandName(txtSearchText_->text())) {
+        QString title;
+        state.LastAnswer = MsgBoxOverWindow(
+            boxes_,
+            "'" + QString::fromStdString(state.IslandName) +
+                "' was found on the map, probably it is an island. Do you want to jump there?",
+            MsgButtons::YesNoDefaultNo, MsgIcon::None, title, this);
+        if (state.LastAnswer == kMsgYes) host_.OpenWorldMap();
+        return;
+    }
+    ShowMessage(QString::fromStdString(
+        NothingFoundMessage(text, result.key, accents, islands, state.IslandName)));
+}
+
+void SearchWindow::JumpToMap() {
+    if (!SelectSingleLine()) {
+        ShowMessage(QString("You must select a city before you can see it on the world map\n") +
+                    kSelectFromListHint);
+        return;
+    }
+    QString line = lstTimezones_->selectedItems().front()->text();
+    const int bracket = line.indexOf('[');
+    line = line.left(bracket >= 0 ? bracket : line.indexOf('(')).trimmed();
+    host_.State().MapJumpCity = line.toStdString();
+    host_.OpenWorldMap();
 }
 
 void SearchWindow::UseAllClicked() {

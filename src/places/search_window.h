@@ -101,6 +101,8 @@ class SearchWindow : public QWidget {
     void FormActivate();
     void PrepareRowChooser();
     void RunSearch();
+    // Opens the world map centred on the selected place.
+    void JumpToMap();
     void UseAllClicked();
     void PreviewTime();
     void SelectPlace();

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "places/search_window.h"
 #include "shell/error_boundary.h"
+#include "shell/msg_box_over_window.h"
 #include "shell/window_placement.h"
 
 namespace chronivo {
@@ -63,7 +64,6 @@ void SelectZoneWindow::BuildControls() {
     cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     cmdJumpMap_->setToolTip("Jump to map from selected city");
-    cmdJumpMap_->setEnabled(false);
 
     auto* previewRow = new QHBoxLayout;
     previewRow->addWidget(lblCurrentTime_);
@@ -91,6 +91,8 @@ void SelectZoneWindow::BuildControls() {
             [this] { Handle("frmSelectZone cmdSelect_Click", [this] { SelectPlace(); }); });
     connect(cmdCancel_, &QPushButton::clicked, this,
             [this] { Handle("frmSelectZone cmdCancel_Click", [this] { CancelSelect(); }); });
+    connect(cmdJumpMap_, &QPushButton::clicked, this,
+            [this] { Handle("frmSelectZone cmdJumpMap_Click", [this] { JumpToMap(); }); });
 }
 
 bool SelectZoneWindow::SelectOpen() const {
@@ -235,6 +237,21 @@ void SelectZoneWindow::SelectPlace() {
     SetSelectOpen(false);
     hide();
     emit Finished(state.PickedCity);
+}
+
+void SelectZoneWindow::JumpToMap() {
+    if (lstCountries_->count() == 1 && lstCountries_->selectedItems().isEmpty())
+        lstCountries_->setCurrentRow(0);
+    if (lstCountries_->selectedItems().isEmpty()) {
+        QString title;
+        MsgBoxOverWindow(boxes_, "You must select a city before you can see it on the world map.",
+                         MsgButtons::Ok, MsgIcon::None, title, this);
+        return;
+    }
+    const QString line = lstCountries_->selectedItems().front()->text();
+    const int bracket = line.indexOf(" [");
+    host_.State().MapJumpCity = (bracket >= 0 ? line.left(bracket) : line).toStdString();
+    host_.OpenWorldMap();
 }
 
 void SelectZoneWindow::CancelSelect() {

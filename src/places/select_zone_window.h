@@ -57,6 +57,8 @@ class SelectZoneWindow : public QWidget, public RowCityChooser {
     void ShowCurrentPlace(int city);
     void SelectPlace();
     void CancelSelect();
+    // Opens the world map centred on the selected place.
+    void JumpToMap();
 
     World& world_;
     PlacesHost& host_;

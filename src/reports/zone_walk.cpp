@@ -19,24 +19,11 @@ bool IsAllDigits(std::string_view s) {
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool EndsWithUtc(std::string_view rule) {
-    return rule.size() >= 5 && rule.substr(rule.size() - 5) == "(UTC)";
-}
-
-// A rule line's fields, read once per line and kept with it.
-const ParsedRuleLine& ParsedRule(const HistoricLine& line) {
-    if (!line.parsedRule) {
-        ParsedRuleLine p;
-        p.Amount = line.fields[3].empty() ? 1.0 : HoursOf(line.fields[3]);
-        p.FromUtc = EndsWithUtc(line.fields[1]);
-        p.ToUtc = EndsWithUtc(line.fields[2]);
-        p.From = line.fields[1].substr(0, line.fields[1].size() - (p.FromUtc ? 5 : 0));
-        p.To = line.fields[2].substr(0, line.fields[2].size() - (p.ToUtc ? 5 : 0));
-        p.FromSpec = ParseRule(p.From);
-        p.ToSpec = ParseRule(p.To);
-        line.parsedRule = std::move(p);
-    }
-    return *line.parsedRule;
+// A rule line's values, read with the table; one that cannot be read fails here as reading its
+// text would.
+const RuleLineValues& ParsedRule(const HistoricLine& line) {
+    if (line.RuleError) throw *line.RuleError;
+    return line.Rule;
 }
 
 int FirstRuleBlock(const HistoricTable& table, std::string_view name) {
@@ -118,7 +105,7 @@ bool GetTransitions(const HistoricTable& table, std::string_view ruleName, doubl
         int lastYear = firstYear;
         if (years.size() > 5)
             lastYear = years.substr(5) == "max" ? maxYear : Digits(years.substr(5, 4));
-        const ParsedRuleLine& rule = ParsedRule(line);
+        const RuleLineValues& rule = ParsedRule(line);
         const bool hasFrom = rule.From != "@", hasTo = rule.To != "@";
 
         for (int j = firstYear; j <= lastYear; ++j) {

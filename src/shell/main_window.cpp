@@ -22,6 +22,8 @@
 #include "net/windows/server_check.h"
 #include "net/windows/time_sync_window.h"
 #include "options/options_dialog.h"
+#include "places/map_color_window.h"
+#include "places/map_window.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
 #include "platform/desktop_editor.h"
@@ -167,6 +169,37 @@ void MainWindow::SetToolWindowOpen(ToolWindow which, QWidget* window) {
 
 void MainWindow::SetUseAllCities(bool useAll) { chkUseAllCities_->setChecked(useAll); }
 
+MapWindow* MainWindow::LoadWorldMap() {
+    // A closed map is deleted at the next turn of the event loop; a new one reads the layers anew.
+    if (!map_ || map_->Closed()) {
+        map_ = new MapWindow(world_, *this, *services_.Boxes, errors_, this);
+        // Closing unloads it: the next opening reads the layers, and so the new colours, again.
+        map_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return map_;
+}
+
+MapWindow* MainWindow::WorldMap() const { return map_; }
+
+void MainWindow::OpenWorldMap() { LoadWorldMap()->Open(); }
+
+void MainWindow::CloseWorldMap() {
+    if (map_) map_->close();
+}
+
+bool MainWindow::SearchIslandName(const QString& name) {
+    return LoadWorldMap()->SearchIslandName(name);
+}
+
+void MainWindow::OpenSearch() { search_->Open(); }
+
+int MainWindow::PickCity() { return search_->PickCity(); }
+
+MapColorWindow* MainWindow::MapColors() {
+    if (!mapColor_) mapColor_ = new MapColorWindow(world_, *this, *services_.Boxes, errors_, this);
+    return mapColor_;
+}
+
 // ---- Menu and controls ----
 
 QAction* MainWindow::AddMenuAction(QMenu* menu, const char* name, const char* caption,
@@ -193,8 +226,10 @@ void MainWindow::BuildMenu() {
     QMenu* info = menuBar()->addMenu(tr("T&imezone Info"));
     info->setObjectName("mnuTimezoneInfo");
     info->menuAction()->setObjectName("mnuTimezoneInfo");
-    AddMenuAction(info, "mnuWorldMap", "&World Map", false);
-    AddMenuAction(info, "mnuCalcMapColors", "&Calculate map colors", false);
+    connect(AddMenuAction(info, "mnuWorldMap", "&World Map", true), &QAction::triggered, this,
+            [this] { OpenWorldMap(); });
+    connect(AddMenuAction(info, "mnuCalcMapColors", "&Calculate map colors", true),
+            &QAction::triggered, this, [this] { MapColors()->Open(); });
     connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true), &QAction::triggered,
             this, [this] { Handle("ReadServerVersion", [this] { serverCheck_->Run(true); }); });
     connect(AddMenuAction(info, "mnuCheckWindowsSettings", "C&heck System Time Zone", true),

@@ -31,6 +31,8 @@ namespace chronivo {
 
 class SearchWindow;
 class SelectZoneWindow;
+class MapWindow;
+class MapColorWindow;
 
 class FlagArchive;
 class EditorLauncher;
@@ -126,6 +128,14 @@ public:
     // list unless the search window has preselected it in PickedCity. The entry's own name
     // stays. Refreshes the rows.
     void ReplaceRowCity(int row) override;
+    void OpenWorldMap() override;
+    void CloseWorldMap() override;
+    bool SearchIslandName(const QString& name) override;
+    void OpenSearch() override;
+    int PickCity() override;
+    // frmMap while it is loaded; null otherwise.
+    MapWindow* WorldMap() const;
+    MapColorWindow* MapColors();
 
     // Recomputes every shown entry and writes the rows' changed texts, flags and DST boxes;
     // does nothing while the window is minimised. Called every second by the clocks.
@@ -239,6 +249,11 @@ private:
     EntryEditor editEntry_;
     RealtimeClock realtimeClock_;
     std::unique_ptr<ServerCheck> serverCheck_;
+    // frmMap lives from its loading to its closing; frmMapColor is made at first use.
+    QPointer<MapWindow> map_;
+    MapColorWindow* mapColor_ = nullptr;
+    // Loads frmMap when it is not loaded.
+    MapWindow* LoadWorldMap();
     std::array<QPointer<QWidget>, kToolWindowCount> toolWindows_{};
     bool waitCursorShown_ = false;
     bool shutdownDone_ = false;

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 const std::string kEngineTables = std::string(CHRONIVO_FIXTURES) + "/engine";
@@ -114,6 +116,47 @@ TEST(Cli, BadArgumentsAndUnknownPlacesFail) {
     EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Nowhere' --utc '2008-07-01 12:00:00'").status, 0);
     EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Testland, Euro' --utc 'soon'").status, 0);
     EXPECT_NE(RunCli("--tables /nonexistent check").status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kShippedTables = CHRONIVO_TABLES;
+
+TEST(CliMap, SunPrintsSunriseAndSunsetByShowHrMn) {
+    const Result r = RunCli("sun 0 0 --date 2024-03-20 --zone-hours 0");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "sunrise=6:07\nsunset=18:07\n");
+    // Svalbard in June: the sun does not set, both times near local midnight.
+    EXPECT_EQ(RunCli("sun 78 15 --date 2024-06-21 --zone-hours 2").out, "sunrise=1:01\nsunset=1:01\n");
+    EXPECT_EQ(RunCli("sun 78 15 --date 2024-06-21").status, 2);
+}
+
+TEST(CliMap, MapColorsRefusesBadMomentsAndColoursACopyOfTheMap) {
+    const std::filesystem::path map =
+        std::filesystem::temp_directory_path() / ("chronivo_cli_map_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(map);
+    std::filesystem::copy(kShippedTables + "/WorldMap", map);
+    const std::string common = "--tables " + kShippedTables + " map-colors --map " + map.string();
+
+    Result r = RunCli(common + " --place 'Denmark, Copenhagen' --at '2024-03-31 02:30:00'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "You specified an invalid time, because of DST advancing the time between "
+              "2.00.00 on Sunday 31. March 2024 and 2.59.59 on Sunday 31. March 2024 is not "
+              "valid for this city\n");
+    r = RunCli(common + " --place 'Denmark, Copenhagen' --at '2024-03-31 24:30:00'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Hour(s) must be less than 24\n");
+    r = RunCli(common + " --place 'Nowhere, Atlantis' --at '2024-03-31 12:30:00'");
+    EXPECT_EQ(r.out, "Please select City by clicking in the box below\n");
+
+    // Day 31 of April is 1 May; no record names an unknown place.
+    r = RunCli(common + " --place 'Denmark, Copenhagen' --at '2024-04-31 14:00:00'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "utc=2024-05-01 12:00:00\n");
+    std::filesystem::remove_all(map);
 }
 
 }  // namespace

@@ -61,6 +61,26 @@ TEST(HistoricTable, APlaceWithARejectedUntilFieldGetsNoHistoricData) {
     }
 }
 
+TEST(HistoricTable, ARuleBlockNamedBeforeItsDefinitionIsListedButStillUsed) {
+    // The engine finds rule blocks anywhere in the table, so only a block that is defined
+    // nowhere takes a place's historic data away.
+    struct Case {
+        const char* defined;
+        bool keepsData;
+    };
+    for (const Case& c : {Case{"Rule Later", true}, Case{"Rule Other", false}}) {
+        CityTable cities;
+        cities.ReadCountryListFromLines({"@ A, One AAA"});
+        HistoricTable table;
+        const auto errors = table.ReadHistoric(
+            {"A, One", "1:00\tLater\tmax", c.defined, "2000-max\tLastSunMar@2:00\tLastSunOct@3:00\t1"},
+            cities, SerialDate::Compose(2026, 1, 1));
+        ASSERT_GE(errors.size(), 2u) << c.defined;
+        EXPECT_EQ(errors[0], "Rule used doesn\u00b4t exist : Later") << c.defined;
+        EXPECT_EQ(cities.CityZoneLink(1) > 0, c.keepsData) << c.defined;
+    }
+}
+
 TEST(HistoricTable, SkippableMarksOnlyTheLeadingRunOfStartBeforeEndLines) {
     CityTable cities;
     HistoricTable table;

@@ -55,5 +55,16 @@ TEST(SerialDate, IsoTextRoundTrip) {
     EXPECT_FALSE(ParseIsoText("yesterday", d));
 }
 
+TEST(SerialDate, YearAtEveryTurnOfTheYear) {
+    // The year comes from a table of year starts; at each year's first second and the second
+    // before it, and beyond the table, it must be the calendar's.
+    for (int year = 1590; year <= 2610; ++year) {
+        const SerialDate start = SerialDate::Compose(year, 1, 1);
+        EXPECT_EQ(start.Year(), year);
+        EXPECT_EQ(start.AddSeconds(-1).Year(), year - 1);
+        EXPECT_EQ(SerialDate::Compose(year, 12, 31, 12).Year(), year);
+    }
+}
+
 }  // namespace
 }  // namespace chronivo

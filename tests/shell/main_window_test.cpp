@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/present_time.h"
+#include "places/map_window.h"
 #include "platform/termination_signal.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
@@ -118,6 +119,24 @@ protected:
     int clockReadings = 0;
 };
 
+TEST_F(ShellMainWindow, WorldMapOpensFromTheMenuAndIsLoadedAnewAfterClosing) {
+    std::filesystem::copy(std::filesystem::path(CHRONIVO_TABLES) / "WorldMap",
+                          world.ProgramFolder / "WorldMap");
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    window.findChild<QAction*>("mnuWorldMap")->trigger();
+    MapWindow* first = window.WorldMap();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    // The colour calculation closes the map and shows it again before the closed one is gone:
+    // the map shown is a new one, which reads the new colours.
+    window.CloseWorldMap();
+    window.OpenWorldMap();
+    EXPECT_NE(window.WorldMap(), first);
+    EXPECT_TRUE(window.WorldMap()->isVisible());
+    EXPECT_TRUE(endCodes.empty());
+}
+
 TEST_F(ShellMainWindow, StartsHiddenWithTheCityListReadAndTheTrayIconUp) {
     MainWindow window(world, Services());
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
@@ -163,8 +182,8 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
         {"mnuCalendar", "C&alendar", false},
         {"mnuSearch", "S&earch", true},
         {"mnuTimezoneInfo", "T&imezone Info", true},
-        {"mnuWorldMap", "&World Map", false},
-        {"mnuCalcMapColors", "&Calculate map colors", false},
+        {"mnuWorldMap", "&World Map", true},
+        {"mnuCalcMapColors", "&Calculate map colors", true},
         {"mnuDownload", "D&ownload Time Zone Changes", true},
         {"mnuCheckWindowsSettings", "C&heck System Time Zone", true},
         {"mnuTimeSync", "&Time Synchronization", true},

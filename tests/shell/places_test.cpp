@@ -38,6 +38,11 @@ class FakeHost : public PlacesHost {
     void ReplaceRowCity(int row) override {
         replaced.push_back({row, state.PickedCity, state.CityPreselected});
     }
+    void OpenWorldMap() override { ++mapOpenings; }
+    bool SearchIslandName(const QString& name) override {
+        state.IslandName = name.toStdString();
+        return islandOnMap;
+    }
 
     struct Replacement {
         int row;
@@ -50,6 +55,8 @@ class FakeHost : public PlacesHost {
     ShellState state;
     std::vector<bool> useAllCalls;
     std::vector<Replacement> replaced;
+    int mapOpenings = 0;
+    bool islandOnMap = false;
 };
 
 // Oslo is the own place (UTC+1 in January); the PC clock reads 13:00 there.
@@ -161,11 +168,11 @@ TEST_F(SearchWindowTest, ControlsCarryTheirNamesCaptionsAndTips) {
     };
     const Control buttons[] = {
         {"cmdSearch", "Se&arch", "Search text in cities, countries and islands", true},
-        {"chkIslands", "Islands", "Search islands only", false},
+        {"chkIslands", "Islands", "Search islands only", true},
         {"cmdInformation", "&Info", "Get details sel.city", false},
         {"cmdSelect", "&Select", "Select city", true},
         {"cmdCancel", "&Cancel", "", true},
-        {"cmdJumpMap", "", "Jump to map with sel.city centered", false},
+        {"cmdJumpMap", "", "Jump to map with sel.city centered", true},
         {"chkAccents", "", "Search á for a", true},
         {"chkUseAll", "", "Uncheck=search distinct", true},
     };
@@ -404,6 +411,53 @@ TEST_F(SearchWindowTest, RowChooserRefusesTypingAndKeepsItsText) {
     EXPECT_EQ(boxes.Shown().size(), 2u);
 }
 
+TEST_F(SearchWindowTest, IslandSearchNeedsTheMapOnceThenAsksToJump) {
+    window.Open();
+    Find<QCheckBox>(window, "chkIslands")->setChecked(true);
+    Search("Tasmania");
+    EXPECT_EQ(boxes.LastPrompt(), "You have to load the map once before island search is possible");
+    EXPECT_EQ(host.mapOpenings, 1);
+
+    // A text no place holds is looked up on the map when it has been loaded.
+    host.state.MapLoaded = true;
+    host.islandOnMap = true;
+    Find<QCheckBox>(window, "chkIslands")->setChecked(false);
+    boxes.Answer(kMsgYes);
+    Search("Tasmania");
+    EXPECT_EQ(boxes.LastPrompt(),
+              "'Tasmania' was found on the map, probably it is an island. Do you want to jump there?");
+    EXPECT_EQ(boxes.Shown().back().buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(host.state.LastAnswer, kMsgYes);
+    EXPECT_EQ(host.mapOpenings, 2);
+
+    host.islandOnMap = false;
+    Find<QCheckBox>(window, "chkIslands")->setChecked(true);
+    Search("atlantis");
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("No islands found with text 'atlantis'. "))
+        << boxes.LastPrompt().toStdString();
+    EXPECT_EQ(host.mapOpenings, 2);
+}
+
+TEST_F(SearchWindowTest, JumpToMapNeedsASelectedPlace) {
+    window.Open();
+    Find<QPushButton>(window, "cmdJumpMap")->click();
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("You must select a city before you can see it on the world map\n"));
+    EXPECT_EQ(host.mapOpenings, 0);
+    Search("ankara");
+    ASSERT_EQ(List()->count(), 1);
+    Find<QPushButton>(window, "cmdJumpMap")->click();  // the one line counts as selected
+    EXPECT_EQ(host.state.MapJumpCity, "Turkey, Ankara");
+    EXPECT_EQ(host.mapOpenings, 1);
+}
+
+TEST_F(SearchWindowTest, ACityHandedOverByTheMapIsSearchedAtActivation) {
+    host.state.MapSearchText = "Turkey, Ankara";
+    window.Open();
+    EXPECT_EQ(Find<QLineEdit>(window, "txtSearchText")->text(), "Turkey, Ankara");
+    EXPECT_EQ(List()->count(), 1);
+    EXPECT_TRUE(host.state.MapSearchText.empty());
+}
+
 TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
     enum class Ending { Select, Cancel, CloseBox, Enter, Escape };
     struct Case {
@@ -465,7 +519,7 @@ TEST_F(SelectWindowTest, EndingsOfTheChoice) {
     EXPECT_EQ(window.objectName(), "frmSelectZone");
     EXPECT_EQ(window.windowTitle(), "Select City");
     EXPECT_EQ(Find<QPushButton>(window, "cmdJumpMap")->toolTip(), "Jump to map from selected city");
-    EXPECT_FALSE(Find<QPushButton>(window, "cmdJumpMap")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(window, "cmdJumpMap")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>(window, "cmdInformation")->isEnabled());
 
     enum class Ending { Select, Cancel, CloseBox };
@@ -506,6 +560,21 @@ TEST_F(SelectWindowTest, EndingsOfTheChoice) {
         EXPECT_FALSE(window.isVisible());
     }
     EXPECT_EQ(fatalEndings, 0);
+}
+
+TEST_F(SelectWindowTest, JumpToMapTakesTheSelectedPlaceName) {
+    WaitWhileUser(
+        window, [this] { return window.ChooseCity("Select City", 0); },
+        [this] {
+            Find<QPushButton>(window, "cmdJumpMap")->click();
+            EXPECT_EQ(boxes.LastPrompt(), "You must select a city before you can see it on the world map.");
+            EXPECT_EQ(host.mapOpenings, 0);
+            ClickLine("Turkey, Ankara");
+            Find<QPushButton>(window, "cmdJumpMap")->click();
+            EXPECT_EQ(host.state.MapJumpCity, "Turkey, Ankara");
+            EXPECT_EQ(host.mapOpenings, 1);
+            Find<QPushButton>(window, "cmdCancel")->click();
+        });
 }
 
 TEST_F(SelectWindowTest, OpensOnTheRowsPlaceAndAnswersEnterAndEscape) {

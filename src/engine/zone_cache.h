@@ -1,0 +1,163 @@
+#pragma once
+
+// What the time engine compiles from the historic table: per zone line and year, the transition
+// list and rule texts that its rules give, built once by the rule walk and then only looked up.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/fatal_error.h"
+#include "base/serial_date.h"
+#include "data/historic_table.h"
+#include "engine/local_time.h"
+
+namespace chronivo {
+
+// The rule walk of one zone line for one reference year (the year of the asked instant on the
+// place's standard clock) and one year of the asked instant as given, as the walk leaves it.
+struct RuleWalkResult {
+    // With the DST amount in force after each change; rule texts are views into the table or
+    // into the composed texts below.
+    std::vector<Transition> Transitions;
+    std::string_view StartRule, EndRule;
+    SerialDate DstStart, DstEnd;
+    double Amount = 0;  // the DST amount of the last rule line taken
+
+    // Texts composed for display (a UTC rule on the place's clock), when the rule texts are.
+    std::string ComposedStart, ComposedEnd;
+    bool StartComposed = false, EndComposed = false;
+
+    // What the answer depends on beyond the tables, checked before each use:
+    // the last year that an open-ended rule line ran to, when one was met (0 when none) ...
+    int OpenEndYear = 0;
+    // ... and the month names that composed texts took.
+    std::vector<std::pair<int, std::string>> MonthNames;
+};
+
+// A rule walk as it is kept: small, with its transitions, texts and month names in its line's
+// pools, so that the entries of a line lie close together.
+struct RuleYear {
+    std::string_view StartRule, EndRule;
+    SerialDate DstStart, DstEnd;
+    double Amount = 0;
+    std::uint32_t FirstTransition = 0, TransitionCount = 0;
+    std::uint32_t FirstMonthName = 0, MonthNameCount = 0;
+    int OpenEndYear = 0;
+    int DstEndYear = 0;
+    bool Built = false;
+};
+
+// A zone line of fixed DST, which starts where the line before it ended.
+struct FixedDstLine {
+    SerialDate Start, Until;
+    std::array<Transition, 2> Transitions;
+    std::string StartRule, EndRule;
+    std::vector<std::pair<int, std::string>> MonthNames;
+};
+
+// One zone line of a place, with what the walk over a place's lines reads on every question,
+// kept together so that the walk does not visit the table.
+struct PlaceZoneLine {
+    // What the walk reads of every line, and of the line in force, within one cache line.
+    std::int64_t UntilUtc = 0, UntilWallClock = 0;  // seconds
+    std::int64_t StdSeconds = 0;
+    double StdOffset = 0, FixedDst = 0;
+    const FatalError* Error = nullptr;  // the line's values (or the next line's) cannot be read
+    int Line = 0;                       // index in the historic table
+    bool UntilMax = true;
+    bool HasRule = false;
+    bool NextHasFixedDst = false;
+    bool NextFails = false;  // Error is the next line's
+    // The rest of the line in force.
+    std::string_view StandardName, DaylightName;
+    ZoneLineValues Values;
+};
+
+// A place's offset text ("Denmark, Copenhagen (GMT+1) ®") for one offset.
+struct OffsetTextEntry {
+    double StdOffset = 0;
+    bool Marker = false;
+    char DecimalSeparator = '.';
+    std::string Text;
+};
+
+class ZoneCache {
+public:
+    struct Line {
+        // The walks whose asked year is their reference year, per year from FirstYear ...
+        int FirstYear = 0;
+        std::vector<RuleYear> Years;
+        // ... and the others (the asked instant within hours of a new year), by
+        // 3 x reference year + asked year - reference year + 1.
+        std::vector<std::pair<int, RuleYear>> OtherYears;
+        // The pools of the entries. A pool may move as it grows, which the views handed out
+        // allow: they are valid until the next question.
+        std::vector<Transition> Transitions;
+        std::vector<std::unique_ptr<const std::string>> Texts;
+        std::vector<std::pair<int, std::string>> MonthNames;
+        std::vector<std::unique_ptr<FixedDstLine>> Fixed;
+    };
+
+    // Drops everything when the tables or the start-up date have changed since it was built.
+    void Validate(int historicGeneration, int cityGeneration, SerialDate startupDate,
+                  int lineCount) {
+        if (historicGeneration != historicGeneration_ || cityGeneration != cityGeneration_ ||
+            startupDate != startupDate_)
+            Rebuild(historicGeneration, cityGeneration, startupDate, lineCount);
+    }
+
+    // The slot of a rule walk (not Built when it has not run).
+    RuleYear& Slot(int line, int referenceYear, int targetYear) {
+        Line& l = LineAt(line);
+        const auto index = static_cast<std::size_t>(referenceYear - l.FirstYear);
+        if (targetYear == referenceYear && referenceYear >= l.FirstYear && index < l.Years.size())
+            return l.Years[index];
+        return NewSlot(line, referenceYear, targetYear);
+    }
+    // Keeps a walk's result in a slot of the line.
+    void Store(int line, RuleYear& slot, RuleWalkResult&& result);
+    Line& LineAt(int line) { return lines_[static_cast<std::size_t>(line)]; }
+    std::vector<std::unique_ptr<OffsetTextEntry>>& OffsetTexts(int city);
+    // The zone lines that follow a place's header line, up to the first line that is not one.
+    const std::vector<PlaceZoneLine>& PlaceLines(const HistoricTable& table, int header);
+    // The rising thresholds of Place::PassedFromUtc or PassedFromLocal for these lines.
+    const std::vector<std::int64_t>* PassedFrom(const std::vector<PlaceZoneLine>& lines, bool local);
+
+    // What a question about a place needs first, in one place: its header line, its zone lines
+    // and the offset text it had last.
+    struct Place {
+        int Header = 0;
+        const std::vector<PlaceZoneLine>* Lines = nullptr;
+        // Per line, the instant (UTC, and local for local questions) from which the walk passes
+        // it and every line before it unevaluated; rising, so the walk can start at the first
+        // line whose instant lies after the asked one. Null when a line's values cannot be read
+        // (the walk must meet it).
+        const std::vector<std::int64_t>* PassedFromUtc = nullptr;
+        const std::vector<std::int64_t>* PassedFromLocal = nullptr;
+        // Without and with the marker of rule-made transitions.
+        std::array<const OffsetTextEntry*, 2> LastOffsetText{};
+    };
+    Place& PlaceOf(int city) {
+        if (static_cast<std::size_t>(city) >= places_.size()) places_.resize(static_cast<std::size_t>(city) + 1);
+        return places_[static_cast<std::size_t>(city)];
+    }
+
+private:
+    RuleYear& NewSlot(int line, int referenceYear, int targetYear);
+    void Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate, int lineCount);
+
+    int historicGeneration_ = -1;
+    int cityGeneration_ = -1;
+    SerialDate startupDate_;
+    std::vector<Line> lines_;
+    std::vector<std::vector<std::unique_ptr<OffsetTextEntry>>> offsetTexts_;
+    std::vector<std::unique_ptr<std::vector<PlaceZoneLine>>> placeLines_;
+    std::vector<std::unique_ptr<std::vector<std::int64_t>>> passed_;
+    std::vector<Place> places_;
+};
+
+}  // namespace chronivo

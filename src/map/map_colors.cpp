@@ -1,0 +1,163 @@
+#include "map/map_colors.h"
+
+#include <shapefil.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/fatal_error.h"
+#include "engine/present_time.h"
+#include "engine/world.h"
+#include "map/map_steps.h"
+
+namespace chronivo {
+
+namespace {
+
+constexpr std::size_t kNameCacheSize = 2000;
+
+std::string Trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+[[noreturn]] void Fail(const std::string& why, const std::filesystem::path& file) {
+    throw FatalError("CalculateMapColors", why + " " + file.string());
+}
+
+}  // namespace
+
+std::optional<CountryTableLayout> ReadCountryTableLayout(const std::filesystem::path& dbfPath) {
+    DBFHandle dbf = DBFOpen(dbfPath.string().c_str(), "rb");
+    if (!dbf) return std::nullopt;
+    std::optional<CountryTableLayout> layout;
+    char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+    bool texts = DBFGetFieldCount(dbf) == 4;
+    for (int f = 0; texts && f < 4; ++f)
+        texts = DBFGetFieldInfo(dbf, f, name, nullptr, nullptr) == FTString;
+    DBFGetFieldInfo(dbf, 2, name, nullptr, nullptr);
+    if (texts && std::string_view(name) == "TZ")
+        layout =
+            CountryTableLayout{dbf->nHeaderLength,   dbf->nRecordLength,     dbf->panFieldOffset[2],
+                               dbf->panFieldSize[2], dbf->panFieldOffset[3], dbf->panFieldSize[3]};
+    DBFClose(dbf);
+    return layout;
+}
+
+std::vector<std::string> RecolorTable(
+    std::string& table, const CountryTableLayout& layout,
+    const std::function<std::optional<std::string>(const std::string&)>& stepOf) {
+    std::vector<std::string> skipped;
+    const std::size_t header = static_cast<std::size_t>(layout.headerLength);
+    const std::size_t length = static_cast<std::size_t>(layout.recordLength);
+    for (std::size_t k = 0; header + (k + 1) * length + 1 <= table.size(); ++k) {
+        const std::size_t record = header + k * length;
+        const std::string name = Trimmed(
+            std::string_view(table).substr(record + static_cast<std::size_t>(layout.zoneOffset),
+                                           static_cast<std::size_t>(layout.zoneWidth)));
+        const std::optional<std::string> step = stepOf(name);
+        if (!step) {
+            if (!name.empty())
+                skipped.push_back("Timezone " + std::to_string(k + 1) + " '" + name +
+                                  "' was not found, skipping");
+            continue;
+        }
+        std::string field = step->substr(0, static_cast<std::size_t>(layout.tzWidth));
+        field.resize(static_cast<std::size_t>(layout.tzWidth), ' ');
+        table.replace(record + static_cast<std::size_t>(layout.tzOffset), field.size(), field);
+    }
+    return skipped;
+}
+
+MapMoment ResolveMapMoment(World& world, int city, SerialDate localTime, bool repeatedHourIsDst) {
+    LocalDateQuery q;
+    q.City = city;
+    q.Time = localTime;
+    q.FromLocal = true;
+    q.RepeatedHourIsDst = repeatedHourIsDst;
+    const LocalDate d = world.GetLocalDate(q);
+    MapMoment moment{d.UtcTime, {}};
+    const SerialDate gapEnd = d.DstStart.AddHours(d.DstAmount);
+    if (IsBefore(d.DstStart.AddSeconds(-1), localTime) && IsBefore(localTime, gapEnd)) {
+        const std::string place(world.Cities.Name(city));
+        const auto show = [&](SerialDate t) {
+            return world.Formats.DisplayTime(t, d.StdOffset, 0, 1, place);
+        };
+        moment.gapMessage =
+            "You specified an invalid time, because of DST advancing the time between " +
+            show(d.DstStart) + " and " + show(gapEnd.AddSeconds(-1)) +
+            " is not valid for this city";
+    }
+    return moment;
+}
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Fail("File not found or not readable:", file);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Writes `bytes` to a temporary file beside `file`, flushes it to the disk and renames it over
+// `file`: readers see the old table or the new one, never a mixture.
+void ReplaceWhole(const std::filesystem::path& file, const std::string& bytes) {
+    const std::filesystem::path temp = file.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) Fail("Cannot write", temp);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            std::filesystem::remove(temp);
+            Fail("Cannot write", temp);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    std::error_code ec;
+    if (synced) std::filesystem::rename(temp, file, ec);
+    if (!synced || ec) {
+        std::filesystem::remove(temp, ec);
+        Fail("Cannot replace", file);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CalculateMapColors(World& world, const std::filesystem::path& dbfPath,
+                                            SerialDate utc) {
+    const std::optional<CountryTableLayout> layout = ReadCountryTableLayout(dbfPath);
+    if (!layout) Fail("Not a country table of the map:", dbfPath);
+    std::string table = ReadWhole(dbfPath);
+
+    // Each place's offset is computed once per calculation.
+    std::unordered_map<std::string, std::string> cache;
+    const auto stepOf = [&](const std::string& name) -> std::optional<std::string> {
+        if (const auto hit = cache.find(name); hit != cache.end()) return hit->second;
+        // A place whose zone lines the table check rejected has no offset: it is skipped too.
+        const int city = world.Cities.GetCountryBinary(name);
+        if (city == 0 || !HasTimeZoneData(world, city)) return std::nullopt;
+        if (cache.size() >= kNameCacheSize) Fail("More than 2000 places named in", dbfPath);
+        LocalDateQuery q;
+        q.City = city;
+        q.Time = utc;
+        const LocalDate d = world.GetLocalDate(q);
+        return cache.emplace(name, StepText(NearestStep(d.StdOffset + d.DstAmount))).first->second;
+    };
+    std::vector<std::string> skipped = RecolorTable(table, *layout, stepOf);
+    ReplaceWhole(dbfPath, table);
+    return skipped;
+}
+
+}  // namespace chronivo

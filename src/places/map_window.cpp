@@ -1,0 +1,423 @@
+#include "places/map_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "engine/world.h"
+#include "map/map_text.h"
+#include "places/map_view.h"
+#include "places/search_window.h"
+#include "shell/app_info.h"
+#include "shell/error_boundary.h"
+#include "shell/msg_box_over_window.h"
+
+namespace chronivo {
+
+double LeadingNumber(const QString& text) {
+    static const QRegularExpression kNumber(R"(^\s*[-+]?(\d+\.?\d*|\.\d+))");
+    const QRegularExpressionMatch m = kNumber.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
+}
+
+MapWindow::MapWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
+    setObjectName("frmMap");
+    setWindowTitle("World Map");
+    PrintDialog = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    nightTimer_.setInterval(60 * 1000);
+    connect(&nightTimer_, &QTimer::timeout, this,
+            [this] { Handle("frmMap Map1_AfterLayerDraw", [this] { UpdateNight(); }); });
+}
+
+MapWindow::~MapWindow() = default;
+
+template <typename Work>
+void MapWindow::Handle(const char* name, Work&& work) {
+    errors_.Run(name, std::forward<Work>(work));
+}
+
+bool MapWindow::LoadLayers() {
+    if (view_) return true;
+    HourglassCursor hourglass;
+    const std::filesystem::path folder = world_.ProgramFolder / "WorldMap";
+    country_ = ShapeLayer::Open(folder / "Country");
+    if (!country_ || country_->IsPointLayer()) {
+        ShowMessage("Sorry, country map was not found");
+        return false;
+    }
+    cities_ = ShapeLayer::Open(folder / "Cities");
+    if (!cities_ || !cities_->IsPointLayer()) {
+        ShowMessage("Sorry, city map was not found");
+        return false;
+    }
+    cityIndex_ = std::make_unique<PointIndex>(*cities_);
+    BuildControls();
+    host_.State().MapLoaded = true;
+    const Settings& s = world_.Config;
+    if (s.MapTop != 0 || s.MapLeft != 0)
+        move(s.MapLeft / kTwipsPerPixel, s.MapTop / kTwipsPerPixel);
+    return true;
+}
+
+void MapWindow::BuildControls() {
+    auto named = [this](auto* widget, const char* name) {
+        widget->setObjectName(name);
+        widget->setParent(this);
+        return widget;
+    };
+    view_ = new MapView(*country_, *cities_, this);
+
+    toolbar_ = named(new QToolBar, "Toolbar1");
+    const auto tool = [this](const char* key, const char* tip, bool checkable) {
+        QAction* a = toolbar_->addAction(key);
+        a->setObjectName(key);
+        a->setToolTip(tip);
+        a->setCheckable(checkable);
+        return a;
+    };
+    zoomMode_ = tool("Zoom", "Zoom (zoom in to rectangle you paint)", true);
+    panMode_ = tool("Pan", "Pan (move map around)", true);
+    QAction* zoomOut = tool("Zoom Out", "Zoom out a little further away from centre of map", false);
+    QAction* zoomIn = tool("Zoom In", "Zoom in to get a little closer to centre of map", false);
+    QAction* full = tool("Full Extent", "Resize to see whole map", false);
+    zoomMode_->setChecked(true);
+    connect(zoomMode_, &QAction::triggered, this, [this] {
+        zoomMode_->setChecked(true);
+        panMode_->setChecked(false);
+        view_->SetPressMode(MapView::PressMode::Zoom);
+    });
+    connect(panMode_, &QAction::triggered, this, [this] {
+        panMode_->setChecked(true);
+        zoomMode_->setChecked(false);
+        view_->SetPressMode(MapView::PressMode::Pan);
+    });
+    connect(zoomOut, &QAction::triggered, this,
+            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomOut(); }); });
+    connect(zoomIn, &QAction::triggered, this,
+            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomIn(); }); });
+    connect(full, &QAction::triggered, this,
+            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { FullExtent(); }); });
+
+    lblCountry_ = named(new QLabel("--"), "lblCountry");
+    lblCity_ = named(new QLabel("--"), "lblCity");
+    auto* label2 = named(new QLabel("Pop"), "Label2");
+    lblPopulation_ = named(new QLabel("--"), "lblPopulation");
+    lblLatitude_ = named(new QLabel, "lblLatitude");
+    lblLatitude_->setToolTip("Latitude of cursor position");
+    lblLongitude_ = named(new QLabel, "lblLongitude");
+    lblLongitude_->setToolTip("Longitude of cursor position");
+    for (QLabel* red : {lblLatitude_, lblLongitude_}) red->setStyleSheet("color: red");
+    lblCurTime_ = named(new QLabel("--:--"), "lblCurTime");
+    lblCurTime_->setToolTip("Current time for city");
+    lblGMToff_ = named(new QLabel("--"), "lblGMToff");
+    lblGMToff_->setToolTip("GMT offset for city");
+    lblSunrise_ = named(new QLabel("---"), "lblSunrise");
+    lblTitle_ = named(new QLabel, "lblTitle");
+    lblTitle_->setToolTip("F2: name of the region under the pointer, F11: export, F12: print");
+    lblDistance_ = named(new QLabel, "lblDistance");
+    auto* lblLat = named(new QLabel("Lat"), "lblLat");
+    txtLat_ = named(new QLineEdit, "txtLat");
+    auto* lblLon = named(new QLabel("Lon"), "lblLon");
+    txtLon_ = named(new QLineEdit, "txtLon");
+    for (QLineEdit* edit : {txtLat_, txtLon_}) edit->setMaximumWidth(70);
+    cmdGo_ = named(new QPushButton("&Go"), "cmdGo");
+    cmdGo_->setToolTip("To jump to new lat/lon");
+    chkCities_ = named(new QCheckBox("Cities"), "chkCities");
+    chkCities_->setToolTip("Unselect to not show cities as yellow dot");
+    chkNames_ = named(new QCheckBox("Names"), "chkNames");
+    chkNames_->setToolTip("Unselect to not show city names");
+    chkNight_ = named(new QCheckBox("Night"), "chkNight");
+    chkNight_->setToolTip("Shade the side of the earth where it is night");
+    chkNight_->setChecked(true);
+
+    auto* info = new QGridLayout;
+    info->addWidget(lblCountry_, 0, 0);
+    info->addWidget(lblCity_, 0, 1);
+    info->addWidget(label2, 0, 2);
+    info->addWidget(lblPopulation_, 0, 3);
+    info->addWidget(lblCurTime_, 0, 4);
+    info->addWidget(lblGMToff_, 0, 5);
+    info->addWidget(lblLatitude_, 0, 6);
+    info->addWidget(lblLongitude_, 0, 7);
+    info->addWidget(lblTitle_, 1, 0, 1, 2);
+    info->addWidget(lblSunrise_, 1, 2, 2, 2);
+    info->addWidget(lblDistance_, 2, 0, 1, 2);
+    auto* go = new QHBoxLayout;
+    go->addWidget(lblLat);
+    go->addWidget(txtLat_);
+    go->addWidget(lblLon);
+    go->addWidget(txtLon_);
+    go->addWidget(cmdGo_);
+    info->addLayout(go, 1, 4, 1, 4);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(chkCities_);
+    checks->addWidget(chkNames_);
+    checks->addWidget(chkNight_);
+    checks->addStretch(1);
+    info->addLayout(checks, 2, 4, 1, 4);
+    info->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(toolbar_);
+    layout->addWidget(view_, 1);
+    layout->addLayout(info);
+    resize(1000, 640);
+
+    connect(view_, &MapView::PointerMoved, this,
+            [this](QPoint p) { Handle("frmMap Map1_MouseMove", [this, p] { PointerMoved(p); }); });
+    connect(view_, &MapView::Pressed, this, [this](Qt::MouseButton, QPoint p) { lastPoint_ = p; });
+    connect(view_, &MapView::Clicked, this, [this](Qt::MouseButton button, QPoint p) {
+        Handle("frmMap Map1_Click", [this, button, p] { MapClicked(button, p); });
+    });
+    connect(view_, &MapView::KeyPressed, this,
+            [this](int key) { Handle("frmMap Map1_KeyDown", [this, key] { KeyDown(key); }); });
+    connect(cmdGo_, &QPushButton::clicked, this,
+            [this] { Handle("frmMap cmdGo_Click", [this] { Go(); }); });
+    connect(chkCities_, &QCheckBox::toggled, view_, &MapView::SetShowCities);
+    connect(chkNames_, &QCheckBox::toggled, view_, &MapView::SetShowNames);
+    connect(chkNight_, &QCheckBox::toggled, this,
+            [this] { Handle("frmMap chkNight_Click", [this] { UpdateNight(); }); });
+}
+
+bool MapWindow::Open() {
+    bool loaded = false;
+    Handle("frmMap Form_Load", [this, &loaded] { loaded = LoadLayers(); });
+    if (!loaded) {
+        close();
+        return false;
+    }
+    if (!isVisible()) showMaximized();
+    raise();
+    activateWindow();
+    Handle("frmMap Form_Activate", [this] { FormActivate(); });
+    return true;
+}
+
+void MapWindow::FormActivate() {
+    host_.SetToolWindowOpen(ToolWindow::Map, this);
+    chkCities_->setChecked(true);
+    chkNames_->setChecked(true);
+    jump_ = {};
+    ShellState& state = host_.State();
+    if (!state.IslandName.empty()) {
+        JumpToIsland();
+    } else if (!state.MapJumpCity.empty()) {
+        JumpToCity();
+    } else if (state.MapViewCenterX != 0 || state.MapViewCenterY != 0) {
+        const MapRect full = view_->FullExtent();
+        view_->SetExtent(full.Scaled(state.MapViewWidth / full.Width())
+                             .CenteredOn(state.MapViewCenterX, state.MapViewCenterY));
+    }
+    UpdateNight();
+    nightTimer_.start();
+    view_->setFocus();
+}
+
+void MapWindow::JumpToIsland() {
+    ShellState& state = host_.State();
+    const std::string name = QString::fromStdString(state.IslandName).trimmed().toStdString();
+    const int nameField = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
+    const int found = country_->FindFirst([&](int i) {
+        return ContainsText(country_->Value(i, nameField), name) ||
+               ContainsText(country_->Value(i, title), name);
+    });
+    if (found >= 0) {
+        const MapRect& b = country_->ShapeOf(found).bounds;
+        view_->SetExtent(b.Scaled(2.0));
+        view_->Flash(found);
+    }
+    state.IslandName.clear();
+}
+
+void MapWindow::JumpToCity() {
+    ShellState& state = host_.State();
+    const PlaceParts parts = SplitPlaceName(state.MapJumpCity);
+    const std::string country =
+        QString::fromStdString(parts.country).left(27).trimmed().toStdString();
+    const std::string city = QString::fromStdString(parts.city).left(28).trimmed().toStdString();
+    const int countryField = cities_->FieldIndex("COUNTRY"),
+              nameField = cities_->FieldIndex("NAME");
+    const int found = cities_->FindFirst([&](int i) {
+        return ContainsText(cities_->Value(i, countryField), country) &&
+               ContainsText(cities_->Value(i, nameField), city);
+    });
+    if (found < 0) return;
+    const Shape& point = cities_->ShapeOf(found);
+    const MapRect full = view_->FullExtent();
+    if (view_->Extent().Width() > full.Width() / 2) view_->SetExtent(full.Scaled(0.018));
+    view_->CenterAt(point.xs[0], point.ys[0]);
+    jump_ = {point.xs[0] * 100, point.ys[0] * 100, state.MapJumpCity};
+    state.MapViewCenterX = point.xs[0];
+    state.MapViewCenterY = point.ys[0];
+}
+
+bool MapWindow::SearchIslandName(const QString& text) {
+    bool loaded = false;
+    Handle("frmMap Form_Load", [this, &loaded] { loaded = LoadLayers(); });
+    if (!loaded) return false;
+    const std::string name = ProperCase(text.toStdString());
+    const std::string key = QString::fromStdString(name).trimmed().toStdString();
+    host_.State().IslandName = name;
+    const int nameField = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
+    return country_->FindFirst([&](int i) {
+        return ContainsText(country_->Value(i, nameField), key) ||
+               ContainsText(country_->Value(i, title), key);
+    }) >= 0;
+}
+
+void MapWindow::PointerMoved(QPoint p) {
+    const QPointF at = view_->ToMap(p);
+    lastPoint_ = p;
+    const PointInfo info = DescribePoint(world_, {*cities_, *cityIndex_}, at.x(), at.y(),
+                                         view_->Extent().Width(), jump_);
+    lblLatitude_->setText(QString::fromStdString(info.latitude));
+    lblLongitude_->setText(QString::fromStdString(info.longitude));
+    lblCountry_->setText(QString::fromStdString(info.country));
+    lblCity_->setText(QString::fromStdString(info.city));
+    lblPopulation_->setText(QString::fromStdString(info.population));
+    lblSunrise_->setText(QString::fromStdString(info.sunrise));
+    if (!info.currentTime.empty()) {
+        lblCurTime_->setText(QString::fromStdString(info.currentTime));
+        lblGMToff_->setText(QString::fromStdString(info.gmtOffset));
+        const QString color = info.relativeTime ? "color: red" : "color: black";
+        lblCurTime_->setStyleSheet(color);
+        lblGMToff_->setStyleSheet(color);
+    }
+    if (!info.distance.empty()) lblDistance_->setText(QString::fromStdString(info.distance));
+}
+
+void MapWindow::MapClicked(Qt::MouseButton button, QPoint p) {
+    lastPoint_ = p;
+    if (button != Qt::RightButton) return;
+    const QPointF at = view_->ToMap(p);
+    const int near = cityIndex_->NearestWithin(at.x(), at.y(), view_->Extent().Width() / 100);
+    if (near < 0) {
+        view_->update();
+        return;
+    }
+    const std::string name = cities_->Value(near, "NAME");
+    host_.State().MapSearchText =
+        cities_->Value(near, "COUNTRY") + (name.empty() ? "" : ", " + name);
+    host_.OpenSearch();
+    close();
+}
+
+void MapWindow::KeyDown(int key) {
+    if (key >= Qt::Key_F2 && key <= Qt::Key_F10) {
+        lblTitle_->setText("Searching ...");
+        const QPointF at = view_->ToMap(lastPoint_);
+        const int region = country_->PolygonAt(at.x(), at.y());
+        lblTitle_->setText(region >= 0 ? QString::fromStdString(country_->Value(region, "NAME"))
+                                       : "--");
+    } else if (key == Qt::Key_F11) {
+        lblTitle_->setText("Exporting the map to file ThisMap.bmp!");
+        ExportMap();
+    } else if (key == Qt::Key_F12) {
+        lblTitle_->setText("Printing the map!");
+        PrintMap();
+    }
+}
+
+void MapWindow::ExportMap() {
+    QImage image(view_->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    view_->Render(painter, image.size());
+    painter.end();
+    image.save(QString::fromStdString((world_.ProgramFolder / "ThisMap.bmp").string()), "BMP");
+}
+
+void MapWindow::PrintMap() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("CHV map");
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!PrintDialog(printer)) return;
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    // The view as it is on the screen, scaled to the page.
+    const QSize onScreen = view_->size();
+    const double factor = std::min(page.width() / double(onScreen.width()),
+                                   page.height() / double(onScreen.height()));
+    painter.scale(factor, factor);
+    view_->Render(painter, onScreen);
+}
+
+void MapWindow::FullExtent() {
+    const MapRect full = view_->FullExtent();
+    if (view_->Extent().Width() >= full.Width() - 1e-9) return;
+    view_->SetExtent(full);
+}
+
+void MapWindow::ZoomIn() {
+    view_->SetExtent(view_->Extent().Scaled(0.66));
+}
+
+void MapWindow::ZoomOut() {
+    const MapRect full = view_->FullExtent(), view = view_->Extent();
+    if (view.Width() >= full.Width() - 1e-9) return;
+    view_->SetExtent(view.Height() < full.Height() / 2 ? view.Scaled(1.5) : full);
+}
+
+void MapWindow::Go() {
+    if (txtLat_->text().isEmpty()) {
+        ShowMessage("Latitude was not filled out, please verify");
+        return;
+    }
+    const float latitude = static_cast<float>(LeadingNumber(txtLat_->text()));
+    const float longitude = static_cast<float>(LeadingNumber(txtLon_->text()));
+    view_->SetExtent(view_->FullExtent().Scaled(0.038).CenteredOn(longitude, latitude));
+}
+
+void MapWindow::UpdateNight() {
+    if (!view_) return;
+    if (!chkNight_->isChecked()) {
+        view_->SetNight(std::nullopt);
+        return;
+    }
+    bool relative = false;
+    view_->SetNight(MapReferenceUtc(world_, relative));
+}
+
+void MapWindow::closeEvent(QCloseEvent* event) {
+    Handle("frmMap Form_Unload", [this] {
+        closed_ = true;
+        nightTimer_.stop();
+        Settings& s = world_.Config;
+        s.MapTop = y() * kTwipsPerPixel;
+        s.MapLeft = x() * kTwipsPerPixel;
+        ShellState& state = host_.State();
+        state.MapJumpCity.clear();
+        if (view_) {
+            const MapRect view = view_->Extent();
+            state.MapViewWidth = view.Width();
+            state.MapViewCenterX = view.CenterX();
+            state.MapViewCenterY = view.CenterY();
+        }
+        host_.SetToolWindowOpen(ToolWindow::Map, nullptr);
+    });
+    event->accept();
+}
+
+void MapWindow::ShowMessage(const QString& text) {
+    QString title;
+    MsgBoxOverWindow(boxes_, text, MsgButtons::Ok, MsgIcon::None, title, this);
+}
+
+}  // namespace chronivo

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "map/map_point_info.h"
+#include "map/shape_layer.h"
+#include "places/places_host.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QToolBar;
+
+namespace chronivo {
+
+struct World;
+class MessageBoxes;
+class ErrorBoundary;
+class MapView;
+
+// frmMap, "World Map": the regions coloured by the offset in force, city dots and names, and
+// under the mouse the nearest city's time, offset, sun times and distance from the city the map
+// was opened for. Loaded on first use; closing it keeps the view for the next opening.
+class MapWindow : public QWidget {
+    Q_OBJECT
+  public:
+    MapWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+              QWidget* parent = nullptr);
+    ~MapWindow() override;
+
+    // Loads the layers when needed, shows the window and runs its activation (island, jump city
+    // or saved view). False when a layer is missing: the user was told and the window closed.
+    bool Open();
+    // Looks `name` up in the regions' NAME and TITLE; remembers it for the next activation.
+    // Loads the layers when needed.
+    bool SearchIslandName(const QString& name);
+
+    MapView* View() const { return view_; }
+    // The window was closed: it is on its way out and is not shown again.
+    bool Closed() const { return closed_; }
+    // The print dialog; tests replace it. Returns whether to print.
+    std::function<bool(QPrinter&)> PrintDialog;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    bool LoadLayers();
+    void BuildControls();
+    template <typename Work>
+    void Handle(const char* name, Work&& work);
+    void FormActivate();
+    void JumpToIsland();
+    void JumpToCity();
+    void PointerMoved(QPoint p);
+    void MapClicked(Qt::MouseButton button, QPoint p);
+    void KeyDown(int key);
+    void FullExtent();
+    void ZoomIn();
+    void ZoomOut();
+    void Go();
+    void UpdateNight();
+    void ExportMap();
+    void PrintMap();
+    void ShowMessage(const QString& text);
+
+    World& world_;
+    PlacesHost& host_;
+    MessageBoxes& boxes_;
+    ErrorBoundary& errors_;
+
+    std::optional<ShapeLayer> country_;
+    std::optional<ShapeLayer> cities_;
+    std::unique_ptr<PointIndex> cityIndex_;
+    JumpReference jump_;
+    QPoint lastPoint_;
+    QTimer nightTimer_;
+    bool closed_ = false;
+
+    MapView* view_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QAction* zoomMode_ = nullptr;
+    QAction* panMode_ = nullptr;
+    QLabel* lblCountry_ = nullptr;
+    QLabel* lblCity_ = nullptr;
+    QLabel* lblPopulation_ = nullptr;
+    QLabel* lblLatitude_ = nullptr;
+    QLabel* lblLongitude_ = nullptr;
+    QLabel* lblCurTime_ = nullptr;
+    QLabel* lblGMToff_ = nullptr;
+    QLabel* lblSunrise_ = nullptr;
+    QLabel* lblTitle_ = nullptr;
+    QLabel* lblDistance_ = nullptr;
+    QLineEdit* txtLat_ = nullptr;
+    QLineEdit* txtLon_ = nullptr;
+    QPushButton* cmdGo_ = nullptr;
+    QCheckBox* chkCities_ = nullptr;
+    QCheckBox* chkNames_ = nullptr;
+    QCheckBox* chkNight_ = nullptr;
+};
+
+// The leading number of a text, as the Go button reads latitude and longitude: 0 when the
+// text does not begin with one.
+double LeadingNumber(const QString& text);
+
+}  // namespace chronivo

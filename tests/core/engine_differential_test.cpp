@@ -1,0 +1,204 @@
+// The compiled engine against the engine it replaced (reference_local_time.cpp), which reads the
+// historic table's text for every question: on the shipped tables and the hand-made ones, from
+// UTC and from local time between 1800 and 2100, at random and at every transition and the
+// seconds around it, and across changes of the settings that the answers depend on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "base/fatal_error.h"
+#include "engine/world.h"
+#include "reference_local_time.h"
+
+namespace chronivo {
+namespace {
+
+const SerialDate kNow = SerialDate::Compose(2026, 12, 13, 12, 0, 0);
+const SerialDate kFirst = SerialDate::Compose(1800, 1, 1);
+const SerialDate kLast = SerialDate::Compose(2101, 1, 1);
+
+std::string Describe(const LocalDateQuery& q) {
+    return "place " + std::to_string(q.City) + (q.FromLocal ? " local " : " utc ") +
+           q.Time.ToIsoText() + (q.RepeatedHourIsDst ? " repeated-is-dst" : "");
+}
+
+// The first field in which the two answers differ; empty when they agree.
+std::string Difference(const LocalDate& d, const ReferenceAnswer& r) {
+    std::ostringstream o;
+    const auto field = [&](const char* name, const auto& a, const auto& b) {
+        if (o.tellp() == 0 && !(a == b)) o << name << " differs";
+    };
+    field("LocalTime", d.LocalTime, r.LocalTime);
+    field("UtcTime", d.UtcTime, r.UtcTime);
+    field("StdOffset", d.StdOffset, r.StdOffset);
+    field("DstAmount", d.DstAmount, r.DstAmount);
+    field("HoursFromOwnPlace", d.HoursFromOwnPlace, r.HoursFromOwnPlace);
+    field("StartRule", d.StartRule, std::string_view(r.StartRule));
+    field("EndRule", d.EndRule, std::string_view(r.EndRule));
+    field("DstStart", d.DstStart, r.DstStart);
+    field("DstEnd", d.DstEnd, r.DstEnd);
+    field("ZoneLongName", d.ZoneLongName, std::string_view(r.ZoneLongName));
+    field("OffsetText", d.OffsetText, std::string_view(r.OffsetText));
+    field("transition count", d.Transitions.size(), r.Transitions.size());
+    for (std::size_t k = 0; o.tellp() == 0 && k < d.Transitions.size(); ++k) {
+        field("transition time", d.Transitions[k].Time, r.Transitions[k].Time);
+        field("transition DST", d.Transitions[k].Dst, r.Transitions[k].Dst);
+        field("transition rule", d.Transitions[k].Rule, std::string_view(r.Transitions[k].Rule));
+    }
+    return o.str();
+}
+
+// Asks both engines the same questions and keeps the first disagreements.
+class Comparison {
+public:
+    explicit Comparison(World& world) : world_(world), reference_(world) {}
+
+    void Ask(const LocalDateQuery& q) {
+        ++asked_;
+        std::string compiledError, referenceError;
+        LocalDate compiled;
+        ReferenceAnswer reference;
+        try {
+            compiled = world_.GetLocalDate(q);
+        } catch (const FatalError& e) {
+            compiledError = e.what();
+        }
+        try {
+            reference = reference_.GetLocalDate(q);
+        } catch (const FatalError& e) {
+            referenceError = e.what();
+        }
+        std::string difference;
+        if (compiledError != referenceError)
+            difference = "errors differ: \"" + compiledError + "\" / \"" + referenceError + "\"";
+        else if (compiledError.empty())
+            difference = Difference(compiled, reference);
+        if (!difference.empty() && differences_.size() < 10)
+            differences_.push_back(Describe(q) + ": " + difference);
+        mismatches_ += !difference.empty();
+    }
+
+    ReferenceAnswer Reference(const LocalDateQuery& q) { return reference_.GetLocalDate(q); }
+
+    void ExpectAgreement(const std::string& what) const {
+        EXPECT_EQ(mismatches_, 0u) << what << ": " << mismatches_ << " of " << asked_
+                                   << " answers differ; first: "
+                                   << (differences_.empty() ? "" : differences_.front());
+        for (const auto& d : differences_) ADD_FAILURE() << d;
+        std::cout << "[ compared ] " << what << ": " << asked_ << " answers\n";
+    }
+
+private:
+    World& world_;
+    ReferenceEngine reference_;
+    std::size_t asked_ = 0;
+    std::size_t mismatches_ = 0;
+    std::vector<std::string> differences_;
+};
+
+void Load(World& world, const std::filesystem::path& folder) {
+    world.ProgramFolder = folder;
+    world.StartupDate = kNow;
+    world.Now = [] { return kNow; };
+    const auto errors = world.LoadTables(World::HistoricErrorLog::Skip);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+}
+
+std::vector<int> PlacesWithData(const World& world, bool withAliases) {
+    std::vector<int> out;
+    for (int i = 1; i <= world.Cities.CityCount(); ++i)
+        if ((withAliases || !world.Cities.CityIsAlias(i)) && world.Cities.CityZoneLink(i) > 0)
+            out.push_back(i);
+    return out;
+}
+
+// Every transition of a place's zone lines from 1800 to 2100, as the reference lists them
+// around the middle and the turn of each year.
+std::set<SerialDate> TransitionsOf(Comparison& comparison, int city) {
+    std::set<SerialDate> out;
+    for (int year = 1800; year <= 2100; ++year) {
+        for (const SerialDate t : {SerialDate::Compose(year, 1, 1), SerialDate::Compose(year, 7, 1)}) {
+            for (const auto& transition : comparison.Reference({city, t, false, false, false}).Transitions)
+                if (kFirst <= transition.Time && transition.Time < kLast) out.insert(transition.Time);
+        }
+    }
+    return out;
+}
+
+// Each transition and the seconds around it, from UTC and as local times before and after it.
+void AskAroundTransitions(Comparison& comparison, World& world, const std::vector<int>& places) {
+    for (const int city : places) {
+        for (const SerialDate t : TransitionsOf(comparison, city)) {
+            for (const std::int64_t s : {-1, 0, 1}) {
+                const SerialDate utc = t.AddSeconds(s);
+                comparison.Ask({city, utc, false, false, false});
+                const LocalDate before = world.GetLocalDate({city, t.AddSeconds(-1), false, false, false});
+                const LocalDate after = world.GetLocalDate({city, t, false, false, false});
+                for (const SerialDate local : {before.LocalTime.AddSeconds(1 + s), after.LocalTime.AddSeconds(s)})
+                    for (const bool repeated : {false, true}) comparison.Ask({city, local, true, false, repeated});
+            }
+        }
+    }
+}
+
+void AskAtRandom(Comparison& comparison, const std::vector<int>& places, int count, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<std::int64_t> instant(kFirst.Seconds(), kLast.Seconds() - 1);
+    std::uniform_int_distribution<std::size_t> place(0, places.size() - 1);
+    for (int n = 0; n < count; ++n) {
+        const SerialDate t = SerialDate::FromSeconds(instant(random));
+        const int city = places[place(random)];
+        comparison.Ask({city, t, false, false, false});
+        comparison.Ask({city, t, true, false, (random() & 1) != 0});
+    }
+}
+
+// The settings that answers depend on, changed between questions on the same world.
+void AskAcrossSettingChanges(Comparison& comparison, World& world, const std::vector<int>& places) {
+    const auto askAll = [&](unsigned seed) { AskAtRandom(comparison, places, 3000, seed); };
+    askAll(1);
+    world.Config.HistToYear = "2008";
+    askAll(2);
+    world.Config.HistToYear = "2040";
+    askAll(3);
+    world.Now = [] { return SerialDate::Compose(2045, 6, 1); };
+    askAll(4);
+    world.Names.ShortMonthNames[3] = "M\u00e4r";
+    world.Names.ShortMonthNames[10] = "Okt";
+    askAll(5);
+    world.DecimalSeparator = ',';
+    askAll(6);
+    world.StartupDate = SerialDate::Compose(2027, 2, 3, 4, 5, 6);
+    askAll(7);
+}
+
+TEST(EngineDifferential, HandMadeTables) {
+    for (const char* name : {"engine", "places", "shell"}) {
+        World world;
+        Load(world, std::filesystem::path(CHRONIVO_FIXTURES) / name);
+        Comparison comparison(world);
+        const std::vector<int> places = PlacesWithData(world, true);
+        AskAroundTransitions(comparison, world, places);
+        AskAtRandom(comparison, places, 20000, 9);
+        AskAcrossSettingChanges(comparison, world, places);
+        comparison.ExpectAgreement(name);
+    }
+}
+
+TEST(EngineDifferential, ShippedTables) {
+    World world;
+    Load(world, CHRONIVO_TABLES);
+    Comparison comparison(world);
+    const std::vector<int> distinct = PlacesWithData(world, false);
+    AskAroundTransitions(comparison, world, distinct);
+    AskAtRandom(comparison, PlacesWithData(world, true), 500000, 2026);
+    AskAcrossSettingChanges(comparison, world, distinct);
+    comparison.ExpectAgreement("shipped tables");
+}
+
+}  // namespace
+}  // namespace chronivo

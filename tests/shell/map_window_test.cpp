@@ -1,0 +1,314 @@
+// The world map and map colour windows on the offscreen platform, over the shipped map and
+// tables (the map folder copied, since the colour calculation writes it).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "base/text_file.h"
+#include "engine/world.h"
+#include "map/shape_layer.h"
+#include "places/map_color_window.h"
+#include "places/map_view.h"
+#include "places/map_window.h"
+#include "shell/error_boundary.h"
+#include "shell/message_boxes.h"
+
+namespace chronivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window as the map windows see it: it records what they ask of it.
+class MapHost : public PlacesHost {
+  public:
+    QWidget* MainWindowWidget() override { return &main; }
+    ShellState& State() override { return state; }
+    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
+        state.Open.SetOpen(which, window != nullptr);
+    }
+    void SetUseAllCities(bool) override {}
+    void ReplaceRowCity(int) override {}
+    void OpenWorldMap() override { ++mapOpenings; }
+    void CloseWorldMap() override { ++mapClosings; }
+    void OpenSearch() override { ++searchOpenings; }
+
+    QWidget main;
+    ShellState state;
+    int mapOpenings = 0;
+    int mapClosings = 0;
+    int searchOpenings = 0;
+};
+
+const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
+
+class MapWindows : public ::testing::Test {
+  protected:
+    MapWindows() : errors(host.state, boxes, [this](int) { ++fatalEndings; }) {
+        folder = fs::temp_directory_path() / ("chronivo_mapwin_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy(fs::path(CHRONIVO_TABLES) / "WorldMap", folder / "WorldMap");
+        world.ProgramFolder = folder;
+        world.StartupDate = kNow;
+        world.Now = [] { return kNow; };
+        world.Cities.ReadCountryList(fs::path(CHRONIVO_TABLES) / "city.txt");
+        world.Historic.ReadHistoric(*ReadTextLines(fs::path(CHRONIVO_TABLES) / "Historic.txt"),
+                                    world.Cities, kNow);
+        world.Formats.ParseTimeFormat(world.Config.TimeFormat, 1);
+        world.Config.MapDate = kNow;
+        world.Entries[kOwnEntry].EntryCityName = "Denmark, Copenhagen";
+        world.Entries[kOwnEntry].EntryCity = world.Cities.GetCountryBinary("Denmark, Copenhagen");
+        host.main.setGeometry(300, 200, 472, 468);
+    }
+    ~MapWindows() override { fs::remove_all(folder); }
+
+    template <typename T>
+    static T* Find(QWidget& window, const char* name) {
+        T* widget = window.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static QString Text(QWidget& window, const char* label) {
+        return Find<QLabel>(window, label)->text();
+    }
+
+    static void Trigger(QWidget& window, const char* action) {
+        Find<QAction>(window, action)->trigger();
+    }
+
+    static void Mouse(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button) {
+        QMouseEvent event(
+            type, at, target->mapToGlobal(at), button,
+            type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button,
+            Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    fs::path folder;
+    World world;
+    MapHost host;
+    ScriptedMessageBoxes boxes;
+    int fatalEndings = 0;
+    ErrorBoundary errors;
+};
+
+TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
+    MapWindow window(world, host, boxes, errors);
+    host.state.MapJumpCity = "Denmark, Copenhagen";
+    ASSERT_TRUE(window.Open());
+    MapView* view = window.View();
+    const MapRect full = view->FullExtent();
+    EXPECT_NEAR(view->Extent().Width(), full.Width() * 0.018, full.Width() * 0.003);
+    EXPECT_NEAR(view->Extent().CenterX(), 12.57, 0.05);
+    EXPECT_NEAR(view->Extent().CenterY(), 55.68, 0.05);
+    EXPECT_TRUE(host.state.MapLoaded);
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Map));
+
+    // The pointer on the city itself.
+    Mouse(view, QEvent::MouseMove, view->ToWidget(12.5833, 55.6761), Qt::NoButton);
+    EXPECT_EQ(Text(window, "lblCountry"), "Denmark");
+    // The PC clock is the own place's time: it is Copenhagen, so the time shown is the clock's.
+    EXPECT_EQ(Text(window, "lblCurTime"), "13:00");
+    EXPECT_EQ(Text(window, "lblGMToff"), "GMT+1");
+    EXPECT_TRUE(Text(window, "lblSunrise").startsWith("Sunrise : 8:"));
+    EXPECT_TRUE(Text(window, "lblDistance").startsWith("Distance from Copenhagen: "))
+        << Text(window, "lblDistance").toStdString();
+    EXPECT_TRUE(Text(window, "lblLatitude").startsWith("Lat 55.6"));
+
+    // Opened again while zoomed in below half the map, the zoom stays.
+    Trigger(window, "Zoom In");
+    const double zoomed = view->Extent().Width();
+    ASSERT_TRUE(window.Open());
+    EXPECT_NEAR(view->Extent().Width(), zoomed, 1e-9);
+
+    // Closing keeps the view for the next opening and forgets the jump city.
+    window.close();
+    EXPECT_TRUE(host.state.MapJumpCity.empty());
+    EXPECT_NEAR(host.state.MapViewWidth, zoomed, 1e-9);
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Map));
+}
+
+TEST_F(MapWindows, ToolbarZoomsAndFullExtent) {
+    MapWindow window(world, host, boxes, errors);
+    ASSERT_TRUE(window.Open());
+    MapView* view = window.View();
+    const MapRect start = view->Extent();
+    // On the full map Zoom Out and Full Extent change nothing.
+    Trigger(window, "Zoom Out");
+    Trigger(window, "Full Extent");
+    EXPECT_DOUBLE_EQ(view->Extent().Width(), start.Width());
+    for (int i = 0; i < 3; ++i) Trigger(window, "Zoom In");
+    EXPECT_NEAR(view->Extent().Width(), start.Width() * 0.66 * 0.66 * 0.66, 1e-6);
+    EXPECT_NEAR(view->Extent().CenterX(), start.CenterX(), 1e-6);
+    // Less than half as high as the map: out by 1.5.
+    Trigger(window, "Zoom Out");
+    EXPECT_NEAR(view->Extent().Width(), start.Width() * 0.66 * 0.66 * 0.66 * 1.5, 1e-6);
+    Trigger(window, "Full Extent");
+    EXPECT_NEAR(view->Extent().Width(), start.Width(), 1e-6);
+    // More than half as high as the map (here 60%): out to the whole map at once.
+    view->SetExtent(view->FullExtent().Scaled(0.6));
+    Trigger(window, "Zoom Out");
+    EXPECT_NEAR(view->Extent().Width(), start.Width(), 1e-6);
+}
+
+TEST_F(MapWindows, GoNeedsALatitudeAndTakesLongitudeZeroWhenEmpty) {
+    MapWindow window(world, host, boxes, errors);
+    ASSERT_TRUE(window.Open());
+    MapView* view = window.View();
+    const double fullWidth = view->Extent().Width();
+    Find<QLineEdit>(window, "txtLon")->setText("20");
+    Find<QPushButton>(window, "cmdGo")->click();
+    EXPECT_EQ(boxes.LastPrompt(), "Latitude was not filled out, please verify");
+    EXPECT_DOUBLE_EQ(view->Extent().Width(), fullWidth);
+
+    Find<QLineEdit>(window, "txtLat")->setText("48.5N");  // the leading number counts
+    Find<QLineEdit>(window, "txtLon")->clear();
+    Find<QPushButton>(window, "cmdGo")->click();
+    EXPECT_NEAR(view->Extent().CenterX(), 0, 1e-6);
+    EXPECT_NEAR(view->Extent().CenterY(), 48.5, 1e-5);
+    EXPECT_LT(view->Extent().Width(), fullWidth * 0.05);
+}
+
+TEST_F(MapWindows, RightClickHandsACityToTheSearchOrOnlyRedraws) {
+    MapWindow window(world, host, boxes, errors);
+    host.state.MapJumpCity = "Denmark, Copenhagen";
+    ASSERT_TRUE(window.Open());
+    MapView* view = window.View();
+    // In the sea, away from every city: nothing but a redraw.
+    const QPointF sea = view->ToWidget(11.5, 57.3);  // the Kattegat
+    Mouse(view, QEvent::MouseButtonPress, sea, Qt::RightButton);
+    Mouse(view, QEvent::MouseButtonRelease, sea, Qt::RightButton);
+    EXPECT_TRUE(host.state.MapSearchText.empty());
+    EXPECT_EQ(host.searchOpenings, 0);
+    EXPECT_TRUE(window.isVisible());
+    // On the city: its name goes to the search window and the map closes.
+    const QPointF city = view->ToWidget(12.5833, 55.6761);
+    Mouse(view, QEvent::MouseButtonPress, city, Qt::RightButton);
+    Mouse(view, QEvent::MouseButtonRelease, city, Qt::RightButton);
+    EXPECT_TRUE(host.state.MapSearchText == "Denmark, Copenhagen" ||
+                host.state.MapSearchText == "Denmark, København")
+        << host.state.MapSearchText;
+    EXPECT_EQ(host.searchOpenings, 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MapWindows, FunctionKeyNamesTheRegionUnderThePointer) {
+    MapWindow window(world, host, boxes, errors);
+    ASSERT_TRUE(window.Open());
+    MapView* view = window.View();
+    Mouse(view, QEvent::MouseMove, view->ToWidget(78.9, 22.5), Qt::NoButton);  // India
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(view, &f2);
+    EXPECT_EQ(Text(window, "lblTitle"), "India");
+    Mouse(view, QEvent::MouseMove, view->ToWidget(-30, -40), Qt::NoButton);  // South Atlantic
+    QApplication::sendEvent(view, &f2);
+    EXPECT_EQ(Text(window, "lblTitle"), "--");
+}
+
+TEST_F(MapWindows, F11ExportsThePictureAndF12PrintsThroughTheDialog) {
+    MapWindow window(world, host, boxes, errors);
+    ASSERT_TRUE(window.Open());
+    MapView* view = window.View();
+    QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    QApplication::sendEvent(view, &f11);
+    EXPECT_EQ(Text(window, "lblTitle"), "Exporting the map to file ThisMap.bmp!");
+    const QImage picture(QString::fromStdString((folder / "ThisMap.bmp").string()));
+    EXPECT_EQ(picture.size(), view->size());
+
+    const fs::path pdf = folder / "printed.pdf";
+    bool asked = false;
+    window.PrintDialog = [&](QPrinter& printer) {
+        asked = true;
+        EXPECT_EQ(printer.docName(), "CHV map");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        return true;
+    };
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QApplication::sendEvent(view, &f12);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Text(window, "lblTitle"), "Printing the map!");
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+}
+
+TEST_F(MapWindows, AMissingLayerIsReportedAndTheWindowCloses) {
+    fs::remove(folder / "WorldMap" / "Cities.shp");
+    MapWindow window(world, host, boxes, errors);
+    EXPECT_FALSE(window.Open());
+    EXPECT_EQ(boxes.LastPrompt(), "Sorry, city map was not found");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MapWindows, IslandSearchFindsRegionsByNameOrTitleAndZoomsThere) {
+    MapWindow window(world, host, boxes, errors);
+    EXPECT_TRUE(window.SearchIslandName("tasmania"));
+    EXPECT_EQ(host.state.IslandName, "Tasmania");
+    EXPECT_FALSE(window.SearchIslandName("Atlantis"));
+    window.SearchIslandName("tasmania");
+    ASSERT_TRUE(window.Open());
+    const MapRect view = window.View()->Extent();
+    EXPECT_TRUE(view.Contains(146.5, -42));
+    EXPECT_LT(view.Width(), 30);
+    EXPECT_TRUE(host.state.IslandName.empty());
+}
+
+TEST_F(MapWindows, MapColorsRefuseBadFieldsAndSkippedTimesThenColourAndShowTheMap) {
+    MapColorWindow window(world, host, boxes, errors);
+    window.Open();
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::MapColor));
+    // No colouring yet: the fields show now, the place is the own place.
+    EXPECT_EQ(Find<QLineEdit>(window, "txtHour")->text(), "13");
+    EXPECT_EQ(Find<QLineEdit>(window, "txtFixedCity")->text(), "Denmark, Copenhagen");
+    EXPECT_EQ(Find<QComboBox>(window, "cmbMonth")->currentText(), "January");
+
+    Find<QLineEdit>(window, "txtMinute")->setText("6O");
+    Find<QPushButton>(window, "cmdCalculateMapColors")->click();
+    EXPECT_EQ(boxes.LastPrompt(), "Minute(s) must be numerical");
+
+    // 2:30 on the last Sunday of March does not exist in Copenhagen.
+    Find<QLineEdit>(window, "txtHour")->setText("2");
+    Find<QLineEdit>(window, "txtMinute")->setText("30");
+    Find<QLineEdit>(window, "txtSec")->setText("0");
+    Find<QLineEdit>(window, "txtDay")->setText("31");
+    Find<QComboBox>(window, "cmbMonth")->setCurrentIndex(2);
+    Find<QLineEdit>(window, "txtYear")->setText("2024");
+    EXPECT_EQ(Find<QLabel>(window, "lblResultDate1")->text(), "2.30.00 on Sunday 31. March 2024");
+    Find<QPushButton>(window, "cmdCalculateMapColors")->click();
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("You specified an invalid time"))
+        << boxes.LastPrompt().toStdString();
+    EXPECT_EQ(host.mapOpenings, 0);
+
+    Find<QLineEdit>(window, "txtHour")->setText("14");
+    Find<QComboBox>(window, "cmbMonth")->setCurrentIndex(6);  // 31 July
+    Find<QRadioButton>(window, "optOutput_2")->setChecked(true);
+    Find<QPushButton>(window, "cmdCalculateMapColors")->click();
+    EXPECT_EQ(host.mapClosings, 1);
+    EXPECT_EQ(host.mapOpenings, 1);
+    EXPECT_EQ(world.Config.ShowMapTime, "Relative");
+    EXPECT_EQ(world.Config.MapTimezone, "Denmark, Copenhagen");
+    EXPECT_EQ(world.Config.MapDate.ToIsoText(), "2024-07-31 14:30:00");
+    EXPECT_FALSE(window.isVisible());
+    const auto layer = ShapeLayer::Open(folder / "WorldMap" / "Country");
+    ASSERT_TRUE(layer);
+    const int india = layer->FindFirst([&](int i) { return layer->Value(i, "NAME") == "India"; });
+    EXPECT_EQ(layer->Value(india, "TZ"), "+5.5");
+    const int nsw =
+        layer->FindFirst([&](int i) { return layer->Value(i, "NAME") == "New South Wales"; });
+    EXPECT_EQ(layer->Value(nsw, "TZ"), "+10");  // winter there
+}
+
+}  // namespace
+}  // namespace chronivo
