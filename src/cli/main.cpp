@@ -16,6 +16,7 @@
 #include "base/fatal_error.h"
 #include "base/text_file.h"
 #include "cli/calendar_command.h"
+#include "cli/check_system_command.h"
 #include "cli/map_commands.h"
 #include "cli/report_command.h"
 #include "cli/update_commands.h"
@@ -34,7 +35,8 @@ constexpr const char* kUsage =
 
 void PrintUsage() {
     std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
-              << chronivo::cli::kCalendarUsage;
+              << chronivo::cli::kCalendarUsage
+              << chronivo::cli::kCheckSystemUsage;
 }
 
 SerialDate PcClockNow() {
@@ -176,6 +178,8 @@ int Run(const std::vector<std::string>& args) {
         return cli::RunUpdate(world.ProgramFolder, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "calendar")
         return cli::RunCalendar(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "check-system")
+        return cli::RunCheckSystem(world.ProgramFolder, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "table-changes")
         return cli::RunTableChanges({rest.begin() + 1, rest.end()});

@@ -31,6 +31,9 @@ public:
     virtual std::optional<int> OffsetSeconds(SerialDate /*utc*/) const { return std::nullopt; }
     // The standard offset and DST changes of a year; empty when unknown.
     virtual std::optional<SystemZoneYear> Year(int /*year*/) const { return std::nullopt; }
+    // The zone's long standard or daylight name ("Central European Standard Time"); empty when
+    // the system gives none.
+    virtual std::string Name(bool /*daylight*/) const { return {}; }
 };
 
 }  // namespace chronivo

@@ -53,6 +53,16 @@ std::optional<SystemZoneYear> QtSystemZone::Year(int year) const {
     return result;
 }
 
+std::string QtSystemZone::Name(bool daylight) const {
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid()) return {};
+    return zone
+        .displayName(daylight ? QTimeZone::DaylightTime : QTimeZone::StandardTime,
+                     QTimeZone::LongName)
+        .trimmed()
+        .toStdString();
+}
+
 SerialDate PcClockNow() { return FromQt(QDateTime::currentDateTime()); }
 
 SerialDate UtcClockNow() { return FromQt(QDateTime::currentDateTimeUtc()); }

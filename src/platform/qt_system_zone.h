@@ -11,6 +11,7 @@ public:
     std::string Id() const override;
     std::optional<int> OffsetSeconds(SerialDate utc) const override;
     std::optional<SystemZoneYear> Year(int year) const override;
+    std::string Name(bool daylight) const override;
 };
 
 // The PC clock: local wall-clock time now.

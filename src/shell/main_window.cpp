@@ -17,11 +17,13 @@
 
 #include "base/offset_text.h"
 #include "engine/present_time.h"
+#include "engine/system_check.h"
 #include "engine/time_format.h"
 #include "data/server_file.h"
 #include "net/table_updater.h"
 #include "net/windows/server_check.h"
 #include "net/windows/time_sync_window.h"
+#include "options/options_dialog.h"
 #include "places/map_color_window.h"
 #include "places/map_window.h"
 #include "tools/calendar_window.h"
@@ -69,6 +71,7 @@ ShellServices ShellServices::ForDesktop(MessageBoxes& boxes) {
     services.Quit = [] { QCoreApplication::quit(); };
     services.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     services.SystemZoneId = QTimeZone::systemTimeZoneId().toStdString();
+    services.FirstStartCheck = true;
     return services;
 }
 
@@ -133,6 +136,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
                                            std::move(calculatorServices), this);
     serverCheck_ = std::make_unique<ServerCheck>(world_, *this, *services_.Boxes, [this] { RebuildTables(); });
     serverCheck_->SetLimits(services_.DownloadLimits);
+    options_ = new OptionsDialog(world_, OptionsServicesForDialog(), this);
     BuildMenu();
     BuildControls();
     setFixedSize(TwipsRect(0, 0, 7080, state_.BestHeight).size());
@@ -164,6 +168,32 @@ bool MainWindow::Start() {
     if (!Handle("Main window Form_Load", [&] { startup.Run(); })) return false;
     clockTimer_.start(200);
     return true;
+}
+
+OptionsServices MainWindow::OptionsServicesForDialog() {
+    OptionsServices options;
+    options.Boxes = services_.Boxes;
+    options.MainWindow = this;
+    options.RowsChanged = [this] { clockRows_.SetRowsChanged(); };
+    options.Repaint = [this] { Handle("PaintMainWindow", [this] { PaintMainWindow(); }); };
+    options.Rebuild = [this] {
+        Handle("cmdSave_Click", [this] {
+            AssignEntryRows(world_);
+            SetCheckBoxesFromSettings();
+            clockRows_.SetRowsChanged();
+            FillTimeZoneForm();
+            PaintMainWindow();
+        });
+    };
+    // The own-name boxes open frmFavorite in its edit mode (tests may put another editor here).
+    options.EditEntry = [this](int city, const std::string& name)
+        -> std::optional<std::pair<int, std::string>> {
+        if (editEntry_) return editEntry_(city, name);
+        const FavoriteEdit edited = EditFavorite(FavoriteEditMode::Edit, {name, city}, options_);
+        if (!edited.Accepted) return std::nullopt;
+        return std::pair<int, std::string>{edited.City, edited.Name};
+    };
+    return options;
 }
 
 void MainWindow::SetToolWindowOpen(ToolWindow which, QWidget* window) {
@@ -238,7 +268,9 @@ void MainWindow::BuildMenu() {
             &QAction::triggered, this, [this] { MapColors()->Open(); });
     connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true), &QAction::triggered,
             this, [this] { Handle("ReadServerVersion", [this] { serverCheck_->Run(true); }); });
-    AddMenuAction(info, "mnuCheckWindowsSettings", "C&heck Windows Settings", false);
+    connect(AddMenuAction(info, "mnuCheckWindowsSettings", "C&heck System Time Zone", true),
+            &QAction::triggered, this,
+            [this] { Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); }); });
     connect(AddMenuAction(info, "mnuTimeSync", "&Time Synchronization", true), &QAction::triggered,
             this, [this] { timeSync_->Open(); });
     connect(AddMenuAction(info, "mnuHomePage", "&Home page", true), &QAction::triggered, this,
@@ -246,7 +278,8 @@ void MainWindow::BuildMenu() {
     connect(AddMenuAction(info, "mnuAbout", "&About", true), &QAction::triggered, this,
             [this] { Handle("mnuAbout_Click", [this] { ShowAbout(); }); });
 
-    AddMenuAction(nullptr, "mnuOptions", "O&ptions", false);
+    connect(AddMenuAction(nullptr, "mnuOptions", "O&ptions", true), &QAction::triggered, this,
+            [this] { Handle("mnuOptions_Click", [this] { options_->Open(); }); });
     // The help pages are not written yet.
     AddMenuAction(nullptr, "mnuHelp", "&Help", false);
     connect(AddMenuAction(nullptr, "mnuExit", "E&xit", true), &QAction::triggered, this,
@@ -675,18 +708,50 @@ void MainWindow::ReplaceRowCity(int row) {
 // ---- The clock ----
 
 void MainWindow::OnClockTimer() {
-    // The check of the system's time-zone settings runs here, before the clocks start, once that
-    // part of the program exists.
     RunClocks();
     // The automatic server check waits until the window is up, so a slow server never holds
-    // the start.
+    // the start; the first start's check of the system zone follows it.
     QTimer::singleShot(0, this, [this] {
         Handle("Clock Timer", [this] {
             if (!serverCheck_->RunAtStart()) return;
             world_.Entries[kOwnEntry].EntryTime = world_.Now();
             FillTimeZoneForm();
         });
+        if (!services_.FirstStartCheck || state_.ErrorSeen || shutdownDone_ ||
+            !world_.Config.FirstTime)
+            return;
+        Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); });
+        world_.Config.FirstTime = false;
     });
+}
+
+void MainWindow::CheckSystemSettings() {
+    const SerialDate utc = RefreshPresentTime(world_);
+    const SystemZoneCheck check = chronivo::CheckSystemSettings(world_, world_.SystemTimeZone.get(), utc);
+    QString title;
+    if (!world_.Config.FirstTime) {
+        MsgBoxOverWindow(*services_.Boxes, QString::fromStdString(JoinLines(check.Lines, "\n")),
+                         MsgButtons::Ok, MsgIcon::None, title, this);
+        return;
+    }
+    MsgBoxOverWindow(*services_.Boxes,
+                     QString::fromStdString(JoinLines(FirstRunLines(check), "\n")),
+                     MsgButtons::Ok, MsgIcon::None, title, this);
+    if (shutdownDone_) return;  // the program ended while the message was up
+    ReplaceRowCity(1);
+    // A place whose zone is not the system's would show wrong times until the user notices;
+    // the matching place takes its row.
+    const int match = check.EquivalentCity;
+    Entry& own = world_.Entries[kOwnEntry];
+    if (match == 0) return;
+    const std::string matchZone = world_.Cities.CityLine(match).substr(0, 59);
+    if (own.EntryCity > 0 && world_.Cities.CityLine(own.EntryCity).substr(0, 59) == matchZone)
+        return;
+    own.EntryCity = match;
+    own.EntryCityName = std::string(world_.Cities.Name(match));
+    own.EntryStdOffset = LocaleTextToNumber(matchZone.substr(0, 7), world_.DecimalSeparator);
+    clockRows_.SetRowsChanged();
+    FillTimeZoneForm();
 }
 
 void MainWindow::RebuildTables() {

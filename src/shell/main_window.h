@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/world.h"
 #include "net/http_fetch.h"
@@ -43,6 +45,8 @@ class FlagArchive;
 class EditorLauncher;
 class FileDialogs;
 class ReportEditor;
+class OptionsDialog;
+struct OptionsServices;
 class ServerCheck;
 class TimeSyncWindow;
 
@@ -57,6 +61,10 @@ struct ShellServices {
     // Whether the desktop has a system tray. Without one the main window is not hidden when
     // minimised, since nothing could bring it back.
     bool TrayAvailable = false;
+    // Whether the first tick of a first start runs the check of the system zone, which waits for
+    // the user to pick entry 1. Only the desktop program sets it: a window made without it
+    // starts its clocks without waiting for anyone.
+    bool FirstStartCheck = false;
     // The desktop's IANA time zone id, for a first start without settings.
     std::string SystemZoneId;
     // The reports' editor and the file dialogs; null: the desktop's own.
@@ -112,6 +120,14 @@ public:
     // frmFavorite for one name and place, centred over `over`; waits for OK, Cancel or the close
     // box, every other window staying live.
     FavoriteEdit EditFavorite(FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over);
+
+    // frmOptions, made with the main window and kept for the whole run.
+    OptionsDialog* Options() const { return options_; }
+    // Replaces frmFavorite as the editor the options dialog's own-name boxes open: the entry's
+    // place and own name in, the ones the user leaves it with out (empty on Cancel).
+    using EntryEditor =
+        std::function<std::optional<std::pair<int, std::string>>(int city, const std::string& name)>;
+    void SetEntryEditor(EntryEditor editor) { editEntry_ = std::move(editor); }
 
     // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
     ReportEditor& Reports() { return *reports_; }
@@ -199,6 +215,11 @@ private:
     }
 
     void OnClockTimer();
+    OptionsServices OptionsServicesForDialog();
+    // CheckWindowsSettings: shows how the system's time zone and entry 1 compare. At the first
+    // start it greets the user instead, lets them pick entry 1, and puts the place that matches
+    // the system's zone there when the pick does not.
+    void CheckSystemSettings();
     // Reads the city list and the historic table again as start-up does, after an update.
     void RebuildTables();
     void RefreshClocks();
@@ -250,6 +271,8 @@ private:
     FavoritesWindow* favorites_ = nullptr;        // child window, owned by Qt
     FavoriteEditWindow* favoriteEdit_ = nullptr;  // child window, owned by Qt
     MeetingPlannerWindow* meetingPlanner_ = nullptr;  // child window, owned by Qt
+    OptionsDialog* options_ = nullptr;    // child window, owned by Qt
+    EntryEditor editEntry_;
     RealtimeClock realtimeClock_;
     std::unique_ptr<ServerCheck> serverCheck_;
     // frmMap lives from its loading to its closing; frmMapColor is made at first use.

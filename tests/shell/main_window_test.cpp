@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/present_time.h"
+#include "options/options_dialog.h"
 #include "places/map_window.h"
 #include "platform/termination_signal.h"
 #include "shell/main_window.h"
@@ -186,11 +187,11 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
         {"mnuWorldMap", "&World Map", true},
         {"mnuCalcMapColors", "&Calculate map colors", true},
         {"mnuDownload", "D&ownload Time Zone Changes", true},
-        {"mnuCheckWindowsSettings", "C&heck Windows Settings", false},
+        {"mnuCheckWindowsSettings", "C&heck System Time Zone", true},
         {"mnuTimeSync", "&Time Synchronization", true},
         {"mnuHomePage", "&Home page", true},
         {"mnuAbout", "&About", true},
-        {"mnuOptions", "O&ptions", false},
+        {"mnuOptions", "O&ptions", true},
         {"mnuHelp", "&Help", false},
         {"mnuExit", "E&xit", true},
     };
@@ -748,6 +749,30 @@ TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
     }
 }
 
+TEST_F(ShellMainWindow, AnOwnNameBoxOfTheOptionsOpensTheFavoriteEditor) {
+    WriteSettings(RowSettings("1,2,3", "Local1=Norway, Bergen\n"));
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    window.Options()->Open();
+    QLineEdit* own = window.Options()->findChild<QLineEdit*>("txtOwn3");
+    ASSERT_NE(own, nullptr);
+    QTimer::singleShot(0, &window, [&] {
+        auto* edit = window.findChild<QWidget*>("frmFavorite");
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible());
+        edit->findChild<QLineEdit*>("txtName")->setText("Mum");
+        edit->findChild<QPushButton*>("cmdOK")->click();
+    });
+    const QPointF inside(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, own->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(own, &press);
+    EXPECT_EQ(world.Entries[3].EntryOwnName, "Mum");
+    EXPECT_EQ(world.Entries[3].EntryCityName, "Norway, Bergen");
+    EXPECT_EQ(own->text(), "Mum");
+    EXPECT_TRUE(endCodes.empty());
+}
+
 TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
     WriteSettings(RowSettings("1,2"));
     FakeChooser chooser;
@@ -913,6 +938,60 @@ TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
             EXPECT_EQ(world.Entries[kOwnEntry].EntryCity, oslo) << c.what;
             EXPECT_EQ(RowText(window, "lblCity", 0), "Norway, Oslo") << c.what;
         }
+    }
+}
+
+TEST_F(ShellMainWindow, SystemZoneCheckComparesEntry1AndTheFirstStartPutsTheMatchingPlaceThere) {
+    const SerialDate utc = SerialDate::Compose(2024, 1, 15, 8, 30, 0);
+    world.UtcNow = [utc] { return utc; };
+    world.Now = [utc] { return utc.AddHours(1); };
+    SystemZoneYear eu;
+    eu.StdOffset = 1;
+    eu.DstStart = SerialDate::Compose(2024, 3, 31, 2, 0, 0);
+    eu.DstEnd = SerialDate::Compose(2024, 10, 27, 3, 0, 0);
+    world.SystemTimeZone = std::make_shared<test::FixedSystemZone>("Europe/Oslo", 3600, eu);
+
+    // The menu entry: Oslo matches the system's zone.
+    WriteSettings(RowSettings("1,2"));
+    {
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start());
+        window.findChild<QAction*>("mnuCheckWindowsSettings")->trigger();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].window, &window);
+        EXPECT_TRUE(boxes.LastPrompt().startsWith("Your system time zone corresponds to:\n"));
+        EXPECT_TRUE(boxes.LastPrompt().endsWith("\nYour system time zone setting matches!"))
+            << boxes.LastPrompt().toStdString();
+    }
+
+    // The first start: the user's pick stays when its zone is the system's, else the matching
+    // place replaces it.
+    struct Case {
+        const char* pick;
+        const char* entry1;
+    };
+    for (const Case& c : {Case{"Iceland", "Norway, Oslo"}, Case{"Norway, Oslo", "Norway, Oslo"}}) {
+        SCOPED_TRACE(c.pick);
+        boxes = ScriptedMessageBoxes();
+        WriteSettings(RowSettings("1,2") + "FirstTime=1\n");
+        FakeChooser chooser;
+        ShellServices services = Services();
+        services.FirstStartCheck = true;
+        MainWindow window(world, services);
+        window.SetRowCityChooser(&chooser);
+        ASSERT_TRUE(window.Start());
+        chooser.answer = world.Cities.GetCountryBinary(c.pick);
+        ASSERT_TRUE(test::WaitUntil([&] { return !world.Config.FirstTime; }, 5000));
+        ASSERT_EQ(boxes.Shown().size(), 1u) << "no question before entry 1 changes";
+        EXPECT_EQ(boxes.LastPrompt(),
+                  "Welcome to Chronivo!\n\nYour first action should be to select your city for "
+                  "Entry 1 in the Main Window. Until you do that, all times shown in CHV will be "
+                  "wrong. The City 'Norway, Oslo' could be selected for Entry 1, because it "
+                  "matches the time zone of your system. But it is preferable to select the "
+                  "closest city to where you are.\n\nPlease select your location from the list:");
+        EXPECT_EQ(chooser.titles.size(), 1);
+        EXPECT_EQ(world.Entries[kOwnEntry].EntryCityName, c.entry1);
+        EXPECT_EQ(RowText(window, "lblCity", 0), c.entry1);
     }
 }
 

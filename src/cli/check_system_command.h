@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace chronivo::cli {
+
+// "chronivo-cli check-system [--settings FILE]": prints the message of the check of the system's
+// time zone against entry 1 (of FILE, else of the program folder's timezone.ini, else of a first
+// start's settings). Exit status 0 when they match, 2 when they don't, 1 for a settings file that
+// cannot be read or a malformed command line.
+int RunCheckSystem(const std::filesystem::path& programFolder, const std::vector<std::string>& args);
+
+extern const char* const kCheckSystemUsage;
+
+}  // namespace chronivo::cli

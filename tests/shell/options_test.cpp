@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include "options/languages_window.h"
+#include "options/options_dialog.h"
+#include "shell/message_boxes.h"
+
+namespace chronivo {
+namespace {
+
+template <typename W>
+W* Find(const QWidget& window, const char* name) {
+    W* widget = window.findChild<W*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void Press(QWidget* widget) {
+    const QPointF inside(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, widget->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+// The options dialog on a world without tables: a fixed present time at +1 in summer, a
+// 12-hour clock with "AM/PM", and scripted boxes, font and colour choosers.
+class OptionsDialogTest : public ::testing::Test {
+protected:
+    OptionsDialogTest() {
+        world.Now = [] { return SerialDate::Compose(2024, 7, 1, 16, 5, 9); };
+        Entry& own = world.Entries[kOwnEntry];
+        own.EntryCityName = "Norway, Oslo";
+        own.EntryStdOffset = 1;
+        own.EntryDstOffset = 1;
+        own.EntrySelected = true;
+        world.Config.TimeFormat = "h:mm:ss AM/PM";
+        world.Config.UTCTimeFormat = "YYYY-MM-DD hh:mm";
+        world.Config.TZTimeFormat = "hh:mm TZO";
+        world.Config.HistToYear = "1990";
+        world.Formats.UseAMPM = true;
+        for (int f = 1; f <= 3; ++f)
+            world.Formats.ParseTimeFormat(f == 1   ? world.Config.TimeFormat
+                                          : f == 2 ? world.Config.UTCTimeFormat
+                                                   : world.Config.TZTimeFormat,
+                                          f);
+    }
+
+    OptionsServices Services() {
+        OptionsServices services;
+        services.Boxes = &boxes;
+        services.RowsChanged = [this] { ++rowsChanged; };
+        services.Repaint = [this] { ++repaints; };
+        services.Rebuild = [this] { ++rebuilds; };
+        services.ChooseFont = [this](const QFont&, QWidget*) { return chosenFont; };
+        services.ChooseColour = [](const QColor&, QWidget*) { return std::optional<QColor>(); };
+        return services;
+    }
+
+    World world;
+    ScriptedMessageBoxes boxes;
+    std::optional<QFont> chosenFont;
+    int rowsChanged = 0, repaints = 0, rebuilds = 0;
+};
+
+TEST_F(OptionsDialogTest, HourButtonsRewriteTheFormatAndATypedMarkerSelectsItsButton) {
+    OptionsDialog dialog(world, Services());
+    dialog.Open();
+    auto* format = Find<QComboBox>(dialog, "cmbCurrentFormat");
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "optAMPM")->isChecked());
+    EXPECT_EQ(Find<QLabel>(dialog, "lblShowTime")->text(), "4:05:09 PM");
+    EXPECT_EQ(format->itemText(0), "h:mm:ss AM/PM") << "the setting first, then the presets";
+    EXPECT_EQ(format->itemText(1), "h.mm.ss WWW D MMM YYYY TZO (TZA)");
+
+    Find<QRadioButton>(dialog, "optampmx")->click();
+    EXPECT_EQ(format->currentText(), "h:mm:ss am/pm");
+    EXPECT_EQ(world.Formats.LastAMPMtype, "am/pm");
+    EXPECT_TRUE(world.Formats.UseAMPM);
+    EXPECT_EQ(world.Config.TimeFormat, "h:mm:ss AM/PM") << "parsed at the next change or at Save";
+
+    Find<QRadioButton>(dialog, "opt24hr")->click();
+    EXPECT_EQ(format->currentText(), "h:mm:ss");
+    EXPECT_FALSE(world.Formats.UseAMPM);
+
+    format->setEditText("hh:mm a/p WWW");
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "optAP")->isChecked());
+    EXPECT_EQ(format->currentText(), "hh:mm a/p WWW") << "the typed text stays as it is";
+    EXPECT_EQ(world.Config.TimeFormat, "hh:mm a/p WWW");
+    EXPECT_TRUE(Find<QLabel>(dialog, "lblShowTime")->text().endsWith(" Mon"))
+        << "the preview follows the typed text";
+}
+
+TEST_F(OptionsDialogTest, ElevenCheckedEntriesGiveTwoMessagesAndKeepEntriesOneToNine) {
+    OptionsDialog dialog(world, Services());
+    dialog.Open();
+    for (int k = 0; k < kEntryCount; ++k)
+        Find<QCheckBox>(dialog, QString("chkEntries_%1").arg(k).toUtf8().constData())->setChecked(true);
+    Find<QPushButton>(dialog, "cmdSave")->click();
+
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_TRUE(boxes.Shown()[0].prompt.startsWith("There were more than 9 selected entries"));
+    for (int e = 1; e <= kEntryCount; ++e) EXPECT_EQ(world.Entries[e].EntrySelected, e <= 9) << e;
+    EXPECT_EQ(world.Config.RowCount, 9);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(OptionsDialogTest, YearBoxesRefuseWhatIsNoYearAndSaveTakesOnlyValidOnes) {
+    world.Config.HistFromYear = "1850";
+    OptionsDialog dialog(world, Services());
+    dialog.Open();
+    auto* from = Find<QLineEdit>(dialog, "txtFromYear");
+    auto* to = Find<QLineEdit>(dialog, "txtToYear");
+    EXPECT_EQ(to->text(), "1990");
+
+    to->setText("");
+    to->insert("3001");  // as typed: textEdited at every character
+    EXPECT_EQ(boxes.LastPrompt(), "To Year must be between 1 and 3000");
+    EXPECT_EQ(boxes.Shown().back().window, &dialog) << "the To box's messages are over the dialog";
+    from->clear();
+    from->insert("1x");
+    EXPECT_EQ(boxes.LastPrompt(), "From Year has to be numeric");
+    EXPECT_EQ(boxes.Shown().back().window, nullptr) << "the From box's messages are plain";
+
+    from->clear();
+    Find<QPushButton>(dialog, "cmdSave")->click();
+    EXPECT_EQ(world.Config.HistToYear, "1990") << "3001 is not taken over";
+    EXPECT_EQ(world.Config.HistFromYear, "") << "an emptied box clears the year";
+}
+
+TEST_F(OptionsDialogTest, CancelUndoesTheFormatsButNotTheFont) {
+    OptionsDialog dialog(world, Services());
+    dialog.Open();
+    QFont font("DejaVu Serif");
+    font.setPointSizeF(14);
+    font.setItalic(true);
+    chosenFont = font;
+    Find<QPushButton>(dialog, "cmdTimeFont")->click();
+    EXPECT_EQ(world.Config.TimeFontName, "DejaVu Serif");
+    EXPECT_EQ(world.Config.TimeFontSize, 14);
+    EXPECT_TRUE(world.Config.TimeFontItalic);
+    EXPECT_EQ(repaints, 1) << "the main window takes the font at once";
+
+    Find<QComboBox>(dialog, "cmbGMTUTC")->setEditText("hh 'UTC'");
+    EXPECT_EQ(world.Config.UTCTimeFormat, "hh 'UTC'");
+    Find<QPushButton>(dialog, "cmdCancel")->click();
+
+    EXPECT_EQ(world.Config.UTCTimeFormat, "YYYY-MM-DD hh:mm");
+    EXPECT_EQ(world.Formats.DisplayTime(SerialDate::Compose(2024, 1, 2, 3, 4, 0), 0, 0, 2, {}),
+              "2024-01-02 03:04")
+        << "the restored format is parsed again";
+    EXPECT_EQ(world.Config.TimeFontName, "DejaVu Serif") << "the font stays";
+}
+
+TEST_F(OptionsDialogTest, OwnNameBoxesOpenTheEntryEditorEntryOneOnlyAfterYes) {
+    world.Cities.ReadCountryListFromLines({"@ Iceland ISL", "@ Norway, Oslo NOR"});
+    world.Entries[3].EntryCityName = "Norway, Oslo";
+    world.Entries[3].EntryCity = 2;
+    std::vector<int> asked;
+    OptionsServices services = Services();
+    services.EditEntry = [&](int city, const std::string&) {
+        asked.push_back(city);
+        return std::optional<std::pair<int, std::string>>({1, "Mum"});
+    };
+    OptionsDialog dialog(world, services);
+    dialog.Open();
+
+    Press(Find<QLineEdit>(dialog, "txtOwn3"));
+    EXPECT_EQ(asked, std::vector<int>{2});
+    EXPECT_EQ(world.Entries[3].EntryCityName, "Iceland");
+    EXPECT_EQ(world.Entries[3].EntryOwnName, "Mum");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "txtOwn3")->text(), "Mum");
+    EXPECT_EQ(rowsChanged, 1);
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    boxes.Answer(kMsgNo);
+    Press(Find<QLineEdit>(dialog, "txtOwn1"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(asked.size(), 1u) << "No ends the click";
+}
+
+TEST_F(OptionsDialogTest, PastedNamesReachTheTablesOnlyAtSaveAndCancelRestoresThem) {
+    OptionsDialog dialog(world, Services());
+    dialog.Open();
+    Find<QPushButton>(dialog, "cmdGetWeekLiterals")->click();
+    LanguagesWindow* languages = dialog.Languages();
+    ASSERT_TRUE(languages->isVisible());
+    auto* list = Find<QListWidget>(*languages, "lstLanguages");
+    const auto choose = [&](const QString& start) {
+        const QList<QListWidgetItem*> found = list->findItems(start, Qt::MatchStartsWith);
+        ASSERT_FALSE(found.isEmpty()) << start.toStdString();
+        list->setCurrentItem(found[0]);
+        Find<QPushButton>(*languages, "cmdPaste")->click();
+    };
+    const auto box = [&](const char* name) { return Find<QLineEdit>(dialog, name)->text(); };
+
+    choose("German (Germany)  (");
+    EXPECT_EQ(box("txtMonday"), "Montag");
+    EXPECT_EQ(box("txtMon"), "Mo");
+    EXPECT_EQ(box("txtSunday"), "Sonntag");
+    EXPECT_EQ(box("txtJanuary"), "Januar");
+    EXPECT_EQ(box("txtMay1"), "Mai");
+    EXPECT_EQ(box("txtMar"), QString::fromUtf8("M\u00e4r"));
+    EXPECT_EQ(world.Names.LongDayNames[1], "Monday") << "the tables wait for Save";
+
+    choose("French (France)  (");
+    EXPECT_EQ(box("txtMonday"), "lundi");
+    EXPECT_EQ(box("txtMon"), "lun.");
+    EXPECT_EQ(box("txtFebruary"), QString::fromUtf8("f\u00e9vrier"));
+    EXPECT_EQ(box("txtFeb"), QString::fromUtf8("f\u00e9vr."));
+
+    choose("Japanese (Japan)  (");
+    EXPECT_EQ(box("txtMonday"), QString::fromUtf8("\u6708\u66dc\u65e5"));
+    EXPECT_EQ(box("txtMon"), QString::fromUtf8("\u6708"));
+    EXPECT_EQ(box("txtDecember"), QString::fromUtf8("12\u6708"));
+
+    choose("Arabic (Egypt)  (");
+    EXPECT_EQ(box("txtMonday"), QString::fromUtf8("\u0627\u0644\u0627\u062b\u0646\u064a\u0646"));
+    EXPECT_EQ(box("txtJanuary"), QString::fromUtf8("\u064a\u0646\u0627\u064a\u0631"));
+
+    Find<QPushButton>(*languages, "cmdCancel")->click();
+    EXPECT_EQ(box("txtMonday"), "Monday");
+    EXPECT_EQ(box("txtMay"), "May");
+    EXPECT_FALSE(languages->isVisible());
+
+    Find<QPushButton>(dialog, "cmdGetWeekLiterals")->click();
+    choose("German (Germany)  (");
+    Find<QPushButton>(*languages, "cmdSave")->click();
+    Find<QPushButton>(dialog, "cmdSave")->click();
+    EXPECT_EQ(world.Names.LongDayNames[1], "Montag");
+    EXPECT_EQ(world.Names.ShortMonthNames[12], "Dez");
+}
+
+TEST(LanguagesList, EveryItemIsALanguageWithItsCountryAndANumberThatLeadsBack) {
+    World world;
+    QWidget boxes;
+    LanguagesWindow window(boxes, world.Names);
+    QWidget mainWindow;
+    window.Open(mainWindow);
+    auto* list = Find<QListWidget>(window, "lstLanguages");
+    ASSERT_GT(list->count(), 100);
+    QString previous;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->item(i)->text();
+        EXPECT_TRUE(text.contains(QRegularExpression(R"(^\S.* \(.+\)  \(\d+\)$)"))) << text.toStdString();
+        EXPECT_LE(previous, text) << "sorted";
+        previous = text;
+    }
+    EXPECT_EQ(list->findItems("English (United States)  (", Qt::MatchStartsWith).size(), 1);
+}
+
+}  // namespace
+}  // namespace chronivo
