@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(chronivo::kAppTitle);
+    // The menu entry installed as chronivo.desktop, by which the desktop finds the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("chronivo"));
     // The clock lives on in the tray while its window is hidden; only the shutdown handling
     // ends it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -33,8 +33,8 @@ constexpr const char* kUsage =
     "       chronivo-cli [--tables DIR] convert --batch FILE\n"
     "       chronivo-cli [--tables DIR] check\n";
 
-void PrintUsage() {
-    std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
+void PrintUsage(std::ostream& out = std::cerr) {
+    out << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
               << chronivo::cli::kCalendarUsage
               << chronivo::cli::kCheckSystemUsage;
 }
@@ -160,7 +160,20 @@ int ConvertBatch(World& world, const std::string& file) {
     return 0;
 }
 
+// --help and -h: what the program does and the usage, on standard output.
+int PrintHelp() {
+    std::cout << "chronivo-cli: Chronivo's time engine, reports and table tools from the command "
+                 "line.\n"
+                 "Tables are read from the program folder, or from DIR with --tables DIR.\n\n";
+    PrintUsage(std::cout);
+    std::cout << "\nExit status: 0 done; 1 a refused input or problems found; 2 a command line that "
+                 "cannot be understood\n(check-system: the zones differ); 3 an unexpected error.\n"
+                 "More in the manual page chronivo-cli(1) and in Chronivo's help.\n";
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) return PrintHelp();
     World world;
     world.ProgramFolder = ExecutableFolder();
     std::size_t i = 0;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -117,6 +119,61 @@ TEST(Cli, BadArgumentsAndUnknownPlacesFail) {
     EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Nowhere' --utc '2008-07-01 12:00:00'").status, 0);
     EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Testland, Euro' --utc 'soon'").status, 0);
     EXPECT_NE(RunCli("--tables /nonexistent check").status, 0);
+}
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The subcommands a usage text names: on its lines "usage: chronivo-cli ..." and
+// "       chronivo-cli ...", the word after "chronivo-cli" (and its "[--tables DIR]"), with the
+// kind of report for "report".
+std::set<std::string> UsageSubcommands(const std::string& usage) {
+    std::set<std::string> names;
+    std::istringstream lines(usage);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string word, name;
+        words >> word;
+        if (word == "usage:") words >> word;
+        if (word != "chronivo-cli") continue;
+        words >> name;
+        if (name == "[--tables") words >> word >> name;
+        if (name == "report") {
+            words >> word;
+            name += " " + word;
+        }
+        if (!name.empty()) names.insert(name);
+    }
+    return names;
+}
+
+// --help and -h print the usage on standard output and succeed; every subcommand the usage names
+// is explained in the help page and in the manual page.
+TEST(Cli, HelpPrintsTheUsageAndEverySubcommandIsDocumented) {
+    for (const char* flag : {"--help", "-h"}) {
+        const Result r = RunCli(flag);
+        EXPECT_EQ(r.status, 0) << flag;
+        EXPECT_NE(r.out.find("usage: chronivo-cli"), std::string::npos) << flag;
+    }
+    const std::set<std::string> subcommands = UsageSubcommands(RunCli("--help").out);
+    for (const char* known : {"convert", "check", "report yearly", "timesync", "check-system"})
+        EXPECT_TRUE(subcommands.count(known)) << known;
+
+    const std::string help = ReadText(std::string(CHRONIVO_TABLES) + "/help/index.html");
+    const std::string manual = ReadText(std::string(CHRONIVO_TABLES) + "/../packaging/chronivo-cli.1");
+    ASSERT_FALSE(help.empty());
+    ASSERT_FALSE(manual.empty());
+    for (const std::string& name : subcommands) {
+        EXPECT_NE(help.find("<tr><td><code>" + name), std::string::npos) << "help page: " << name;
+        std::string roff;  // the manual writes a hyphen as "\-"
+        for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_TRUE(manual.find(".BI \"" + roff) != std::string::npos ||
+                    manual.find(".B " + roff) != std::string::npos)
+            << "manual page: " << name;
+    }
 }
 
 TEST(Cli, CalendarPrintsBothMonthsLikeTheWindow) {
