@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     const chronivo::AppFolders folders = chronivo::ResolveAppFoldersOfExecutable();
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
+    chronivo::CleanStaleTemporaryFiles(folders);
     world.Now = chronivo::PcClockNow;
     world.UtcNow = chronivo::UtcClockNow;
     world.SystemTimeZone = std::make_shared<chronivo::QtSystemZone>();

@@ -94,6 +94,11 @@ AppFolders ResolveAppFolders(const fs::path& programFolder) {
     return folders;
 }
 
+int CleanStaleTemporaryFiles(const AppFolders& folders) {
+    if (!FolderIsWritable(folders.Data)) return 0;
+    return RemoveStaleTemporaryFiles(folders.Data) + RemoveStaleTemporaryFiles(folders.Data / "WorldMap");
+}
+
 AppFolders ResolveAppFoldersOfExecutable() {
     return ResolveAppFolders(FindProgramFolder(ExecutableFolder()));
 }

@@ -43,6 +43,11 @@ struct AppFolders {
 // holds (a shipped or earlier timezone.ini), so that the user starts from them.
 AppFolders ResolveAppFolders(const std::filesystem::path& programFolder);
 
+// Removes what runs killed while writing left in the folders Chronivo writes to (the data
+// folder and its WorldMap/): temporary files of WriteFileAtomically whose process is gone.
+// Returns how many were removed.
+int CleanStaleTemporaryFiles(const AppFolders& folders);
+
 // The program and data folders of this executable: FindProgramFolder(ExecutableFolder()) then
 // ResolveAppFolders.
 AppFolders ResolveAppFoldersOfExecutable();

@@ -168,18 +168,19 @@ int Run(const std::vector<std::string>& args) {
     const AppFolders folders = ResolveAppFolders(tables);
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
+    CleanStaleTemporaryFiles(folders);
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
     if (const int code = RunMapCommand(world, rest, [](World& w) { LoadTables(w); }); code >= 0)
         return code;
     if (!rest.empty() && rest[0] == "report")
-        return RunReportCommand(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return RunReportCommand(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "update")
-        return cli::RunUpdate(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return cli::RunUpdate(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "calendar")
-        return cli::RunCalendar(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return cli::RunCalendar(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "check-system")
-        return cli::RunCheckSystem(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return cli::RunCheckSystem(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "table-changes")
         return cli::RunTableChanges({rest.begin() + 1, rest.end()});
