@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/app_folders.h"
 #include "base/fatal_error.h"
 #include "base/text_file.h"
 #include "cli/calendar_command.h"
@@ -45,12 +46,6 @@ SerialDate PcClockNow() {
     localtime_r(&t, &tm);
     return SerialDate::Compose(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                                tm.tm_sec);
-}
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
 // Hours as a plain number: "." and no trailing zeros (1, -3.5, 5.75, 0).
@@ -175,24 +170,30 @@ int PrintHelp() {
 int Run(const std::vector<std::string>& args) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) return PrintHelp();
     World world;
-    world.ProgramFolder = ExecutableFolder();
+    // The shipped tables beside the executable or in ../share/chronivo, or the folder --tables
+    // names; files are written there, or in the user's data folder when it is read-only.
+    std::filesystem::path tables = FindProgramFolder(ExecutableFolder());
     std::size_t i = 0;
     if (i + 1 < args.size() && args[i] == "--tables") {
-        world.ProgramFolder = args[i + 1];
+        tables = args[i + 1];
         i += 2;
     }
+    const AppFolders folders = ResolveAppFolders(tables);
+    world.ProgramFolder = folders.Program;
+    if (folders.Separate()) world.DataFolder = folders.Data;
+    CleanStaleTemporaryFiles(folders);
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
     if (const int code = RunMapCommand(world, rest, [](World& w) { LoadTables(w); }); code >= 0)
         return code;
     if (!rest.empty() && rest[0] == "report")
-        return RunReportCommand(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return RunReportCommand(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "update")
-        return cli::RunUpdate(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return cli::RunUpdate(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "calendar")
-        return cli::RunCalendar(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return cli::RunCalendar(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "check-system")
-        return cli::RunCheckSystem(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return cli::RunCheckSystem(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "table-changes")
         return cli::RunTableChanges({rest.begin() + 1, rest.end()});

@@ -29,8 +29,22 @@ struct World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The folder that holds city.txt, Historic.txt, FLAG.INF and the settings.
+    // The folder that holds the shipped tables: city.txt, Historic.txt, FLAG.INF, FLAG.ZIP,
+    // zone-ids.txt and WorldMap/.
     std::filesystem::path ProgramFolder;
+    // Where Chronivo writes its own files (the settings, reports, HistoricError.txt, sorted or
+    // downloaded tables, the coloured map table) when the program folder is read-only; empty
+    // when they go to the program folder.
+    std::filesystem::path DataFolder;
+
+    // The folder the program's own files are written to: DataFolder, else ProgramFolder.
+    const std::filesystem::path& WriteFolder() const {
+        return DataFolder.empty() ? ProgramFolder : DataFolder;
+    }
+    // A file of the tables (`name` may hold a subfolder, "WorldMap/Country.dbf"): the copy in
+    // the data folder when there is one (a sorted, downloaded or coloured table), else the
+    // shipped one.
+    std::filesystem::path TableFile(const std::filesystem::path& name) const;
 
     CityTable Cities;
     FlagTable Flags;

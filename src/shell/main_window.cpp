@@ -605,7 +605,7 @@ FavoriteEdit MainWindow::EditFavorite(FavoriteEditMode mode, const FavoriteEdit&
 }
 
 FlagArchive& MainWindow::Flags() {
-    if (!flagArchive_) flagArchive_ = std::make_unique<FlagArchive>(world_.ProgramFolder);
+    if (!flagArchive_) flagArchive_ = std::make_unique<FlagArchive>(world_.TableFile("FLAG.ZIP").parent_path());
     return *flagArchive_;
 }
 
