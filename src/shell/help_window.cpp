@@ -1,6 +1,5 @@
 #include "shell/help_window.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,15 +8,6 @@
 #include <QVBoxLayout>
 
 namespace chronivo {
-
-QString FindHelpFile(const QString& exeFolder) {
-    const QDir folder(exeFolder);
-    for (const QString& candidate :
-         {folder.filePath("help/index.html"), folder.filePath("../share/chronivo/help/index.html")}) {
-        if (QFileInfo(candidate).isFile()) return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
-    }
-    return {};
-}
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmHelp");

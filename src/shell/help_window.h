@@ -7,10 +7,6 @@ class QTextBrowser;
 
 namespace chronivo {
 
-// The help's start page beside an executable in `exeFolder`: help/index.html there (a build
-// folder), else ../share/chronivo/help/index.html (an installed copy). Empty when neither exists.
-QString FindHelpFile(const QString& exeFolder);
-
 // frmHelp: the program's help pages, HTML shipped with the program, in a text browser
 // (txtHelp). Links between the pages stay in the window; links to web sites open in the
 // desktop's browser.

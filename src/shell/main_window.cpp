@@ -74,7 +74,6 @@ ShellServices ShellServices::ForDesktop(MessageBoxes& boxes) {
     services.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     services.SystemZoneId = QTimeZone::systemTimeZoneId().toStdString();
     services.FirstStartCheck = true;
-    services.HelpFile = FindHelpFile(QCoreApplication::applicationDirPath());
     return services;
 }
 
@@ -873,9 +872,11 @@ void MainWindow::ShowHelp(const QString& anchor) {
             help_ = new HelpWindow(this);
             PlaceOverMainWindowOnScreen(*help_, *this);
         }
-        if (help_->ShowPage(services_.HelpFile, anchor)) return;
-        const QString file = services_.HelpFile.isEmpty() ? QStringLiteral("help/index.html")
-                                                          : services_.HelpFile;
+        const QString file =
+            !services_.HelpFile.isEmpty()
+                ? services_.HelpFile
+                : QString::fromStdString((world_.ProgramFolder / "help" / "index.html").string());
+        if (help_->ShowPage(file, anchor)) return;
         QString title;
         MsgBoxOverWindow(*services_.Boxes, tr("The help file %1 was not found.").arg(file),
                          MsgButtons::Ok, MsgIcon::Exclamation, title, this);

@@ -76,7 +76,7 @@ struct ShellServices {
     int TimeSyncTimeoutMs = kTimeExchangeTimeoutMs;
     // The clock the time synchronisation sets; null for the computer's own.
     SystemClock* Clock = nullptr;
-    // The help's start page (help/index.html of the shipped files); empty when there is none.
+    // The help's start page; empty: help/index.html of the program folder (the shipped files).
     QString HelpFile;
 
     static ShellServices ForDesktop(MessageBoxes& boxes);

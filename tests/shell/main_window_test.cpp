@@ -304,10 +304,9 @@ TEST_F(ShellMainWindow, HelpMenuAndButtonOpenTheHelpPages) {
     EXPECT_TRUE(endCodes.empty());
 }
 
+// Without a help file of its own, the window looks in the program folder's help/.
 TEST_F(ShellMainWindow, MissingHelpFileIsNamedInAMessageOverTheMainWindow) {
-    ShellServices services = Services();
-    services.HelpFile = folder.filePath("help/index.html");
-    MainWindow window(world, std::move(services));
+    MainWindow window(world, Services());
     ASSERT_TRUE(window.Start());
     window.findChild<QPushButton*>("cmdHelp")->click();
     ASSERT_EQ(boxes.Shown().size(), 1u);
