@@ -66,11 +66,21 @@ fi
 env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
   XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen "${run_as[@]}" $exec_line >"$work/gui.log" 2>&1 &
 pid=$!
-sleep 3
+# Start-up has read the tables once HistoricError.txt is in the user's data folder; a loaded
+# machine may take a while.
+data=$home/.local/share/chronivo
+for _ in $(seq 60); do
+  [ -f "$data/HistoricError.txt" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.5
+done
+sleep 1
 kill -0 "$pid" 2>/dev/null || { cat "$work/gui.log"; fail "the program ended by itself after start"; }
+[ -f "$data/HistoricError.txt" ] || fail "start-up wrote no HistoricError.txt in the user's data folder"
+[ ! -s "$data/HistoricError.txt" ] || fail "the installed tables have errors: $(head -3 "$data/HistoricError.txt")"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$work/gui.log"; fail "the program ended with status $status on SIGTERM"; }
-[ -s "$home/.local/share/chronivo/timezone.ini" ] || fail "no timezone.ini in the user's data folder"
+[ -s "$data/timezone.ini" ] || fail "no timezone.ini in the user's data folder"
 echo "install layout, menu entry, manual pages, chronivo-cli and the program from $prefix: ok"
