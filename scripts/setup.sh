@@ -13,6 +13,7 @@ packages=(
   tzdata
   libhowardhinnant-date-dev
   desktop-file-utils
+  python3
 )
 
 missing=()

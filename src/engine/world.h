@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,12 @@ struct World {
     // without historic data.
     LocalDate GetLocalDate(const LocalDateQuery& query);
 
+    // The UTC instant at which a place's zone line (0 = the first after its header line) ends,
+    // as the engine evaluates that line for a question about the UTC instant `utc`; the DST in
+    // force at a wall-clock until is read from the line's rules around that instant. Empty for a
+    // line that runs to "max". Throws FatalError("GetLocalDate") as GetLocalDate does, and for a
+    // line the place does not have.
+    std::optional<SerialDate> ZoneLineUntil(int city, int line, SerialDate utc);
     // Whether the own place is on DST: by its rules, and near a change by the system's clock.
     bool CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd, double stdOffset,
                           double amount);

@@ -88,7 +88,15 @@ TEST(Cli, BatchAnswersEveryLineInOrder) {
             << "Nowhere\t2008-07-01 12:00:00\n"
             << "Testland, South\t2008-01-15 12:00:00\r\n"
             << "Testland, Euro 2008-07-01\n"
-            << "Testland, Euro\t2008-01-15 12:00:00\n";
+            << "Testland, Euro\t2008-01-15 12:00:00\n"
+            << "Testland, Euro\tlocal\t2008-10-26 02:30:00\n"
+            << "Testland, Euro\ttransitions\t2008-07-01 12:00:00\n"
+            << "Testland, Fixed\ttransitions\t2008-07-01 12:00:00\n"
+            << "Testland, Shift\tuntil\t1\t2011-03-26 12:00:00\n"
+            << "Testland, Shift\tuntil\t3\t2011-03-26 12:00:00\n"
+            << "Testland, Shift\tuntil\t4\t2011-03-26 12:00:00\n"
+            << "Testland, Shift\tuntil\t0\t2011-03-26 12:00:00\n"
+            << "Testland, Euro\tsoon\t2008-01-15 12:00:00\n";
     }
     const Result r = RunCli("--tables " + kEngineTables + " convert --batch " + input.string());
     std::filesystem::remove(input);
@@ -98,7 +106,38 @@ TEST(Cli, BatchAnswersEveryLineInOrder) {
               "error\tunknown place\n"
               "2008-01-15 22:30:00\t9.5\t1\n"
               "error\tmalformed line\n"
-              "2008-01-15 13:00:00\t1\t0\n");
+              "2008-01-15 13:00:00\t1\t0\n"
+              "2008-10-26 01:30:00\t1\t0\n"
+              "2008-03-30 01:00:00=1;2008-10-26 01:00:00=0\n"
+              "1899-12-30 00:00:00=1;3000-01-01 00:00:00=0\n"
+              "2011-03-26 23:00:00\n"
+              "max\n"
+              "error\tError in GetLocalDate : Testland, Shift has no zone line 4\n"
+              "error\tmalformed line\n"
+              "error\tmalformed line\n");
+}
+
+// A wall-clock until is read with the DST that the line's rules put in force there; a line of
+// fixed offset ends at its until less its offset.
+TEST(Cli, BatchUntilTakesTheDstInForceFromTheRules) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "chronivo-cli-until";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(kEngineTables + "/city.txt", dir / "city.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    {
+        std::ofstream out(dir / "Historic.txt");
+        out << "Rule EU\n1996-max\tLastSunMar@1:00(UTC)\tLastSunOct@1:00(UTC)\t\n\n"
+            << "Testland, Shift\n1:00\tEU\t01Jul2010@2:00\n2:00\t-\t01Jan2011@2:00\n"
+            << "1:00\t-\tmax\n";
+        std::ofstream in(dir / "batch.txt");
+        in << "Testland, Shift\tuntil\t1\t2010-06-30 23:00:00\n"
+           << "Testland, Shift\tuntil\t2\t2010-06-30 23:00:00\n";
+    }
+    const Result r = RunCli("--tables " + dir.string() + " convert --batch " + (dir / "batch.txt").string() +
+                            " --now '2026-01-01 00:00:00'");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "2010-07-01 00:00:00\n2011-01-01 00:00:00\n");
 }
 
 TEST(Cli, CheckListsTheErrorFileLinesAndFailsOnThem) {
