@@ -103,11 +103,13 @@ check_files() {
   if [ -n "$(find "$prog" -name '*.tmp[0-9]*' -print -quit)" ]; then in_write=$((in_write + 1)); fi
 }
 
-# Waits, without sleeping, until the file `$1` exists (the program is inside that write) or the
-# program has ended; then waits 0, 1 or 3 ms more.
+# Waits, without sleeping, until the program starts writing `$1`: its temporary file `$2`
+# appears, or `$1` changes (a writer in place), or the program has ended; then waits 0, 1 or
+# 3 ms more. `$work/started` was touched before the program started.
 wait_for_write() {
-  local deadline=$(( ${EPOCHREALTIME/./} + 20000000 ))
-  while [ ! -e "$1" ] && kill -0 "$pid" 2>/dev/null && [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do :; done
+  local target=$1 temp=$2 deadline=$(( ${EPOCHREALTIME/./} + 20000000 ))
+  while [ ! -e "$temp" ] && ! [ "$target" -nt "$work/started" ] &&
+        kill -0 "$pid" 2>/dev/null && [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do :; done
   case $(( RANDOM % 3 )) in 1) sleep 0.001 ;; 2) sleep 0.003 ;; esac
 }
 
@@ -115,23 +117,24 @@ for (( trial = 1; trial <= trials; trial++ )); do
   # Every other round of three kills at the moment a temporary file appears, the others at a
   # random moment of the run.
   targeted=$(( (trial - 1) / 3 % 2 ))
+  touch "$work/started"; sleep 0.01
   case $(( trial % 3 )) in
     0) kind=shutdown
        start_program
        sleep 0.2
        kill -TERM "$pid" 2>/dev/null
-       if [ "$targeted" = 1 ]; then wait_for_write "$prog/timezone.ini.tmp$pid"; else sleep "$(random_delay 40)"; fi ;;
+       if [ "$targeted" = 1 ]; then wait_for_write "$prog/timezone.ini" "$prog/timezone.ini.tmp$pid"; else sleep "$(random_delay 40)"; fi ;;
     1) kind=start-up
        "$prog/chronivo" >/dev/null 2>&1 &
        pid=$!
-       if [ "$targeted" = 1 ]; then wait_for_write "$prog/HistoricError.txt.tmp$pid"
+       if [ "$targeted" = 1 ]; then wait_for_write "$prog/HistoricError.txt" "$prog/HistoricError.txt.tmp$pid"
        else sleep "$(random_delay $(( startup_ms + 200 > 999 ? 999 : startup_ms + 200 )))"; fi ;;
     2) kind=map
        day=$(( RANDOM % 28 + 1 ))
        "$prog/chronivo-cli" map-colors --place "India, New Delhi" \
          --at "2024-0$(( RANDOM % 9 + 1 ))-$(printf %02d "$day") 12:00:00" >/dev/null 2>&1 &
        pid=$!
-       if [ "$targeted" = 1 ]; then wait_for_write "$prog/WorldMap/Country.dbf.tmp$pid"
+       if [ "$targeted" = 1 ]; then wait_for_write "$prog/WorldMap/Country.dbf" "$prog/WorldMap/Country.dbf.tmp$pid"
        else sleep "$(random_delay $(( map_ms + 50 > 999 ? 999 : map_ms + 50 )))"; fi ;;
   esac
   if kill -KILL "$pid" 2>/dev/null; then killed=$((killed + 1)); fi
