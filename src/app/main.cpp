@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     const chronivo::AppFolders folders = chronivo::ResolveAppFoldersOfExecutable();
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
+    if (!folders.Problem.empty()) std::fprintf(stderr, "chronivo: %s\n", folders.Problem.c_str());
     chronivo::CleanStaleTemporaryFiles(folders);
     world.Now = chronivo::PcClockNow;
     world.UtcNow = chronivo::UtcClockNow;

@@ -240,6 +240,7 @@ int Run(const std::vector<std::string>& args) {
     const AppFolders folders = ResolveAppFolders(tables);
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
+    if (!folders.Problem.empty()) std::cerr << "chronivo-cli: " << folders.Problem << '\n';
     CleanStaleTemporaryFiles(folders);
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
