@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   tzdata
   libhowardhinnant-date-dev
+  clang-format
 )
 
 missing=()
