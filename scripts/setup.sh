@@ -14,6 +14,7 @@ packages=(
   libhowardhinnant-date-dev
   desktop-file-utils
   python3
+  clang-format
 )
 
 missing=()

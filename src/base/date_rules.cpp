@@ -158,18 +158,18 @@ std::optional<SerialDate> FindLastWeekdayOf(int weekday, int month, int year) {
 
 int WeekdayNumber(std::string_view text) {
     for (int i = 1; i <= 7; ++i)
-        if (kWeekdayAbbrevs[i] == text) return i;
+        if (kWeekdayAbbrevs[static_cast<std::size_t>(i)] == text) return i;
     return 0;
 }
 
 std::string WeekdayAbbrev(int weekday) {
     if (weekday < 1 || weekday > 7) return {};
-    return std::string(kWeekdayAbbrevs[weekday]);
+    return std::string(kWeekdayAbbrevs[static_cast<std::size_t>(weekday)]);
 }
 
 int MonthNumber(std::string_view text) {
     for (int i = 1; i <= 12; ++i)
-        if (kMonthAbbrevs[i] == text) return i;
+        if (kMonthAbbrevs[static_cast<std::size_t>(i)] == text) return i;
     return 0;
 }
 

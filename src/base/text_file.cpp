@@ -16,7 +16,7 @@ long NextCodePoint(std::string_view text, std::size_t& i) {
         ++i;
         return b0;
     }
-    int length = 0;
+    std::size_t length = 0;
     char32_t c = 0;
     if ((b0 & 0xE0) == 0xC0) {
         length = 2;
@@ -32,7 +32,7 @@ long NextCodePoint(std::string_view text, std::size_t& i) {
         ++i;
         return -1 - static_cast<long>(b0);
     }
-    for (int k = 1; k < length; ++k) {
+    for (std::size_t k = 1; k < length; ++k) {
         const unsigned char b = byte(i + k);
         if ((b & 0xC0) != 0x80) {
             ++i;

@@ -81,8 +81,8 @@ void CityTable::ReadCountryListFromLines(const std::vector<std::string>& lines,
 
 void CityTable::FixSorting(int p) {
     if (p <= 1) return;
-    const std::string_view name = NameOf(entries_[p].line);
-    if (NameOf(entries_[p - 1].line) <= name) return;
+    const std::string_view name = NameOf(entries_[static_cast<std::size_t>(p)].line);
+    if (NameOf(entries_[static_cast<std::size_t>(p - 1)].line) <= name) return;
     // After every equal name, so that equal names keep file order.
     auto place = std::upper_bound(entries_.begin() + 1, entries_.begin() + p, name,
                                   [](std::string_view n, const CityEntry& e) { return n < NameOf(e.line); });
@@ -95,7 +95,7 @@ void CityTable::LinkRegionFlags(const FlagTable& flags) {
         if (row.FlagRegion.empty()) continue;
         int i = GetCountryBinary(row.FlagCountry + ", " + row.FlagRegion);
         if (i == 0) i = GetCountryBinary(row.FlagCountry);
-        if (i != 0) entries_[i].flag = r;
+        if (i != 0) entries_[static_cast<std::size_t>(i)].flag = r;
     }
 }
 
@@ -119,7 +119,7 @@ int CityTable::GetCountryBinary(std::string_view name) const {
 
 int CityTable::FindCityContaining(std::string_view text) const {
     for (int i = 1; i <= CityCount(); ++i)
-        if (entries_[i].line.find(text) != std::string::npos) return i;
+        if (entries_[static_cast<std::size_t>(i)].line.find(text) != std::string::npos) return i;
     return 0;
 }
 

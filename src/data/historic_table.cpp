@@ -160,7 +160,7 @@ RuleLineValues ReadRuleLine(const HistoricLine& line) {
 std::array<std::string_view, 4> SplitTabFields(std::string_view line) {
     std::array<std::string_view, 4> f{};
     std::size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t tab = line.find('\t', start);
         if (tab == std::string_view::npos) {
             f[i] = line.substr(start);
@@ -354,7 +354,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
         HistoricLine line;
         line.text = raw;
         const auto fields = SplitTabFields(raw);
-        for (int f = 0; f < 4; ++f) line.fields[f] = std::string(fields[f]);
+        for (std::size_t f = 0; f < 4; ++f) line.fields[f] = std::string(fields[f]);
         lines_.push_back(std::move(line));
         const int k = HistoricLineCount();
         const auto& F = lines_.back().fields;

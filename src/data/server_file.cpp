@@ -66,8 +66,8 @@ std::vector<std::string> TextLines(std::string_view bytes) {
 
 bool IsSafeVersionName(std::string_view version) {
     if (version.empty() || version.size() > 40 || version[0] == '.') return false;
-    for (unsigned char c : version)
-        if (!std::isalnum(c) && c != '.' && c != '-' && c != '_') return false;
+    for (const char c : version)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') return false;
     return true;
 }
 

@@ -32,7 +32,7 @@ const std::vector<std::string>& DefaultTimeServers() {
 std::optional<SerialDate> ProcessTimeReply(std::string_view reply) {
     if (reply.size() != 4) return std::nullopt;
     std::int64_t count = 0;
-    for (unsigned char b : reply) count = count * 256 + b;
+    for (const char b : reply) count = count * 256 + static_cast<unsigned char>(b);
     if (count < 0x80000000LL) count += 0x100000000LL;
     static const SerialDate kEpoch1900 = SerialDate::Compose(1900, 1, 1);
     return kEpoch1900.AddSeconds(count);

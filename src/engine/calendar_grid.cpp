@@ -19,8 +19,8 @@ int DaysBetween(SerialDate from, SerialDate to) {
 // Pads `text` on the left to `width` characters (UTF-8 aware, so names with accents align).
 std::string PadLeft(const std::string& text, std::size_t width) {
     std::size_t chars = 0;
-    for (const unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++chars;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
     return chars >= width ? text : std::string(width - chars, ' ') + text;
 }
 
@@ -31,7 +31,7 @@ void AppendMonthText(std::string& out, const NameTables& names, const MonthGrid&
     for (const std::string& name : WeekdayHeaders(names, firstWeekday)) out += ' ' + PadLeft(name, 4);
     out += '\n';
     for (int row = 0; row < grid.rows; ++row) {
-        out += PadLeft(std::to_string(grid.weeks[row]), 2);
+        out += PadLeft(std::to_string(grid.weeks[static_cast<std::size_t>(row)]), 2);
         for (int col = 0; col < 7; ++col) {
             const int cell = row * 7 + col;
             const std::string day = std::to_string(grid.Day(cell));
@@ -56,8 +56,8 @@ MonthGrid BuildMonthGrid(int year, int month, int firstWeekday, bool dropEmptySi
     grid.month = first.Month();
     const int back = (first.Weekday() - firstWeekday + 7) % 7;
     const SerialDate start = AddDays(first, -back);
-    for (int cell = 0; cell < kCalendarCells; ++cell) grid.cells[cell] = AddDays(start, cell);
-    for (int row = 0; row < kCalendarRows; ++row)
+    for (int cell = 0; cell < kCalendarCells; ++cell) grid.cells[static_cast<std::size_t>(cell)] = AddDays(start, cell);
+    for (std::size_t row = 0; row < grid.weeks.size(); ++row)
         grid.weeks[row] = FindWeekNumber(grid.cells[row * 7]);
     if (dropEmptySixthRow && !grid.InMonth(35)) grid.rows = 5;
     return grid;
@@ -71,13 +71,13 @@ CalendarPair BuildCalendarPair(SerialDate shownDate, int firstWeekday) {
 }
 
 std::string MonthTitle(const NameTables& names, int year, int month) {
-    return names.LongMonthNames[month] + "  " + std::to_string(year);
+    return names.LongMonthNames[static_cast<std::size_t>(month)] + "  " + std::to_string(year);
 }
 
 std::array<std::string, 7> WeekdayHeaders(const NameTables& names, int firstWeekday) {
     // ShortDayNames run Monday (1) .. Sunday (7).
     std::array<std::string, 7> headers;
-    for (int k = 0; k < 7; ++k)
+    for (std::size_t k = 0; k < 7; ++k)
         headers[k] = firstWeekday == 1 ? names.ShortDayNames[k == 0 ? 7 : k] : names.ShortDayNames[k + 1];
     return headers;
 }

@@ -34,8 +34,8 @@ struct MonthGrid {
     // only), else 6.
     int rows = kCalendarRows;
 
-    bool InMonth(int cell) const { return cells[cell].Month() == month; }
-    int Day(int cell) const { return cells[cell].Day(); }
+    bool InMonth(int cell) const { return cells[static_cast<std::size_t>(cell)].Month() == month; }
+    int Day(int cell) const { return cells[static_cast<std::size_t>(cell)].Day(); }
 };
 
 // The grid of the month `year`-`month`. `dropEmptySixthRow` leaves the sixth row out when it

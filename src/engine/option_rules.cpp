@@ -75,10 +75,11 @@ int SelectCheckedEntries(EntryArray& entries, const std::array<bool, kEntryCount
     rowCount = 0;
     int leftOut = 0;
     for (int e = 1; e <= kEntryCount; ++e) {
-        const bool take = checked[e] && rowCount < kMaxRows;
-        entries[e].EntrySelected = take;
+        const auto i = static_cast<std::size_t>(e);
+        const bool take = checked[i] && rowCount < kMaxRows;
+        entries[i].EntrySelected = take;
         if (take) ++rowCount;
-        if (checked[e] && !take) ++leftOut;
+        if (checked[i] && !take) ++leftOut;
     }
     if (rowCount == 0) {
         entries[kOwnEntry].EntrySelected = true;

@@ -190,12 +190,12 @@ void TimeFormats::ParseTimeFormat(std::string_view pattern, int format) {
             addPart({std::string(spec.text), true, spec.token});
         });
     flushLiteral();
-    parts_[format - 1] = std::move(parts);
+    parts_[static_cast<std::size_t>(format - 1)] = std::move(parts);
 }
 
 const std::vector<FormatPart>& TimeFormats::Parts(int format) const {
     CheckFormatNumber(format, "DisplayTime");
-    return parts_[format - 1];
+    return parts_[static_cast<std::size_t>(format - 1)];
 }
 
 std::string TimeFormats::DisplayTime(SerialDate t, double offset, double dst, int format,
@@ -225,10 +225,10 @@ std::string TimeFormats::DisplayTime(SerialDate t, double offset, double dst, in
                 AppendTwoDigits(out, (c.year % 100 + 100) % 100);
                 break;
             case FormatToken::kMonthLong:
-                out += names_->LongMonthNames[c.month];
+                out += names_->LongMonthNames[static_cast<std::size_t>(c.month)];
                 break;
             case FormatToken::kMonthShort:
-                out += names_->ShortMonthNames[c.month];
+                out += names_->ShortMonthNames[static_cast<std::size_t>(c.month)];
                 break;
             case FormatToken::kMonth2:
                 AppendTwoDigits(out, c.month);
@@ -243,10 +243,10 @@ std::string TimeFormats::DisplayTime(SerialDate t, double offset, double dst, in
                 AppendPadded(out, c.day, 2, ' ');
                 break;
             case FormatToken::kWeekdayLong:
-                out += names_->LongDayNames[weekdayFromMonday];
+                out += names_->LongDayNames[static_cast<std::size_t>(weekdayFromMonday)];
                 break;
             case FormatToken::kWeekdayShort:
-                out += names_->ShortDayNames[weekdayFromMonday];
+                out += names_->ShortDayNames[static_cast<std::size_t>(weekdayFromMonday)];
                 break;
             case FormatToken::kUtcOffset:
                 out += GetTZoffset(offset, dst);
@@ -327,7 +327,7 @@ std::string GetTZoffset(double offset, double dst) {
         char buffer[24];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
         if (value < 10) out += '0';
-        out.append(buffer, std::min<std::ptrdiff_t>(result.ptr - buffer, 2));
+        out.append(buffer, std::min<std::size_t>(static_cast<std::size_t>(result.ptr - buffer), 2));
     };
     appendField(hours);
     appendField(minutes);

@@ -12,15 +12,16 @@ namespace {
 
 constexpr int kShutdownSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// The socket pair and the count of signals received. A signal handler can reach nothing else,
-// so these are process-wide.
+// The socket pair and whether a signal has been received. A signal handler can reach nothing
+// else, so these are process-wide.
 int fds[2] = {-1, -1};
 volatile std::sig_atomic_t signalsReceived = 0;
 
 extern "C" void OnTerminationSignal(int signo) {
     // A second request to end while the first one is still being handled: the user wants out
     // now (a second Ctrl+C, or a service manager that lost patience).
-    if (signalsReceived++ > 0) ::_exit(128 + signo);
+    if (signalsReceived > 0) ::_exit(128 + signo);
+    signalsReceived = 1;
     const char byte = 1;
     const int savedErrno = errno;
     [[maybe_unused]] const ssize_t written = ::write(fds[0], &byte, 1);

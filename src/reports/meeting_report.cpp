@@ -27,7 +27,7 @@ std::string Interval(const Hour& from, const Hour& to, bool& endsAtMidnight) {
 
 int MonthOfName(const World& world, const std::string& text) {
     for (int m = 1; m <= 12; ++m)
-        if (world.Names.LongMonthNames[m] == text) return m;
+        if (world.Names.LongMonthNames[static_cast<std::size_t>(m)] == text) return m;
     return 0;
 }
 
@@ -89,7 +89,7 @@ MeetingReport MakeMeetingReport(World& world, const MeetingRequest& r, SerialDat
     lines.push_back("Report generated for fixed City:");
     lines.push_back(first.OffsetText + DstActiveSuffix(first.DstAmount));
     lines.push_back("Date for fixed City : " + Trimmed(r.Year) + "-" +
-                    world.Names.LongMonthNames[month] + "-" + (r.Day.size() == 1 ? "0" : "") +
+                    world.Names.LongMonthNames[static_cast<std::size_t>(month)] + "-" + (r.Day.size() == 1 ? "0" : "") +
                     Trimmed(r.Day));
     lines.push_back("");
     lines.push_back("");

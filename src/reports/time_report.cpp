@@ -18,7 +18,7 @@ constexpr const char* kNoKey = "###";
 
 int MonthOfName(const NameTables& names, const std::string& text) {
     for (int m = 1; m <= 12; ++m)
-        if (names.LongMonthNames[m] == text) return m;
+        if (names.LongMonthNames[static_cast<std::size_t>(m)] == text) return m;
     return 0;
 }
 
@@ -192,22 +192,22 @@ void TimeReportWriter::MainWindowCities() {
     const Settings& config = world_.Config;
     std::vector<std::string> sortLines;
     for (int r = 1; r <= config.RowCount; ++r) {
-        const int e = config.RowEntry[r];
+        const int e = config.RowEntry[static_cast<std::size_t>(r)];
         if (e == kUtcEntry)
             sortLines.push_back(UtcRowSortLine(request_.Order, r));
-        else if (!world_.Entries[e].EntryCityName.empty())
-            sortLines.push_back(SortLine(world_.Entries[e].EntryCity, r));
+        else if (!world_.Entries[static_cast<std::size_t>(e)].EntryCityName.empty())
+            sortLines.push_back(SortLine(world_.Entries[static_cast<std::size_t>(e)].EntryCity, r));
     }
     Line("Time for Main Window cities when fixed city has the time above:");
     Line("");
     for (const int r : SortedIds(sortLines)) {
-        const int e = config.RowEntry[r];
+        const int e = config.RowEntry[static_cast<std::size_t>(r)];
         const std::string number = "(" + std::to_string(r) + ") ";
         if (e == kUtcEntry) {
             Line(number + "GMT (UTC)");
             Line(world_.Formats.DisplayTime(utc_, 0, 0, 1, std::nullopt));
         } else {
-            const Entry& entry = world_.Entries[e];
+            const Entry& entry = world_.Entries[static_cast<std::size_t>(e)];
             if (entry.EntryCity == 0) {
                 // A place the city table does not (or no longer) know.
                 Line(number + "Unknown entry : " + entry.EntryCityName);

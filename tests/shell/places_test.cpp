@@ -138,9 +138,10 @@ TEST(CitySearchLowerCase, AgreesWithQtOverLatinGreekCyrillicAndArmenian) {
         for (char32_t c = first; c <= last; ++c)
             // Qt keeps "İ"; the search takes Unicode's simple mapping to "i", so "izmir" finds
             // İzmir.
-            if (c != 0x130)
+            if (c != 0x130) {
                 EXPECT_EQ(LowerCaseChar(c), QChar::toLower(c))
                     << std::hex << "U+" << static_cast<unsigned>(c);
+            }
 }
 
 class SearchWindowTest : public PlacesWindows {
