@@ -29,11 +29,8 @@ std::vector<std::string> World::LoadTables(HistoricErrorLog log) {
         errors = Historic.ReadHistoric(ProgramFolder / "Historic.txt",
                                        ProgramFolder / "HistoricError.txt", Cities, now);
     } else {
-        const auto lines = ReadTextLines(ProgramFolder / "Historic.txt");
-        if (!lines)
-            throw FatalError("ReadHistoric",
-                             "File not found: " + (ProgramFolder / "Historic.txt").string());
-        errors = Historic.ReadHistoric(*lines, Cities, now);
+        errors = Historic.ReadHistoric(
+            ReadTableLines(ProgramFolder / "Historic.txt", "ReadHistoric"), Cities, now);
     }
     FillZoneColumns();
     return errors;

@@ -215,6 +215,15 @@ KeyRule TextKey(std::string key, std::string Settings::*field) {
             [field](const WriteContext& c) { return c.world.Config.*field; }};
 }
 
+// A time format pattern, cut to the length a pattern may have.
+KeyRule FormatKey(std::string key, std::string Settings::*field) {
+    return {std::move(key),
+            [field](World& w, std::string_view rest) {
+                w.Config.*field = CutToLength(rest, TimeFormats::kMaxPatternLength);
+            },
+            [field](const WriteContext& c) { return c.world.Config.*field; }};
+}
+
 // A flag that is on when the first character after "=" is "1".
 KeyRule FlagKey(std::string key, bool Settings::*field) {
     return {std::move(key),
@@ -326,9 +335,9 @@ std::vector<KeyRule> MakeKeyTable() {
     for (int i = 1; i <= 12; ++i)
         t.push_back(NameKey(kLongMonths[i - 1], &NameTables::LongMonthNames, i));
 
-    t.push_back(TextKey("TimeFormat", &S::TimeFormat));
-    t.push_back(TextKey("UTCTimeFormat", &S::UTCTimeFormat));
-    t.push_back(TextKey("TZTimeFormat", &S::TZTimeFormat));
+    t.push_back(FormatKey("TimeFormat", &S::TimeFormat));
+    t.push_back(FormatKey("UTCTimeFormat", &S::UTCTimeFormat));
+    t.push_back(FormatKey("TZTimeFormat", &S::TZTimeFormat));
     t.push_back(YearKey("HistFromYear", &S::HistFromYear));
     t.push_back(YearKey("HistToYear", &S::HistToYear));
     // The main window's position is its present one, handed over at shutdown.
@@ -421,7 +430,10 @@ void SetDefaults(World& world) {
     }
 }
 
-void ApplyLine(World& world, std::string_view line) {
+void ApplyLine(World& world, std::string_view wholeLine) {
+    // No setting needs more; a longer line is cut rather than carried into the windows.
+    const std::string cutLine = CutToLength(wholeLine, kMaxSettingsLineLength);
+    const std::string_view line = cutLine;
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) {
         if (const KeyRule* rule = FindKey(line.substr(0, equals))) {

@@ -80,6 +80,10 @@ void SaveSettings(const World& world, int mainTop, int mainLeft);
 // "Favorite" + n in three digits + "=" + its name, then "FavoriteCity" + n + "=" + its place's
 // name (nothing for an unknown place).
 std::vector<std::string> FavoriteLines(const World& world);
+// The longest line of the settings file or a favorites list taken (characters); the rest of a
+// longer line is dropped.
+inline constexpr std::size_t kMaxSettingsLineLength = 4096;
+
 // Reads one such line into the favorites, growing the list to its number when it is longer;
 // a place not in the city table becomes 0. False for any other line.
 bool ReadFavoriteLine(World& world, std::string_view line);
