@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   tzdata
   libhowardhinnant-date-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -354,128 +354,135 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     --nextOwnGroup;
 
     int n = 0;
-    for (const std::string& raw : fileLines) {
-        ++n;
-        const std::string_view trimmed = Trim(raw);
-        if (trimmed.empty() || raw[0] == '#') continue;
-        if (HistoricLineCount() >= kLineCapacity)
-            throw FatalError("ReadHistoric", "Historic.txt has more than " + Num(kLineCapacity) +
-                                                 " lines in use (line " + Num(n) + ")");
-        HistoricLine line;
-        line.text = raw;
-        const auto fields = SplitTabFields(raw);
-        for (int f = 0; f < 4; ++f) line.fields[f] = std::string(fields[f]);
-        lines_.push_back(std::move(line));
-        const int k = HistoricLineCount();
-        const auto& F = lines_.back().fields;
+    // A rule or offset whose time cannot be read at all ends the program, as it would in the
+    // engine; the message then says which line of the file it was.
+    try {
+        for (const std::string& raw : fileLines) {
+            ++n;
+            const std::string_view trimmed = Trim(raw);
+            if (trimmed.empty() || raw[0] == '#') continue;
+            if (HistoricLineCount() >= kLineCapacity)
+                throw FatalError("ReadHistoric", "Historic.txt has more than " + Num(kLineCapacity) +
+                                                     " lines in use (line " + Num(n) + ")");
+            HistoricLine line;
+            line.text = raw;
+            const auto fields = SplitTabFields(raw);
+            for (int f = 0; f < 4; ++f) line.fields[f] = std::string(fields[f]);
+            lines_.push_back(std::move(line));
+            const int k = HistoricLineCount();
+            const auto& F = lines_.back().fields;
 
-        if (raw.rfind("Rule ", 0) == 0) {
-            blockName = std::string(Trim(std::string_view(raw).substr(5)));
+            if (raw.rfind("Rule ", 0) == 0) {
+                blockName = std::string(Trim(std::string_view(raw).substr(5)));
+                placeHeader = 0;
+                if (RuleCount() >= kRuleCapacity) throw AbortError("Too many rules found > 500. Program aborts");
+                ruleNames_.push_back(blockName);
+                ruleHeaderLines_.push_back(k);
+                lastYear = 0;
+                leadingRun = true;
+                continue;
+            }
+
+            if (IsDataLine(raw)) {
+                lines_.back().IsDataLine = true;
+                lines_.back().StartsWithDigit = raw[0] != '-';
+                bool error = false;
+                bool zoneLineRejected = false;  // a zone line whose offset or until is wrong
+                if (!blockName.empty()) {
+                    const bool yearsOk = F[0].find('-') != std::string::npos
+                                             ? CheckYearRange(F[0], lastYear, errors)
+                                             : CheckYear(F[0], lastYear, errors);
+                    if (!yearsOk) error = true;
+                    SerialDate from = now, to = now;
+                    if (F[1] == "@") {
+                        leadingRun = false;
+                    } else {
+                        GetSpecificDate(from, 2000, ConvertSpecialRule(F[1]));
+                        if (from.Year() > 2000) {
+                            errors.push_back("Wrong From rule : " + ShortenForMessage(F[1]));
+                            error = true;
+                        }
+                    }
+                    if (F[2] == "@") {
+                        leadingRun = false;
+                    } else {
+                        GetSpecificDate(to, 2000, ConvertSpecialRule(F[2]));
+                        if (to.Year() > 2000) {
+                            errors.push_back("Wrong To rule : " + ShortenForMessage(F[2]));
+                            error = true;
+                        }
+                        if (F[1] != "@") {
+                            if (leadingRun && IsBefore(from, to))
+                                lines_.back().skippableRuleLine = true;
+                            else
+                                leadingRun = false;
+                        }
+                    }
+                    if (F[1] == "@" && F[2] == "@") {
+                        errors.push_back("Both From and To are @ in line " + Num(n));
+                        error = true;
+                    }
+                    if (!F[3].empty() && !CheckGmtOffset(F[3])) {
+                        errors.push_back("DST offset is not correct : " + ShortenForMessage(F[3]));
+                        error = true;
+                    }
+                } else {
+                    if (!CheckGmtOffset(F[0])) {
+                        errors.push_back("GMT offset not correct : " + ShortenForMessage(F[0]));
+                        error = zoneLineRejected = true;
+                    }
+                    if (F[1] != "-" && !RuleExists(F[1])) {
+                        errors.push_back("Rule used doesn\u00b4t exist : " + ShortenForMessage(F[1]));
+                        error = true;
+                        if (placeHeader != 0) rulesNamedEarly.emplace_back(placeHeader, F[1]);
+                    }
+                    if (F[2] == "max") {
+                        previousUntil = SerialDate::Compose(3000, 1, 1);
+                    } else if (!CheckUntilDate(F[2], previousUntil, errors)) {
+                        errors.push_back("Until Date not correct : " + ShortenForMessage(F[2]));
+                        error = zoneLineRejected = true;
+                    }
+                    // An offset or until the check cannot read is never guessed at, should the
+                    // engine meet the line.
+                    lines_.back().Unreadable =
+                        !CheckGmtOffset(F[0]) || (F[2] != "max" && !ReadUntilField(F[2]));
+                }
+                if (error) {
+                    errors.push_back("Error in line " + Num(n) + " : " + ShortenForMessage(raw));
+                    if (zoneLineRejected && placeHeader != 0) rejectedHeaders.insert(placeHeader);
+                }
+                continue;
+            }
+
+            // A place header, or a link line.
+            blockName.clear();
             placeHeader = 0;
-            if (RuleCount() >= kRuleCapacity) throw AbortError("Too many rules found > 500. Program aborts");
-            ruleNames_.push_back(blockName);
-            ruleHeaderLines_.push_back(k);
-            lastYear = 0;
-            leadingRun = true;
-            continue;
-        }
-
-        if (IsDataLine(raw)) {
-            lines_.back().IsDataLine = true;
-            lines_.back().StartsWithDigit = raw[0] != '-';
-            bool error = false;
-            bool zoneLineRejected = false;  // a zone line whose offset or until is wrong
-            if (!blockName.empty()) {
-                const bool yearsOk = F[0].find('-') != std::string::npos
-                                         ? CheckYearRange(F[0], lastYear, errors)
-                                         : CheckYear(F[0], lastYear, errors);
-                if (!yearsOk) error = true;
-                SerialDate from = now, to = now;
-                if (F[1] == "@") {
-                    leadingRun = false;
-                } else {
-                    GetSpecificDate(from, 2000, ConvertSpecialRule(F[1]));
-                    if (from.Year() > 2000) {
-                        errors.push_back("Wrong From rule : " + ShortenForMessage(F[1]));
-                        error = true;
-                    }
-                }
-                if (F[2] == "@") {
-                    leadingRun = false;
-                } else {
-                    GetSpecificDate(to, 2000, ConvertSpecialRule(F[2]));
-                    if (to.Year() > 2000) {
-                        errors.push_back("Wrong To rule : " + ShortenForMessage(F[2]));
-                        error = true;
-                    }
-                    if (F[1] != "@") {
-                        if (leadingRun && IsBefore(from, to))
-                            lines_.back().skippableRuleLine = true;
-                        else
-                            leadingRun = false;
-                    }
-                }
-                if (F[1] == "@" && F[2] == "@") {
-                    errors.push_back("Both From and To are @ in line " + Num(n));
-                    error = true;
-                }
-                if (!F[3].empty() && !CheckGmtOffset(F[3])) {
-                    errors.push_back("DST offset is not correct : " + ShortenForMessage(F[3]));
-                    error = true;
-                }
+            previousUntil = SerialDate::Compose(700, 1, 1);
+            const auto notFound = [&](std::string_view name) {
+                errors.push_back("Error in Historic.txt line " + Num(n) +
+                                 " couldn't find specified city/country " + ShortenForMessage(name));
+            };
+            if (raw.find("LinkTo") != std::string::npos) {
+                const int a = cities.GetCountryBinary(fields[0]);
+                const int b = cities.GetCountryBinary(fields[2]);
+                if (a == 0) notFound(fields[0]);
+                if (b == 0) notFound(fields[2]);
+                if (a != 0 && b != 0) links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
             } else {
-                if (!CheckGmtOffset(F[0])) {
-                    errors.push_back("GMT offset not correct : " + ShortenForMessage(F[0]));
-                    error = zoneLineRejected = true;
+                const int place = cities.GetCountryBinary(trimmed);
+                if (place == 0) {
+                    notFound(trimmed);
+                } else {
+                    // An alias city with its own zone lines leaves its distinct city's group.
+                    if (cities.CityIsAlias(place)) cities.SetCityZoneLink(place, nextOwnGroup--);
+                    headers.emplace_back(cities.CityZoneLink(place), k);
+                    placeHeader = k;
                 }
-                if (F[1] != "-" && !RuleExists(F[1])) {
-                    errors.push_back("Rule used doesn\u00b4t exist : " + ShortenForMessage(F[1]));
-                    error = true;
-                    if (placeHeader != 0) rulesNamedEarly.emplace_back(placeHeader, F[1]);
-                }
-                if (F[2] == "max") {
-                    previousUntil = SerialDate::Compose(3000, 1, 1);
-                } else if (!CheckUntilDate(F[2], previousUntil, errors)) {
-                    errors.push_back("Until Date not correct : " + ShortenForMessage(F[2]));
-                    error = zoneLineRejected = true;
-                }
-                // An offset or until the check cannot read is never guessed at, should the
-                // engine meet the line.
-                lines_.back().Unreadable =
-                    !CheckGmtOffset(F[0]) || (F[2] != "max" && !ReadUntilField(F[2]));
-            }
-            if (error) {
-                errors.push_back("Error in line " + Num(n) + " : " + ShortenForMessage(raw));
-                if (zoneLineRejected && placeHeader != 0) rejectedHeaders.insert(placeHeader);
-            }
-            continue;
-        }
-
-        // A place header, or a link line.
-        blockName.clear();
-        placeHeader = 0;
-        previousUntil = SerialDate::Compose(700, 1, 1);
-        const auto notFound = [&](std::string_view name) {
-            errors.push_back("Error in Historic.txt line " + Num(n) +
-                             " couldn't find specified city/country " + ShortenForMessage(name));
-        };
-        if (raw.find("LinkTo") != std::string::npos) {
-            const int a = cities.GetCountryBinary(fields[0]);
-            const int b = cities.GetCountryBinary(fields[2]);
-            if (a == 0) notFound(fields[0]);
-            if (b == 0) notFound(fields[2]);
-            if (a != 0 && b != 0) links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
-        } else {
-            const int place = cities.GetCountryBinary(trimmed);
-            if (place == 0) {
-                notFound(trimmed);
-            } else {
-                // An alias city with its own zone lines leaves its distinct city's group.
-                if (cities.CityIsAlias(place)) cities.SetCityZoneLink(place, nextOwnGroup--);
-                headers.emplace_back(cities.CityZoneLink(place), k);
-                placeHeader = k;
             }
         }
+    } catch (const FatalError& e) {
+        if (e.where() == "ReadHistoric") throw;
+        throw FatalError(e.where(), e.description() + " (Historic.txt line " + Num(n) + ")");
     }
 
     // Link places by group: each link moves group A into group B, then each header gives its

@@ -540,15 +540,20 @@ bool ReadIniFile(World& world, const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, ec)) return false;
     const auto lines = ReadTextLines(file);
     if (!lines) throw FatalError(kReader, "Cannot read " + file.string());
+    ReadIniLines(world, *lines);
+    return true;
+}
+
+void ReadIniLines(World& world, const std::vector<std::string>& lines) {
+    SetDefaults(world);
     try {
-        for (const std::string& line : *lines) ApplyLine(world, line);
+        for (const std::string& line : lines) ApplyLine(world, line);
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& e) {
         throw FatalError(kReader, e.what());
     }
     FinishReading(world);
-    return true;
 }
 
 std::string PlaceOfZone(const World& world, std::string_view zoneId) {

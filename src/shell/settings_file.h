@@ -32,6 +32,8 @@ std::filesystem::path SettingsFileToWrite(const std::filesystem::path& folder);
 // and the favorites' places). Throws FatalError("ReadIniFile") when the file exists but
 // cannot be read.
 bool ReadIniFile(World& world, const std::filesystem::path& file);
+// ReadIniFile's work on the lines of a file already read.
+void ReadIniLines(World& world, const std::vector<std::string>& lines);
 
 // The place of a system zone id through zone-ids.txt in the program folder (an old or alias id
 // through its link): among the places of that zone the city table holds, the one the zone is

@@ -145,6 +145,21 @@ TEST(BadInput, OffsetSumOfAMillionPartsIsCheckedWithoutOverflowingTheStack) {
     EXPECT_FALSE(historic_checks::CheckGmtOffset("1:30+0:60"));
 }
 
+TEST(BadInput, RuleTimeOutOfRangeEndsTheProgramNamingTheLine) {
+    // Found by fuzzing the rule texts: a time component beyond 16 bits cannot be read at all.
+    CityTable cities;
+    cities.ReadCountryListFromLines({"@ A, One AAA"});
+    HistoricTable table;
+    try {
+        table.ReadHistoric({"# rules", "Rule EU", "1990-max\tLastSunMar@088191861:3\tLastSunOct@1:00\t1"},
+                           cities, SerialDate::Compose(2026, 1, 1));
+        FAIL() << "read";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.where(), "ExtractHourMinSec");
+        EXPECT_EQ(e.description(), "Overflow: \"088191861\" is out of range (Historic.txt line 3)");
+    }
+}
+
 TEST(BadInput, TooManyPartsMessageQuotesOnlyTheStartOfAHugeFormat) {
     std::string pattern;
     for (int i = 0; i < 200000; ++i) pattern += "hh:";
