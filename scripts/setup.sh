@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils
   python3
   clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

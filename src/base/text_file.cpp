@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "base/fatal_error.h"
+
 namespace chronivo {
 
 long NextCodePoint(std::string_view text, std::size_t& i) {
@@ -82,11 +84,27 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
+namespace {
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
+    return data;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
+    std::optional<std::string> data = ReadBytes(path);
+    if (!data) return std::nullopt;
+    return DecodeTextLines(std::move(*data));
+}
+
+std::vector<std::string> DecodeTextLines(std::string data) {
     if (data.size() >= 3 && data.compare(0, 3, "\xEF\xBB\xBF") == 0) data.erase(0, 3);
     if (!IsValidUtf8(data)) data = Windows1252ToUtf8(data);
 
@@ -101,6 +119,53 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
         start = end + 1;
     }
     return lines;
+}
+
+std::string NonTextKind(std::string_view bytes) {
+    const auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+    using namespace std::string_view_literals;
+    if (starts("\xFF\xFE\0\0"sv) || starts("\0\0\xFE\xFF"sv)) return "UTF-32 text";
+    if (starts("\xFF\xFE"sv) || starts("\xFE\xFF"sv)) return "UTF-16 text";
+    // A sample is enough: text does not turn into binary data halfway.
+    const std::string_view sample = bytes.substr(0, 65536);
+    std::size_t nulEven = 0, nulOdd = 0, controls = 0;
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+        const auto c = static_cast<unsigned char>(sample[i]);
+        if (c == 0) (i % 2 == 0 ? nulEven : nulOdd)++;
+        // TAB, LF, VT, FF, CR and the DOS end-of-file mark occur in text files.
+        else if (c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' &&
+                 c != 0x1A)
+            ++controls;
+    }
+    if (nulEven + nulOdd == 0) return controls * 16 > sample.size() ? "binary data" : "";
+    // UTF-16 text of Latin letters has a NUL in every second byte and in no other.
+    const std::size_t pairs = sample.size() / 2;
+    if (pairs >= 2 && (nulEven == 0 || nulOdd == 0) && (nulEven + nulOdd) * 4 >= pairs * 3)
+        return "UTF-16 text";
+    return "binary data";
+}
+
+std::vector<std::string> ReadTableLines(const std::filesystem::path& path, const char* where) {
+    std::optional<std::string> data = ReadBytes(path);
+    if (!data) throw FatalError(where, "File not found: " + path.string());
+    if (const std::string kind = NonTextKind(*data); !kind.empty())
+        throw FatalError(where, path.string() + " is " + kind +
+                                    ", not a text table: save it as UTF-8 or Windows-1252 text");
+    return DecodeTextLines(std::move(*data));
+}
+
+std::string CutToLength(std::string_view text, std::size_t maxChars) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < maxChars && i < text.size(); ++n) NextCodePoint(text, i);
+    return std::string(text.substr(0, i));
+}
+
+std::string ShortenForMessage(std::string_view text, std::size_t maxChars) {
+    std::string cut = CutToLength(text, maxChars);
+    if (cut.size() == text.size()) return cut;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) NextCodePoint(text, i);
+    return cut + "\u2026 [cut, " + std::to_string(characters) + " characters in all]";
 }
 
 }  // namespace chronivo

@@ -19,9 +19,7 @@ std::string_view NameOf(const std::string& line) {
 }  // namespace
 
 void CityTable::ReadCountryList(const std::filesystem::path& cityFile, const FlagTable* flags) {
-    auto lines = ReadTextLines(cityFile);
-    if (!lines) throw FatalError(kReader, "File not found: " + cityFile.string());
-    ReadCountryListFromLines(*lines, flags);
+    ReadCountryListFromLines(ReadTableLines(cityFile, kReader), flags);
 }
 
 void CityTable::ReadCountryListFromLines(const std::vector<std::string>& lines,

@@ -176,12 +176,9 @@ std::array<std::string_view, 4> SplitTabFields(std::string_view line) {
 
 namespace historic_checks {
 
-bool CheckGmtOffset(std::string_view text) {
-    const std::size_t plus = text.size() > 1 ? text.find('+', 1) : std::string_view::npos;
-    if (plus != std::string_view::npos) {
-        if (!CheckGmtOffset(text.substr(plus + 1))) return false;
-        text = text.substr(0, plus);
-    }
+namespace {
+
+bool CheckSingleOffset(std::string_view text) {
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
         if (!NumberInRange(text.substr(0, colon), -24, 24)) return false;
@@ -197,6 +194,19 @@ bool CheckGmtOffset(std::string_view text) {
     return NumberInRange(text, 0, 24);
 }
 
+}  // namespace
+
+bool CheckGmtOffset(std::string_view text) {
+    // "1:00+0:30" is a sum: every part must be an offset. A loop, not a call per part, so that a
+    // line of a million "+" cannot overflow the stack.
+    for (std::size_t plus; (plus = text.size() > 1 ? text.find('+', 1) : std::string_view::npos) !=
+                           std::string_view::npos;) {
+        if (!CheckSingleOffset(text.substr(0, plus))) return false;
+        text = text.substr(plus + 1);
+    }
+    return CheckSingleOffset(text);
+}
+
 bool CheckYear(std::string_view field, int& lastYear, std::vector<std::string>& errors) {
     if (field.size() != 4) {
         errors.push_back("Year wrong format, should be like 1978");
@@ -204,11 +214,11 @@ bool CheckYear(std::string_view field, int& lastYear, std::vector<std::string>& 
     }
     int year;
     if (!ParseInt(field, year)) {
-        errors.push_back("Year wrong, not numeric : " + std::string(Trim(field)));
+        errors.push_back("Year wrong, not numeric : " + ShortenForMessage(Trim(field)));
         return false;
     }
     if (year < lastYear) {
-        errors.push_back("From Year " + std::string(field) + " less than previous last year : " +
+        errors.push_back("From Year " + ShortenForMessage(field) + " less than previous last year : " +
                          Num(lastYear));
         return false;
     }
@@ -223,14 +233,14 @@ bool CheckYearRange(std::string_view field, int& lastYear, std::vector<std::stri
     }
     int first;
     if (!ParseInt(field.substr(0, 4), first)) {
-        errors.push_back("From Year wrong, not numeric : " + std::string(field.substr(0, 4)));
+        errors.push_back("From Year wrong, not numeric : " + ShortenForMessage(field.substr(0, 4)));
         return false;
     }
     const std::string_view to = field.substr(5, 4);
     const bool max = field.substr(5, 3) == "max";
     int second = 0;
     if (!max && !ParseInt(to, second)) {
-        errors.push_back("To Year wrong, not numeric : " + std::string(to));
+        errors.push_back("To Year wrong, not numeric : " + ShortenForMessage(to));
         return false;
     }
     if (first < lastYear) {
@@ -284,7 +294,7 @@ bool CheckUntilDate(std::string_view field, SerialDate& previousUntil,
         return true;
     }
     if (previous.Year() >= until->Year()) {
-        errors.push_back("Date Year " + std::string(field) + " not after previous UntilDate : " +
+        errors.push_back("Date Year " + ShortenForMessage(field) + " not after previous UntilDate : " +
                          Num(previous.Year()));
         return false;
     }
@@ -344,128 +354,135 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     --nextOwnGroup;
 
     int n = 0;
-    for (const std::string& raw : fileLines) {
-        ++n;
-        const std::string_view trimmed = Trim(raw);
-        if (trimmed.empty() || raw[0] == '#') continue;
-        if (HistoricLineCount() >= kLineCapacity)
-            throw FatalError("ReadHistoric", "Historic.txt has more than " + Num(kLineCapacity) +
-                                                 " lines in use (line " + Num(n) + ")");
-        HistoricLine line;
-        line.text = raw;
-        const auto fields = SplitTabFields(raw);
-        for (std::size_t f = 0; f < 4; ++f) line.fields[f] = std::string(fields[f]);
-        lines_.push_back(std::move(line));
-        const int k = HistoricLineCount();
-        const auto& F = lines_.back().fields;
+    // A rule or offset whose time cannot be read at all ends the program, as it would in the
+    // engine; the message then says which line of the file it was.
+    try {
+        for (const std::string& raw : fileLines) {
+            ++n;
+            const std::string_view trimmed = Trim(raw);
+            if (trimmed.empty() || raw[0] == '#') continue;
+            if (HistoricLineCount() >= kLineCapacity)
+                throw FatalError("ReadHistoric", "Historic.txt has more than " + Num(kLineCapacity) +
+                                                     " lines in use (line " + Num(n) + ")");
+            HistoricLine line;
+            line.text = raw;
+            const auto fields = SplitTabFields(raw);
+            for (std::size_t f = 0; f < 4; ++f) line.fields[f] = std::string(fields[f]);
+            lines_.push_back(std::move(line));
+            const int k = HistoricLineCount();
+            const auto& F = lines_.back().fields;
 
-        if (raw.rfind("Rule ", 0) == 0) {
-            blockName = std::string(Trim(std::string_view(raw).substr(5)));
+            if (raw.rfind("Rule ", 0) == 0) {
+                blockName = std::string(Trim(std::string_view(raw).substr(5)));
+                placeHeader = 0;
+                if (RuleCount() >= kRuleCapacity) throw AbortError("Too many rules found > 500. Program aborts");
+                ruleNames_.push_back(blockName);
+                ruleHeaderLines_.push_back(k);
+                lastYear = 0;
+                leadingRun = true;
+                continue;
+            }
+
+            if (IsDataLine(raw)) {
+                lines_.back().IsDataLine = true;
+                lines_.back().StartsWithDigit = raw[0] != '-';
+                bool error = false;
+                bool zoneLineRejected = false;  // a zone line whose offset or until is wrong
+                if (!blockName.empty()) {
+                    const bool yearsOk = F[0].find('-') != std::string::npos
+                                             ? CheckYearRange(F[0], lastYear, errors)
+                                             : CheckYear(F[0], lastYear, errors);
+                    if (!yearsOk) error = true;
+                    SerialDate from = now, to = now;
+                    if (F[1] == "@") {
+                        leadingRun = false;
+                    } else {
+                        GetSpecificDate(from, 2000, ConvertSpecialRule(F[1]));
+                        if (from.Year() > 2000) {
+                            errors.push_back("Wrong From rule : " + ShortenForMessage(F[1]));
+                            error = true;
+                        }
+                    }
+                    if (F[2] == "@") {
+                        leadingRun = false;
+                    } else {
+                        GetSpecificDate(to, 2000, ConvertSpecialRule(F[2]));
+                        if (to.Year() > 2000) {
+                            errors.push_back("Wrong To rule : " + ShortenForMessage(F[2]));
+                            error = true;
+                        }
+                        if (F[1] != "@") {
+                            if (leadingRun && IsBefore(from, to))
+                                lines_.back().skippableRuleLine = true;
+                            else
+                                leadingRun = false;
+                        }
+                    }
+                    if (F[1] == "@" && F[2] == "@") {
+                        errors.push_back("Both From and To are @ in line " + Num(n));
+                        error = true;
+                    }
+                    if (!F[3].empty() && !CheckGmtOffset(F[3])) {
+                        errors.push_back("DST offset is not correct : " + ShortenForMessage(F[3]));
+                        error = true;
+                    }
+                } else {
+                    if (!CheckGmtOffset(F[0])) {
+                        errors.push_back("GMT offset not correct : " + ShortenForMessage(F[0]));
+                        error = zoneLineRejected = true;
+                    }
+                    if (F[1] != "-" && !RuleExists(F[1])) {
+                        errors.push_back("Rule used doesn\u00b4t exist : " + ShortenForMessage(F[1]));
+                        error = true;
+                        if (placeHeader != 0) rulesNamedEarly.emplace_back(placeHeader, F[1]);
+                    }
+                    if (F[2] == "max") {
+                        previousUntil = SerialDate::Compose(3000, 1, 1);
+                    } else if (!CheckUntilDate(F[2], previousUntil, errors)) {
+                        errors.push_back("Until Date not correct : " + ShortenForMessage(F[2]));
+                        error = zoneLineRejected = true;
+                    }
+                    // An offset or until the check cannot read is never guessed at, should the
+                    // engine meet the line.
+                    lines_.back().Unreadable =
+                        !CheckGmtOffset(F[0]) || (F[2] != "max" && !ReadUntilField(F[2]));
+                }
+                if (error) {
+                    errors.push_back("Error in line " + Num(n) + " : " + ShortenForMessage(raw));
+                    if (zoneLineRejected && placeHeader != 0) rejectedHeaders.insert(placeHeader);
+                }
+                continue;
+            }
+
+            // A place header, or a link line.
+            blockName.clear();
             placeHeader = 0;
-            if (RuleCount() >= kRuleCapacity) throw AbortError("Too many rules found > 500. Program aborts");
-            ruleNames_.push_back(blockName);
-            ruleHeaderLines_.push_back(k);
-            lastYear = 0;
-            leadingRun = true;
-            continue;
-        }
-
-        if (IsDataLine(raw)) {
-            lines_.back().IsDataLine = true;
-            lines_.back().StartsWithDigit = raw[0] != '-';
-            bool error = false;
-            bool zoneLineRejected = false;  // a zone line whose offset or until is wrong
-            if (!blockName.empty()) {
-                const bool yearsOk = F[0].find('-') != std::string::npos
-                                         ? CheckYearRange(F[0], lastYear, errors)
-                                         : CheckYear(F[0], lastYear, errors);
-                if (!yearsOk) error = true;
-                SerialDate from = now, to = now;
-                if (F[1] == "@") {
-                    leadingRun = false;
-                } else {
-                    GetSpecificDate(from, 2000, ConvertSpecialRule(F[1]));
-                    if (from.Year() > 2000) {
-                        errors.push_back("Wrong From rule : " + F[1]);
-                        error = true;
-                    }
-                }
-                if (F[2] == "@") {
-                    leadingRun = false;
-                } else {
-                    GetSpecificDate(to, 2000, ConvertSpecialRule(F[2]));
-                    if (to.Year() > 2000) {
-                        errors.push_back("Wrong To rule : " + F[2]);
-                        error = true;
-                    }
-                    if (F[1] != "@") {
-                        if (leadingRun && IsBefore(from, to))
-                            lines_.back().skippableRuleLine = true;
-                        else
-                            leadingRun = false;
-                    }
-                }
-                if (F[1] == "@" && F[2] == "@") {
-                    errors.push_back("Both From and To are @ in line " + Num(n));
-                    error = true;
-                }
-                if (!F[3].empty() && !CheckGmtOffset(F[3])) {
-                    errors.push_back("DST offset is not correct : " + F[3]);
-                    error = true;
-                }
+            previousUntil = SerialDate::Compose(700, 1, 1);
+            const auto notFound = [&](std::string_view name) {
+                errors.push_back("Error in Historic.txt line " + Num(n) +
+                                 " couldn't find specified city/country " + ShortenForMessage(name));
+            };
+            if (raw.find("LinkTo") != std::string::npos) {
+                const int a = cities.GetCountryBinary(fields[0]);
+                const int b = cities.GetCountryBinary(fields[2]);
+                if (a == 0) notFound(fields[0]);
+                if (b == 0) notFound(fields[2]);
+                if (a != 0 && b != 0) links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
             } else {
-                if (!CheckGmtOffset(F[0])) {
-                    errors.push_back("GMT offset not correct : " + F[0]);
-                    error = zoneLineRejected = true;
+                const int place = cities.GetCountryBinary(trimmed);
+                if (place == 0) {
+                    notFound(trimmed);
+                } else {
+                    // An alias city with its own zone lines leaves its distinct city's group.
+                    if (cities.CityIsAlias(place)) cities.SetCityZoneLink(place, nextOwnGroup--);
+                    headers.emplace_back(cities.CityZoneLink(place), k);
+                    placeHeader = k;
                 }
-                if (F[1] != "-" && !RuleExists(F[1])) {
-                    errors.push_back("Rule used doesn\u00b4t exist : " + F[1]);
-                    error = true;
-                    if (placeHeader != 0) rulesNamedEarly.emplace_back(placeHeader, F[1]);
-                }
-                if (F[2] == "max") {
-                    previousUntil = SerialDate::Compose(3000, 1, 1);
-                } else if (!CheckUntilDate(F[2], previousUntil, errors)) {
-                    errors.push_back("Until Date not correct : " + F[2]);
-                    error = zoneLineRejected = true;
-                }
-                // An offset or until the check cannot read is never guessed at, should the
-                // engine meet the line.
-                lines_.back().Unreadable =
-                    !CheckGmtOffset(F[0]) || (F[2] != "max" && !ReadUntilField(F[2]));
-            }
-            if (error) {
-                errors.push_back("Error in line " + Num(n) + " : " + raw);
-                if (zoneLineRejected && placeHeader != 0) rejectedHeaders.insert(placeHeader);
-            }
-            continue;
-        }
-
-        // A place header, or a link line.
-        blockName.clear();
-        placeHeader = 0;
-        previousUntil = SerialDate::Compose(700, 1, 1);
-        const auto notFound = [&](std::string_view name) {
-            errors.push_back("Error in Historic.txt line " + Num(n) +
-                             " couldn't find specified city/country " + std::string(name));
-        };
-        if (raw.find("LinkTo") != std::string::npos) {
-            const int a = cities.GetCountryBinary(fields[0]);
-            const int b = cities.GetCountryBinary(fields[2]);
-            if (a == 0) notFound(fields[0]);
-            if (b == 0) notFound(fields[2]);
-            if (a != 0 && b != 0) links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
-        } else {
-            const int place = cities.GetCountryBinary(trimmed);
-            if (place == 0) {
-                notFound(trimmed);
-            } else {
-                // An alias city with its own zone lines leaves its distinct city's group.
-                if (cities.CityIsAlias(place)) cities.SetCityZoneLink(place, nextOwnGroup--);
-                headers.emplace_back(cities.CityZoneLink(place), k);
-                placeHeader = k;
             }
         }
+    } catch (const FatalError& e) {
+        if (e.where() == "ReadHistoric") throw;
+        throw FatalError(e.where(), e.description() + " (Historic.txt line " + Num(n) + ")");
     }
 
     // Link places by group: each link moves group A into group B, then each header gives its
@@ -499,7 +516,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     ReadLineValues();
     for (int i = 1; i <= cities.CityCount(); ++i) {
         if (cities.CityZoneLink(i) < 0)
-            errors.push_back("City/country : " + std::string(cities.Name(i)) + " rule (" +
+            errors.push_back("City/country : " + ShortenForMessage(cities.Name(i)) + " rule (" +
                              Num(cities.CityZoneLink(i)) + ")");
     }
     return errors;
@@ -531,9 +548,8 @@ void HistoricTable::ReadLineValues() {
 std::vector<std::string> HistoricTable::ReadHistoric(const std::filesystem::path& historicFile,
                                                      const std::filesystem::path& errorFile,
                                                      CityTable& cities, SerialDate now) {
-    auto fileLines = ReadTextLines(historicFile);
-    if (!fileLines) throw FatalError("ReadHistoric", "File not found: " + historicFile.string());
-    std::vector<std::string> errors = ReadHistoric(*fileLines, cities, now);
+    std::vector<std::string> errors =
+        ReadHistoric(ReadTableLines(historicFile, "ReadHistoric"), cities, now);
     std::string text;
     for (const auto& e : errors) text += e + "\n";
     if (!WriteFileAtomically(errorFile, text))

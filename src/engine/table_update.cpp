@@ -50,13 +50,13 @@ TableCheck CheckTableFiles(const std::filesystem::path& cityFile,
             check.Reason = "city.txt holds no places.";
             return check;
         }
-        const auto lines = ReadTextLines(historicFile);
-        if (!lines) {
+        if (!std::filesystem::is_regular_file(historicFile)) {
             check.Reason = "Historic.txt cannot be read.";
             return check;
         }
         HistoricTable historic;
-        const std::vector<std::string> errors = historic.ReadHistoric(*lines, cities, now);
+        const std::vector<std::string> errors =
+            historic.ReadHistoric(ReadTableLines(historicFile, "ReadHistoric"), cities, now);
         if (historic.HistoricLineCount() == 0) {
             check.Reason = "Historic.txt holds no zone lines.";
             return check;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/fatal_error.h"
+#include "base/text_file.h"
 
 namespace chronivo {
 namespace {
@@ -175,7 +176,7 @@ void TimeFormats::ParseTimeFormat(std::string_view pattern, int format) {
         if (static_cast<int>(parts.size()) == kMaxParts)
             throw FatalError("ParseTimeFormat", "More than " + std::to_string(kMaxParts) +
                                                     " parts in time format \"" +
-                                                    std::string(pattern) + "\"");
+                                                    ShortenForMessage(pattern, 100) + "\"");
         parts.push_back(std::move(part));
     };
     const auto flushLiteral = [&] {

@@ -55,6 +55,10 @@ class TimeFormats {
   public:
     static constexpr int kFormatCount = 3;
     static constexpr int kMaxParts = 50;
+    // The longest pattern the settings file and the options window take (characters); longer
+    // ones are cut there, since rendering megabytes of literal text every second freezes the
+    // clocks.
+    static constexpr int kMaxPatternLength = 255;
 
     // Uses the English default names.
     TimeFormats();

@@ -37,9 +37,7 @@ std::vector<std::string> World::LoadTables(HistoricErrorLog log) {
     if (log == HistoricErrorLog::Write) {
         errors = Historic.ReadHistoric(historic, WriteFolder() / "HistoricError.txt", Cities, now);
     } else {
-        const auto lines = ReadTextLines(historic);
-        if (!lines) throw FatalError("ReadHistoric", "File not found: " + historic.string());
-        errors = Historic.ReadHistoric(*lines, Cities, now);
+        errors = Historic.ReadHistoric(ReadTableLines(historic, "ReadHistoric"), Cities, now);
     }
     FillZoneColumns();
     return errors;

@@ -185,6 +185,7 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     grid->addWidget(lblShowTime_, 1, 0, 1, 4);
     cmbCurrentFormat_ = Named(new QComboBox(page), "cmbCurrentFormat");
     cmbCurrentFormat_->setEditable(true);
+    cmbCurrentFormat_->lineEdit()->setMaxLength(TimeFormats::kMaxPatternLength);
     grid->addWidget(cmbCurrentFormat_, 2, 0, 1, 4);
     connect(cmbCurrentFormat_, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { OnFormatEdited(1, text); });
@@ -243,12 +244,14 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     grid->addWidget(Label("GMT/UTC format", frame), 0, 0);
     cmbGMTUTC_ = Named(new QComboBox(frame), "cmbGMTUTC");
     cmbGMTUTC_->setEditable(true);
+    cmbGMTUTC_->lineEdit()->setMaxLength(TimeFormats::kMaxPatternLength);
     grid->addWidget(cmbGMTUTC_, 0, 1, 1, 3);
     lblGMTshowFormat_ = Label("", frame, "lblGMTshowFormat");
     grid->addWidget(lblGMTshowFormat_, 1, 1, 1, 3);
     grid->addWidget(Label("Timezone format", frame), 2, 0);
     cmbTimezoneFormat_ = Named(new QComboBox(frame), "cmbTimezoneFormat");
     cmbTimezoneFormat_->setEditable(true);
+    cmbTimezoneFormat_->lineEdit()->setMaxLength(TimeFormats::kMaxPatternLength);
     grid->addWidget(cmbTimezoneFormat_, 2, 1, 1, 3);
     lblTZshowFormat_ = Label("", frame, "lblTZshowFormat");
     grid->addWidget(lblTZshowFormat_, 3, 1, 1, 3);

@@ -43,7 +43,7 @@ std::optional<QByteArray> FlagArchive::ReadMember(const QString& name) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE))
+        !(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxMemberSize)
         return std::nullopt;
     zip_file_t* member = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (!member) return std::nullopt;

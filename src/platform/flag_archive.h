@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -33,8 +34,12 @@ public:
     // FatalError("ExtractZIPfile", ...) for a member that is no picture.
     FlagPicture ExtractZIPfile(const QString& name);
 
-    // The bytes of member `name`, nothing when the archive or the member is missing or cannot
-    // be read. Shows no message.
+    // The largest member read (bytes unpacked). Flag pictures take a few kilobytes; a member
+    // that claims more is no flag and is not read, since it could unpack to gigabytes.
+    static constexpr std::uint64_t kMaxMemberSize = 4 * 1024 * 1024;
+
+    // The bytes of member `name`, nothing when the archive or the member is missing, cannot be
+    // read or is larger than kMaxMemberSize. Shows no message.
     std::optional<QByteArray> ReadMember(const QString& name);
 
     const std::filesystem::path& ArchivePath() const { return archivePath_; }

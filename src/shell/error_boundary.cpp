@@ -1,5 +1,6 @@
 #include "shell/error_boundary.h"
 
+#include "base/text_file.h"
 #include "shell/app_info.h"
 
 namespace chronivo {
@@ -14,7 +15,8 @@ void ErrorBoundary::Fail(const QString& text) {
     if (state_.ErrorSeen) return;
     state_.ErrorSeen = true;
     MessageBoxRequest request;
-    request.prompt = text;
+    // The text may quote a file's contents; a box of megabytes cannot be read or even drawn.
+    request.prompt = QString::fromStdString(ShortenForMessage(text.toStdString(), kMaxMessageLength));
     request.title = QString::fromUtf8(kAppTitle);
     request.buttons = MsgButtons::Ok;
     boxes_.Show(request);

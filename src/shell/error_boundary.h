@@ -49,6 +49,9 @@ public:
 
     static QString FatalErrorText(const char* name, const char* description);
 
+    // The most characters of a failure's text the box shows.
+    static constexpr std::size_t kMaxMessageLength = 1000;
+
 private:
     ShellState& state_;
     MessageBoxes& boxes_;

@@ -220,6 +220,15 @@ KeyRule TextKey(std::string key, std::string Settings::*field) {
             [field](const WriteContext& c) { return c.world.Config.*field; }};
 }
 
+// A time format pattern, cut to the length a pattern may have.
+KeyRule FormatKey(std::string key, std::string Settings::*field) {
+    return {std::move(key),
+            [field](World& w, std::string_view rest) {
+                w.Config.*field = CutToLength(rest, TimeFormats::kMaxPatternLength);
+            },
+            [field](const WriteContext& c) { return c.world.Config.*field; }};
+}
+
 // A flag that is on when the first character after "=" is "1".
 KeyRule FlagKey(std::string key, bool Settings::*field) {
     return {std::move(key),
@@ -331,9 +340,9 @@ std::vector<KeyRule> MakeKeyTable() {
     for (int i = 1; i <= 12; ++i)
         t.push_back(NameKey(kLongMonths[i - 1], &NameTables::LongMonthNames, i));
 
-    t.push_back(TextKey("TimeFormat", &S::TimeFormat));
-    t.push_back(TextKey("UTCTimeFormat", &S::UTCTimeFormat));
-    t.push_back(TextKey("TZTimeFormat", &S::TZTimeFormat));
+    t.push_back(FormatKey("TimeFormat", &S::TimeFormat));
+    t.push_back(FormatKey("UTCTimeFormat", &S::UTCTimeFormat));
+    t.push_back(FormatKey("TZTimeFormat", &S::TZTimeFormat));
     t.push_back(YearKey("HistFromYear", &S::HistFromYear));
     t.push_back(YearKey("HistToYear", &S::HistToYear));
     // The main window's position is its present one, handed over at shutdown.
@@ -426,7 +435,10 @@ void SetDefaults(World& world) {
     }
 }
 
-void ApplyLine(World& world, std::string_view line) {
+void ApplyLine(World& world, std::string_view wholeLine) {
+    // No setting needs more; a longer line is cut rather than carried into the windows.
+    const std::string cutLine = CutToLength(wholeLine, kMaxSettingsLineLength);
+    const std::string_view line = cutLine;
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) {
         if (const KeyRule* rule = FindKey(line.substr(0, equals))) {
@@ -533,15 +545,20 @@ bool ReadIniFile(World& world, const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, ec)) return false;
     const auto lines = ReadTextLines(file);
     if (!lines) throw FatalError(kReader, "Cannot read " + file.string());
+    ReadIniLines(world, *lines);
+    return true;
+}
+
+void ReadIniLines(World& world, const std::vector<std::string>& lines) {
+    SetDefaults(world);
     try {
-        for (const std::string& line : *lines) ApplyLine(world, line);
+        for (const std::string& line : lines) ApplyLine(world, line);
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& e) {
         throw FatalError(kReader, e.what());
     }
     FinishReading(world);
-    return true;
 }
 
 std::string PlaceOfZone(const World& world, std::string_view zoneId) {

@@ -32,6 +32,8 @@ std::filesystem::path SettingsFileToWrite(const std::filesystem::path& folder);
 // and the favorites' places). Throws FatalError("ReadIniFile") when the file exists but
 // cannot be read.
 bool ReadIniFile(World& world, const std::filesystem::path& file);
+// ReadIniFile's work on the lines of a file already read.
+void ReadIniLines(World& world, const std::vector<std::string>& lines);
 
 // The place of a system zone id through zone-ids.txt in the program folder (an old or alias id
 // through its link): among the places of that zone the city table holds, the one the zone is
@@ -88,6 +90,10 @@ void SaveSettings(const World& world, int mainTop, int mainLeft);
 // "Favorite" + n in three digits + "=" + its name, then "FavoriteCity" + n + "=" + its place's
 // name (nothing for an unknown place).
 std::vector<std::string> FavoriteLines(const World& world);
+// The longest line of the settings file or a favorites list taken (characters); the rest of a
+// longer line is dropped.
+inline constexpr std::size_t kMaxSettingsLineLength = 4096;
+
 // Reads one such line into the favorites, growing the list to its number when it is longer;
 // a place not in the city table becomes 0. False for any other line.
 bool ReadFavoriteLine(World& world, std::string_view line);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "shell/settings_file.h"
 
@@ -46,7 +47,8 @@ std::string FavoritesList::ListFileText() const {
 
 void FavoritesList::ReadListFile(const std::vector<std::string>& lines) {
     world_.Config.Favorites.clear();
-    for (const std::string& line : lines) ReadFavoriteLine(world_, line);
+    for (const std::string& line : lines)
+        ReadFavoriteLine(world_, CutToLength(line, kMaxSettingsLineLength));
     TakeSavedCopy();
 }
 

@@ -72,7 +72,7 @@ TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
         {"historic table cut short", city, historic.substr(0, historic.size() / 2), "error lines"},
         {"city list cut after a line", city.substr(0, city.find("@ GMT")), historic, "error lines"},
         {"city list cut inside a line", city.substr(0, city.find("@ Otherland") + 5), historic, "too short"},
-        {"binary historic table", city, std::string("\x7f" "ELF\x02\x01\x01\0\0\0\x03\0>\0", 16) + "\xff\xfe\n", "error lines"},
+        {"binary historic table", city, std::string("\x7f" "ELF\x02\x01\x01\0\0\0\x03\0>\0", 16) + "\xff\xfe\n", "is binary data"},
     };
     for (const Case& c : cases) {
         Write("city.txt", c.city);

@@ -47,6 +47,20 @@ TEST(ShellErrorBoundary, ReportsEachKindOfFailureInAPlainBoxAndEndsTheProgram) {
     }
 }
 
+TEST(ShellErrorBoundary, HugeFailureTextIsCutInTheBox) {
+    // A failure may quote a file: 50 MB of it in a box is neither readable nor quick to draw.
+    ShellState state;
+    ScriptedMessageBoxes boxes;
+    ErrorBoundary boundary(state, boxes, [](int) {});
+    const std::string quoted(1000000, 'y');
+    boundary.Run("Form_Load", [&] { throw FatalError("ParseTimeFormat", quoted); });
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const QString prompt = boxes.Shown()[0].prompt;
+    EXPECT_TRUE(prompt.startsWith("Error in ParseTimeFormat : yyy"));
+    EXPECT_LT(prompt.size(), 1100);
+    EXPECT_TRUE(prompt.endsWith(QString::fromUtf8("\u2026 [cut, 1000027 characters in all]"))) << prompt.right(60).toStdString();
+}
+
 TEST(ShellErrorBoundary, SuccessfulWorkShowsNothing) {
     ShellState state;
     ScriptedMessageBoxes boxes;

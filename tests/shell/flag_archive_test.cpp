@@ -86,6 +86,22 @@ TEST(FlagArchive, MissingMemberOrArchiveGivesTheFailureAndNoPicture) {
     }
 }
 
+TEST(FlagArchive, MemberLargerThanAnyFlagIsNotRead) {
+    // A few kilobytes in the archive that unpack to more than any flag: refused by its declared
+    // size before anything is unpacked.
+    const fs::path folder = EmptyFolder("too-large");
+    const QByteArray huge(static_cast<qsizetype>(FlagArchive::kMaxMemberSize) + 1, '\0');
+    const QByteArray atLimit(static_cast<qsizetype>(FlagArchive::kMaxMemberSize), '\0');
+    WriteFlagZip(folder, {{"bomb.gif", huge}, {"limit.gif", atLimit}});
+    ASSERT_LT(fs::file_size(folder / "FLAG.ZIP"), 100000u);
+    FlagArchive flags(folder);
+    EXPECT_FALSE(flags.ReadMember("bomb.gif"));
+    EXPECT_EQ(flags.ExtractZIPfile("bomb.gif").Failure, "Flag could not be unzipped : bomb.gif");
+    const std::optional<QByteArray> limit = flags.ReadMember("limit.gif");
+    ASSERT_TRUE(limit);
+    EXPECT_EQ(limit->size(), atLimit.size());
+}
+
 TEST(FlagArchive, MemberThatIsNoPictureIsAFatalError) {
     const fs::path folder = EmptyFolder("not-a-picture");
     WriteFlagZip(folder, {{"readme.gif", QByteArray("plain text")}});

@@ -217,6 +217,28 @@ TEST(SettingsLineRules, EachKeyReadsByItsRule) {
     }
 }
 
+TEST(SettingsLineRules, OverlongLinesAndFormatsAreCut) {
+    // A format of megabytes froze the clocks: every tick rendered all of it.
+    const std::string huge(5000000, 'x');
+    auto world = ReadText("TimeFormat='" + huge + "'\nUTCTimeFormat=YYYY " + huge +
+                          "\nEditorPath=" + huge + "\nFavorite001=" + huge + "\nSelectedEntries=1\n");
+    const Settings& s = world->Config;
+    EXPECT_EQ(s.TimeFormat, "'" + huge.substr(0, TimeFormats::kMaxPatternLength - 1));
+    EXPECT_EQ(s.UTCTimeFormat, "YYYY " + huge.substr(0, TimeFormats::kMaxPatternLength - 5));
+    EXPECT_EQ(s.EditorPath, huge.substr(0, kMaxSettingsLineLength - 11));
+    ASSERT_EQ(s.Favorites.size(), 1u);
+    EXPECT_EQ(s.Favorites[0].Name.size(), kMaxSettingsLineLength - 12);
+    EXPECT_EQ(world->Formats.DisplayTime(kStartup, 0, 0, 1, std::nullopt),
+              huge.substr(0, TimeFormats::kMaxPatternLength - 1));
+    // Characters, not bytes: a cut never splits one.
+    auto accented = ReadText("TZTimeFormat=" + [] {
+        std::string e;
+        for (int i = 0; i < 300; ++i) e += "\xC3\xA9";
+        return e;
+    }() + "\n");
+    EXPECT_EQ(accented->Config.TZTimeFormat.size(), 2u * TimeFormats::kMaxPatternLength);
+}
+
 TEST(SettingsLineRules, MapDate) {
     const struct {
         const char* value;

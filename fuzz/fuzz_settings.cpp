@@ -1,0 +1,53 @@
+// timezone.ini: the settings file read into a world with a small city table, then written and
+// read back twice. A key missing from a file reads differently from the same key written
+// empty, so the first writing may change the text; after that it must stay as it is.
+
+#include <memory>
+
+#include "base/fatal_error.h"
+#include "engine/world.h"
+#include "fuzz_support.h"
+#include "shell/settings_file.h"
+
+using namespace chronivo;
+
+namespace {
+
+std::unique_ptr<World> MakeWorld() {
+    const SerialDate start = SerialDate::Compose(2026, 3, 1, 12, 0, 0);
+    auto world = std::make_unique<World>();
+    world->ProgramFolder = fuzz::FixturesFolder() / "settings";
+    world->StartupDate = start;
+    world->Now = [start] { return start; };
+    world->Cities.ReadCountryList(world->ProgramFolder / "city.txt");
+    return world;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::unique_ptr<World> world = MakeWorld();
+    try {
+        ReadIniLines(*world, fuzz::Lines(data, size));
+    } catch (const FatalError&) {
+        return 0;  // a pattern of more than 50 parts: the program says so and ends
+    }
+    std::string written = FormatIniFile(*world, 100, 200);
+    for (const std::string& line : DecodeTextLines(written))
+        if (line.size() > 3 * kMaxSettingsLineLength) fuzz::Broken("a setting longer than a line may be");
+    try {
+        ReadIniLines(*world, DecodeTextLines(written));
+        written = FormatIniFile(*world, 100, 200);
+        ReadIniLines(*world, DecodeTextLines(written));
+    } catch (const FatalError&) {
+        fuzz::Broken("the settings written cannot be read");
+    }
+    const std::string again = FormatIniFile(*world, 100, 200);
+    if (again != written) {
+        const std::vector<std::string> a = DecodeTextLines(written), b = DecodeTextLines(again);
+        for (std::size_t k = 0; k < a.size() && k < b.size(); ++k)
+            if (a[k] != b[k]) std::fprintf(stderr, "written: %s\nread back: %s\n", a[k].c_str(), b[k].c_str());
+        fuzz::Broken("settings change when read back");
+    }
+    return 0;
+}

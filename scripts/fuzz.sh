@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# into build-fuzz/ and runs one or all of them for a bounded time.
+#
+#   bash scripts/fuzz.sh TARGET|all SECONDS [libFuzzer options...]
+#   bash scripts/fuzz.sh list
+#
+# The seed corpora are made afresh from tables/ and tests/fixtures/ into build-fuzz/corpus/
+# TARGET/seed; what a run finds worth keeping grows build-fuzz/corpus/TARGET/work, so a later
+# run goes on from there. A crash, hang, leak or sanitizer report leaves its input in
+# build-fuzz/findings/TARGET/ and makes the script fail; keep such an input as a test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+targets=(fuzz_city_list fuzz_historic fuzz_flag_table fuzz_date_rules fuzz_time_format
+         fuzz_settings fuzz_favorites fuzz_server_inf fuzz_time_reply fuzz_country_dbf)
+
+if [ "${1:-}" = list ]; then printf '%s\n' "${targets[@]}"; exit 0; fi
+if [ $# -lt 2 ]; then
+  echo "usage: bash scripts/fuzz.sh TARGET|all SECONDS [libFuzzer options...]" >&2
+  echo "targets: ${targets[*]}" >&2
+  exit 2
+fi
+what=$1 seconds=$2
+shift 2
+if [ "$what" = all ]; then
+  chosen=("${targets[@]}")
+else
+  case " ${targets[*]} " in *" $what "*) chosen=("$what") ;; *)
+    echo "unknown target $what; targets: ${targets[*]}" >&2; exit 2 ;;
+  esac
+fi
+
+build=$root/build-fuzz
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCHRONIVO_FUZZ=ON -DCHRONIVO_BUILD_GUI=OFF -DCHRONIVO_BUILD_TESTS=OFF \
+    -DCHRONIVO_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)" --target "${chosen[@]}" >/dev/null
+
+# ---- Seed corpora ------------------------------------------------------------------------
+
+# Splits a text file into pieces of about `lines` lines, each cut where `pattern` starts a
+# line, so that every piece is a small file of whole records.
+split_records() {  # file outdir prefix lines pattern
+  awk -v out="$2" -v prefix="$3" -v size="$4" -v pat="$5" '
+    BEGIN { n = 0; count = 0; file = sprintf("%s/%s-%04d", out, prefix, n) }
+    count >= size && $0 ~ pat { close(file); n++; count = 0; file = sprintf("%s/%s-%04d", out, prefix, n) }
+    { print > file; count++ }' "$1"
+}
+
+# Writes each distinct line of stdin as a seed file of its own (at most `max`).
+one_per_line() {  # outdir prefix max
+  awk -v out="$1" -v prefix="$2" -v max="$3" '
+    !seen[$0]++ && n < max { file = sprintf("%s/%s-%04d", out, prefix, n++); printf "%s", $0 > file; close(file) }'
+}
+
+fixtures=$root/tests/fixtures
+tables=$root/tables
+
+make_seeds() {  # target dir
+  local t=$1 d=$2
+  case $t in
+    fuzz_city_list)
+      split_records "$tables/city.txt" "$d" city 120 '^@ '
+      for f in "$fixtures"/*/city.txt "$fixtures"/flags/*/city.txt; do
+        cp "$f" "$d/fixture-$(basename "$(dirname "$f")")"
+      done ;;
+    fuzz_historic)
+      # A fixture folder's city list and historic table, joined by a form-feed line.
+      for f in "$fixtures"/*/Historic.txt; do
+        local folder; folder=$(dirname "$f")
+        { cat "$folder/city.txt"; printf '\n\f\n'; cat "$f"; } > "$d/pair-$(basename "$folder")"
+      done
+      split_records "$tables/Historic.txt" "$d" historic 80 '^[A-Za-z]' ;;
+    fuzz_flag_table)
+      cp "$tables/FLAG.INF" "$d/tables"
+      for f in "$fixtures"/shell/FLAG.INF "$fixtures"/flags/*/FLAG.INF; do
+        [ -f "$f" ] && cp "$f" "$d/fixture-$(basename "$(dirname "$f")")"
+      done ;;
+    fuzz_date_rules)
+      # Every distinct field of the historic tables: rules, offsets, years, untils.
+      cat "$tables/Historic.txt" "$fixtures"/*/Historic.txt | tr '\t' '\n' | grep -v '^#' |
+        one_per_line "$d" field 600 ;;
+    fuzz_time_format)
+      {
+        printf '%s\n' "h.mm.ss on WWWW D. MMMM YYYY" "YYYY-MM-DD hh:mm:ss TZO" \
+          "hh:mm:ss AM/PM 'at' CITY ISDST" "_D MMM YY h:m:s a/p TZA" "WWW DD.MM.YYYY am/pm"
+        grep -h 'TimeFormat=' "$fixtures"/*/*.ini | sed 's/^[A-Za-z]*TimeFormat=//'
+      } | one_per_line "$d" format 100 ;;
+    fuzz_settings)
+      for f in "$fixtures"/*/*.ini; do cp "$f" "$d/$(basename "$(dirname "$f")")-$(basename "$f")"; done ;;
+    fuzz_favorites)
+      for f in "$fixtures"/*/*.ini; do
+        grep '^Favorite' "$f" > "$d/$(basename "$(dirname "$f")")-$(basename "$f")" || true
+      done ;;
+    fuzz_server_inf)
+      printf 'NewServer=http://127.0.0.1:8080/files/server.inf\r\nProgramVersion=2.0.1\r\nTimezonetableVersion=2026a\r\n' > "$d/full"
+      printf 'ProgramVersion=1.9\nTimezonetableVersion=2025b\n' > "$d/versions"
+      printf 'TimezonetableVersion=../city\n' > "$d/unsafe" ;;
+    fuzz_time_reply)
+      printf '\xEC\xD9\xB9\x00' > "$d/2026"
+      printf '\x7C\x55\x81\x80' > "$d/after-2036"
+      printf '127.0.0.1:37' > "$d/host-port"
+      printf '[::1]:3737' > "$d/ipv6" ;;
+    fuzz_country_dbf)
+      # The shipped table's header and its first records.
+      local dbf=$tables/WorldMap/Country.dbf header record
+      header=$(od -An -tu2 -j8 -N2 "$dbf" | tr -d ' ')
+      record=$(od -An -tu2 -j10 -N2 "$dbf" | tr -d ' ')
+      for n in 1 3 8; do head -c $((header + n * record)) "$dbf" > "$d/country-$n"; printf '\x1A' >> "$d/country-$n"; done ;;
+  esac
+}
+
+# ---- Runs --------------------------------------------------------------------------------
+
+failed=()
+for t in "${chosen[@]}"; do
+  corpus=$build/corpus/$t
+  findings=$build/findings/$t
+  rm -rf "$corpus/seed"
+  mkdir -p "$corpus/seed" "$corpus/work" "$findings"
+  make_seeds "$t" "$corpus/seed"
+  log=$build/findings/$t.log
+  set +e
+  ( cd "$findings" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$corpus/work" "$corpus/seed" ) \
+    > "$log" 2>&1
+  rc=$?
+  set -e
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  if [ $rc -ne 0 ]; then
+    failed+=("$t")
+    echo "$t: FINDING after ${runs:-?} executions (exit $rc); input and log in $findings/"
+    grep -E 'ERROR:|runtime error|property broken|SUMMARY' "$log" | head -5 || true
+  else
+    echo "$t: ${runs:-?} executions in ${seconds} s, no finding"
+  fi
+done
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "fuzzing found problems in: ${failed[*]}" >&2
+  exit 1
+fi
