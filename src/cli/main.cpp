@@ -3,8 +3,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "base/text_file.h"
 #include "cli/calendar_command.h"
 #include "cli/check_system_command.h"
+#include "cli/qt_commands.h"
 #include "cli/map_commands.h"
 #include "cli/report_command.h"
 #include "cli/update_commands.h"
@@ -72,6 +75,24 @@ std::vector<std::string> LoadTables(World& world) {
     return world.LoadTables(World::HistoricErrorLog::Skip);
 }
 
+// The tables a conversion needs: the city list and the historic table, without the zone
+// columns of the city lines, which no conversion prints.
+void LoadTablesForConversion(World& world) {
+    world.StartupDate = PcClockNow();
+    world.Now = PcClockNow;
+    world.LoadTables(World::HistoricErrorLog::Skip, World::ZoneColumns::Skip);
+}
+
+// Hands a subcommand that needs Qt over to chronivo-cli-qt beside this program, with the same
+// arguments; returns only when it cannot be started.
+int HandOverToQtCommands(char** argv) {
+    const std::string program = (ExecutableFolder() / cli::kQtCommandsProgram).string();
+    argv[0] = const_cast<char*>(program.c_str());
+    execv(program.c_str(), argv);
+    std::cerr << "chronivo-cli: cannot start " << program << ": " << std::strerror(errno) << '\n';
+    return 3;
+}
+
 int Check(World& world) {
     const std::vector<std::string> errors = LoadTables(world);
     for (const auto& e : errors) std::cout << e << '\n';
@@ -85,7 +106,7 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
         std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << timeText << '\n';
         return 2;
     }
-    LoadTables(world);
+    LoadTablesForConversion(world);
     const int city = world.Cities.GetCountryBinary(place);
     if (city == 0) {
         std::cerr << "chronivo-cli: unknown place: " << place << '\n';
@@ -124,7 +145,7 @@ int ConvertBatch(World& world, const std::string& file) {
         std::cerr << "chronivo-cli: cannot read " << file << '\n';
         return 2;
     }
-    LoadTables(world);
+    LoadTablesForConversion(world);
     std::unordered_map<std::string, int> cityOf;
     std::string out;
     out.reserve(1 << 20);
@@ -174,15 +195,8 @@ int Run(const std::vector<std::string>& args) {
         return code;
     if (!rest.empty() && rest[0] == "report")
         return RunReportCommand(world.ProgramFolder, {rest.begin() + 1, rest.end()});
-    if (!rest.empty() && rest[0] == "update")
-        return cli::RunUpdate(world.ProgramFolder, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "calendar")
         return cli::RunCalendar(world.ProgramFolder, {rest.begin() + 1, rest.end()});
-    if (!rest.empty() && rest[0] == "check-system")
-        return cli::RunCheckSystem(world.ProgramFolder, {rest.begin() + 1, rest.end()});
-    if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
-    if (!rest.empty() && rest[0] == "table-changes")
-        return cli::RunTableChanges({rest.begin() + 1, rest.end()});
     if (rest.size() == 3 && rest[0] == "convert" && rest[1] == "--batch")
         return ConvertBatch(world, rest[2]);
     if ((rest.size() == 4 || rest.size() == 5) && rest[0] == "convert" &&
@@ -203,7 +217,9 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        std::vector<std::string> args(argv + 1, argv + argc);
+        if (cli::IsQtCommand(args)) return HandOverToQtCommands(argv);
+        return Run(args);
     } catch (const FatalError& e) {
         std::cerr << e.what() << '\n';
     } catch (const AbortError& e) {

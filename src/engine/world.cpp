@@ -21,7 +21,7 @@ std::string Padded(std::string text, std::size_t width, const std::string& what)
 World::World() : zoneCache_(std::make_unique<ZoneCache>()) {}
 World::~World() = default;
 
-std::vector<std::string> World::LoadTables(HistoricErrorLog log) {
+std::vector<std::string> World::LoadTables(HistoricErrorLog log, ZoneColumns columns) {
     Cities.ReadCountryList(ProgramFolder / "city.txt", &Flags);
     const SerialDate now = Now ? Now() : StartupDate;
     std::vector<std::string> errors;
@@ -35,7 +35,7 @@ std::vector<std::string> World::LoadTables(HistoricErrorLog log) {
                              "File not found: " + (ProgramFolder / "Historic.txt").string());
         errors = Historic.ReadHistoric(*lines, Cities, now);
     }
-    FillZoneColumns();
+    if (columns == ZoneColumns::Fill) FillZoneColumns();
     return errors;
 }
 
