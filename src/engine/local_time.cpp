@@ -250,6 +250,16 @@ RuleWalkResult RuleWalk::Run() {
     return out;
 }
 
+bool StillCurrent(const World& world, const RuleYear& entry, const ZoneCache::Line& line);
+
+// The first second of a year.
+std::int64_t YearStartSeconds(int year) {
+    using namespace serial_date_detail;
+    if (year >= kFirstTabledYear && year < kFirstTabledYear + kTabledYears)
+        return kYearStartSeconds[year - kFirstTabledYear];
+    return SerialDate::Compose(year, 1, 1).Seconds();
+}
+
 // Walks the zone lines of one place for one question. The comparisons with the asked instant
 // are made in UTC even when the question is a local time, so that a zone line ends at its
 // wall-clock until time for both directions.
@@ -279,12 +289,32 @@ public:
     int ReferenceYear = 0;
     int DstEndYear = 0;
 
+    // For a question from UTC, the walk can also find the stretch of UTC around the asked
+    // instant over which every comparison it makes with the instant comes out the same, and so
+    // the answer: [StretchFrom, StretchEnd).
+    bool Tracking = false;
+    std::int64_t StretchFrom = std::numeric_limits<std::int64_t>::min();
+    std::int64_t StretchEnd = std::numeric_limits<std::int64_t>::max();
+    // A comparison whose outcome changes between boundary - 1 and boundary.
+    void Cut(std::int64_t boundary) {
+        if (boundary <= q_.Time.Seconds())
+            StretchFrom = std::max(StretchFrom, boundary);
+        else
+            StretchEnd = std::min(StretchEnd, boundary);
+    }
+    // The year of the asked instant on a clock `shift` seconds ahead of UTC.
+    void CutYear(std::int64_t shift) {
+        const int year = q_.Time.AddSeconds(shift).Year();
+        Cut(YearStartSeconds(year) - shift);
+        Cut(YearStartSeconds(year + 1) - shift);
+    }
+
     // Evaluates one zone line; false when the line ended at or before the asked instant.
     bool ExtractTZ(const PlaceZoneLine& line);
     // True when the line certainly ended long before the asked instant and nothing after it
     // needs its evaluation (the next line takes no start instant from it), so the walk can
     // pass it without evaluating its rules.
-    bool EndedLongBefore(const PlaceZoneLine& line) const;
+    bool EndedLongBefore(const PlaceZoneLine& line);
 
 private:
     SerialDate TargetUtc() const {
@@ -292,7 +322,6 @@ private:
     }
     const RuleYear& RulesFor(const PlaceZoneLine& line);
     const FixedDstLine& FixedLineFor(int lineIndex, SerialDate until);
-    bool StillCurrent(const RuleYear& entry, const ZoneCache::Line& line) const;
 
     World& world_;
     const HistoricTable& table_;
@@ -303,11 +332,13 @@ private:
     SerialDate zoneLineStart_;
 };
 
-bool ZoneEvaluator::StillCurrent(const RuleYear& entry, const ZoneCache::Line& line) const {
+// Whether a kept rule walk still holds: the open-ended rule years it took and the month names
+// its texts took are still the ones in use.
+bool StillCurrent(const World& world, const RuleYear& entry, const ZoneCache::Line& line) {
     if (entry.OpenEndYear != 0) {
-        const int currentYear = world_.Now ? world_.Now().Year() : 1970;
+        const int currentYear = world.Now ? world.Now().Year() : 1970;
         int toYear = currentYear + 1;
-        const std::string& hist = world_.Config.HistToYear;
+        const std::string& hist = world.Config.HistToYear;
         if (!hist.empty()) {
             toYear = 0;
             for (char c : std::string_view(hist).substr(0, 4))
@@ -318,7 +349,7 @@ bool ZoneEvaluator::StillCurrent(const RuleYear& entry, const ZoneCache::Line& l
     }
     for (std::uint32_t k = 0; k < entry.MonthNameCount; ++k) {
         const auto& [month, name] = line.MonthNames[entry.FirstMonthName + k];
-        if (world_.Names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
+        if (world.Names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
     }
     return true;
 }
@@ -328,10 +359,14 @@ const RuleYear& ZoneEvaluator::RulesFor(const PlaceZoneLine& line) {
     const int referenceYear =
         q_.FromLocal ? targetYear : q_.Time.AddSeconds(line.StdSeconds).Year();
     ReferenceYear = referenceYear;
+    if (Tracking) {
+        CutYear(0);
+        CutYear(line.StdSeconds);
+    }
     RuleYear& entry = cache_.Slot(line.Line, referenceYear, targetYear);
     // Most walks took neither an open-ended year nor a month name, and need no check.
     if (entry.Built && ((entry.OpenEndYear == 0 && entry.MonthNameCount == 0) ||
-                        StillCurrent(entry, cache_.LineAt(line.Line))))
+                        StillCurrent(world_, entry, cache_.LineAt(line.Line))))
         return entry;
     // A walk that fails throws here and leaves nothing behind.
     cache_.Store(line.Line, entry, RuleWalk(world_, line.Values, referenceYear, targetYear).Run());
@@ -359,14 +394,16 @@ const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until)
     return *fixed.back();
 }
 
-bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) const {
+bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) {
     if (line.Error && !line.NextFails) throw *line.Error;
     if (line.UntilMax) return false;
     if (line.Error) throw *line.Error;
     if (line.NextHasFixedDst) return false;
     // A day's margin covers any DST in force at the until instant.
     constexpr std::int64_t kMargin = 86400;
-    return (q_.FromLocal ? line.UntilWallClock : line.UntilUtc) + kMargin <= q_.Time.Seconds();
+    const std::int64_t passedFrom = (q_.FromLocal ? line.UntilWallClock : line.UntilUtc) + kMargin;
+    if (Tracking) Cut(passedFrom);
+    return passedFrom <= q_.Time.Seconds();
 }
 
 bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
@@ -417,6 +454,8 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
             double g = 0, h = 0;
             bool found = false;
             SerialDate lastA = untilInstant;
+            if (Tracking)
+                for (const Transition& t : Transitions) Cut(t.Time.Seconds() + 1);
             for (const Transition& t : Transitions) {
                 lastA = untilInstant.AddHours(-h);
                 if (IsNotAfter(lastA, t.Time)) {
@@ -437,6 +476,7 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
             Transitions = {};
         }
         LineUntilUtc = untilInstant;
+        if (Tracking) Cut(untilInstant.Seconds());
         const bool over = q_.FromLocal
                               ? IsNotAfter(untilInstant.AddHours(StdOffset + dstAtUntil), q_.Time)
                               : IsNotAfter(untilInstant, q_.Time);
@@ -488,6 +528,35 @@ double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeated
 
 }  // namespace
 
+void ZoneCache::Place::AddPiece(std::int64_t utc, UtcPiece piece, std::int64_t end) {
+    const auto at = std::upper_bound(PieceEnds.begin(), PieceEnds.end(), utc);
+    const auto i = static_cast<std::size_t>(at - PieceEnds.begin());
+    if (i > 0) piece.From = std::max(piece.From, PieceEnds[i - 1]);
+    if (i < Pieces.size()) end = std::min(end, Pieces[i].From);
+    if (!(piece.From <= utc && utc < end)) return;
+    const auto same = [&](const UtcPiece& other) {
+        return other.Dst == piece.Dst && other.OffsetSeconds == piece.OffsetSeconds && other.Line == piece.Line &&
+               other.RuleLine == piece.RuleLine &&
+               other.ReferenceYear == piece.ReferenceYear && other.AskedYear == piece.AskedYear &&
+               other.HideRules == piece.HideRules;
+    };
+    // A stretch next to one with the same answer joins it.
+    const bool joinsBefore = i > 0 && PieceEnds[i - 1] == piece.From && same(Pieces[i - 1]);
+    const bool joinsAfter = i < Pieces.size() && Pieces[i].From == end && same(Pieces[i]);
+    if (joinsBefore && joinsAfter) {
+        PieceEnds[i - 1] = PieceEnds[i];
+        PieceEnds.erase(PieceEnds.begin() + static_cast<long>(i));
+        Pieces.erase(Pieces.begin() + static_cast<long>(i));
+    } else if (joinsBefore) {
+        PieceEnds[i - 1] = end;
+    } else if (joinsAfter) {
+        Pieces[i].From = piece.From;
+    } else {
+        PieceEnds.insert(PieceEnds.begin() + static_cast<long>(i), end);
+        Pieces.insert(Pieces.begin() + static_cast<long>(i), piece);
+    }
+}
+
 void ZoneCache::Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate,
                         int lineCount) {
     *this = ZoneCache();
@@ -519,6 +588,9 @@ RuleYear& ZoneCache::NewSlot(int line, int referenceYear, int targetYear) {
 }
 
 void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
+    // A walk taken again (the settings it depends on changed) may change what the stretches of
+    // UTC found with it hold.
+    if (slot.Built) DropPieces();
     Line& l = LineAt(line);
     slot.FirstTransition = static_cast<std::uint32_t>(l.Transitions.size());
     slot.TransitionCount = static_cast<std::uint32_t>(result.Transitions.size());
@@ -698,8 +770,58 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         place.PassedFromLocal = zoneCache_->PassedFrom(*place.Lines, true);
     }
 
-    ZoneEvaluator zone(*this, *zoneCache_, q);
     const std::vector<PlaceZoneLine>& lines = *place.Lines;
+    // A question from UTC inside a stretch answered before takes that answer. The own place's
+    // answer near a change depends on the system's clock and is never kept.
+    const bool keep = !q.FromLocal && !q.IsOwnPlace && place.PassedFromUtc;
+    if (keep) {
+        if (const UtcPiece* piece = place.PieceAt(q.Time.Seconds())) {
+            const PlaceZoneLine& inForce = lines[piece->Line];
+            const RuleYear* rules = nullptr;
+            if (piece->RuleLine != 0) {
+                const RuleYear& entry =
+                    zoneCache_->Slot(piece->RuleLine, piece->ReferenceYear, piece->AskedYear);
+                if (entry.Built && ((entry.OpenEndYear == 0 && entry.MonthNameCount == 0) ||
+                                    StillCurrent(*this, entry, zoneCache_->LineAt(piece->RuleLine))))
+                    rules = &entry;
+            }
+            if (rules || piece->RuleLine == 0) {
+                std::span<const Transition> transitions;
+                std::string_view startRule, endRule;
+                SerialDate dstStart = StartupDate, dstEnd = StartupDate;
+                if (rules) {
+                    transitions =
+                        std::span<const Transition>(zoneCache_->LineAt(piece->RuleLine).Transitions)
+                            .subspan(rules->FirstTransition, rules->TransitionCount);
+                    if (!piece->HideRules) {
+                        startRule = rules->StartRule;
+                        endRule = rules->EndRule;
+                    }
+                    dstStart = rules->DstStart;
+                    dstEnd = rules->DstEnd;
+                }
+                const double stdOffset = inForce.StdOffset;
+                const bool marker = !transitions.empty();
+                const OffsetTextEntry* last = place.LastOffsetText[marker];
+                const std::string_view offsetText =
+                    last && last->StdOffset == stdOffset && last->Marker == marker &&
+                            last->DecimalSeparator == DecimalSeparator
+                        ? std::string_view(last->Text)
+                        : OffsetTextOf(q.City, stdOffset, marker);
+                const SerialDate localTime = q.Time.AddSeconds(piece->OffsetSeconds);
+                const double hoursFromOwnPlace = stdOffset + piece->Dst -
+                                                 Entries[kOwnEntry].EntryStdOffset -
+                                                 Entries[kOwnEntry].EntryDstOffset;
+                const std::string_view zoneLongName =
+                    piece->Dst != 0 ? inForce.DaylightName : inForce.StandardName;
+                return {localTime, q.Time,   stdOffset, piece->Dst,   hoursFromOwnPlace, startRule,
+                        endRule,   dstStart, dstEnd,    zoneLongName, offsetText,        transitions};
+            }
+        }
+    }
+
+    ZoneEvaluator zone(*this, *zoneCache_, q);
+    zone.Tracking = keep;
     auto line = lines.begin();
     // The lines the walk would pass one by one, each ended a day before the asked instant. Most
     // questions are about the last lines, so they are counted off from the end.
@@ -707,6 +829,10 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         std::size_t start = passed->size();
         while (start > 0 && (*passed)[start - 1] > q.Time.Seconds()) --start;
         line += static_cast<long>(start);
+        if (keep) {
+            if (start > 0) zone.Cut((*passed)[start - 1]);
+            if (start < passed->size()) zone.Cut((*passed)[start]);
+        }
     }
     for (;; ++line) {
         if (line == lines.end())
@@ -776,6 +902,22 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     const double hoursFromOwnPlace = stdOffset + dstAmount - Entries[kOwnEntry].EntryStdOffset -
                                      Entries[kOwnEntry].EntryDstOffset;
     const std::string_view zoneLongName = dstAmount != 0 ? line->DaylightName : line->StandardName;
+    // A line of fixed DST answers from its own texts, which the month names shape; it is not kept.
+    if (keep && (line->HasRule || line->FixedDst == 0)) {
+        for (const Transition& t : zone.Transitions) zone.Cut(t.Time.Seconds());
+        UtcPiece piece;
+        piece.From = zone.StretchFrom;
+        piece.Dst = dstAmount;
+        piece.OffsetSeconds = static_cast<std::int32_t>(localTime.Seconds() - utcTime.Seconds());
+        piece.Line = static_cast<std::uint16_t>(line - lines.begin());
+        if (line->HasRule) {
+            piece.RuleLine = line->Line;
+            piece.ReferenceYear = static_cast<std::int16_t>(zone.ReferenceYear);
+            piece.AskedYear = static_cast<std::int16_t>(zone.AskedYear);
+        }
+        piece.HideRules = localYear > zone.DstEndYear;
+        place.AddPiece(q.Time.Seconds(), piece, zone.StretchEnd);
+    }
     if (q.IsOwnPlace) {
         Entries[kOwnEntry].EntryTime = localTime;
         Entries[kOwnEntry].EntryDstOffset = dstAmount;

@@ -3,6 +3,7 @@
 // What the time engine compiles from the historic table: per zone line and year, the transition
 // list and rule texts that its rules give, built once by the rule walk and then only looked up.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -85,6 +86,21 @@ struct OffsetTextEntry {
     std::string Text;
 };
 
+// A stretch of UTC over which a place's answer from UTC stays the same, as an earlier question
+// inside it found: the zone line in force, the rule walk it took and the DST in force. The
+// stretch ends where anything the walk compared the instant with changes (a transition, a new
+// year on either clock, an until), so a later question inside it takes the answer without
+// walking the lines.
+struct UtcPiece {
+    std::int64_t From = 0;  // seconds, the first of the stretch
+    double Dst = 0;         // the DST amount in force (hours)
+    std::int32_t OffsetSeconds = 0;  // local time - UTC
+    std::int32_t RuleLine = 0;       // the zone line's index in the historic table; 0 without rules
+    std::uint16_t Line = 0;          // the zone line's index among the place's
+    std::int16_t ReferenceYear = 0, AskedYear = 0;  // the rule walk taken
+    bool HideRules = false;  // the rule texts are not shown (their last change lies before)
+};
+
 class ZoneCache {
 public:
     struct Line {
@@ -140,10 +156,42 @@ public:
         const std::vector<std::int64_t>* PassedFromLocal = nullptr;
         // Without and with the marker of rule-made transitions.
         std::array<const OffsetTextEntry*, 2> LastOffsetText{};
+        // The stretches of UTC answered so far, in order and apart: their ends (the first
+        // second after each), searched first, and the stretches.
+        std::vector<std::int64_t> PieceEnds;
+        std::vector<UtcPiece> Pieces;
+
+        // The stretch that holds a UTC instant, or null.
+        const UtcPiece* PieceAt(std::int64_t utc) const {
+            std::size_t n = PieceEnds.size();
+            if (n == 0) return nullptr;
+            // The first end after utc, by halving without branches.
+            const std::int64_t* base = PieceEnds.data();
+            while (n > 1) {
+                const std::size_t half = n / 2;
+                base = base[half] <= utc ? base + half : base;
+                n -= half;
+            }
+            const auto i = static_cast<std::size_t>(base - PieceEnds.data()) + (*base <= utc);
+            if (i == PieceEnds.size()) return nullptr;
+            const UtcPiece& piece = Pieces[i];
+            return piece.From <= utc ? &piece : nullptr;
+        }
+        // Keeps the stretch [piece.From, end) that holds utc, cut to the room between the
+        // stretches kept before.
+        void AddPiece(std::int64_t utc, UtcPiece piece, std::int64_t end);
     };
     Place& PlaceOf(int city) {
         if (static_cast<std::size_t>(city) >= places_.size()) places_.resize(static_cast<std::size_t>(city) + 1);
         return places_[static_cast<std::size_t>(city)];
+    }
+
+    // Forgets every stretch of UTC (when a rule walk they took is walked again).
+    void DropPieces() {
+        for (Place& place : places_) {
+            place.PieceEnds.clear();
+            place.Pieces.clear();
+        }
     }
 
 private:
