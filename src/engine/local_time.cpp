@@ -252,6 +252,17 @@ RuleWalkResult RuleWalk::Run() {
 
 bool StillCurrent(const World& world, const RuleYear& entry, const ZoneCache::Line& line);
 
+// The last year an open-ended rule line runs to: the year after the current one, or the
+// report period's end when that lies later.
+int OpenEndYearNow(const World& world) {
+    const int currentYear = world.Now ? world.Now().Year() : 1970;
+    const std::string& hist = world.Config.HistToYear;
+    if (hist.empty()) return currentYear + 1;
+    int toYear = 0;
+    for (char c : std::string_view(hist).substr(0, 4)) toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    return currentYear > toYear ? currentYear + 1 : toYear;
+}
+
 // The first second of a year.
 std::int64_t YearStartSeconds(int year) {
     using namespace serial_date_detail;
@@ -280,8 +291,9 @@ public:
     // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
     SerialDate LineUntilUtc = kEndOfTime;
 
-    // The zone line evaluated last.
+    // The zone line evaluated last, and its rule walk (null without rules).
     const PlaceZoneLine* InForce = nullptr;
+    const RuleYear* Rules = nullptr;
     // The year of the asked instant as the question gives it.
     int AskedYear = 0;
     // The year of the asked instant on the standard clock of the line in force, when its rules
@@ -335,18 +347,7 @@ private:
 // Whether a kept rule walk still holds: the open-ended rule years it took and the month names
 // its texts took are still the ones in use.
 bool StillCurrent(const World& world, const RuleYear& entry, const ZoneCache::Line& line) {
-    if (entry.OpenEndYear != 0) {
-        const int currentYear = world.Now ? world.Now().Year() : 1970;
-        int toYear = currentYear + 1;
-        const std::string& hist = world.Config.HistToYear;
-        if (!hist.empty()) {
-            toYear = 0;
-            for (char c : std::string_view(hist).substr(0, 4))
-                toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-            if (currentYear > toYear) toYear = currentYear + 1;
-        }
-        if (toYear != entry.OpenEndYear) return false;
-    }
+    if (entry.OpenEndYear != 0 && OpenEndYearNow(world) != entry.OpenEndYear) return false;
     for (std::uint32_t k = 0; k < entry.MonthNameCount; ++k) {
         const auto& [month, name] = line.MonthNames[entry.FirstMonthName + k];
         if (world.Names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
@@ -409,6 +410,7 @@ bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) {
 bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
     if (line.Error && !line.NextFails) throw *line.Error;
     InForce = &line;
+    Rules = nullptr;
     double ruleDst = 0;
     FixedDst = line.FixedDst;
     StdOffset = line.StdOffset;
@@ -416,6 +418,7 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
 
     if (line.HasRule) {
         const RuleYear& rules = RulesFor(line);
+        Rules = &rules;
         Transitions = std::span<const Transition>(cache_.LineAt(line.Line).Transitions)
                           .subspan(rules.FirstTransition, rules.TransitionCount);
         StartRule = rules.StartRule;
@@ -528,21 +531,26 @@ double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeated
 
 }  // namespace
 
-void ZoneCache::Place::AddPiece(std::int64_t utc, UtcPiece piece, std::int64_t end) {
+void ZoneCache::Place::AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end,
+                                const UtcAnswer& answer) {
     const auto at = std::upper_bound(PieceEnds.begin(), PieceEnds.end(), utc);
     const auto i = static_cast<std::size_t>(at - PieceEnds.begin());
-    if (i > 0) piece.From = std::max(piece.From, PieceEnds[i - 1]);
+    if (i > 0) from = std::max(from, PieceEnds[i - 1]);
     if (i < Pieces.size()) end = std::min(end, Pieces[i].From);
-    if (!(piece.From <= utc && utc < end)) return;
-    const auto same = [&](const UtcPiece& other) {
-        return other.Dst == piece.Dst && other.OffsetSeconds == piece.OffsetSeconds && other.Line == piece.Line &&
-               other.RuleLine == piece.RuleLine &&
-               other.ReferenceYear == piece.ReferenceYear && other.AskedYear == piece.AskedYear &&
-               other.HideRules == piece.HideRules;
-    };
+    if (!(from <= utc && utc < end)) return;
+    // The stretches around share an equal answer (DST off before and after a summer).
+    std::uint32_t index = static_cast<std::uint32_t>(Answers.size());
+    if (i > 0 && Answers[Pieces[i - 1].Answer] == answer)
+        index = Pieces[i - 1].Answer;
+    else if (i < Pieces.size() && Answers[Pieces[i].Answer] == answer)
+        index = Pieces[i].Answer;
+    else if (!Answers.empty() && Answers.back() == answer)
+        index = index - 1;
+    else
+        Answers.push_back(answer);
     // A stretch next to one with the same answer joins it.
-    const bool joinsBefore = i > 0 && PieceEnds[i - 1] == piece.From && same(Pieces[i - 1]);
-    const bool joinsAfter = i < Pieces.size() && Pieces[i].From == end && same(Pieces[i]);
+    const bool joinsBefore = i > 0 && PieceEnds[i - 1] == from && Pieces[i - 1].Answer == index;
+    const bool joinsAfter = i < Pieces.size() && Pieces[i].From == end && Pieces[i].Answer == index;
     if (joinsBefore && joinsAfter) {
         PieceEnds[i - 1] = PieceEnds[i];
         PieceEnds.erase(PieceEnds.begin() + static_cast<long>(i));
@@ -550,10 +558,10 @@ void ZoneCache::Place::AddPiece(std::int64_t utc, UtcPiece piece, std::int64_t e
     } else if (joinsBefore) {
         PieceEnds[i - 1] = end;
     } else if (joinsAfter) {
-        Pieces[i].From = piece.From;
+        Pieces[i].From = from;
     } else {
         PieceEnds.insert(PieceEnds.begin() + static_cast<long>(i), end);
-        Pieces.insert(Pieces.begin() + static_cast<long>(i), piece);
+        Pieces.insert(Pieces.begin() + static_cast<long>(i), Piece{from, index});
     }
 }
 
@@ -756,6 +764,32 @@ std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
 }
 
 LocalDate World::GetLocalDate(const LocalDateQuery& q) {
+    // A question from UTC inside a stretch answered before takes that answer. The own place's
+    // answer near a change depends on the system's clock and is never kept.
+    if (!q.FromLocal && !q.IsOwnPlace && q.City >= 1 &&
+        zoneCache_->IsCurrent(Historic.Generation(), Cities.Generation(), StartupDate)) {
+        if (const ZoneCache::Place* place = zoneCache_->KnownPlace(q.City)) {
+            const ZoneCache::UtcAnswer* kept = place->AnswerAt(q.Time.Seconds());
+            if (kept && (kept->OpenEndYear == 0 || kept->OpenEndYear == OpenEndYearNow(*this)) &&
+                kept->OffsetText->DecimalSeparator == DecimalSeparator) {
+                const ZoneCache::UtcAnswer& a = *kept;
+                const std::span<const Transition> transitions =
+                    a.Rules ? std::span<const Transition>(a.Rules->Transitions)
+                                  .subspan(a.FirstTransition, a.TransitionCount)
+                            : std::span<const Transition>();
+                const double hoursFromOwnPlace = a.StdOffset + a.Dst - Entries[kOwnEntry].EntryStdOffset -
+                                                 Entries[kOwnEntry].EntryDstOffset;
+                return {q.Time.AddSeconds(a.OffsetSeconds), q.Time,     a.StdOffset,
+                        a.Dst,                              hoursFromOwnPlace, a.StartRule,
+                        a.EndRule,                          a.DstStart, a.DstEnd,
+                        a.ZoneLongName,                     a.OffsetText->Text, transitions};
+            }
+        }
+    }
+    return EvaluateLocalDate(q);
+}
+
+LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
     if (q.City < 1 || q.City > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
     zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
@@ -774,52 +808,6 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     // A question from UTC inside a stretch answered before takes that answer. The own place's
     // answer near a change depends on the system's clock and is never kept.
     const bool keep = !q.FromLocal && !q.IsOwnPlace && place.PassedFromUtc;
-    if (keep) {
-        if (const UtcPiece* piece = place.PieceAt(q.Time.Seconds())) {
-            const PlaceZoneLine& inForce = lines[piece->Line];
-            const RuleYear* rules = nullptr;
-            if (piece->RuleLine != 0) {
-                const RuleYear& entry =
-                    zoneCache_->Slot(piece->RuleLine, piece->ReferenceYear, piece->AskedYear);
-                if (entry.Built && ((entry.OpenEndYear == 0 && entry.MonthNameCount == 0) ||
-                                    StillCurrent(*this, entry, zoneCache_->LineAt(piece->RuleLine))))
-                    rules = &entry;
-            }
-            if (rules || piece->RuleLine == 0) {
-                std::span<const Transition> transitions;
-                std::string_view startRule, endRule;
-                SerialDate dstStart = StartupDate, dstEnd = StartupDate;
-                if (rules) {
-                    transitions =
-                        std::span<const Transition>(zoneCache_->LineAt(piece->RuleLine).Transitions)
-                            .subspan(rules->FirstTransition, rules->TransitionCount);
-                    if (!piece->HideRules) {
-                        startRule = rules->StartRule;
-                        endRule = rules->EndRule;
-                    }
-                    dstStart = rules->DstStart;
-                    dstEnd = rules->DstEnd;
-                }
-                const double stdOffset = inForce.StdOffset;
-                const bool marker = !transitions.empty();
-                const OffsetTextEntry* last = place.LastOffsetText[marker];
-                const std::string_view offsetText =
-                    last && last->StdOffset == stdOffset && last->Marker == marker &&
-                            last->DecimalSeparator == DecimalSeparator
-                        ? std::string_view(last->Text)
-                        : OffsetTextOf(q.City, stdOffset, marker);
-                const SerialDate localTime = q.Time.AddSeconds(piece->OffsetSeconds);
-                const double hoursFromOwnPlace = stdOffset + piece->Dst -
-                                                 Entries[kOwnEntry].EntryStdOffset -
-                                                 Entries[kOwnEntry].EntryDstOffset;
-                const std::string_view zoneLongName =
-                    piece->Dst != 0 ? inForce.DaylightName : inForce.StandardName;
-                return {localTime, q.Time,   stdOffset, piece->Dst,   hoursFromOwnPlace, startRule,
-                        endRule,   dstStart, dstEnd,    zoneLongName, offsetText,        transitions};
-            }
-        }
-    }
-
     ZoneEvaluator zone(*this, *zoneCache_, q);
     zone.Tracking = keep;
     auto line = lines.begin();
@@ -903,20 +891,25 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
                                      Entries[kOwnEntry].EntryDstOffset;
     const std::string_view zoneLongName = dstAmount != 0 ? line->DaylightName : line->StandardName;
     // A line of fixed DST answers from its own texts, which the month names shape; it is not kept.
-    if (keep && (line->HasRule || line->FixedDst == 0)) {
+    if (keep && (line->HasRule ? zone.Rules->MonthNameCount == 0 : line->FixedDst == 0)) {
         for (const Transition& t : zone.Transitions) zone.Cut(t.Time.Seconds());
-        UtcPiece piece;
-        piece.From = zone.StretchFrom;
-        piece.Dst = dstAmount;
-        piece.OffsetSeconds = static_cast<std::int32_t>(localTime.Seconds() - utcTime.Seconds());
-        piece.Line = static_cast<std::uint16_t>(line - lines.begin());
+        ZoneCache::UtcAnswer a;
+        a.StdOffset = stdOffset;
+        a.Dst = dstAmount;
+        a.OffsetSeconds = static_cast<std::int32_t>(localTime.Seconds() - utcTime.Seconds());
+        a.StartRule = startRule;
+        a.EndRule = endRule;
+        a.ZoneLongName = zoneLongName;
+        a.DstStart = dstStart;
+        a.DstEnd = dstEnd;
+        a.OffsetText = place.LastOffsetText[marker];
         if (line->HasRule) {
-            piece.RuleLine = line->Line;
-            piece.ReferenceYear = static_cast<std::int16_t>(zone.ReferenceYear);
-            piece.AskedYear = static_cast<std::int16_t>(zone.AskedYear);
+            a.OpenEndYear = zone.Rules->OpenEndYear;
+            a.Rules = &zoneCache_->LineAt(line->Line);
+            a.FirstTransition = zone.Rules->FirstTransition;
+            a.TransitionCount = zone.Rules->TransitionCount;
         }
-        piece.HideRules = localYear > zone.DstEndYear;
-        place.AddPiece(q.Time.Seconds(), piece, zone.StretchEnd);
+        place.AddPiece(q.Time.Seconds(), zone.StretchFrom, zone.StretchEnd, a);
     }
     if (q.IsOwnPlace) {
         Entries[kOwnEntry].EntryTime = localTime;

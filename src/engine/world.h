@@ -86,6 +86,8 @@ struct World {
     void FillZoneColumns();
 
 private:
+    // GetLocalDate beyond the answers kept from UTC: walks the place's zone lines.
+    LocalDate EvaluateLocalDate(const LocalDateQuery& q);
     // The place's offset text, kept per offset.
     std::string_view OffsetTextOf(int city, double stdOffset, bool marker);
 
