@@ -146,7 +146,9 @@ void AskAroundTransitions(Comparison& comparison, World& world, const std::vecto
     }
 }
 
-void AskAtRandom(Comparison& comparison, const std::vector<int>& places, int count, unsigned seed) {
+// With utcOnly, only the questions from UTC of the same series.
+void AskAtRandom(Comparison& comparison, const std::vector<int>& places, int count, unsigned seed,
+                 bool utcOnly = false) {
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<std::int64_t> instant(kFirst.Seconds(), kLast.Seconds() - 1);
     std::uniform_int_distribution<std::size_t> place(0, places.size() - 1);
@@ -157,15 +159,23 @@ void AskAtRandom(Comparison& comparison, const std::vector<int>& places, int cou
         const SerialDate t = SerialDate::FromSeconds(instant(random));
         const int city = places[place(random)];
         comparison.Ask({city, t, false, false, false});
-        comparison.Ask({city, t, true, false, (random() & 1) != 0});
+        const bool repeated = (random() & 1) != 0;
+        if (!utcOnly) comparison.Ask({city, t, true, false, repeated});
         const SerialDate u = t.AddSeconds(near(random));
         if (kFirst <= u && u < kLast) comparison.Ask({city, u, false, false, false});
     }
 }
 
-// The settings that answers depend on, changed between questions on the same world.
+// The settings that answers depend on, changed between questions on the same world. After each
+// change the questions from UTC asked just before come first, as they were answered under the
+// old setting.
 void AskAcrossSettingChanges(Comparison& comparison, World& world, const std::vector<int>& places) {
-    const auto askAll = [&](unsigned seed) { AskAtRandom(comparison, places, 3000, seed); };
+    unsigned last = 0;
+    const auto askAll = [&](unsigned seed) {
+        if (last != 0) AskAtRandom(comparison, places, 3000, last, true);
+        AskAtRandom(comparison, places, 3000, seed);
+        last = seed;
+    };
     askAll(1);
     world.Config.HistToYear = "2008";
     askAll(2);
