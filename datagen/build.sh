@@ -1,20 +1,48 @@
 #!/bin/sh
-# Rebuilds Chronivo's tables in ../tables from the pinned sources.
-# With a built chronivo-cli as argument, the world map's colours are then set for the present
-# moment (usage: sh datagen/build.sh [build/chronivo-cli]).
+# Rebuilds Chronivo's tables in ../tables from the pinned sources (pins.conf): Historic.txt is
+# shaped with Chronivo's own engine through chronivo-cli, and the finished tables are proved
+# against the system's compiled zoneinfo by tables_tests.
+#
+# usage: sh datagen/build.sh [--at "YYYY-MM-DD hh:mm:ss"] [BUILD_DIR]
+#   BUILD_DIR  a CMake build folder of this source tree (default: build); chronivo-cli and
+#              tests/tables_tests are brought up to date there
+#   --at       the moment (UTC) the tables are made for: the engine's present and the world
+#              map's colours (default: REFERENCE_TIME of pins.conf)
 set -eu
-CLI="${1:+$(realpath "$1")}"
-cd "$(dirname "$0")"
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+at=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --at) at=$2; shift 2 ;;
+    -*) echo "datagen/build.sh: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+build=$(realpath "${1:-$root/build}")
+# An older form of the call named the built chronivo-cli itself.
+[ -f "$build" ] && build=$(dirname "$build")
+
+python3 "$here/pins.py" check
+[ -n "$at" ] || at=$(python3 "$here/pins.py" get REFERENCE_TIME)
+if ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "datagen/build.sh: $build is not a CMake build folder of $root: configure one first" \
+    "(cmake -S . -B build)" >&2
+  exit 1
+fi
+cmake --build "$build" --target chronivo-cli tables_tests
+cli=$build/chronivo-cli
+
+cd "$here"
 npm ci --no-audit --no-fund --silent
 mkdir -p build/previous
 # The tables as they were, for the notes of the next publication (publish.sh --previous).
 cp ../tables/city.txt ../tables/Historic.txt build/previous/
 node cities.js ../tables build
-python3 build_historic.py build/distinct.tsv ../tables
+python3 build_historic.py build/distinct.tsv ../tables --cli "$cli" --now "$at"
 python3 flags.py build/countries.tsv ../tables/city.txt ../tables build
 g++ -O2 -o build/write_shapes write_shapes.cpp -lshp
 node map.js ../tables build build/write_shapes
-if [ -n "$CLI" ]; then
-  "$CLI" map-colors --tables ../tables --place "GMT (UTC)" --at "$(date -u '+%Y-%m-%d %H:%M:%S')" \
-    --map ../tables/WorldMap
-fi
+"$cli" map-colors --tables ../tables --place "GMT (UTC)" --at "$at" --map ../tables/WorldMap
+# The proof against IANA: every place of the tables against the system's zoneinfo.
+"$build/tests/tables_tests"

@@ -1,19 +1,25 @@
 """Writes Historic.txt for the distinct cities of the city table.
 
-usage: python3 build_historic.py DISTINCT_TSV OUT_DIR
+usage: python3 build_historic.py DISTINCT_TSV OUT_DIR --cli CHRONIVO_CLI [--now "YYYY-MM-DD hh:mm:ss"]
 DISTINCT_TSV holds "name<TAB>IANA zone id" for every distinct city, in city
-table order. The first place of each IANA zone gets the zone lines; later
-places of the same zone get a LinkTo line.
+table order; OUT_DIR holds the city table (city.txt) and gets Historic.txt.
+The first place of each IANA zone gets the zone lines; later places of the
+same zone get a LinkTo line. The table is then shaped against Chronivo's own
+engine, asked through chronivo-cli's batch mode; --now is the engine's
+present (default: the reference time of pins.conf).
 """
+import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from enginesim import Engine  # noqa: E402
-from histgen import RuleBlocks, fmt_until, zone_lines  # noqa: E402
-from tzsource import days_from_civil, read_tzdata  # noqa: E402
+import cli_engine  # noqa: E402
+import pins  # noqa: E402
+from cli_engine import CliEngine, fmt  # noqa: E402
+from histgen import RuleBlocks, fmt_hms, fmt_until, parse_until, zone_lines  # noqa: E402
+from tzsource import days_from_civil, parse_hms, read_tzdata  # noqa: E402
 
-TZDATA = "/usr/share/zoneinfo/tzdata.zi"
+TZDATA = pins.TZDATA
 
 
 def canonical(data, zone):
@@ -49,104 +55,112 @@ def build(distinct, data):
     return out, spans, zone_line_index
 
 
-def correct_untils(out, spans, zone_line_index):
+def correct_untils(out, spans, zone_line_index, ask):
     """Moves each until so that the engine ends the zone line at IANA's
     instant: the engine takes the DST in force at an until from its own
     transition list, which can differ where a zone line ends together with
-    a DST change."""
-    kept = [i for i, l in enumerate(out) if l.strip() and not l.startswith("#")]
-    pos = {i: k for k, i in enumerate(kept)}
-    eng = Engine([out[i] for i in kept], startup=days_from_civil(2026, 6, 1) * 86400, current_year=2026)
+    a DST change. ask(lines, rows) puts questions to the engine."""
+    pending = [(name, n, until) for name, (zone, sp) in spans.items()
+               for n, (start, until, shifted, save) in enumerate(sp) if until is not None]
     moved = 0
-    for name, (zone, sp) in spans.items():
-        first = zone_line_index[name]
-        for n, (start, until, shifted, save) in enumerate(sp):
-            if until is None:
+    for _ in range(4):
+        rows = [[name, "until", str(n + 1), fmt(until)] for name, n, until in pending]
+        still = []
+        for (name, n, until), row, answer in zip(pending, rows, ask(out, rows)):
+            got = cli_engine.until(answer, row)
+            delta = until - got if got is not None else 0
+            if delta == 0:
                 continue
-            k = pos[first + n]
-            for _ in range(4):
-                eng.extract_tz(k, until)
-                delta = until - eng.last_until
-                if delta == 0:
-                    break
-                f = eng.lines[k].split("\t")
-                wall = parse_until(f[2]) + delta
-                f[2] = fmt_until(wall)
-                eng.lines[k] = "\t".join(f)
-                moved += 1
-            out[first + n] = eng.lines[k]
+            k = zone_line_index[name] + n
+            f = out[k].split("\t")
+            f[2] = fmt_until(parse_until(f[2]) + delta)
+            out[k] = "\t".join(f)
+            moved += 1
+            still.append((name, n, until))
+        pending = still
+        if not pending:
+            break
     return moved
 
 
-def patch_zone_starts(out, spans, zone_line_index, lo_year=1900):
+def patch_zone_starts(out, spans, zone_line_index, ask, lo_year=1900):
     """Where the engine's offset at the start of a zone line differs from
     IANA's (a rule change at the very instant a zone line begins, which zic
     takes as already in force), a zone line of fixed offset covers the time
     up to IANA's next transition."""
     from verify import truth, tzif_transitions
     from zoneinfo import ZoneInfo
-    from histgen import fmt_hms
-    kept = [i for i, l in enumerate(out) if l.strip() and not l.startswith("#")]
-    pos = {i: k for k, i in enumerate(kept)}
-    eng = Engine([out[i] for i in kept], startup=days_from_civil(2026, 6, 1) * 86400, current_year=2026)
-    inserts = {}
     lo = days_from_civil(lo_year, 1, 1) * 86400
-    for name, (zone, sp) in spans.items():
+
+    def agrees(answer, row, tz, t):
+        local, std, dst = cli_engine.local_from_utc(answer, row)
+        toff, tdst = truth(tz, t)
+        return local - t == toff and (dst > 0) == (tdst > 0)
+
+    starts = [(name, zone, n, start, until) for name, (zone, sp) in spans.items()
+              for n, (start, until, shifted, save) in enumerate(sp) if start is not None and start >= lo]
+    rows = [[name, fmt(start)] for name, zone, n, start, until in starts]
+    wrong = [s for s, row, answer in zip(starts, rows, ask(out, rows))
+             if not agrees(answer, row, ZoneInfo(s[1]), s[3])]
+    # The engine's own changes of the line in force at each wrong start.
+    rows = [[name, "transitions", fmt(start)] for name, zone, n, start, until in wrong]
+    own_changes = [cli_engine.transitions(answer, row) for row, answer in zip(rows, ask(out, rows))]
+    candidates = []
+    for (name, zone, n, start, until), changes in zip(wrong, own_changes):
         tz = ZoneInfo(zone)
-        trans = tzif_transitions(zone)
-        for n, (start, until, shifted, save) in enumerate(sp):
-            if start is None or start < lo:
-                continue
-            local, std, dst = eng.local_from_utc(name, start)
-            toff, tdst = truth(tz, start)
-            if local - start == toff and (dst > 0) == (tdst > 0):
-                continue
-            nxt = min([t for t in trans if t > start] + ([until] if until else []))
-            # The patch ends at the engine's own first change of the line where
-            # that already agrees with IANA: a line of fixed DST kept short
-            # leaves no local time of its own in the last hour before its end
-            # in UTC, which the engine takes for the hour that repeats.
-            # The until instants of a place must not go backwards on the wall clock.
-            prev_wall = parse_until(out[zone_line_index[name] + n - 1].split("\t")[2])
-            own = sorted({t[0] for t in eng.trans if start < t[0] < nxt and t[0] + toff >= prev_wall})
-            for c in own:
-                c_local, _, c_dst = eng.local_from_utc(name, c)
-                c_off, c_tdst = truth(tz, c)
-                if c_local - c == c_off and (c_dst > 0) == (c_tdst > 0):
-                    nxt = c
-                    break
-            line_std = out[zone_line_index[name] + n].split("\t")[0].split("+")[0]
-            std_s = round(float(eng_hours(line_std)) * 3600)
-            extra = toff - std_s
-            off = fmt_hms(std_s, False) + ("+" + fmt_hms(extra, False) if extra > 0 else "")
-            if extra < 0:
-                off = fmt_hms(toff, False)
-            inserts[zone_line_index[name] + n] = f"{off}\t-\t{fmt_until(nxt + toff)}"
+        toff, _ = truth(tz, start)
+        nxt = min([t for t in tzif_transitions(zone) if t > start] + ([until] if until else []))
+        # The patch ends at the engine's own first change of the line where
+        # that already agrees with IANA: a line of fixed DST kept short
+        # leaves no local time of its own in the last hour before its end
+        # in UTC, which the engine takes for the hour that repeats.
+        # The until instants of a place must not go backwards on the wall clock.
+        prev_wall = parse_until(out[zone_line_index[name] + n - 1].split("\t")[2])
+        own = sorted({t for t, _ in changes if start < t < nxt and t + toff >= prev_wall})
+        candidates.append((tz, toff, nxt, own))
+    rows = [[name, fmt(c)] for (name, *_), (tz, toff, nxt, own) in zip(wrong, candidates) for c in own]
+    answers = iter(zip(rows, ask(out, rows)))
+    inserts = {}
+    for (name, zone, n, start, until), (tz, toff, nxt, own) in zip(wrong, candidates):
+        for c in own:
+            row, answer = next(answers)
+            if agrees(answer, row, tz, c) and nxt > c:
+                nxt = c
+        line_std = out[zone_line_index[name] + n].split("\t")[0].split("+")[0]
+        std_s = parse_hms(line_std)
+        extra = toff - std_s
+        off = fmt_hms(std_s, False) + ("+" + fmt_hms(extra, False) if extra > 0 else "")
+        if extra < 0:
+            off = fmt_hms(toff, False)
+        inserts[zone_line_index[name] + n] = f"{off}\t-\t{fmt_until(nxt + toff)}"
     for i in sorted(inserts, reverse=True):
         out.insert(i, inserts[i])
     return len(inserts)
 
 
-def eng_hours(text):
-    from enginesim import hours
-    return hours(text)
-
-
-def parse_until(text):
-    from enginesim import MONTHS, hms
-    if text.isdigit():
-        return days_from_civil(int(text), 1, 1) * 86400
-    h, m, s = hms(text[10:])
-    return days_from_civil(int(text[5:9]), MONTHS[text[2:5]], int(text[:2])) * 86400 + h * 3600 + m * 60 + s
-
-
 def main():
-    distinct = [l.rstrip("\n").split("\t") for l in open(sys.argv[1], encoding="utf-8") if l.strip()]
-    outdir = sys.argv[2]
+    ap = argparse.ArgumentParser(description="Writes Historic.txt for the distinct cities.")
+    ap.add_argument("distinct")
+    ap.add_argument("outdir")
+    ap.add_argument("--cli", required=True, help="the built chronivo-cli")
+    ap.add_argument("--now", default=pins.read()["REFERENCE_TIME"],
+                    help="the engine's present, YYYY-MM-DD hh:mm:ss")
+    a = ap.parse_args()
+    problem = pins.check_tzdata(TZDATA)
+    if problem:
+        sys.exit("build_historic.py: " + problem)
+    engine = CliEngine(a.cli, a.now)
+    city_txt = os.path.join(a.outdir, "city.txt")
+
+    def ask(lines, rows):
+        return engine.ask_lines(city_txt, lines, rows)
+
+    distinct = [l.rstrip("\n").split("\t") for l in open(a.distinct, encoding="utf-8") if l.strip()]
+    outdir = a.outdir
     data = read_tzdata(TZDATA)
     out, spans, index = build(distinct, data)
-    moved = correct_untils(out, spans, index)
-    patched = patch_zone_starts(out, spans, index)
+    moved = correct_untils(out, spans, index, ask)
+    patched = patch_zone_starts(out, spans, index, ask)
     with open(os.path.join(outdir, "Historic.txt"), "w", encoding="utf-8", newline="\n") as fh:
         fh.write("\n".join(out) + "\n")
     here = os.path.dirname(os.path.abspath(__file__))

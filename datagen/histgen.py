@@ -9,8 +9,8 @@ counts a positive amount as daylight-saving time; only over the span where
 the rules give negative saves, the rest of a zone line keeping its own
 standard offset.
 """
-from tzsource import (MAX_YEAR, MONTHS, WEEKDAYS, civil_from_days, expand_rules,
-                      last_explicit_year, year_of)
+from tzsource import (MAX_YEAR, MONTHS, WEEKDAYS, civil_from_days, days_from_civil,
+                      expand_rules, last_explicit_year, parse_hms, year_of)
 
 LAST_EXPANDED = 2045  # well past the last explicit IANA rule year before "max" but Morocco's
 RULE_TEXT_LIMIT = 25
@@ -219,6 +219,14 @@ def fmt_until(wall):
     if secs == 0 and m == 1 and d == 1:
         return f"{y}"
     return f"{d:02d}{MONTHS[m - 1]}{y}@{fmt_hms(secs, False)}"
+
+
+def parse_until(text):
+    """The wall-clock instant of an until written by fmt_until."""
+    if text.isdigit():
+        return days_from_civil(int(text), 1, 1) * 86400
+    day, month, year = int(text[:2]), MONTHS.index(text[2:5]) + 1, int(text[5:9])
+    return days_from_civil(year, month, day) * 86400 + parse_hms(text[10:])
 
 
 def negative_span(events, stdoff, lo, hi):

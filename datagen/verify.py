@@ -4,8 +4,8 @@ For every distinct city it compares, at thousands of instants per place and
 at every IANA transition and one second before it: the total UTC offset, the
 UTC recovered from local times that are neither skipped nor repeated, and the
 DST mark (skipped where the DST is a rearguard re-expression of IANA's
-negative DST). The engine is either Chronivo's own chronivo-cli (--cli) or
-the model in enginesim.py.
+negative DST). The engine is Chronivo's own, asked through chronivo-cli's batch
+mode (default: build/chronivo-cli of the source tree).
 
 usage: python3 verify.py TABLES_DIR [--cli PATH] [--from 1970] [--to 2038]
 """
@@ -14,14 +14,15 @@ import multiprocessing
 import os
 import random
 import struct
-import subprocess
 import sys
-import tempfile
 from collections import defaultdict
 from datetime import datetime, timezone
 from zoneinfo import ZoneInfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cli_engine  # noqa: E402
+import pins  # noqa: E402
+from cli_engine import fmt  # noqa: E402
 from tzsource import days_from_civil  # noqa: E402
 
 ZONEINFO = "/usr/share/zoneinfo"
@@ -93,7 +94,7 @@ def check_zone(args):
         sols = [o for o in offs if truth(tz, local - o)[0] == o]
         if len(sols) == 1:
             locs.append((local, local - sols[0]))
-    if locs and engine.local_checks:
+    if locs:
         back = engine.many_local(name, [l for l, _ in locs])
         for (local, want), got in zip(locs, back):
             if got != want:
@@ -101,65 +102,30 @@ def check_zone(args):
     return name, zone, len(pts), failures
 
 
-class SimEngine:
-    local_checks = True
-
-    def __init__(self, lines):
-        from enginesim import Engine
-        self.e = Engine(lines, startup=days_from_civil(2026, 6, 1) * 86400, current_year=2026)
+class CliEngine:
+    def __init__(self, cli, tables):
+        self.engine = cli_engine.CliEngine(cli, pins.read()["REFERENCE_TIME"])
+        self.tables = tables
 
     def many(self, name, pts):
+        rows = [[name, fmt(t)] for t in pts]
         out = []
-        for t in pts:
-            local, std, dst = self.e.local_from_utc(name, t)
-            out.append((local - t, dst > 0))
+        for t, row, answer in zip(pts, rows, self.engine.ask(self.tables, rows)):
+            local, std, dst = cli_engine.local_from_utc(answer, row)
+            out.append((local - t, dst != 0))
         return out
 
     def many_local(self, name, locals_):
-        return [self.e.utc_from_local(name, l)[0] for l in locals_]
-
-
-class CliEngine:
-    local_checks = False  # the batch mode converts from UTC only
-
-    def __init__(self, cli, tables):
-        self.cli, self.tables = cli, tables
-
-    def _run(self, args, rows):
-        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as fh:
-            fh.write("".join(rows))
-            path = fh.name
-        try:
-            out = subprocess.run([self.cli, "--tables", self.tables] + args + [path],
-                                 capture_output=True, text=True, check=True).stdout
-        finally:
-            os.unlink(path)
-        return out.splitlines()
-
-    def many(self, name, pts):
-        rows = [f"{name}\t{fmt(t)}\n" for t in pts]
-        out = []
-        for t, line in zip(pts, self._run(["convert", "--batch"], rows)):
-            if line.startswith("error"):
-                out.append((None, None))
-                continue
-            local, std, dst = line.split("\t")
-            out.append((parse(local) - t, float(dst) != 0))
-        return out
-
-
-def fmt(t):
-    return datetime.fromtimestamp(t, timezone.utc).strftime("%Y-%m-%d %H:%M:%S")
-
-
-def parse(text):
-    return int(datetime.strptime(text, "%Y-%m-%d %H:%M:%S").replace(tzinfo=timezone.utc).timestamp())
+        rows = [[name, "local", fmt(t)] for t in locals_]
+        return [cli_engine.utc_from_local(answer, row)[0]
+                for row, answer in zip(rows, self.engine.ask(self.tables, rows))]
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("tables")
-    ap.add_argument("--cli")
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap.add_argument("--cli", default=os.path.join(here, "..", "build", "chronivo-cli"))
     ap.add_argument("--from", dest="y1", type=int, default=1970)
     ap.add_argument("--to", dest="y2", type=int, default=2038)
     ap.add_argument("--samples", type=int, default=2000)
@@ -178,7 +144,7 @@ def main():
         for l in open(negpath):
             z, s, e = l.split()
             neg[z].append((None if s == "-" else int(s), None if e == "-" else int(e)))
-    engine = CliEngine(a.cli, a.tables) if a.cli else SimEngine(lines)
+    engine = CliEngine(a.cli, a.tables)
     jobs = [(n, z, lo, hi, a.samples, engine, neg[z]) for n, z in ids
             if n in distinct and (not a.only or a.only in z)]
     total = bad_zones = 0

@@ -12,6 +12,8 @@ packages=(
   xvfb xauth
   tzdata
   libhowardhinnant-date-dev
+  desktop-file-utils
+  python3
 )
 
 missing=()

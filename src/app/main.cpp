@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/app_folders.h"
 #include "engine/world.h"
 #include "platform/qt_system_zone.h"
 #include "platform/termination_signal.h"
@@ -18,12 +19,21 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(chronivo::kAppTitle);
+    // The menu entry installed as chronivo.desktop, by which the desktop finds the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("chronivo"));
     // The clock lives on in the tray while its window is hidden; only the shutdown handling
     // ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 
     chronivo::World world;
-    world.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    // The shipped tables beside the executable (a build folder) or in ../share/chronivo (an
+    // installed program); the program's own files go to the user's data folder when the
+    // program folder is read-only.
+    const chronivo::AppFolders folders = chronivo::ResolveAppFoldersOfExecutable();
+    world.ProgramFolder = folders.Program;
+    if (folders.Separate()) world.DataFolder = folders.Data;
+    if (!folders.Problem.empty()) std::fprintf(stderr, "chronivo: %s\n", folders.Problem.c_str());
+    chronivo::CleanStaleTemporaryFiles(folders);
     world.Now = chronivo::PcClockNow;
     world.UtcNow = chronivo::UtcClockNow;
     world.SystemTimeZone = std::make_shared<chronivo::QtSystemZone>();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/atomic_file.h"
+
 namespace chronivo {
 
 // Reads a text file as lines without their line ends (LF or CR LF). Text that is not valid
@@ -21,10 +23,5 @@ long NextCodePoint(std::string_view text, std::size_t& i);
 // Converts Windows-1252 bytes to UTF-8.
 std::string Windows1252ToUtf8(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
-
-// Writes the whole text to a temporary file beside `path` and renames it over `path`, so a
-// crash or a full disk never leaves half a file. False when anything failed (the old file is
-// then untouched).
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace chronivo

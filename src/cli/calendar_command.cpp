@@ -28,7 +28,7 @@ bool ParseYearMonth(const std::string& text, int& year, int& month) {
 
 }  // namespace
 
-int RunCalendar(const std::filesystem::path& programFolder, const std::vector<std::string>& args) {
+int RunCalendar(const AppFolders& folders, const std::vector<std::string>& args) {
     std::string monthText;
     std::string firstDay;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -55,8 +55,8 @@ int RunCalendar(const std::filesystem::path& programFolder, const std::vector<st
     // The settings name the weekdays and months and the first day of the week; no place in
     // them matters here, so the city table is not read.
     World world;
-    world.ProgramFolder = programFolder;
-    ReadIniFile(world, SettingsFileToRead(programFolder));
+    world.ProgramFolder = folders.Program;
+    ReadIniFile(world, SettingsFileToRead(folders.Data));
     const std::string firstDayOfWeek =
         firstDay.empty() ? world.Config.FirstDayOfWeek : (firstDay == "sun" ? "Sun" : "Mon");
     std::cout << CalendarText(world.Names, SerialDate::Compose(year, month, 1),

@@ -13,8 +13,8 @@
 
 namespace chronivo::cli {
 
-int RunCheckSystem(const std::filesystem::path& programFolder, const std::vector<std::string>& args) {
-    std::filesystem::path settings = programFolder / "timezone.ini";
+int RunCheckSystem(const AppFolders& folders, const std::vector<std::string>& args) {
+    std::filesystem::path settings = SettingsFileToRead(folders.Data);
     if (args.size() == 2 && args[0] == "--settings") {
         settings = args[1];
         if (!std::filesystem::exists(settings)) {
@@ -27,7 +27,8 @@ int RunCheckSystem(const std::filesystem::path& programFolder, const std::vector
     }
 
     World world;
-    world.ProgramFolder = programFolder;
+    world.ProgramFolder = folders.Program;
+    if (folders.Separate()) world.DataFolder = folders.Data;
     world.StartupDate = PcClockNow();
     world.Now = PcClockNow;
     world.UtcNow = UtcClockNow;

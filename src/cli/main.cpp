@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "base/app_folders.h"
 #include "base/fatal_error.h"
 #include "base/text_file.h"
 #include "cli/calendar_command.h"
@@ -33,11 +35,23 @@ constexpr const char* kUsage =
     "usage: chronivo-cli [--tables DIR] convert PLACE --utc \"YYYY-MM-DD hh:mm:ss\"\n"
     "       chronivo-cli [--tables DIR] convert PLACE --local \"YYYY-MM-DD hh:mm:ss\" "
     "[--repeated-hour-dst]\n"
-    "       chronivo-cli [--tables DIR] convert --batch FILE\n"
+    "       chronivo-cli [--tables DIR] convert --batch FILE [--now \"YYYY-MM-DD hh:mm:ss\"]\n"
+    "         --now stands for the PC clock (the present year of rules that run to \"max\")\n"
+    "         FILE holds one question a line, fields separated by tabs; each gets one answer\n"
+    "         line, in order (\"error<TAB>why\" for a question that fails):\n"
+    "           PLACE  UTC                    -> LOCAL  STD_OFFSET  DST_AMOUNT\n"
+    "           PLACE  local  LOCAL           -> UTC  STD_OFFSET  DST_AMOUNT  (repeated hour:\n"
+    "                                            standard time)\n"
+    "           PLACE  transitions  UTC       -> the DST changes of the zone line in force at UTC,\n"
+    "                                            \"UTC=DST_AMOUNT\" separated by \";\"\n"
+    "           PLACE  until  N  UTC          -> the UTC instant at which the place's zone line N\n"
+    "                                            (1 = first) ends, evaluated for a question about\n"
+    "                                            UTC; \"max\" when it does not end\n"
+    "         times as \"YYYY-MM-DD hh:mm:ss\", offsets and amounts in hours\n"
     "       chronivo-cli [--tables DIR] check\n";
 
-void PrintUsage() {
-    std::cerr << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
+void PrintUsage(std::ostream& out = std::cerr) {
+    out << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
               << chronivo::cli::kCalendarUsage
               << chronivo::cli::kCheckSystemUsage;
 }
@@ -48,12 +62,6 @@ SerialDate PcClockNow() {
     localtime_r(&t, &tm);
     return SerialDate::Compose(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                                tm.tm_sec);
-}
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
 // Hours as a plain number: "." and no trailing zeros (1, -3.5, 5.75, 0).
@@ -69,18 +77,16 @@ std::string HoursText(double hours) {
 
 // Reads the tables as start-up does, leaving the tables folder untouched; returns what
 // HistoricError.txt would hold.
-std::vector<std::string> LoadTables(World& world) {
-    world.StartupDate = PcClockNow();
-    world.Now = PcClockNow;
-    return world.LoadTables(World::HistoricErrorLog::Skip);
-}
-
-// The tables a conversion needs: the city list and the historic table, without the zone
-// columns of the city lines, which no conversion prints.
-void LoadTablesForConversion(World& world) {
-    world.StartupDate = PcClockNow();
-    world.Now = PcClockNow;
-    world.LoadTables(World::HistoricErrorLog::Skip, World::ZoneColumns::Skip);
+// `now` stands for the PC clock when given.
+// A conversion skips the zone columns of the city lines, which it never prints.
+std::vector<std::string> LoadTables(World& world, std::optional<SerialDate> now = std::nullopt,
+                                    World::ZoneColumns columns = World::ZoneColumns::Fill) {
+    world.StartupDate = now ? *now : PcClockNow();
+    if (now)
+        world.Now = [t = *now] { return t; };
+    else
+        world.Now = PcClockNow;
+    return world.LoadTables(World::HistoricErrorLog::Skip, columns);
 }
 
 // Hands a subcommand that needs Qt over to chronivo-cli-qt beside this program, with the same
@@ -106,7 +112,7 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
         std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << timeText << '\n';
         return 2;
     }
-    LoadTablesForConversion(world);
+    LoadTables(world, std::nullopt, World::ZoneColumns::Skip);
     const int city = world.Cities.GetCountryBinary(place);
     if (city == 0) {
         std::cerr << "chronivo-cli: unknown place: " << place << '\n';
@@ -139,39 +145,82 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
     return 0;
 }
 
-int ConvertBatch(World& world, const std::string& file) {
+// The tab-separated fields of a line.
+std::vector<std::string> TabFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// One answer line of the batch mode (see kUsage) for the fields of a question line.
+std::string BatchAnswer(World& world, std::unordered_map<std::string, int>& cityOf,
+                        const std::vector<std::string>& f) {
+    enum class Kind { Utc, Local, Transitions, Until } kind;
+    int zoneLine = 0;
+    if (f.size() == 2) {
+        kind = Kind::Utc;
+    } else if (f.size() == 3 && f[1] == "local") {
+        kind = Kind::Local;
+    } else if (f.size() == 3 && f[1] == "transitions") {
+        kind = Kind::Transitions;
+    } else if (f.size() == 4 && f[1] == "until" && !f[2].empty() && f[2].size() < 6 &&
+               f[2].find_first_not_of("0123456789") == std::string::npos && std::stoi(f[2]) > 0) {
+        kind = Kind::Until;
+        zoneLine = std::stoi(f[2]) - 1;
+    } else {
+        return "error\tmalformed line";
+    }
+    SerialDate time;
+    if (!ParseIsoText(f.back(), time)) return "error\tmalformed line";
+    auto [it, fresh] = cityOf.try_emplace(f[0], 0);
+    if (fresh) it->second = world.Cities.GetCountryBinary(f[0]);
+    if (it->second == 0) return "error\tunknown place";
+    const int city = it->second;
+    try {
+        if (kind == Kind::Until) {
+            const std::optional<SerialDate> until = world.ZoneLineUntil(city, zoneLine, time);
+            return until ? until->ToIsoText() : "max";
+        }
+        const LocalDate d = world.GetLocalDate({city, time, kind == Kind::Local, false, false});
+        if (kind == Kind::Transitions) {
+            std::string list;
+            for (const Transition& t : d.Transitions) {
+                if (!list.empty()) list += ';';
+                list += t.Time.ToIsoText() + "=" + HoursText(t.Dst);
+            }
+            return list;
+        }
+        return (kind == Kind::Local ? d.UtcTime : d.LocalTime).ToIsoText() + '\t' +
+               HoursText(d.StdOffset) + '\t' + HoursText(d.DstAmount);
+    } catch (const FatalError& e) {
+        return std::string("error\t") + e.what();
+    }
+}
+
+int ConvertBatch(World& world, const std::string& file, const std::string& nowText) {
+    SerialDate now;
+    if (!nowText.empty() && !ParseIsoText(nowText, now)) {
+        std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << nowText << '\n';
+        return 2;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::cerr << "chronivo-cli: cannot read " << file << '\n';
         return 2;
     }
-    LoadTablesForConversion(world);
+    LoadTables(world, nowText.empty() ? std::nullopt : std::optional<SerialDate>(now),
+               World::ZoneColumns::Skip);
     std::unordered_map<std::string, int> cityOf;
     std::string out;
     out.reserve(1 << 20);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t tab = line.find('\t');
-        SerialDate utc;
-        if (tab == std::string::npos || !ParseIsoText(line.substr(tab + 1), utc)) {
-            out += "error\tmalformed line\n";
-            continue;
-        }
-        const std::string place = line.substr(0, tab);
-        auto [it, fresh] = cityOf.try_emplace(place, 0);
-        if (fresh) it->second = world.Cities.GetCountryBinary(place);
-        if (it->second == 0) {
-            out += "error\tunknown place\n";
-            continue;
-        }
-        try {
-            const LocalDate d = world.GetLocalDate({it->second, utc, false, false, false});
-            out += d.LocalTime.ToIsoText() + '\t' + HoursText(d.StdOffset) + '\t' +
-                   HoursText(d.DstAmount) + '\n';
-        } catch (const FatalError& e) {
-            out += std::string("error\t") + e.what() + '\n';
-        }
+        out += BatchAnswer(world, cityOf, TabFields(line));
+        out += '\n';
         if (out.size() > (1 << 20)) {
             std::cout << out;
             out.clear();
@@ -181,24 +230,46 @@ int ConvertBatch(World& world, const std::string& file) {
     return 0;
 }
 
+// --help and -h: what the program does and the usage, on standard output.
+int PrintHelp() {
+    std::cout << "chronivo-cli: Chronivo's time engine, reports and table tools from the command "
+                 "line.\n"
+                 "Tables are read from the program folder, or from DIR with --tables DIR.\n\n";
+    PrintUsage(std::cout);
+    std::cout << "\nExit status: 0 done; 1 a refused input or problems found; 2 a command line that "
+                 "cannot be understood\n(check-system: the zones differ); 3 an unexpected error.\n"
+                 "More in the manual page chronivo-cli(1) and in Chronivo's help.\n";
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) return PrintHelp();
     World world;
-    world.ProgramFolder = ExecutableFolder();
+    // The shipped tables beside the executable or in ../share/chronivo, or the folder --tables
+    // names; files are written there, or in the user's data folder when it is read-only.
+    std::filesystem::path tables = FindProgramFolder(ExecutableFolder());
     std::size_t i = 0;
     if (i + 1 < args.size() && args[i] == "--tables") {
-        world.ProgramFolder = args[i + 1];
+        tables = args[i + 1];
         i += 2;
     }
+    const AppFolders folders = ResolveAppFolders(tables);
+    world.ProgramFolder = folders.Program;
+    if (folders.Separate()) world.DataFolder = folders.Data;
+    if (!folders.Problem.empty()) std::cerr << "chronivo-cli: " << folders.Problem << '\n';
+    CleanStaleTemporaryFiles(folders);
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
     if (const int code = RunMapCommand(world, rest, [](World& w) { LoadTables(w); }); code >= 0)
         return code;
     if (!rest.empty() && rest[0] == "report")
-        return RunReportCommand(world.ProgramFolder, {rest.begin() + 1, rest.end()});
+        return RunReportCommand(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "calendar")
-        return cli::RunCalendar(world.ProgramFolder, {rest.begin() + 1, rest.end()});
-    if (rest.size() == 3 && rest[0] == "convert" && rest[1] == "--batch")
-        return ConvertBatch(world, rest[2]);
+        return cli::RunCalendar(folders, {rest.begin() + 1, rest.end()});
+    if (rest.size() >= 3 && rest[0] == "convert" && rest[1] == "--batch") {
+        if (rest.size() == 3) return ConvertBatch(world, rest[2], {});
+        if (rest.size() == 5 && rest[3] == "--now") return ConvertBatch(world, rest[2], rest[4]);
+    }
     if ((rest.size() == 4 || rest.size() == 5) && rest[0] == "convert" &&
         (rest[2] == "--utc" || rest[2] == "--local")) {
         const bool repeated = rest.size() == 5;

@@ -56,9 +56,10 @@ int MapColors(World& world, const std::vector<std::string>& args,
         std::cout << moment.gapMessage << '\n';
         return 1;
     }
-    const std::filesystem::path folder =
-        OptionValue(args, "--map").value_or((world.ProgramFolder / "WorldMap").string());
-    for (const std::string& skipped : CalculateMapColors(world, folder / "Country.dbf", moment.utc))
+    const std::optional<std::string> folder = OptionValue(args, "--map");
+    const std::filesystem::path table =
+        folder ? std::filesystem::path(*folder) / "Country.dbf" : CountryTableToColor(world);
+    for (const std::string& skipped : CalculateMapColors(world, table, moment.utc))
         std::cout << skipped << '\n';
     std::cout << "utc=" << moment.utc.ToIsoText() << '\n';
     return 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/app_folders.h"
 #include "base/fatal_error.h"
 #include "cli/check_system_command.h"
 #include "cli/qt_commands.h"
@@ -15,24 +16,20 @@ namespace {
 
 using namespace chronivo;
 
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
-}
-
 int Run(const std::vector<std::string>& args) {
-    std::filesystem::path folder = ExecutableFolder();
+    // The folders as chronivo-cli finds them.
+    std::filesystem::path tables = FindProgramFolder(ExecutableFolder());
     std::size_t i = 0;
     if (i + 1 < args.size() && args[i] == "--tables") {
-        folder = args[i + 1];
+        tables = args[i + 1];
         i += 2;
     }
+    const AppFolders folders = ResolveAppFolders(tables);
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (!rest.empty()) {
         const std::vector<std::string> options(rest.begin() + 1, rest.end());
-        if (rest[0] == "update") return cli::RunUpdate(folder, options);
-        if (rest[0] == "check-system") return cli::RunCheckSystem(folder, options);
+        if (rest[0] == "update") return cli::RunUpdate(folders, options);
+        if (rest[0] == "check-system") return cli::RunCheckSystem(folders, options);
         if (rest[0] == "timesync") return cli::RunTimesync(options);
         if (rest[0] == "table-changes") return cli::RunTableChanges(options);
     }

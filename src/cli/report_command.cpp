@@ -266,7 +266,7 @@ ReportLines MeetingCommand(World& world, const CommandLine& c, SerialDate now) {
 
 }  // namespace
 
-int RunReportCommand(const std::filesystem::path& tablesFolder,
+int RunReportCommand(const AppFolders& folders,
                      const std::vector<std::string>& args) {
     try {
         const CommandLine command = CommandLine::Parse(args);
@@ -284,7 +284,8 @@ int RunReportCommand(const std::filesystem::path& tablesFolder,
         if (writer == kWriters.end()) throw UsageError{"unknown report " + command.words[0]};
 
         World world;
-        world.ProgramFolder = tablesFolder;
+        world.ProgramFolder = folders.Program;
+        if (folders.Separate()) world.DataFolder = folders.Data;
         LoadWorld(world, command, now);
         std::cout << ReportText(writer->second(world, command, now));
         return 0;

@@ -91,10 +91,10 @@ int Usage() {
 
 }  // namespace
 
-int RunUpdate(const fs::path& folder, const std::vector<std::string>& args) {
+int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args) {
     std::string server;
     bool yes = false;
-    fs::path settingsFile = folder / "timezone.ini";
+    fs::path settingsFile = folders.Data / "timezone.ini";
     bool settingsGiven = false;
     FetchLimits limits;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -123,7 +123,7 @@ int RunUpdate(const fs::path& folder, const std::vector<std::string>& args) {
     const std::string programVersion = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
 
     QNetworkAccessManager network;
-    TableUpdater updater(network, folder, limits);
+    TableUpdater updater(network, folders.Data, limits, folders.Program);
     CommandLineDialogue dialogue(yes);
     const UpdateOutcome outcome = updater.Run(settings, programVersion, false, dialogue, UtcNow());
 

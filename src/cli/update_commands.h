@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "base/app_folders.h"
+
 namespace chronivo::cli {
 
 // update --server URL [--yes] [--settings FILE] [--timeout S]: the table update of the program
 // folder. --yes answers the question for new tables; the settings file (timezone.ini of the
 // folder by default) gives the version in use and takes the new one.
-int RunUpdate(const std::filesystem::path& folder, const std::vector<std::string>& args);
+int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args);
 // timesync HOST[:PORT] [--timeout S] [--set]: asks a Time Protocol server for the time.
 int RunTimesync(const std::vector<std::string>& args);
 // table-changes OLD_DIR NEW_DIR [--from-year Y]: the notes of a table version.

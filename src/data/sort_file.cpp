@@ -108,24 +108,37 @@ std::vector<std::string> SortLines(const std::vector<std::string>& lines, SortMo
 }
 
 void SortFile(const std::filesystem::path& path, SortMode mode, int keyColumn, char separator) {
-    const std::optional<std::vector<std::string>> lines = ReadTextLines(path);
-    if (!lines) throw FatalError("SortFile", "cannot read " + path.string());
-    if (lines->size() < 2) return;
+    SortFile(path, path, mode, keyColumn, separator);
+}
+
+void SortFile(const std::filesystem::path& from, const std::filesystem::path& to, SortMode mode,
+              int keyColumn, char separator) {
+    const std::optional<std::vector<std::string>> lines = ReadTextLines(from);
+    if (!lines) throw FatalError("SortFile", "cannot read " + from.string());
+    if (lines->size() < 2 && from == to) return;
 
     std::string content;
     for (const std::string& line : SortLines(*lines, mode, keyColumn, separator)) {
         content += line;
         content += '\n';
     }
-    if (!WriteFileAtomically(path, content))
-        throw FatalError("SortFile", "cannot write " + path.string());
+    if (!WriteFileAtomically(to, content))
+        throw FatalError("SortFile", "cannot write " + to.string());
 }
 
-void SortAllFiles(const std::filesystem::path& programFolder) {
-    SortFile(programFolder / "city.txt", SortMode::CityGroups, 1, ' ');
-    const std::filesystem::path flagFile =
-        FindFlagFile(programFolder).value_or(programFolder / kFlagFileName);
-    SortFile(flagFile, SortMode::Lines, 3, ':');
+void SortAllFiles(const std::filesystem::path& programFolder,
+                  const std::filesystem::path& writeFolder) {
+    const std::filesystem::path& target = writeFolder.empty() ? programFolder : writeFolder;
+    std::error_code ec;
+    const std::filesystem::path cityFile = std::filesystem::is_regular_file(target / "city.txt", ec)
+                                               ? target / "city.txt"
+                                               : programFolder / "city.txt";
+    SortFile(cityFile, target / "city.txt", SortMode::CityGroups, 1, ' ');
+    const std::optional<std::filesystem::path> flagFile =
+        target == programFolder ? std::nullopt : FindFlagFile(target);
+    const std::filesystem::path from =
+        flagFile.value_or(FindFlagFile(programFolder).value_or(programFolder / kFlagFileName));
+    SortFile(from, flagFile.value_or(target / from.filename()), SortMode::Lines, 3, ':');
 }
 
 }  // namespace chronivo

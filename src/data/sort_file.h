@@ -31,9 +31,15 @@ std::vector<std::string> SortLines(const std::vector<std::string>& lines, SortMo
 // The sorted file replaces the old one only once it is completely written. Throws
 // FatalError("SortFile", ...) when the file cannot be read or written.
 void SortFile(const std::filesystem::path& path, SortMode mode, int keyColumn, char separator);
+// Writes the sorted lines of `from` to `to` (replacing it whole) and leaves `from` as it is.
+void SortFile(const std::filesystem::path& from, const std::filesystem::path& to, SortMode mode,
+              int keyColumn, char separator);
 
 // Brings the program's data files into the order their readers expect: city.txt by its groups
 // (key: the whole line), then the flag file by code (key from column 3 up to the ":").
-void SortAllFiles(const std::filesystem::path& programFolder);
+// The sorted files go to `writeFolder` (empty: the program folder itself); each is read from
+// `writeFolder` when that holds a copy already, else from `programFolder`.
+void SortAllFiles(const std::filesystem::path& programFolder,
+                  const std::filesystem::path& writeFolder = {});
 
 }  // namespace chronivo

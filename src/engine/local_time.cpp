@@ -947,4 +947,25 @@ bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dst
     return inForce;
 }
 
+std::optional<SerialDate> World::ZoneLineUntil(int city, int line, SerialDate utc) {
+    if (city < 1 || city > Cities.CityCount())
+        throw FatalError("GetLocalDate", "No place with index " + std::to_string(city));
+    zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
+                         Historic.HistoricLineCount());
+    const int header = Cities.CityZoneLink(city);
+    if (header <= 0)
+        throw FatalError("GetLocalDate", "No historic data for " + std::string(Cities.Name(city)));
+    const std::vector<PlaceZoneLine>& lines = zoneCache_->PlaceLines(Historic, header);
+    if (line < 0 || static_cast<std::size_t>(line) >= lines.size())
+        throw FatalError("GetLocalDate", std::string(Cities.Name(city)) + " has no zone line " +
+                                             std::to_string(line + 1));
+    LocalDateQuery q;
+    q.City = city;
+    q.Time = utc;
+    ZoneEvaluator zone(*this, *zoneCache_, q);
+    zone.ExtractTZ(lines[static_cast<std::size_t>(line)]);
+    if (zone.LineUntilUtc == kEndOfTime) return std::nullopt;
+    return zone.LineUntilUtc;
+}
+
 }  // namespace chronivo

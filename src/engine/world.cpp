@@ -21,18 +21,24 @@ std::string Padded(std::string text, std::size_t width, const std::string& what)
 World::World() : zoneCache_(std::make_unique<ZoneCache>()) {}
 World::~World() = default;
 
+std::filesystem::path World::TableFile(const std::filesystem::path& name) const {
+    if (!DataFolder.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(DataFolder / name, ec)) return DataFolder / name;
+    }
+    return ProgramFolder / name;
+}
+
 std::vector<std::string> World::LoadTables(HistoricErrorLog log, ZoneColumns columns) {
-    Cities.ReadCountryList(ProgramFolder / "city.txt", &Flags);
+    Cities.ReadCountryList(TableFile("city.txt"), &Flags);
     const SerialDate now = Now ? Now() : StartupDate;
     std::vector<std::string> errors;
+    const std::filesystem::path historic = TableFile("Historic.txt");
     if (log == HistoricErrorLog::Write) {
-        errors = Historic.ReadHistoric(ProgramFolder / "Historic.txt",
-                                       ProgramFolder / "HistoricError.txt", Cities, now);
+        errors = Historic.ReadHistoric(historic, WriteFolder() / "HistoricError.txt", Cities, now);
     } else {
-        const auto lines = ReadTextLines(ProgramFolder / "Historic.txt");
-        if (!lines)
-            throw FatalError("ReadHistoric",
-                             "File not found: " + (ProgramFolder / "Historic.txt").string());
+        const auto lines = ReadTextLines(historic);
+        if (!lines) throw FatalError("ReadHistoric", "File not found: " + historic.string());
         errors = Historic.ReadHistoric(*lines, Cities, now);
     }
     if (columns == ZoneColumns::Fill) FillZoneColumns();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,22 @@ struct World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The folder that holds city.txt, Historic.txt, FLAG.INF and the settings.
+    // The folder that holds the shipped tables: city.txt, Historic.txt, FLAG.INF, FLAG.ZIP,
+    // zone-ids.txt and WorldMap/.
     std::filesystem::path ProgramFolder;
+    // Where Chronivo writes its own files (the settings, reports, HistoricError.txt, sorted or
+    // downloaded tables, the coloured map table) when the program folder is read-only; empty
+    // when they go to the program folder.
+    std::filesystem::path DataFolder;
+
+    // The folder the program's own files are written to: DataFolder, else ProgramFolder.
+    const std::filesystem::path& WriteFolder() const {
+        return DataFolder.empty() ? ProgramFolder : DataFolder;
+    }
+    // A file of the tables (`name` may hold a subfolder, "WorldMap/Country.dbf"): the copy in
+    // the data folder when there is one (a sorted, downloaded or coloured table), else the
+    // shipped one.
+    std::filesystem::path TableFile(const std::filesystem::path& name) const;
 
     CityTable Cities;
     FlagTable Flags;
@@ -67,6 +82,12 @@ struct World {
     // without historic data.
     LocalDate GetLocalDate(const LocalDateQuery& query);
 
+    // The UTC instant at which a place's zone line (0 = the first after its header line) ends,
+    // as the engine evaluates that line for a question about the UTC instant `utc`; the DST in
+    // force at a wall-clock until is read from the line's rules around that instant. Empty for a
+    // line that runs to "max". Throws FatalError("GetLocalDate") as GetLocalDate does, and for a
+    // line the place does not have.
+    std::optional<SerialDate> ZoneLineUntil(int city, int line, SerialDate utc);
     // Whether the own place is on DST: by its rules, and near a change by the system's clock.
     bool CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd, double stdOffset,
                           double amount);

@@ -7,9 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "base/atomic_file.h"
 #include "base/fatal_error.h"
 #include "engine/present_time.h"
 #include "engine/world.h"
@@ -107,30 +105,9 @@ std::string ReadWhole(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-// Writes `bytes` to a temporary file beside `file`, flushes it to the disk and renames it over
-// `file`: readers see the old table or the new one, never a mixture.
+// Replaces the table whole: readers see the old table or the new one, never a mixture.
 void ReplaceWhole(const std::filesystem::path& file, const std::string& bytes) {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) Fail("Cannot write", temp);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            std::filesystem::remove(temp);
-            Fail("Cannot write", temp);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    std::error_code ec;
-    if (synced) std::filesystem::rename(temp, file, ec);
-    if (!synced || ec) {
-        std::filesystem::remove(temp, ec);
-        Fail("Cannot replace", file);
-    }
+    if (!WriteFileAtomically(file, bytes)) Fail("Cannot replace", file);
 }
 
 }  // namespace
@@ -158,6 +135,20 @@ std::vector<std::string> CalculateMapColors(World& world, const std::filesystem:
     std::vector<std::string> skipped = RecolorTable(table, *layout, stepOf);
     ReplaceWhole(dbfPath, table);
     return skipped;
+}
+
+std::filesystem::path CountryTableToColor(const World& world) {
+    const std::filesystem::path target = world.WriteFolder() / "WorldMap";
+    if (target == world.ProgramFolder / "WorldMap") return target / "Country.dbf";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(target / "Country.dbf", ec)) return target / "Country.dbf";
+    std::filesystem::create_directories(target, ec);
+    const std::filesystem::path shipped = world.ProgramFolder / "WorldMap";
+    for (const char* part : {"Country.shp", "Country.shx", "Country.cpg", "Country.dbf"}) {
+        if (!std::filesystem::exists(shipped / part, ec)) continue;
+        if (!CopyFileAtomically(shipped / part, target / part)) Fail("Cannot write", target / part);
+    }
+    return target / "Country.dbf";
 }
 
 }  // namespace chronivo

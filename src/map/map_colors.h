@@ -50,4 +50,11 @@ MapMoment ResolveMapMoment(World& world, int city, SerialDate localTime, bool re
 std::vector<std::string> CalculateMapColors(World& world, const std::filesystem::path& dbfPath,
                                             SerialDate utc);
 
+// The country table the map colours are written to: WorldMap/Country.dbf in the folder the
+// program writes to. When that is the user's data folder and it has no country layer yet, the
+// shipped layer (Country.shp, .shx, .cpg, .dbf) is copied there first, the table last, so that
+// the layer stays whole beside the coloured table. Throws FatalError("CalculateMapColors") when
+// the copy fails.
+std::filesystem::path CountryTableToColor(const World& world);
+
 }  // namespace chronivo

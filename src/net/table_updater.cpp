@@ -1,6 +1,7 @@
 #include "net/table_updater.h"
 
 #include <QUrl>
+#include <cerrno>
 #include <system_error>
 
 #include "base/text_file.h"
@@ -164,25 +165,25 @@ bool TableUpdater::InstallTables(const fs::path& newCity, const fs::path& newHis
     std::error_code ec;
     const fs::path backup = folder_ / kBackupFolderName;
     fs::create_directories(backup, ec);
+    const auto reason = [] { return QString::fromStdString(std::error_code(errno, std::generic_category()).message()); };
     for (const char* name : {"city.txt", "Historic.txt"}) {
-        if (!fs::exists(folder_ / name)) continue;
-        fs::copy_file(folder_ / name, backup / name, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            error = QString("the tables in use could not be backed up (%1).").arg(QString::fromStdString(ec.message()));
+        fs::path inUse = folder_ / name;
+        if (!fs::exists(inUse, ec) && !shipped_.empty()) inUse = shipped_ / name;
+        if (!fs::exists(inUse, ec)) continue;
+        if (!CopyFileAtomically(inUse, backup / name)) {
+            error = QString("the tables in use could not be backed up (%1).").arg(reason());
             return false;
         }
     }
-    fs::rename(newHistoric, folder_ / "Historic.txt", ec);
-    if (ec) {
-        error = QString("Historic.txt could not be replaced (%1).").arg(QString::fromStdString(ec.message()));
+    // Each download is on the disk already; the renames replace the tables whole.
+    if (!RenameDurably(newHistoric, folder_ / "Historic.txt")) {
+        error = QString("Historic.txt could not be replaced (%1).").arg(reason());
         return false;
     }
-    fs::rename(newCity, folder_ / "city.txt", ec);
-    if (ec) {
-        error = QString("city.txt could not be replaced (%1).").arg(QString::fromStdString(ec.message()));
+    if (!RenameDurably(newCity, folder_ / "city.txt")) {
+        error = QString("city.txt could not be replaced (%1).").arg(reason());
         // The pair belongs together: put the old historic table back.
-        std::error_code ignored;
-        fs::copy_file(backup / "Historic.txt", folder_ / "Historic.txt", fs::copy_options::overwrite_existing, ignored);
+        CopyFileAtomically(backup / "Historic.txt", folder_ / "Historic.txt");
         return false;
     }
     return true;

@@ -55,9 +55,13 @@ struct UpdateOutcome {
 // notes file <version>.txt. Nothing is replaced on any failure.
 class TableUpdater {
 public:
-    TableUpdater(QNetworkAccessManager& network, std::filesystem::path programFolder,
-                 FetchLimits limits = {})
-        : network_(network), folder_(std::move(programFolder)), limits_(limits) {}
+    // The tables are installed in `folder`, the folder the program writes to. `shippedFolder`,
+    // when it differs (a read-only program folder), holds the tables in use until the first
+    // update puts copies in `folder`; they are what is backed up then.
+    TableUpdater(QNetworkAccessManager& network, std::filesystem::path folder,
+                 FetchLimits limits = {}, std::filesystem::path shippedFolder = {})
+        : network_(network), folder_(std::move(folder)), shipped_(std::move(shippedFolder)),
+          limits_(limits) {}
 
     // ReadServerVersion with the download before it. `settings` gives ServerAddress and
     // TimezonetableVersion, and takes the new ones (the table version only once the new tables
@@ -78,6 +82,7 @@ private:
 
     QNetworkAccessManager& network_;
     std::filesystem::path folder_;
+    std::filesystem::path shipped_;
     FetchLimits limits_;
 };
 

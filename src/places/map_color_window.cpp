@@ -235,7 +235,7 @@ void MapColorWindow::CalculateMapColors() {
     }
     host_.CloseWorldMap();
     const auto skipped = chronivo::CalculateMapColors(
-        world_, world_.ProgramFolder / "WorldMap" / "Country.dbf", resolved.utc);
+        world_, chronivo::CountryTableToColor(world_), resolved.utc);
     for (const std::string& message : skipped)
         ShowMessage(QString::fromStdString(message), nullptr, "Timezone not found");
     StoreOutputType();

@@ -1,6 +1,7 @@
 #include "places/map_window.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "base/atomic_file.h"
 #include "engine/world.h"
 #include "map/map_text.h"
 #include "places/map_view.h"
@@ -56,8 +58,9 @@ void MapWindow::Handle(const char* name, Work&& work) {
 bool MapWindow::LoadLayers() {
     if (view_) return true;
     HourglassCursor hourglass;
+    // The coloured country table lies in the data folder when the program folder is read-only.
     const std::filesystem::path folder = world_.ProgramFolder / "WorldMap";
-    country_ = ShapeLayer::Open(folder / "Country");
+    country_ = ShapeLayer::Open(world_.TableFile("WorldMap/Country.dbf").parent_path() / "Country");
     if (!country_ || country_->IsPointLayer()) {
         ShowMessage("Sorry, country map was not found");
         return false;
@@ -341,7 +344,12 @@ void MapWindow::ExportMap() {
     QPainter painter(&image);
     view_->Render(painter, image.size());
     painter.end();
-    image.save(QString::fromStdString((world_.ProgramFolder / "ThisMap.bmp").string()), "BMP");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    WriteFileAtomically(world_.WriteFolder() / "ThisMap.bmp",
+                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void MapWindow::PrintMap() {

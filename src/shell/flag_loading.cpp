@@ -31,7 +31,10 @@ void InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow) {
     world.Flags.Clear();
     bool sortedOnce = false;
     for (;;) {
-        const std::optional<std::filesystem::path> file = FindFlagFile(world.ProgramFolder);
+        // A sorted copy in the data folder comes before the shipped file.
+        std::optional<std::filesystem::path> file;
+        if (!world.DataFolder.empty()) file = FindFlagFile(world.DataFolder);
+        if (!file) file = FindFlagFile(world.ProgramFolder);
         // The error boundary shows these texts in the program's fatal box and ends the program;
         // showing them here as well would put up two boxes.
         if (!file)
@@ -50,7 +53,7 @@ void InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow) {
                          MsgButtons::Ok, MsgIcon::None, title, mainWindow);
         {
             WaitCursor hourglass;
-            SortAllFiles(world.ProgramFolder);
+            SortAllFiles(world.ProgramFolder, world.DataFolder);
         }
         sortedOnce = true;
     }

@@ -38,6 +38,7 @@
 #include "shell/msg_box_over_window.h"
 #include "shell/row_style.h"
 #include "shell/file_dialogs.h"
+#include "shell/help_window.h"
 #include "shell/settings_file.h"
 #include "shell/window_placement.h"
 #include "tools/report_editor.h"
@@ -45,7 +46,8 @@
 namespace chronivo {
 namespace {
 
-// A plain clock face, for the window and the tray icon.
+// A plain clock face, for the window and the tray icon where the desktop's icon theme has no
+// "chronivo" (the program runs from its build folder, not installed).
 QIcon ClockIcon() {
     QPixmap picture(64, 64);
     picture.fill(Qt::transparent);
@@ -90,7 +92,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
       clockRows_(world_) {
     setObjectName("frmTimeZone");
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    setWindowIcon(ClockIcon());
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("chronivo"), ClockIcon()));
     // A fixed-size clock: no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -280,8 +282,9 @@ void MainWindow::BuildMenu() {
 
     connect(AddMenuAction(nullptr, "mnuOptions", "O&ptions", true), &QAction::triggered, this,
             [this] { Handle("mnuOptions_Click", [this] { options_->Open(); }); });
-    // The help pages are not written yet.
-    AddMenuAction(nullptr, "mnuHelp", "&Help", false);
+    QAction* help = AddMenuAction(nullptr, "mnuHelp", "&Help", true);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] { ShowHelp(); });
     connect(AddMenuAction(nullptr, "mnuExit", "E&xit", true), &QAction::triggered, this,
             &MainWindow::Shutdown);
 }
@@ -405,7 +408,7 @@ void MainWindow::BuildBottomControls(QWidget* central) {
     help->setObjectName("cmdHelp");
     help->setToolTip(tr("Show help"));
     help->setGeometry(TwipsRect(6000, y, 480, 360));
-    help->setEnabled(false);  // like "&Help": the help pages are not written yet
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -601,7 +604,7 @@ FavoriteEdit MainWindow::EditFavorite(FavoriteEditMode mode, const FavoriteEdit&
 }
 
 FlagArchive& MainWindow::Flags() {
-    if (!flagArchive_) flagArchive_ = std::make_unique<FlagArchive>(world_.ProgramFolder);
+    if (!flagArchive_) flagArchive_ = std::make_unique<FlagArchive>(world_.TableFile("FLAG.ZIP").parent_path());
     return *flagArchive_;
 }
 
@@ -861,6 +864,23 @@ void MainWindow::OpenHomePage() {
         MsgBoxOverWindow(*services_.Boxes, message, MsgButtons::Ok, MsgIcon::None, title, this);
     } catch (...) {
     }
+}
+
+void MainWindow::ShowHelp(const QString& anchor) {
+    Handle("mnuHelp_Click", [&] {
+        if (!help_) {
+            help_ = new HelpWindow(this);
+            PlaceOverMainWindowOnScreen(*help_, *this);
+        }
+        const QString file =
+            !services_.HelpFile.isEmpty()
+                ? services_.HelpFile
+                : QString::fromStdString((world_.ProgramFolder / "help" / "index.html").string());
+        if (help_->ShowPage(file, anchor)) return;
+        QString title;
+        MsgBoxOverWindow(*services_.Boxes, tr("The help file %1 was not found.").arg(file),
+                         MsgButtons::Ok, MsgIcon::Exclamation, title, this);
+    });
 }
 
 // ---- Shutdown ----

@@ -42,6 +42,7 @@ class MapWindow;
 class MapColorWindow;
 
 class FlagArchive;
+class HelpWindow;
 class EditorLauncher;
 class FileDialogs;
 class ReportEditor;
@@ -75,6 +76,8 @@ struct ShellServices {
     int TimeSyncTimeoutMs = kTimeExchangeTimeoutMs;
     // The clock the time synchronisation sets; null for the computer's own.
     SystemClock* Clock = nullptr;
+    // The help's start page; empty: help/index.html of the program folder (the shipped files).
+    QString HelpFile;
 
     static ShellServices ForDesktop(MessageBoxes& boxes);
 };
@@ -128,6 +131,12 @@ public:
     using EntryEditor =
         std::function<std::optional<std::pair<int, std::string>>(int city, const std::string& name)>;
     void SetEntryEditor(EntryEditor editor) { editEntry_ = std::move(editor); }
+
+    // frmHelp once "&Help" or "?" has opened it; null before.
+    HelpWindow* Help() const { return help_; }
+    // "&Help" and "?": the help pages in frmHelp, at `anchor` when one is given; a message over
+    // the main window when the help file is missing.
+    void ShowHelp(const QString& anchor = {});
 
     // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
     ReportEditor& Reports() { return *reports_; }
@@ -272,6 +281,7 @@ private:
     FavoriteEditWindow* favoriteEdit_ = nullptr;  // child window, owned by Qt
     MeetingPlannerWindow* meetingPlanner_ = nullptr;  // child window, owned by Qt
     OptionsDialog* options_ = nullptr;    // child window, owned by Qt
+    HelpWindow* help_ = nullptr;          // child window, owned by Qt; made at first use
     EntryEditor editEntry_;
     RealtimeClock realtimeClock_;
     std::unique_ptr<ServerCheck> serverCheck_;

@@ -1,5 +1,6 @@
 #include "shell/settings_file.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/fatal_error.h"
 #include "base/text_file.h"
@@ -496,7 +501,7 @@ std::string PlaceCity(std::string_view name) {
 // The tz database version the shipped tables were made from: the "# version " line that heads
 // zone-ids.txt; empty when there is none.
 std::string TablesVersion(const World& world) {
-    const auto lines = ReadTextLines(world.ProgramFolder / kZoneIdFileName);
+    const auto lines = ReadTextLines(world.TableFile(kZoneIdFileName));
     if (!lines) return {};
     for (const std::string& line : *lines) {
         if (line.empty() || line[0] != '#') break;
@@ -540,7 +545,7 @@ bool ReadIniFile(World& world, const std::filesystem::path& file) {
 }
 
 std::string PlaceOfZone(const World& world, std::string_view zoneId) {
-    const auto lines = ReadTextLines(world.ProgramFolder / kZoneIdFileName);
+    const auto lines = ReadTextLines(world.TableFile(kZoneIdFileName));
     if (!lines || zoneId.empty()) return {};
     const auto fields = [](std::string_view line) {
         const std::size_t tab = line.find('\t');
@@ -647,8 +652,22 @@ std::filesystem::path SetAsideBadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
+bool SettingsFileIsReadOnly(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    // No write permission at all is the user's own choice even where it is not enforced (root).
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+std::string ReadOnlySettingsMessage(const std::filesystem::path& file) {
+    return "The settings file " + file.string() +
+           " is read-only. Chronivo uses the settings it holds, but the changes you make now "
+           "will not be saved in it.";
+}
+
 SettingsLoad LoadSettings(World& world, std::string_view systemZoneId) {
-    const std::filesystem::path file = SettingsFileToRead(world.ProgramFolder);
+    const std::filesystem::path file = SettingsFileToRead(world.WriteFolder());
     std::error_code ec;
     SettingsLoad result;
     if (std::filesystem::exists(file, ec)) {
@@ -657,6 +676,8 @@ SettingsLoad LoadSettings(World& world, std::string_view systemZoneId) {
             ReadIniFile(world, file);
             if (world.Config.RowCount > 0) {
                 result.FileRead = true;
+                const std::filesystem::path target = SettingsFileToWrite(world.WriteFolder());
+                if (SettingsFileIsReadOnly(target)) result.Message = ReadOnlySettingsMessage(target);
                 return result;
             }
             reason = "it selects no place to show";
@@ -748,7 +769,10 @@ void WriteIniFile(const World& world, const std::filesystem::path& file, int mai
 }
 
 void SaveSettings(const World& world, int mainTop, int mainLeft) {
-    WriteIniFile(world, SettingsFileToWrite(world.ProgramFolder), mainTop, mainLeft);
+    const std::filesystem::path file = SettingsFileToWrite(world.WriteFolder());
+    // A settings file the user made read-only stays as it is (start-up has said so).
+    if (SettingsFileIsReadOnly(file)) return;
+    WriteIniFile(world, file, mainTop, mainLeft);
 }
 
 void AssignEntryRows(World& world) {

@@ -50,7 +50,8 @@ void SetFirstStartOwnPlace(World& world, const std::string& place);
 // What start-up's reading of the settings did.
 struct SettingsLoad {
     bool FileRead = false;  // false: the first-start settings are in force
-    // Set when a settings file could not be used and was moved aside: the message for the user.
+    // Set when a settings file could not be used and was moved aside, or is read-only: the
+    // message for the user.
     std::string Message;
 };
 
@@ -58,7 +59,13 @@ struct SettingsLoad {
 // when it can be read.
 std::string UnusableSettingsReason(const std::filesystem::path& file);
 
-// Start-up's reading: ReadIniFile from the program folder, or the first-start settings when
+// Whether the settings file `file` is read-only: it exists and has no write permission at all,
+// or this user may not write it. Such a file is read but never replaced.
+bool SettingsFileIsReadOnly(const std::filesystem::path& file);
+// What start-up tells the user once about such a file.
+std::string ReadOnlySettingsMessage(const std::filesystem::path& file);
+
+// Start-up's reading: ReadIniFile from the folder the program writes to (World::WriteFolder), or the first-start settings when
 // there is no settings file yet. A file that cannot be used (UnusableSettingsReason, or one
 // whose selection leaves no row) is never overwritten: it is renamed to "<name>.bad" (".bad.2"
 // and so on when that exists), and the first-start settings follow.
@@ -73,7 +80,8 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft);
 // AbortError("Error while saving Timezone.ini : ...") when the file cannot be written.
 void WriteIniFile(const World& world, const std::filesystem::path& file, int mainTop, int mainLeft);
 
-// Shutdown's writing: WriteIniFile to timezone.ini in the program folder.
+// Shutdown's writing: WriteIniFile to timezone.ini in the folder the program writes to, unless
+// that file is read-only (SettingsFileIsReadOnly).
 void SaveSettings(const World& world, int mainTop, int mainLeft);
 
 // The favorites as the settings file and the favorites' list files hold them: for favorite n,

@@ -51,7 +51,7 @@ public:
     void Run();
 
 private:
-    std::filesystem::path CityFile() const { return world_.ProgramFolder / "city.txt"; }
+    std::filesystem::path CityFile() const { return world_.TableFile("city.txt"); }
     // A first start in a zone the zone-id map does not know: the own place becomes the first
     // distinct city whose offset and DST dates this year are the system zone's (it stays GMT
     // when none is).

@@ -305,7 +305,7 @@ void FavoritesWindow::ClearList() {
 
 QString FavoritesWindow::StartFolder() const {
     const std::string& last = world_.Config.LastReportFolder;
-    return QString::fromStdString(last.empty() ? world_.ProgramFolder.string() : last);
+    return QString::fromStdString(last.empty() ? world_.WriteFolder().string() : last);
 }
 
 void FavoritesWindow::SaveList() {

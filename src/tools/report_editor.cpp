@@ -34,7 +34,7 @@ QString PathText(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path ReportEditor::ReportFile() const {
-    return world_.ProgramFolder / kReportFileName;
+    return world_.WriteFolder() / kReportFileName;
 }
 
 void ReportEditor::ShowMessage(const QString& text, QWidget* window) {
@@ -75,7 +75,7 @@ void ReportEditor::SaveReportAs(QWidget* mainWindow) {
     }
     Settings& config = world_.Config;
     const QString folder = config.LastReportFolder.empty()
-                               ? PathText(world_.ProgramFolder)
+                               ? PathText(world_.WriteFolder())
                                : QString::fromStdString(config.LastReportFolder);
     const QString chosen =
         dialogs_.SaveFileName(mainWindow, folder, QString::fromStdString(config.LastReportname));

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -86,7 +88,15 @@ TEST(Cli, BatchAnswersEveryLineInOrder) {
             << "Nowhere\t2008-07-01 12:00:00\n"
             << "Testland, South\t2008-01-15 12:00:00\r\n"
             << "Testland, Euro 2008-07-01\n"
-            << "Testland, Euro\t2008-01-15 12:00:00\n";
+            << "Testland, Euro\t2008-01-15 12:00:00\n"
+            << "Testland, Euro\tlocal\t2008-10-26 02:30:00\n"
+            << "Testland, Euro\ttransitions\t2008-07-01 12:00:00\n"
+            << "Testland, Fixed\ttransitions\t2008-07-01 12:00:00\n"
+            << "Testland, Shift\tuntil\t1\t2011-03-26 12:00:00\n"
+            << "Testland, Shift\tuntil\t3\t2011-03-26 12:00:00\n"
+            << "Testland, Shift\tuntil\t4\t2011-03-26 12:00:00\n"
+            << "Testland, Shift\tuntil\t0\t2011-03-26 12:00:00\n"
+            << "Testland, Euro\tsoon\t2008-01-15 12:00:00\n";
     }
     const Result r = RunCli("--tables " + kEngineTables + " convert --batch " + input.string());
     std::filesystem::remove(input);
@@ -96,7 +106,38 @@ TEST(Cli, BatchAnswersEveryLineInOrder) {
               "error\tunknown place\n"
               "2008-01-15 22:30:00\t9.5\t1\n"
               "error\tmalformed line\n"
-              "2008-01-15 13:00:00\t1\t0\n");
+              "2008-01-15 13:00:00\t1\t0\n"
+              "2008-10-26 01:30:00\t1\t0\n"
+              "2008-03-30 01:00:00=1;2008-10-26 01:00:00=0\n"
+              "1899-12-30 00:00:00=1;3000-01-01 00:00:00=0\n"
+              "2011-03-26 23:00:00\n"
+              "max\n"
+              "error\tError in GetLocalDate : Testland, Shift has no zone line 4\n"
+              "error\tmalformed line\n"
+              "error\tmalformed line\n");
+}
+
+// A wall-clock until is read with the DST that the line's rules put in force there; a line of
+// fixed offset ends at its until less its offset.
+TEST(Cli, BatchUntilTakesTheDstInForceFromTheRules) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "chronivo-cli-until";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(kEngineTables + "/city.txt", dir / "city.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    {
+        std::ofstream out(dir / "Historic.txt");
+        out << "Rule EU\n1996-max\tLastSunMar@1:00(UTC)\tLastSunOct@1:00(UTC)\t\n\n"
+            << "Testland, Shift\n1:00\tEU\t01Jul2010@2:00\n2:00\t-\t01Jan2011@2:00\n"
+            << "1:00\t-\tmax\n";
+        std::ofstream in(dir / "batch.txt");
+        in << "Testland, Shift\tuntil\t1\t2010-06-30 23:00:00\n"
+           << "Testland, Shift\tuntil\t2\t2010-06-30 23:00:00\n";
+    }
+    const Result r = RunCli("--tables " + dir.string() + " convert --batch " + (dir / "batch.txt").string() +
+                            " --now '2026-01-01 00:00:00'");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "2010-07-01 00:00:00\n2011-01-01 00:00:00\n");
 }
 
 TEST(Cli, CheckListsTheErrorFileLinesAndFailsOnThem) {
@@ -117,6 +158,61 @@ TEST(Cli, BadArgumentsAndUnknownPlacesFail) {
     EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Nowhere' --utc '2008-07-01 12:00:00'").status, 0);
     EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Testland, Euro' --utc 'soon'").status, 0);
     EXPECT_NE(RunCli("--tables /nonexistent check").status, 0);
+}
+
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The subcommands a usage text names: on its lines "usage: chronivo-cli ..." and
+// "       chronivo-cli ...", the word after "chronivo-cli" (and its "[--tables DIR]"), with the
+// kind of report for "report".
+std::set<std::string> UsageSubcommands(const std::string& usage) {
+    std::set<std::string> names;
+    std::istringstream lines(usage);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string word, name;
+        words >> word;
+        if (word == "usage:") words >> word;
+        if (word != "chronivo-cli") continue;
+        words >> name;
+        if (name == "[--tables") words >> word >> name;
+        if (name == "report") {
+            words >> word;
+            name += " " + word;
+        }
+        if (!name.empty()) names.insert(name);
+    }
+    return names;
+}
+
+// --help and -h print the usage on standard output and succeed; every subcommand the usage names
+// is explained in the help page and in the manual page.
+TEST(Cli, HelpPrintsTheUsageAndEverySubcommandIsDocumented) {
+    for (const char* flag : {"--help", "-h"}) {
+        const Result r = RunCli(flag);
+        EXPECT_EQ(r.status, 0) << flag;
+        EXPECT_NE(r.out.find("usage: chronivo-cli"), std::string::npos) << flag;
+    }
+    const std::set<std::string> subcommands = UsageSubcommands(RunCli("--help").out);
+    for (const char* known : {"convert", "check", "report yearly", "timesync", "check-system"})
+        EXPECT_TRUE(subcommands.count(known)) << known;
+
+    const std::string help = ReadText(std::string(CHRONIVO_TABLES) + "/help/index.html");
+    const std::string manual = ReadText(std::string(CHRONIVO_TABLES) + "/../packaging/chronivo-cli.1");
+    ASSERT_FALSE(help.empty());
+    ASSERT_FALSE(manual.empty());
+    for (const std::string& name : subcommands) {
+        EXPECT_NE(help.find("<tr><td><code>" + name), std::string::npos) << "help page: " << name;
+        std::string roff;  // the manual writes a hyphen as "\-"
+        for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_TRUE(manual.find(".BI \"" + roff) != std::string::npos ||
+                    manual.find(".B " + roff) != std::string::npos)
+            << "manual page: " << name;
+    }
 }
 
 TEST(Cli, CalendarPrintsBothMonthsLikeTheWindow) {

@@ -131,5 +131,25 @@ TEST(SortFile, OutOfOrderDataFilesAreSortedOnceAndThenReadInOrder) {
     EXPECT_EQ(r.Flags.GetFlagBinary("USA", ""), 5);
 }
 
+TEST(SortFile, ReadOnlyProgramFolderGetsSortedCopiesInTheDataFolder) {
+    const fs::path fixtures = fs::path(CHRONIVO_FIXTURES) / "flags";
+    const fs::path program = EmptyFolder("program");
+    const fs::path data = EmptyFolder("data");
+    fs::copy_file(fixtures / "unsorted" / "city.txt", program / "city.txt");
+    fs::copy_file(fixtures / "unsorted" / "FLAG.INF", program / "Flag.inf");
+    const std::string shippedCity = ReadBytes(program / "city.txt");
+
+    SortAllFiles(program, data);
+    EXPECT_EQ(ReadBytes(program / "city.txt"), shippedCity) << "the shipped table stays";
+    EXPECT_EQ(ReadBytes(data / "city.txt"), ReadBytes(fixtures / "sorted" / "city.txt"));
+    EXPECT_EQ(ReadBytes(data / "Flag.inf"), ReadBytes(fixtures / "sorted" / "FLAG.INF"));
+
+    // A second sort works on the copies, not on the shipped files again.
+    WriteBytes(data / "Flag.inf", ReadBytes(fixtures / "unsorted" / "FLAG.INF"));
+    SortAllFiles(program, data);
+    EXPECT_EQ(ReadBytes(data / "Flag.inf"), ReadBytes(fixtures / "sorted" / "FLAG.INF"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 2);
+}
+
 }  // namespace
 }  // namespace chronivo

@@ -154,6 +154,26 @@ TEST_F(Internet, TheMenuDownloadsNewerTablesRebuildsThemAndShowsTheirNotes) {
     EXPECT_FALSE(window->State().Open.IsOpen(ToolWindow::TableInfo));
 }
 
+TEST_F(Internet, ReadOnlyProgramFolderGetsTheNewTablesInTheDataFolder) {
+    QTemporaryDir data;
+    world.DataFolder = data.path().toStdString();
+    WriteSettings("");
+    fs::rename(Folder() / "timezone.ini", world.DataFolder / "timezone.ini");
+    auto window = StartWindow();
+    CloseTableChangesWhenShown(*window);
+    Trigger(*window, "mnuDownload");
+
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+    EXPECT_EQ(FileText(world.DataFolder / "city.txt"), NewCityList());
+    EXPECT_EQ(FileText(world.DataFolder / "Historic.txt"), NewHistoric());
+    // The shipped pair is what is kept to go back to; the program folder stays as it was.
+    EXPECT_EQ(FileText(world.DataFolder / "WorldMap/Historic.txt"), FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+    EXPECT_EQ(FileText(Folder() / "city.txt"), FileText(CHRONIVO_FIXTURES "/shell/city.txt"));
+    EXPECT_FALSE(fs::exists(Folder() / "WorldMap"));
+    EXPECT_GT(world.Cities.GetCountryBinary("Greenland, Nuuk"), 0);
+    EXPECT_EQ(infoLines, QStringList({"Greenland, Nuuk: new place, UTC-2, no DST", "Second line"}));
+}
+
 TEST_F(Internet, TheMenuAsksBeforeDownloadingTheVersionInUseAndTellsOfANewProgram) {
     WriteSettings("");
     site.SetFile("/files/server.inf", "ProgramVersion=2.1\nTimezonetableVersion=2026a\n");

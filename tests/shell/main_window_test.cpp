@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "options/options_dialog.h"
 #include "places/map_window.h"
 #include "platform/termination_signal.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 
@@ -192,7 +194,7 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
         {"mnuHomePage", "&Home page", true},
         {"mnuAbout", "&About", true},
         {"mnuOptions", "O&ptions", true},
-        {"mnuHelp", "&Help", false},
+        {"mnuHelp", "&Help", true},
         {"mnuExit", "E&xit", true},
     };
     for (const auto& item : items) {
@@ -219,7 +221,7 @@ TEST_F(ShellMainWindow, ControlsCarryTheirCaptionsAndTips) {
     auto* help = window.findChild<QPushButton*>("cmdHelp");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->toolTip(), "Show help");
-    EXPECT_FALSE(help->isEnabled());
+    EXPECT_TRUE(help->isEnabled());
     EXPECT_EQ(window.findChild<QPushButton*>("cmdRunClock")->text(), "R&un clocks");
     EXPECT_EQ(window.findChild<QPushButton*>("cmdStopClocks")->text(), "St&op Clocks");
     EXPECT_EQ(window.findChild<QLabel*>("lblUseAMPM")->text(), "Use AM/PM");
@@ -266,6 +268,52 @@ TEST_F(ShellMainWindow, AboutShowsTheVersionOverTheMainWindow) {
     EXPECT_EQ(box.title, "Chronivo");
     EXPECT_EQ(box.buttons, MsgButtons::Ok);
     EXPECT_EQ(box.window, &window);
+    EXPECT_TRUE(endCodes.empty());
+}
+
+// "&Help" and "?" open the shipped help pages in one help window; its links lead within them.
+TEST_F(ShellMainWindow, HelpMenuAndButtonOpenTheHelpPages) {
+    ShellServices services = Services();
+    services.HelpFile = CHRONIVO_TABLES "/help/index.html";
+    MainWindow window(world, std::move(services));
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(window.findChild<HelpWindow*>("frmHelp"), nullptr);
+
+    window.findChild<QAction*>("mnuHelp")->trigger();
+    auto* help = window.findChild<HelpWindow*>("frmHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    auto* browser = help->findChild<QTextBrowser*>("txtHelp");
+    ASSERT_NE(browser, nullptr);
+    const QString text = browser->toPlainText();
+    for (const char* topic : {"The main window", "Time Calculator", "Meeting Planner", "World Map",
+                              "city.txt", "Historic.txt", "timezone.ini", "server.inf",
+                              "Favorites lists", "chronivo-cli"})
+        EXPECT_TRUE(text.contains(topic)) << topic;
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    // A link to a section stays in the window and can be gone back from.
+    browser->setSource(QUrl("#ini"));
+    EXPECT_EQ(browser->source().fragment(), "ini");
+    EXPECT_TRUE(browser->isBackwardAvailable());
+
+    help->close();
+    window.findChild<QPushButton*>("cmdHelp")->click();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(window.findChildren<HelpWindow*>().size(), 1);
+    EXPECT_TRUE(endCodes.empty());
+}
+
+// Without a help file of its own, the window looks in the program folder's help/.
+TEST_F(ShellMainWindow, MissingHelpFileIsNamedInAMessageOverTheMainWindow) {
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    window.findChild<QPushButton*>("cmdHelp")->click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].prompt,
+              "The help file " + folder.filePath("help/index.html") + " was not found.");
+    EXPECT_EQ(boxes.Shown()[0].window, &window);
+    EXPECT_FALSE(window.findChild<HelpWindow*>("frmHelp")->isVisible());
     EXPECT_TRUE(endCodes.empty());
 }
 

@@ -400,6 +400,49 @@ TEST(SettingsWrite, FailedTemporaryFileLeavesOldFileIntact) {
     ExpectFailedWriteKeepsOldFile(*world, folder.path() / std::string(255, 's'));
 }
 
+TEST(SettingsWrite, ReadOnlyFileIsReadNeverReplacedAndStartUpSaysSo) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "timezone.ini";
+    fs::copy_file(kFixtures / "timezone.ini", file);
+    const std::string old = ReadBytes(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto world = MakeWorld(folder.path());
+
+    const SettingsLoad load = LoadSettings(*world, "Europe/Copenhagen");
+    EXPECT_TRUE(load.FileRead);
+    EXPECT_EQ(load.Message, ReadOnlySettingsMessage(file));
+    EXPECT_NE(load.Message.find("read-only"), std::string::npos);
+
+    world->Config.MainTop = 12345;
+    SaveSettings(*world, 600, 900);
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // Writable again: saved as usual, and nothing is said.
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    auto again = MakeWorld(folder.path());
+    EXPECT_TRUE(LoadSettings(*again, "Europe/Copenhagen").Message.empty());
+    SaveSettings(*again, 600, 900);
+    EXPECT_NE(ReadBytes(file), old);
+}
+
+TEST(SettingsFile, DataFolderHoldsTheSettingsWhenTheProgramFolderIsReadOnly) {
+    TempFolder program;
+    TempFolder data;
+    fs::copy_file(kFixtures / "zone-ids.txt", program.path() / "zone-ids.txt");
+    WriteBytes(program.path() / "timezone.ini", "MyLocal=Japan, Tokyo\nSelectedEntries=1\n");
+    WriteBytes(data.path() / "timezone.ini", "MyLocal=Brazil, S\xC3\xA3o Paulo\nSelectedEntries=1\n");
+    auto world = MakeWorld(program.path());
+    world->DataFolder = data.path();
+
+    EXPECT_TRUE(LoadSettings(*world, "Europe/London").FileRead);
+    EXPECT_EQ(world->Entries[1].EntryCityName, "Brazil, São Paulo") << "the user's own settings";
+    SaveSettings(*world, 0, 0);
+    EXPECT_EQ(ReadBytes(program.path() / "timezone.ini"), "MyLocal=Japan, Tokyo\nSelectedEntries=1\n");
+    EXPECT_NE(ReadBytes(data.path() / "timezone.ini").find("MainTop="), std::string::npos);
+}
+
 // ---- First start -----------------------------------------------------------------------
 
 TEST(SettingsFirstStart, OwnPlaceComesFromTheSystemZone) {

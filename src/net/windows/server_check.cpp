@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <system_error>
 
+#include "base/atomic_file.h"
 #include "engine/world.h"
 #include "net/windows/table_info_window.h"
 #include "places/places_host.h"
@@ -86,14 +87,14 @@ ServerCheck::ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes,
 UpdateOutcome ServerCheck::Run(bool manual) {
     QWidget* mainWindow = host_.MainWindowWidget();
     WindowDialogue dialogue(boxes_, mainWindow);
-    TableUpdater updater(network_, world_.ProgramFolder, limits_);
+    TableUpdater updater(network_, world_.WriteFolder(), limits_, world_.ProgramFolder);
     const UpdateOutcome outcome =
         updater.Run(world_.Config, world_.Config.ProgramVersion, manual, dialogue, world_.Now());
     if (outcome.Outcome != UpdateOutcome::Result::Updated) return outcome;
 
     rebuildTables_();
     host_.State().UseAllChanged = true;
-    TableInfoWindow changes(world_.ProgramFolder, world_.Config.TimezonetableVersion, host_, mainWindow);
+    TableInfoWindow changes(world_.WriteFolder(), world_.Config.TimezonetableVersion, host_, mainWindow);
     changes.exec();
     return outcome;
 }
@@ -107,11 +108,12 @@ bool ServerCheck::RunAtStart() {
     }
     // A copy of what the check may replace, to go back to.
     std::error_code ec;
-    const fs::path backup = world_.ProgramFolder / kBackupFolderName;
+    const fs::path backup = world_.WriteFolder() / kBackupFolderName;
     fs::create_directories(backup, ec);
-    for (const char* name : {"city.txt", "Historic.txt", kSettingsFileName})
-        if (fs::exists(world_.ProgramFolder / name))
-            fs::copy_file(world_.ProgramFolder / name, backup / name, fs::copy_options::overwrite_existing, ec);
+    for (const char* name : {"city.txt", "Historic.txt"})
+        if (fs::exists(world_.TableFile(name), ec)) CopyFileAtomically(world_.TableFile(name), backup / name);
+    if (fs::exists(world_.WriteFolder() / kSettingsFileName, ec))
+        CopyFileAtomically(world_.WriteFolder() / kSettingsFileName, backup / kSettingsFileName);
     Run(false);
     s.CheckServerAt1 = 5;
     return true;

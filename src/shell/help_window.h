@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace chronivo {
+
+// frmHelp: the program's help pages, HTML shipped with the program, in a text browser
+// (txtHelp). Links between the pages stay in the window; links to web sites open in the
+// desktop's browser.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows `file` (an HTML page), at `anchor` when one is given, and brings the window to the
+    // front. False when the file cannot be read; the window then stays as it was.
+    bool ShowPage(const QString& file, const QString& anchor = {});
+
+    QTextBrowser* Browser() const { return txtHelp_; }
+
+private:
+    QTextBrowser* txtHelp_ = nullptr;
+};
+
+}  // namespace chronivo
