@@ -2,9 +2,11 @@
 // on the same 200 000 (place, instant) pairs 1970-2037 over every distinct place of the shipped
 // tables that has an IANA zone, in table order. Prints the nanoseconds per conversion (medians
 // of five alternating passes after one warm-up pass), their ratios, and the number of pairs
-// where the two disagree on the total UTC offset.
+// where the two disagree on the total UTC offset. The passes are timed by the CPU time of the
+// thread, so that other programs running on a shared machine do not count.
 
 #include <date/tz.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,7 +23,14 @@
 namespace {
 
 using namespace chronivo;
-using Clock = std::chrono::steady_clock;
+// The CPU time this thread has used.
+struct Clock {
+    static std::chrono::nanoseconds now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+    }
+};
 
 constexpr std::size_t kPairs = 200000;
 constexpr int kPasses = 5;

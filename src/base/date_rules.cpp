@@ -253,6 +253,16 @@ RuleSpec ParseRule(std::string_view rule) {
         return spec;  // no form: the caller's date stays as it is
     }
     TakeChars(rest, 1);  // the separator before the time
+    // The common faults are told without throwing: a table holds many rules and reading it
+    // should not unwind once per rule.
+    if (rest.empty()) {
+        failLater("Time of day missing");
+        return spec;
+    }
+    if (rest.find(':') == std::string_view::npos && !IsDecimalNumber(rest)) {
+        failLater("Time of day is not a number");
+        return spec;
+    }
     try {
         spec.Hours = TimeOfDayHours(rest, rule);
     } catch (const FatalError& e) {

@@ -13,8 +13,6 @@
 
 namespace chronivo::cli {
 
-const char* const kCheckSystemUsage = "       chronivo-cli [--tables DIR] check-system [--settings FILE]\n";
-
 int RunCheckSystem(const AppFolders& folders, const std::vector<std::string>& args) {
     std::filesystem::path settings = SettingsFileToRead(folders.Data);
     if (args.size() == 2 && args[0] == "--settings") {

@@ -14,6 +14,7 @@ namespace chronivo::cli {
 // cannot be read or a malformed command line.
 int RunCheckSystem(const AppFolders& folders, const std::vector<std::string>& args);
 
-extern const char* const kCheckSystemUsage;
+inline constexpr const char* kCheckSystemUsage =
+    "       chronivo-cli [--tables DIR] check-system [--settings FILE]\n";
 
 }  // namespace chronivo::cli

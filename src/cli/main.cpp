@@ -3,8 +3,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include "base/text_file.h"
 #include "cli/calendar_command.h"
 #include "cli/check_system_command.h"
+#include "cli/qt_commands.h"
 #include "cli/map_commands.h"
 #include "cli/report_command.h"
 #include "cli/update_commands.h"
@@ -75,13 +78,25 @@ std::string HoursText(double hours) {
 // Reads the tables as start-up does, leaving the tables folder untouched; returns what
 // HistoricError.txt would hold.
 // `now` stands for the PC clock when given.
-std::vector<std::string> LoadTables(World& world, std::optional<SerialDate> now = std::nullopt) {
+// A conversion skips the zone columns of the city lines, which it never prints.
+std::vector<std::string> LoadTables(World& world, std::optional<SerialDate> now = std::nullopt,
+                                    World::ZoneColumns columns = World::ZoneColumns::Fill) {
     world.StartupDate = now ? *now : PcClockNow();
     if (now)
         world.Now = [t = *now] { return t; };
     else
         world.Now = PcClockNow;
-    return world.LoadTables(World::HistoricErrorLog::Skip);
+    return world.LoadTables(World::HistoricErrorLog::Skip, columns);
+}
+
+// Hands a subcommand that needs Qt over to chronivo-cli-qt beside this program, with the same
+// arguments; returns only when it cannot be started.
+int HandOverToQtCommands(char** argv) {
+    const std::string program = (ExecutableFolder() / cli::kQtCommandsProgram).string();
+    argv[0] = const_cast<char*>(program.c_str());
+    execv(program.c_str(), argv);
+    std::cerr << "chronivo-cli: cannot start " << program << ": " << std::strerror(errno) << '\n';
+    return 3;
 }
 
 int Check(World& world) {
@@ -97,7 +112,7 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
         std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << timeText << '\n';
         return 2;
     }
-    LoadTables(world);
+    LoadTables(world, std::nullopt, World::ZoneColumns::Skip);
     const int city = world.Cities.GetCountryBinary(place);
     if (city == 0) {
         std::cerr << "chronivo-cli: unknown place: " << place << '\n';
@@ -196,7 +211,8 @@ int ConvertBatch(World& world, const std::string& file, const std::string& nowTe
         std::cerr << "chronivo-cli: cannot read " << file << '\n';
         return 2;
     }
-    LoadTables(world, nowText.empty() ? std::nullopt : std::optional<SerialDate>(now));
+    LoadTables(world, nowText.empty() ? std::nullopt : std::optional<SerialDate>(now),
+               World::ZoneColumns::Skip);
     std::unordered_map<std::string, int> cityOf;
     std::string out;
     out.reserve(1 << 20);
@@ -248,15 +264,8 @@ int Run(const std::vector<std::string>& args) {
         return code;
     if (!rest.empty() && rest[0] == "report")
         return RunReportCommand(folders, {rest.begin() + 1, rest.end()});
-    if (!rest.empty() && rest[0] == "update")
-        return cli::RunUpdate(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "calendar")
         return cli::RunCalendar(folders, {rest.begin() + 1, rest.end()});
-    if (!rest.empty() && rest[0] == "check-system")
-        return cli::RunCheckSystem(folders, {rest.begin() + 1, rest.end()});
-    if (!rest.empty() && rest[0] == "timesync") return cli::RunTimesync({rest.begin() + 1, rest.end()});
-    if (!rest.empty() && rest[0] == "table-changes")
-        return cli::RunTableChanges({rest.begin() + 1, rest.end()});
     if (rest.size() >= 3 && rest[0] == "convert" && rest[1] == "--batch") {
         if (rest.size() == 3) return ConvertBatch(world, rest[2], {});
         if (rest.size() == 5 && rest[3] == "--now") return ConvertBatch(world, rest[2], rest[4]);
@@ -279,7 +288,9 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        std::vector<std::string> args(argv + 1, argv + argc);
+        if (cli::IsQtCommand(args)) return HandOverToQtCommands(argv);
+        return Run(args);
     } catch (const FatalError& e) {
         std::cerr << e.what() << '\n';
     } catch (const AbortError& e) {

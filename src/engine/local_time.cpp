@@ -250,6 +250,27 @@ RuleWalkResult RuleWalk::Run() {
     return out;
 }
 
+bool StillCurrent(const World& world, const RuleYear& entry, const ZoneCache::Line& line);
+
+// The last year an open-ended rule line runs to: the year after the current one, or the
+// report period's end when that lies later.
+int OpenEndYearNow(const World& world) {
+    const int currentYear = world.Now ? world.Now().Year() : 1970;
+    const std::string& hist = world.Config.HistToYear;
+    if (hist.empty()) return currentYear + 1;
+    int toYear = 0;
+    for (char c : std::string_view(hist).substr(0, 4)) toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    return currentYear > toYear ? currentYear + 1 : toYear;
+}
+
+// The first second of a year.
+std::int64_t YearStartSeconds(int year) {
+    using namespace serial_date_detail;
+    if (year >= kFirstTabledYear && year < kFirstTabledYear + kTabledYears)
+        return kYearStartSeconds[year - kFirstTabledYear];
+    return SerialDate::Compose(year, 1, 1).Seconds();
+}
+
 // Walks the zone lines of one place for one question. The comparisons with the asked instant
 // are made in UTC even when the question is a local time, so that a zone line ends at its
 // wall-clock until time for both directions.
@@ -270,8 +291,9 @@ public:
     // The UTC instant at which the zone line in force ends; kEndOfTime for "max".
     SerialDate LineUntilUtc = kEndOfTime;
 
-    // The zone line evaluated last.
+    // The zone line evaluated last, and its rule walk (null without rules).
     const PlaceZoneLine* InForce = nullptr;
+    const RuleYear* Rules = nullptr;
     // The year of the asked instant as the question gives it.
     int AskedYear = 0;
     // The year of the asked instant on the standard clock of the line in force, when its rules
@@ -279,12 +301,32 @@ public:
     int ReferenceYear = 0;
     int DstEndYear = 0;
 
+    // For a question from UTC, the walk can also find the stretch of UTC around the asked
+    // instant over which every comparison it makes with the instant comes out the same, and so
+    // the answer: [StretchFrom, StretchEnd).
+    bool Tracking = false;
+    std::int64_t StretchFrom = std::numeric_limits<std::int64_t>::min();
+    std::int64_t StretchEnd = std::numeric_limits<std::int64_t>::max();
+    // A comparison whose outcome changes between boundary - 1 and boundary.
+    void Cut(std::int64_t boundary) {
+        if (boundary <= q_.Time.Seconds())
+            StretchFrom = std::max(StretchFrom, boundary);
+        else
+            StretchEnd = std::min(StretchEnd, boundary);
+    }
+    // The year of the asked instant on a clock `shift` seconds ahead of UTC.
+    void CutYear(std::int64_t shift) {
+        const int year = q_.Time.AddSeconds(shift).Year();
+        Cut(YearStartSeconds(year) - shift);
+        Cut(YearStartSeconds(year + 1) - shift);
+    }
+
     // Evaluates one zone line; false when the line ended at or before the asked instant.
     bool ExtractTZ(const PlaceZoneLine& line);
     // True when the line certainly ended long before the asked instant and nothing after it
     // needs its evaluation (the next line takes no start instant from it), so the walk can
     // pass it without evaluating its rules.
-    bool EndedLongBefore(const PlaceZoneLine& line) const;
+    bool EndedLongBefore(const PlaceZoneLine& line);
 
 private:
     SerialDate TargetUtc() const {
@@ -292,7 +334,6 @@ private:
     }
     const RuleYear& RulesFor(const PlaceZoneLine& line);
     const FixedDstLine& FixedLineFor(int lineIndex, SerialDate until);
-    bool StillCurrent(const RuleYear& entry, const ZoneCache::Line& line) const;
 
     World& world_;
     const HistoricTable& table_;
@@ -303,22 +344,13 @@ private:
     SerialDate zoneLineStart_;
 };
 
-bool ZoneEvaluator::StillCurrent(const RuleYear& entry, const ZoneCache::Line& line) const {
-    if (entry.OpenEndYear != 0) {
-        const int currentYear = world_.Now ? world_.Now().Year() : 1970;
-        int toYear = currentYear + 1;
-        const std::string& hist = world_.Config.HistToYear;
-        if (!hist.empty()) {
-            toYear = 0;
-            for (char c : std::string_view(hist).substr(0, 4))
-                toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-            if (currentYear > toYear) toYear = currentYear + 1;
-        }
-        if (toYear != entry.OpenEndYear) return false;
-    }
+// Whether a kept rule walk still holds: the open-ended rule years it took and the month names
+// its texts took are still the ones in use.
+bool StillCurrent(const World& world, const RuleYear& entry, const ZoneCache::Line& line) {
+    if (entry.OpenEndYear != 0 && OpenEndYearNow(world) != entry.OpenEndYear) return false;
     for (std::uint32_t k = 0; k < entry.MonthNameCount; ++k) {
         const auto& [month, name] = line.MonthNames[entry.FirstMonthName + k];
-        if (world_.Names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
+        if (world.Names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return false;
     }
     return true;
 }
@@ -328,10 +360,14 @@ const RuleYear& ZoneEvaluator::RulesFor(const PlaceZoneLine& line) {
     const int referenceYear =
         q_.FromLocal ? targetYear : q_.Time.AddSeconds(line.StdSeconds).Year();
     ReferenceYear = referenceYear;
+    if (Tracking) {
+        CutYear(0);
+        CutYear(line.StdSeconds);
+    }
     RuleYear& entry = cache_.Slot(line.Line, referenceYear, targetYear);
     // Most walks took neither an open-ended year nor a month name, and need no check.
     if (entry.Built && ((entry.OpenEndYear == 0 && entry.MonthNameCount == 0) ||
-                        StillCurrent(entry, cache_.LineAt(line.Line))))
+                        StillCurrent(world_, entry, cache_.LineAt(line.Line))))
         return entry;
     // A walk that fails throws here and leaves nothing behind.
     cache_.Store(line.Line, entry, RuleWalk(world_, line.Values, referenceYear, targetYear).Run());
@@ -359,19 +395,22 @@ const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until)
     return *fixed.back();
 }
 
-bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) const {
+bool ZoneEvaluator::EndedLongBefore(const PlaceZoneLine& line) {
     if (line.Error && !line.NextFails) throw *line.Error;
     if (line.UntilMax) return false;
     if (line.Error) throw *line.Error;
     if (line.NextHasFixedDst) return false;
     // A day's margin covers any DST in force at the until instant.
     constexpr std::int64_t kMargin = 86400;
-    return (q_.FromLocal ? line.UntilWallClock : line.UntilUtc) + kMargin <= q_.Time.Seconds();
+    const std::int64_t passedFrom = (q_.FromLocal ? line.UntilWallClock : line.UntilUtc) + kMargin;
+    if (Tracking) Cut(passedFrom);
+    return passedFrom <= q_.Time.Seconds();
 }
 
 bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
     if (line.Error && !line.NextFails) throw *line.Error;
     InForce = &line;
+    Rules = nullptr;
     double ruleDst = 0;
     FixedDst = line.FixedDst;
     StdOffset = line.StdOffset;
@@ -379,6 +418,7 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
 
     if (line.HasRule) {
         const RuleYear& rules = RulesFor(line);
+        Rules = &rules;
         Transitions = std::span<const Transition>(cache_.LineAt(line.Line).Transitions)
                           .subspan(rules.FirstTransition, rules.TransitionCount);
         StartRule = rules.StartRule;
@@ -417,6 +457,8 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
             double g = 0, h = 0;
             bool found = false;
             SerialDate lastA = untilInstant;
+            if (Tracking)
+                for (const Transition& t : Transitions) Cut(t.Time.Seconds() + 1);
             for (const Transition& t : Transitions) {
                 lastA = untilInstant.AddHours(-h);
                 if (IsNotAfter(lastA, t.Time)) {
@@ -437,6 +479,7 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
             Transitions = {};
         }
         LineUntilUtc = untilInstant;
+        if (Tracking) Cut(untilInstant.Seconds());
         const bool over = q_.FromLocal
                               ? IsNotAfter(untilInstant.AddHours(StdOffset + dstAtUntil), q_.Time)
                               : IsNotAfter(untilInstant, q_.Time);
@@ -488,6 +531,40 @@ double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeated
 
 }  // namespace
 
+void ZoneCache::Place::AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end,
+                                const UtcAnswer& answer) {
+    const auto at = std::upper_bound(PieceEnds.begin(), PieceEnds.end(), utc);
+    const auto i = static_cast<std::size_t>(at - PieceEnds.begin());
+    if (i > 0) from = std::max(from, PieceEnds[i - 1]);
+    if (i < Pieces.size()) end = std::min(end, Pieces[i].From);
+    if (!(from <= utc && utc < end)) return;
+    // The stretches around share an equal answer (DST off before and after a summer).
+    std::uint32_t index = static_cast<std::uint32_t>(Answers.size());
+    if (i > 0 && Answers[Pieces[i - 1].Answer] == answer)
+        index = Pieces[i - 1].Answer;
+    else if (i < Pieces.size() && Answers[Pieces[i].Answer] == answer)
+        index = Pieces[i].Answer;
+    else if (!Answers.empty() && Answers.back() == answer)
+        index = index - 1;
+    else
+        Answers.push_back(answer);
+    // A stretch next to one with the same answer joins it.
+    const bool joinsBefore = i > 0 && PieceEnds[i - 1] == from && Pieces[i - 1].Answer == index;
+    const bool joinsAfter = i < Pieces.size() && Pieces[i].From == end && Pieces[i].Answer == index;
+    if (joinsBefore && joinsAfter) {
+        PieceEnds[i - 1] = PieceEnds[i];
+        PieceEnds.erase(PieceEnds.begin() + static_cast<long>(i));
+        Pieces.erase(Pieces.begin() + static_cast<long>(i));
+    } else if (joinsBefore) {
+        PieceEnds[i - 1] = end;
+    } else if (joinsAfter) {
+        Pieces[i].From = from;
+    } else {
+        PieceEnds.insert(PieceEnds.begin() + static_cast<long>(i), end);
+        Pieces.insert(Pieces.begin() + static_cast<long>(i), Piece{from, index});
+    }
+}
+
 void ZoneCache::Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate,
                         int lineCount) {
     *this = ZoneCache();
@@ -519,6 +596,9 @@ RuleYear& ZoneCache::NewSlot(int line, int referenceYear, int targetYear) {
 }
 
 void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
+    // A walk taken again (the settings it depends on changed) may change what the stretches of
+    // UTC found with it hold.
+    if (slot.Built) DropPieces();
     Line& l = LineAt(line);
     slot.FirstTransition = static_cast<std::uint32_t>(l.Transitions.size());
     slot.TransitionCount = static_cast<std::uint32_t>(result.Transitions.size());
@@ -684,6 +764,32 @@ std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
 }
 
 LocalDate World::GetLocalDate(const LocalDateQuery& q) {
+    // A question from UTC inside a stretch answered before takes that answer. The own place's
+    // answer near a change depends on the system's clock and is never kept.
+    if (!q.FromLocal && !q.IsOwnPlace && q.City >= 1 &&
+        zoneCache_->IsCurrent(Historic.Generation(), Cities.Generation(), StartupDate)) {
+        if (const ZoneCache::Place* place = zoneCache_->KnownPlace(q.City)) {
+            const ZoneCache::UtcAnswer* kept = place->AnswerAt(q.Time.Seconds());
+            if (kept && (kept->OpenEndYear == 0 || kept->OpenEndYear == OpenEndYearNow(*this)) &&
+                kept->OffsetText->DecimalSeparator == DecimalSeparator) {
+                const ZoneCache::UtcAnswer& a = *kept;
+                const std::span<const Transition> transitions =
+                    a.Rules ? std::span<const Transition>(a.Rules->Transitions)
+                                  .subspan(a.FirstTransition, a.TransitionCount)
+                            : std::span<const Transition>();
+                const double hoursFromOwnPlace = a.StdOffset + a.Dst - Entries[kOwnEntry].EntryStdOffset -
+                                                 Entries[kOwnEntry].EntryDstOffset;
+                return {q.Time.AddSeconds(a.OffsetSeconds), q.Time,     a.StdOffset,
+                        a.Dst,                              hoursFromOwnPlace, a.StartRule,
+                        a.EndRule,                          a.DstStart, a.DstEnd,
+                        a.ZoneLongName,                     a.OffsetText->Text, transitions};
+            }
+        }
+    }
+    return EvaluateLocalDate(q);
+}
+
+LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
     if (q.City < 1 || q.City > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
     zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
@@ -698,8 +804,12 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         place.PassedFromLocal = zoneCache_->PassedFrom(*place.Lines, true);
     }
 
-    ZoneEvaluator zone(*this, *zoneCache_, q);
     const std::vector<PlaceZoneLine>& lines = *place.Lines;
+    // A question from UTC inside a stretch answered before takes that answer. The own place's
+    // answer near a change depends on the system's clock and is never kept.
+    const bool keep = !q.FromLocal && !q.IsOwnPlace && place.PassedFromUtc;
+    ZoneEvaluator zone(*this, *zoneCache_, q);
+    zone.Tracking = keep;
     auto line = lines.begin();
     // The lines the walk would pass one by one, each ended a day before the asked instant. Most
     // questions are about the last lines, so they are counted off from the end.
@@ -707,6 +817,10 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
         std::size_t start = passed->size();
         while (start > 0 && (*passed)[start - 1] > q.Time.Seconds()) --start;
         line += static_cast<long>(start);
+        if (keep) {
+            if (start > 0) zone.Cut((*passed)[start - 1]);
+            if (start < passed->size()) zone.Cut((*passed)[start]);
+        }
     }
     for (;; ++line) {
         if (line == lines.end())
@@ -776,6 +890,27 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     const double hoursFromOwnPlace = stdOffset + dstAmount - Entries[kOwnEntry].EntryStdOffset -
                                      Entries[kOwnEntry].EntryDstOffset;
     const std::string_view zoneLongName = dstAmount != 0 ? line->DaylightName : line->StandardName;
+    // A line of fixed DST answers from its own texts, which the month names shape; it is not kept.
+    if (keep && (line->HasRule ? zone.Rules->MonthNameCount == 0 : line->FixedDst == 0)) {
+        for (const Transition& t : zone.Transitions) zone.Cut(t.Time.Seconds());
+        ZoneCache::UtcAnswer a;
+        a.StdOffset = stdOffset;
+        a.Dst = dstAmount;
+        a.OffsetSeconds = static_cast<std::int32_t>(localTime.Seconds() - utcTime.Seconds());
+        a.StartRule = startRule;
+        a.EndRule = endRule;
+        a.ZoneLongName = zoneLongName;
+        a.DstStart = dstStart;
+        a.DstEnd = dstEnd;
+        a.OffsetText = place.LastOffsetText[marker];
+        if (line->HasRule) {
+            a.OpenEndYear = zone.Rules->OpenEndYear;
+            a.Rules = &zoneCache_->LineAt(line->Line);
+            a.FirstTransition = zone.Rules->FirstTransition;
+            a.TransitionCount = zone.Rules->TransitionCount;
+        }
+        place.AddPiece(q.Time.Seconds(), zone.StretchFrom, zone.StretchEnd, a);
+    }
     if (q.IsOwnPlace) {
         Entries[kOwnEntry].EntryTime = localTime;
         Entries[kOwnEntry].EntryDstOffset = dstAmount;

@@ -29,7 +29,7 @@ std::filesystem::path World::TableFile(const std::filesystem::path& name) const 
     return ProgramFolder / name;
 }
 
-std::vector<std::string> World::LoadTables(HistoricErrorLog log) {
+std::vector<std::string> World::LoadTables(HistoricErrorLog log, ZoneColumns columns) {
     Cities.ReadCountryList(TableFile("city.txt"), &Flags);
     const SerialDate now = Now ? Now() : StartupDate;
     std::vector<std::string> errors;
@@ -39,7 +39,7 @@ std::vector<std::string> World::LoadTables(HistoricErrorLog log) {
     } else {
         errors = Historic.ReadHistoric(ReadTableLines(historic, "ReadHistoric"), Cities, now);
     }
-    FillZoneColumns();
+    if (columns == ZoneColumns::Fill) FillZoneColumns();
     return errors;
 }
 

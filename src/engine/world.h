@@ -96,13 +96,19 @@ struct World {
     // Flags: the city list with its flags, the historic table (linking the places), and the
     // zone columns. Returns the lines of HistoricError.txt, which is written unless `log` says
     // to skip it (tests reading a folder of the source tree).
+    // The zone columns can be left blank by a caller that never shows a city line (a single
+    // conversion from the command line), which saves asking the engine about every place.
     enum class HistoricErrorLog { Write, Skip };
-    std::vector<std::string> LoadTables(HistoricErrorLog log = HistoricErrorLog::Write);
+    enum class ZoneColumns { Fill, Skip };
+    std::vector<std::string> LoadTables(HistoricErrorLog log = HistoricErrorLog::Write,
+                                        ZoneColumns columns = ZoneColumns::Fill);
 
     // Writes the offset and DST rules in force now into columns 1-59 of every city line.
     void FillZoneColumns();
 
 private:
+    // GetLocalDate beyond the answers kept from UTC: walks the place's zone lines.
+    LocalDate EvaluateLocalDate(const LocalDateQuery& q);
     // The place's offset text, kept per offset.
     std::string_view OffsetTextOf(int city, double stdOffset, bool marker);
 

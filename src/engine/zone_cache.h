@@ -3,6 +3,7 @@
 // What the time engine compiles from the historic table: per zone line and year, the transition
 // list and rule texts that its rules give, built once by the rule walk and then only looked up.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -102,6 +103,11 @@ public:
         std::vector<std::unique_ptr<FixedDstLine>> Fixed;
     };
 
+    // Whether it was built for these tables and this start-up date.
+    bool IsCurrent(int historicGeneration, int cityGeneration, SerialDate startupDate) const {
+        return historicGeneration == historicGeneration_ && cityGeneration == cityGeneration_ &&
+               startupDate == startupDate_;
+    }
     // Drops everything when the tables or the start-up date have changed since it was built.
     void Validate(int historicGeneration, int cityGeneration, SerialDate startupDate,
                   int lineCount) {
@@ -127,6 +133,27 @@ public:
     // The rising thresholds of Place::PassedFromUtc or PassedFromLocal for these lines.
     const std::vector<std::int64_t>* PassedFrom(const std::vector<PlaceZoneLine>& lines, bool local);
 
+    // The answer from UTC over a stretch of UTC in which an earlier question found it: the
+    // stretch ends where anything the walk compared the instant with changes (a transition, a
+    // new year on either clock, an until), so a later question inside it takes the answer
+    // without walking the lines. Kept complete, so that taking it visits nothing else.
+    struct UtcAnswer {
+        double StdOffset = 0;
+        double Dst = 0;
+        std::int32_t OffsetSeconds = 0;  // local time - UTC
+        // The open-ended rule years the rule walk took (0 when none), checked on each use.
+        int OpenEndYear = 0;
+        std::string_view StartRule, EndRule, ZoneLongName;
+        SerialDate DstStart, DstEnd;
+        // The place's offset text, checked against the decimal separator in use.
+        const OffsetTextEntry* OffsetText = nullptr;
+        // The transition list, in the pool of its zone line (null without rules).
+        const Line* Rules = nullptr;
+        std::uint32_t FirstTransition = 0, TransitionCount = 0;
+
+        bool operator==(const UtcAnswer&) const = default;
+    };
+
     // What a question about a place needs first, in one place: its header line, its zone lines
     // and the offset text it had last.
     struct Place {
@@ -140,10 +167,52 @@ public:
         const std::vector<std::int64_t>* PassedFromLocal = nullptr;
         // Without and with the marker of rule-made transitions.
         std::array<const OffsetTextEntry*, 2> LastOffsetText{};
+        // The stretches of UTC answered so far, in order and apart: their ends (the first
+        // second after each), searched first, their starts and answers.
+        struct Piece {
+            std::int64_t From = 0;
+            std::uint32_t Answer = 0;
+        };
+        std::vector<std::int64_t> PieceEnds;
+        std::vector<Piece> Pieces;
+        std::vector<UtcAnswer> Answers;
+
+        // The answer kept for a UTC instant, or null.
+        const UtcAnswer* AnswerAt(std::int64_t utc) const {
+            std::size_t n = PieceEnds.size();
+            if (n == 0) return nullptr;
+            // The first end after utc, by halving without branches.
+            const std::int64_t* base = PieceEnds.data();
+            while (n > 1) {
+                const std::size_t half = n / 2;
+                base = base[half] <= utc ? base + half : base;
+                n -= half;
+            }
+            const auto i = static_cast<std::size_t>(base - PieceEnds.data()) + (*base <= utc);
+            if (i == PieceEnds.size() || Pieces[i].From > utc) return nullptr;
+            return &Answers[Pieces[i].Answer];
+        }
+        // Keeps an answer for the stretch [from, end) that holds utc, cut to the room between
+        // the stretches kept before.
+        void AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end, const UtcAnswer& answer);
     };
+    // A place asked about before, or null.
+    const Place* KnownPlace(int city) const {
+        const auto i = static_cast<std::size_t>(city);
+        return i < places_.size() ? &places_[i] : nullptr;
+    }
     Place& PlaceOf(int city) {
         if (static_cast<std::size_t>(city) >= places_.size()) places_.resize(static_cast<std::size_t>(city) + 1);
         return places_[static_cast<std::size_t>(city)];
+    }
+
+    // Forgets every stretch of UTC (when a rule walk they took is walked again).
+    void DropPieces() {
+        for (Place& place : places_) {
+            place.PieceEnds.clear();
+            place.Pieces.clear();
+            place.Answers.clear();
+        }
     }
 
 private:

@@ -1,7 +1,8 @@
 // The compiled engine against the engine it replaced (reference_local_time.cpp), which reads the
 // historic table's text for every question: on the shipped tables and the hand-made ones, from
-// UTC and from local time between 1800 and 2100, at random and at every transition and the
-// seconds around it, and across changes of the settings that the answers depend on.
+// UTC and from local time between 1800 and 2100, at random (and near earlier questions) and at
+// every transition and the seconds around it, and across changes of the settings that the
+// answers depend on.
 
 #include <gtest/gtest.h>
 
@@ -145,21 +146,36 @@ void AskAroundTransitions(Comparison& comparison, World& world, const std::vecto
     }
 }
 
-void AskAtRandom(Comparison& comparison, const std::vector<int>& places, int count, unsigned seed) {
+// With utcOnly, only the questions from UTC of the same series.
+void AskAtRandom(Comparison& comparison, const std::vector<int>& places, int count, unsigned seed,
+                 bool utcOnly = false) {
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<std::int64_t> instant(kFirst.Seconds(), kLast.Seconds() - 1);
     std::uniform_int_distribution<std::size_t> place(0, places.size() - 1);
+    // A question from UTC near an earlier one of the same place may be answered from what that
+    // one found: within about a season of it, across transitions and the turn of the year.
+    std::uniform_int_distribution<std::int64_t> near(-100 * 86400, 100 * 86400);
     for (int n = 0; n < count; ++n) {
         const SerialDate t = SerialDate::FromSeconds(instant(random));
         const int city = places[place(random)];
         comparison.Ask({city, t, false, false, false});
-        comparison.Ask({city, t, true, false, (random() & 1) != 0});
+        const bool repeated = (random() & 1) != 0;
+        if (!utcOnly) comparison.Ask({city, t, true, false, repeated});
+        const SerialDate u = t.AddSeconds(near(random));
+        if (kFirst <= u && u < kLast) comparison.Ask({city, u, false, false, false});
     }
 }
 
-// The settings that answers depend on, changed between questions on the same world.
+// The settings that answers depend on, changed between questions on the same world. After each
+// change the questions from UTC asked just before come first, as they were answered under the
+// old setting.
 void AskAcrossSettingChanges(Comparison& comparison, World& world, const std::vector<int>& places) {
-    const auto askAll = [&](unsigned seed) { AskAtRandom(comparison, places, 3000, seed); };
+    unsigned last = 0;
+    const auto askAll = [&](unsigned seed) {
+        if (last != 0) AskAtRandom(comparison, places, 3000, last, true);
+        AskAtRandom(comparison, places, 3000, seed);
+        last = seed;
+    };
     askAll(1);
     world.Config.HistToYear = "2008";
     askAll(2);
