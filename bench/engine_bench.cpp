@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
-#include "data/flag_file.h"
 #include "base/text_file.h"
+#include "data/flag_file.h"
 #include "engine/world.h"
 
 namespace {
@@ -65,7 +65,8 @@ void GetLocalDateOverPlaces(benchmark::State& state, bool fromLocal) {
     const std::vector<int> cities = DistinctCities(world);
     std::vector<SerialDate> instants;
     for (int k = 0; k < 64; ++k)
-        instants.push_back(SerialDate::Compose(1970, 1, 1).AddSeconds(static_cast<std::int64_t>(k) * 33'554'467));
+        instants.push_back(
+            SerialDate::Compose(1970, 1, 1).AddSeconds(static_cast<std::int64_t>(k) * 33'554'467));
     std::size_t n = 0;
     for (auto _ : state) {
         const int city = cities[n % cities.size()];
@@ -76,8 +77,12 @@ void GetLocalDateOverPlaces(benchmark::State& state, bool fromLocal) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
-void BM_GetLocalDateFromUtc(benchmark::State& state) { GetLocalDateOverPlaces(state, false); }
-void BM_GetLocalDateFromLocal(benchmark::State& state) { GetLocalDateOverPlaces(state, true); }
+void BM_GetLocalDateFromUtc(benchmark::State& state) {
+    GetLocalDateOverPlaces(state, false);
+}
+void BM_GetLocalDateFromLocal(benchmark::State& state) {
+    GetLocalDateOverPlaces(state, true);
+}
 BENCHMARK(BM_GetLocalDateFromUtc);
 BENCHMARK(BM_GetLocalDateFromLocal);
 
@@ -93,8 +98,9 @@ void BM_CompiledMemoryForAllPlaces(benchmark::State& state) {
             for (int year = 1970; year <= 2037; ++year)
                 for (int month = 1; month <= 12; ++month)
                     for (const bool fromLocal : {false, true})
-                        benchmark::DoNotOptimize(world.GetLocalDate(
-                            {city, SerialDate::Compose(year, month, 15, 12), fromLocal, false, false}));
+                        benchmark::DoNotOptimize(
+                            world.GetLocalDate({city, SerialDate::Compose(year, month, 15, 12),
+                                                fromLocal, false, false}));
         state.counters["MB"] = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
     }
 }

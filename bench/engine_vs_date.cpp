@@ -69,8 +69,8 @@ std::vector<Pair> MakePairs(const World& world) {
         }
     }
     std::mt19937_64 random(20261213);
-    std::uniform_int_distribution<std::int64_t> instant(SerialDate::Compose(1970, 1, 1).Seconds(),
-                                                        SerialDate::Compose(2038, 1, 1).Seconds() - 1);
+    std::uniform_int_distribution<std::int64_t> instant(
+        SerialDate::Compose(1970, 1, 1).Seconds(), SerialDate::Compose(2038, 1, 1).Seconds() - 1);
     std::vector<Pair> pairs(kPairs);
     for (std::size_t k = 0; k < kPairs; ++k) {
         const auto& [city, zone] = places[k * places.size() / kPairs];
@@ -78,7 +78,8 @@ std::vector<Pair> MakePairs(const World& world) {
         p.City = city;
         p.Zone = zone;
         p.Utc = SerialDate::FromSeconds(instant(random));
-        const auto info = zone->get_info(date::sys_seconds{std::chrono::seconds{p.Utc.Seconds() - kUnixEpoch}});
+        const auto info =
+            zone->get_info(date::sys_seconds{std::chrono::seconds{p.Utc.Seconds() - kUnixEpoch}});
         p.Local = p.Utc.AddSeconds(info.offset.count());
     }
     return pairs;
@@ -112,8 +113,9 @@ int main() {
         sink += world.GetLocalDate({p.City, p.Utc, false, false, false}).LocalTime.Seconds();
     };
     const auto dateGetInfo = [&](const Pair& p) {
-        sink += p.Zone->get_info(date::sys_seconds{std::chrono::seconds{p.Utc.Seconds() - kUnixEpoch}})
-                    .offset.count();
+        sink +=
+            p.Zone->get_info(date::sys_seconds{std::chrono::seconds{p.Utc.Seconds() - kUnixEpoch}})
+                .offset.count();
     };
     const auto localToUtc = [&](const Pair& p) {
         sink += world.GetLocalDate({p.City, p.Local, true, false, false}).UtcTime.Seconds();

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)cities.Code(i);
         (void)cities.IsCapital(i);
         const int found = cities.GetCountryBinary(name);
-        if (found == 0 || cities.Name(found) != name) fuzz::Broken("a place is not found by its name");
+        if (found == 0 || cities.Name(found) != name)
+            fuzz::Broken("a place is not found by its name");
         if (i > 1 && cities.Name(i - 1) > cities.Name(i)) fuzz::Broken("the table is not sorted");
     }
     (void)cities.FindCityContaining("a");

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.Now = [now] { return now; };
     try {
         world.Cities.ReadCountryListFromLines(cityLines);
-        const std::vector<std::string> errors = world.Historic.ReadHistoric(lines, world.Cities, now);
+        const std::vector<std::string> errors =
+            world.Historic.ReadHistoric(lines, world.Cities, now);
         for (const std::string& e : errors)
             if (e.size() > 2000) fuzz::Broken("an error line quotes too much");
         world.FillZoneColumns();
@@ -40,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i <= world.Cities.CityCount() && linked < 8; ++i) {
         if (world.Cities.CityZoneLink(i) <= 0) continue;
         ++linked;
-        for (const SerialDate t : {SerialDate::Compose(1850, 1, 1), SerialDate::Compose(1995, 10, 29, 1, 30, 0),
-                                   SerialDate::Compose(2026, 10, 25, 2, 30, 0), SerialDate::Compose(2100, 6, 1)}) {
+        for (const SerialDate t :
+             {SerialDate::Compose(1850, 1, 1), SerialDate::Compose(1995, 10, 29, 1, 30, 0),
+              SerialDate::Compose(2026, 10, 25, 2, 30, 0), SerialDate::Compose(2100, 6, 1)}) {
             for (bool fromLocal : {false, true}) {
                 try {
                     LocalDateQuery q;

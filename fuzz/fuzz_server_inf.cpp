@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (info.TimezonetableVersion) (void)IsSafeVersionName(*info.TimezonetableVersion);
     // Two version texts: one must not be both newer and older than the other.
     const std::string_view a = bytes.substr(0, size / 2), b = bytes.substr(size / 2);
-    if (IsNewerVersion(a, b) && IsNewerVersion(b, a)) fuzz::Broken("versions newer than each other");
+    if (IsNewerVersion(a, b) && IsNewerVersion(b, a))
+        fuzz::Broken("versions newer than each other");
     if (IsNewerVersion(a, a)) fuzz::Broken("a version newer than itself");
     (void)NewProgramMessage(a, b);
     return 0;

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::string written = FormatIniFile(*world, 100, 200);
     for (const std::string& line : DecodeTextLines(written))
-        if (line.size() > 3 * kMaxSettingsLineLength) fuzz::Broken("a setting longer than a line may be");
+        if (line.size() > 3 * kMaxSettingsLineLength)
+            fuzz::Broken("a setting longer than a line may be");
     try {
         ReadIniLines(*world, DecodeTextLines(written));
         written = FormatIniFile(*world, 100, 200);
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again != written) {
         const std::vector<std::string> a = DecodeTextLines(written), b = DecodeTextLines(again);
         for (std::size_t k = 0; k < a.size() && k < b.size(); ++k)
-            if (a[k] != b[k]) std::fprintf(stderr, "written: %s\nread back: %s\n", a[k].c_str(), b[k].c_str());
+            if (a[k] != b[k])
+                std::fprintf(stderr, "written: %s\nread back: %s\n", a[k].c_str(), b[k].c_str());
         fuzz::Broken("settings change when read back");
     }
     return 0;

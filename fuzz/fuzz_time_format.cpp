@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (bool ampm : {false, true}) {
         formats.UseAMPM = ampm;
-        for (const SerialDate t : {SerialDate::Compose(1800, 1, 1), SerialDate::Compose(2026, 12, 31, 23, 59, 59),
-                                   SerialDate::Compose(2024, 2, 29, 12, 0, 0)})
+        for (const SerialDate t :
+             {SerialDate::Compose(1800, 1, 1), SerialDate::Compose(2026, 12, 31, 23, 59, 59),
+              SerialDate::Compose(2024, 2, 29, 12, 0, 0)})
             (void)formats.DisplayTime(t, -9.5, 1, 1, std::string_view("Denmark, Copenhagen"));
         (void)formats.DisplayTime(SerialDate::Compose(2000, 6, 1), 5.75, 0, 1, std::nullopt);
     }

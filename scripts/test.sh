@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-# The layout check reports only until the tree has been formatted once; then "|| true" goes.
-bash scripts/check-format.sh || true
+bash scripts/check-format.sh
 bash scripts/build.sh -DCHRONIVO_WERROR=ON
 jobs=$(nproc)
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     // The user's decimal separator: the sixth character of 1234 written with grouping and two
     // decimals ("1,234.00").
     const QString sample = QLocale().toString(1234.0, 'f', 2);
-    if (sample.size() >= 6 && sample[5].unicode() < 128) world.DecimalSeparator = sample[5].toLatin1();
+    if (sample.size() >= 6 && sample[5].unicode() < 128)
+        world.DecimalSeparator = sample[5].toLatin1();
 
     chronivo::QtMessageBoxes boxes;
     chronivo::ShellServices services = chronivo::ShellServices::ForDesktop(boxes);

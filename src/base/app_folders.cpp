@@ -70,8 +70,8 @@ fs::path UserDataFolder() {
 }
 
 bool FolderIsWritable(const fs::path& folder) {
-    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK,
-                       AT_EACCESS) == 0;
+    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) ==
+           0;
 }
 
 AppFolders ResolveAppFolders(const fs::path& programFolder) {
@@ -80,7 +80,8 @@ AppFolders ResolveAppFolders(const fs::path& programFolder) {
     const fs::path data = UserDataFolder();
     std::error_code ec;
     if (data.empty()) {
-        folders.Problem = "No home folder is known for the user, so Chronivo cannot save its files.";
+        folders.Problem =
+            "No home folder is known for the user, so Chronivo cannot save its files.";
         return folders;
     }
     fs::create_directories(data, ec);
@@ -96,7 +97,8 @@ AppFolders ResolveAppFolders(const fs::path& programFolder) {
 
 int CleanStaleTemporaryFiles(const AppFolders& folders) {
     if (!FolderIsWritable(folders.Data)) return 0;
-    return RemoveStaleTemporaryFiles(folders.Data) + RemoveStaleTemporaryFiles(folders.Data / "WorldMap");
+    return RemoveStaleTemporaryFiles(folders.Data) +
+           RemoveStaleTemporaryFiles(folders.Data / "WorldMap");
 }
 
 AppFolders ResolveAppFoldersOfExecutable() {

@@ -32,7 +32,8 @@ bool WriteAll(int fd, std::string_view content) {
 // Flushes a folder's entries (a rename in it) to the disk. File systems that cannot sync a
 // folder say so with EINVAL; that is no failure of the write.
 void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);

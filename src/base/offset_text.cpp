@@ -15,7 +15,8 @@ std::string FormatUtcOffset(double hours, char decimalSeparator) {
     }
     std::string text = (hours >= 0 || number[0] != '-') ? "+" + number : number;
     if (!text.empty() && text.back() == '0') text.pop_back();
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
+        text.resize(text.size() - 2);
     return text;
 }
 

@@ -82,8 +82,9 @@ struct YearStarts {
     std::int64_t seconds[serial_date_detail::kTabledYears];
     constexpr YearStarts() : seconds{} {
         for (int i = 0; i < serial_date_detail::kTabledYears; ++i)
-            seconds[i] = (DaysFromCivil(serial_date_detail::kFirstTabledYear + i, 1, 1) - kEpochDays) *
-                         kSecondsPerDay;
+            seconds[i] =
+                (DaysFromCivil(serial_date_detail::kFirstTabledYear + i, 1, 1) - kEpochDays) *
+                kSecondsPerDay;
     }
 };
 constexpr YearStarts kYearStarts;
@@ -91,15 +92,20 @@ constexpr YearStarts kYearStarts;
 
 const std::int64_t* const serial_date_detail::kYearStartSeconds = kYearStarts.seconds;
 
-int SerialDate::YearByCalendar() const { return Civil().year; }
+int SerialDate::YearByCalendar() const {
+    return Civil().year;
+}
 
 int SerialDate::Hour() const {
-    return static_cast<int>((seconds_ - FloorDiv(seconds_, kSecondsPerDay) * kSecondsPerDay) / 3600);
+    return static_cast<int>((seconds_ - FloorDiv(seconds_, kSecondsPerDay) * kSecondsPerDay) /
+                            3600);
 }
 int SerialDate::Minute() const {
     return static_cast<int>((seconds_ - FloorDiv(seconds_, 3600) * 3600) / 60);
 }
-int SerialDate::Second() const { return static_cast<int>(seconds_ - FloorDiv(seconds_, 60) * 60); }
+int SerialDate::Second() const {
+    return static_cast<int>(seconds_ - FloorDiv(seconds_, 60) * 60);
+}
 
 int SerialDate::Weekday() const {
     // 1899-12-30 was a Saturday (7).
@@ -122,8 +128,8 @@ std::string SerialDate::ToIsoText() const {
 bool ParseIsoText(const std::string& text, SerialDate& out) {
     int y, mo, d, h = 0, mi = 0, s = 0;
     char tail;
-    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s,
-                              &tail);
+    const int n =
+        std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
     if (n != 3 && n != 6) return false;
     if (mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
         return false;

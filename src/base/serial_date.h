@@ -85,8 +85,14 @@ inline int SerialDate::Year() const {
     return kFirstTabledYear + static_cast<int>(i);
 }
 
-inline bool IsBefore(SerialDate a, SerialDate b) { return a < b; }
-inline bool IsSameSecond(SerialDate a, SerialDate b) { return a == b; }
-inline bool IsNotAfter(SerialDate a, SerialDate b) { return a <= b; }
+inline bool IsBefore(SerialDate a, SerialDate b) {
+    return a < b;
+}
+inline bool IsSameSecond(SerialDate a, SerialDate b) {
+    return a == b;
+}
+inline bool IsNotAfter(SerialDate a, SerialDate b) {
+    return a <= b;
+}
 
 }  // namespace chronivo

@@ -21,8 +21,8 @@
 #include "base/text_file.h"
 #include "cli/calendar_command.h"
 #include "cli/check_system_command.h"
-#include "cli/qt_commands.h"
 #include "cli/map_commands.h"
+#include "cli/qt_commands.h"
 #include "cli/report_command.h"
 #include "cli/update_commands.h"
 #include "engine/world.h"
@@ -52,8 +52,7 @@ constexpr const char* kUsage =
 
 void PrintUsage(std::ostream& out = std::cerr) {
     out << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
-              << chronivo::cli::kCalendarUsage
-              << chronivo::cli::kCheckSystemUsage;
+        << chronivo::cli::kCalendarUsage << chronivo::cli::kCheckSystemUsage;
 }
 
 SerialDate PcClockNow() {
@@ -109,7 +108,8 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
                const std::string& timeText, bool repeatedHourIsDst) {
     SerialDate time;
     if (!ParseIsoText(timeText, time)) {
-        std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << timeText << '\n';
+        std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << timeText
+                  << '\n';
         return 2;
     }
     LoadTables(world, std::nullopt, World::ZoneColumns::Skip);
@@ -203,7 +203,8 @@ std::string BatchAnswer(World& world, std::unordered_map<std::string, int>& city
 int ConvertBatch(World& world, const std::string& file, const std::string& nowText) {
     SerialDate now;
     if (!nowText.empty() && !ParseIsoText(nowText, now)) {
-        std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << nowText << '\n';
+        std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << nowText
+                  << '\n';
         return 2;
     }
     std::ifstream in(file, std::ios::binary);
@@ -236,9 +237,10 @@ int PrintHelp() {
                  "line.\n"
                  "Tables are read from the program folder, or from DIR with --tables DIR.\n\n";
     PrintUsage(std::cout);
-    std::cout << "\nExit status: 0 done; 1 a refused input or problems found; 2 a command line that "
-                 "cannot be understood\n(check-system: the zones differ); 3 an unexpected error.\n"
-                 "More in the manual page chronivo-cli(1) and in Chronivo's help.\n";
+    std::cout
+        << "\nExit status: 0 done; 1 a refused input or problems found; 2 a command line that "
+           "cannot be understood\n(check-system: the zones differ); 3 an unexpected error.\n"
+           "More in the manual page chronivo-cli(1) and in Chronivo's help.\n";
     return 0;
 }
 

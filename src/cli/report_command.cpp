@@ -7,9 +7,9 @@
 #include <map>
 #include <optional>
 
+#include "base/fatal_error.h"
 #include "base/offset_text.h"
 #include "base/text_file.h"
-#include "base/fatal_error.h"
 #include "engine/world.h"
 #include "reports/history_report.h"
 #include "reports/meeting_report.h"
@@ -266,8 +266,7 @@ ReportLines MeetingCommand(World& world, const CommandLine& c, SerialDate now) {
 
 }  // namespace
 
-int RunReportCommand(const AppFolders& folders,
-                     const std::vector<std::string>& args) {
+int RunReportCommand(const AppFolders& folders, const std::vector<std::string>& args) {
     try {
         const CommandLine command = CommandLine::Parse(args);
         if (command.words.empty()) throw UsageError{"which report?"};

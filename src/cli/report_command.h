@@ -11,8 +11,7 @@ namespace chronivo {
 // "chronivo-cli report ...": writes the lines the program writes to TZREPORT.TXT on standard
 // output. `args` follow the word "report". Exit status 0, 1 for a refused input (its message on
 // standard error) or 2 for a malformed command line.
-int RunReportCommand(const AppFolders& folders,
-                     const std::vector<std::string>& args);
+int RunReportCommand(const AppFolders& folders, const std::vector<std::string>& args);
 
 extern const char* const kReportUsage;
 

@@ -34,7 +34,8 @@ void EnsureApplication() {
 }
 
 SerialDate UtcNow() {
-    return SerialDate::Compose(1970, 1, 1).AddSeconds(static_cast<std::int64_t>(std::time(nullptr)));
+    return SerialDate::Compose(1970, 1, 1)
+        .AddSeconds(static_cast<std::int64_t>(std::time(nullptr)));
 }
 
 // The value of the last "Key=" line of a settings file.
@@ -46,7 +47,8 @@ std::optional<std::string> SettingValue(const fs::path& file, const std::string&
 }
 
 // Sets "Key=value" lines of a settings file, leaving every other line as it is.
-bool SetSettingValues(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& values) {
+bool SetSettingValues(const fs::path& file,
+                      const std::vector<std::pair<std::string, std::string>>& values) {
     std::vector<std::string> lines = ReadTextLines(file).value_or(std::vector<std::string>{});
     for (const auto& [key, value] : values) {
         bool found = false;
@@ -66,7 +68,9 @@ bool SetSettingValues(const fs::path& file, const std::vector<std::pair<std::str
 class CommandLineDialogue : public UpdateDialogue {
 public:
     explicit CommandLineDialogue(bool yes) : yes_(yes) {}
-    void ShowNewProgram(const QString& message) override { std::cerr << message.toStdString() << '\n'; }
+    void ShowNewProgram(const QString& message) override {
+        std::cerr << message.toStdString() << '\n';
+    }
     bool Ask(TableQuestion, const QString&) override { return yes_; }
     void ShowFailure(const QString& message) override { failure_ = message.toStdString(); }
     const std::string& Failure() const { return failure_; }
@@ -118,9 +122,11 @@ int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args) {
     EnsureApplication();
     Settings settings;
     settings.ServerAddress = server;
-    if (const auto version = SettingValue(settingsFile, "TimezonetableVersion"); version && !version->empty())
+    if (const auto version = SettingValue(settingsFile, "TimezonetableVersion");
+        version && !version->empty())
         settings.TimezonetableVersion = *version;
-    const std::string programVersion = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
+    const std::string programVersion =
+        std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
 
     QNetworkAccessManager network;
     TableUpdater updater(network, folders.Data, limits, folders.Program);
@@ -138,15 +144,20 @@ int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args) {
         case Result::Updated:
             std::cout << "result=updated\n";
             if ((settingsGiven || fs::exists(settingsFile)) &&
-                !SetSettingValues(settingsFile, {{"TimezonetableVersion", settings.TimezonetableVersion},
-                                                 {"CHV_Server", settings.ServerAddress}})) {
+                !SetSettingValues(settingsFile,
+                                  {{"TimezonetableVersion", settings.TimezonetableVersion},
+                                   {"CHV_Server", settings.ServerAddress}})) {
                 std::cerr << "chronivo-cli: the tables are installed, but " << settingsFile.string()
                           << " could not be written\n";
                 return 1;
             }
             return 0;
-        case Result::UpToDate: std::cout << "result=up-to-date\n"; return 0;
-        case Result::Declined: std::cout << "result=declined\n"; return 0;
+        case Result::UpToDate:
+            std::cout << "result=up-to-date\n";
+            return 0;
+        case Result::Declined:
+            std::cout << "result=declined\n";
+            return 0;
         default:
             std::cout << "result=refused\n";
             std::cerr << "chronivo-cli: " << outcome.Message.toStdString() << '\n';
@@ -181,8 +192,8 @@ int RunTimesync(const std::vector<std::string>& args) {
         std::cerr << "chronivo-cli: " << exchange.Error.toStdString() << '\n';
         return 1;
     }
-    const std::optional<SerialDate> moment =
-        ProcessTimeReply(std::string_view(exchange.Reply.constData(), static_cast<std::size_t>(exchange.Reply.size())));
+    const std::optional<SerialDate> moment = ProcessTimeReply(std::string_view(
+        exchange.Reply.constData(), static_cast<std::size_t>(exchange.Reply.size())));
     if (!moment) {
         std::cerr << "Time passed not valid. Clock not synchronized\n";
         return 1;

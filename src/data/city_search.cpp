@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/city_table.h"
 #include "base/text_file.h"
+#include "data/city_table.h"
 
 namespace chronivo {
 
@@ -19,7 +19,6 @@ const char* const kSelectFromListHint =
     "Hint: type a city above and click Search and then select from the list below.";
 
 namespace {
-
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {

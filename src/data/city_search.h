@@ -48,7 +48,7 @@ std::vector<int> ListedCities(const CityTable& table, bool useAllCities);
 // the city lines are kept between searches and brought up to date line by line whenever the
 // table has been read again or its zone columns were refilled.
 class CitySearch {
-  public:
+public:
     struct Result {
         // The search key the places were matched with: the lower-case text, or its folded
         // form when the accent pass ran.
@@ -69,7 +69,7 @@ class CitySearch {
     std::vector<int> AccentPass(const CityTable& table, std::string_view foldedKey,
                                 bool useAllCities);
 
-  private:
+private:
     struct FoldedLine {
         std::string source;  // the city line the folded texts were made from
         std::string lower;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/flag_table.h"
-#include "base/text_file.h"
 #include "base/fatal_error.h"
+#include "base/text_file.h"
+#include "data/flag_table.h"
 
 namespace chronivo {
 namespace {
@@ -12,8 +12,9 @@ namespace {
 constexpr const char* kReader = "ReadCountryList";
 
 std::string_view NameOf(const std::string& line) {
-    return line.size() > CityTable::kNameColumn ? std::string_view(line).substr(CityTable::kNameColumn)
-                                                : std::string_view();
+    return line.size() > CityTable::kNameColumn
+               ? std::string_view(line).substr(CityTable::kNameColumn)
+               : std::string_view();
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void CityTable::ReadCountryListFromLines(const std::vector<std::string>& lines,
             const std::size_t length = raw.size();
             const std::string name = raw.substr(2, length - 6);
             const std::size_t comma = name.find(',');
-            const std::string countryPart = comma == std::string::npos ? name : name.substr(0, comma + 1);
+            const std::string countryPart =
+                comma == std::string::npos ? name : name.substr(0, comma + 1);
             const std::string code = raw.substr(length - 3);
             entry.line = std::string(59, ' ') + code + (raw[length - 4] == '_' ? "_" : " ") + name;
             countryText = code + " " + countryPart;
@@ -82,8 +84,9 @@ void CityTable::FixSorting(int p) {
     const std::string_view name = NameOf(entries_[static_cast<std::size_t>(p)].line);
     if (NameOf(entries_[static_cast<std::size_t>(p - 1)].line) <= name) return;
     // After every equal name, so that equal names keep file order.
-    auto place = std::upper_bound(entries_.begin() + 1, entries_.begin() + p, name,
-                                  [](std::string_view n, const CityEntry& e) { return n < NameOf(e.line); });
+    auto place =
+        std::upper_bound(entries_.begin() + 1, entries_.begin() + p, name,
+                         [](std::string_view n, const CityEntry& e) { return n < NameOf(e.line); });
     std::rotate(place, entries_.begin() + p, entries_.begin() + p + 1);
 }
 
@@ -102,15 +105,22 @@ void CityTable::SetZoneColumns(int i, std::string_view zoneText) {
     line.replace(0, 59, zoneText.substr(0, 59));
 }
 
-std::string_view CityTable::Name(int i) const { return NameOf(CityLine(i)); }
+std::string_view CityTable::Name(int i) const {
+    return NameOf(CityLine(i));
+}
 
-std::string_view CityTable::Code(int i) const { return std::string_view(CityLine(i)).substr(59, 3); }
+std::string_view CityTable::Code(int i) const {
+    return std::string_view(CityLine(i)).substr(59, 3);
+}
 
-bool CityTable::IsCapital(int i) const { return CityLine(i)[62] == '_'; }
+bool CityTable::IsCapital(int i) const {
+    return CityLine(i)[62] == '_';
+}
 
 int CityTable::GetCountryBinary(std::string_view name) const {
-    auto it = std::lower_bound(entries_.begin() + 1, entries_.end(), name,
-                               [](const CityEntry& e, std::string_view n) { return NameOf(e.line) < n; });
+    auto it =
+        std::lower_bound(entries_.begin() + 1, entries_.end(), name,
+                         [](const CityEntry& e, std::string_view n) { return NameOf(e.line) < n; });
     if (it == entries_.end() || NameOf(it->line) != name) return 0;
     return static_cast<int>(it - entries_.begin());
 }

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "base/text_file.h"
 #include "base/fatal_error.h"
+#include "base/text_file.h"
 
 namespace chronivo {
 namespace {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "data/city_table.h"
-#include "base/text_file.h"
 #include "base/date_rules.h"
 #include "base/fatal_error.h"
+#include "base/text_file.h"
+#include "data/city_table.h"
 
 namespace chronivo {
 namespace {
@@ -57,12 +57,13 @@ bool NumberInRange(std::string_view text, double low, double high) {
     return ParseNumber(text, v) && v >= low && v <= high;
 }
 
-std::string Num(int n) { return std::to_string(n); }
+std::string Num(int n) {
+    return std::to_string(n);
+}
 
 bool IsDataLine(std::string_view line) {
     return !line.empty() && ((line[0] >= '0' && line[0] <= '9') || line[0] == '-');
 }
-
 
 const SerialDate kEndOfTime = SerialDate::Compose(3000, 1, 1);
 
@@ -144,7 +145,8 @@ RuleLineValues ReadRuleLine(const HistoricLine& line) {
         r.ToYear = YearField(std::string_view(years).substr(5));
     }
     r.Expires = line.skippableRuleLine && years.size() != 8;
-    r.LastYear = years.size() >= 9 ? YearField(std::string_view(years).substr(5)) : YearField(years);
+    r.LastYear =
+        years.size() >= 9 ? YearField(std::string_view(years).substr(5)) : YearField(years);
     r.FromUtc = EndsWithUtc(line.fields[1]);
     r.ToUtc = EndsWithUtc(line.fields[2]);
     r.From = WithoutUtc(line.fields[1]);
@@ -218,8 +220,8 @@ bool CheckYear(std::string_view field, int& lastYear, std::vector<std::string>& 
         return false;
     }
     if (year < lastYear) {
-        errors.push_back("From Year " + ShortenForMessage(field) + " less than previous last year : " +
-                         Num(lastYear));
+        errors.push_back("From Year " + ShortenForMessage(field) +
+                         " less than previous last year : " + Num(lastYear));
         return false;
     }
     lastYear = year;
@@ -244,8 +246,8 @@ bool CheckYearRange(std::string_view field, int& lastYear, std::vector<std::stri
         return false;
     }
     if (first < lastYear) {
-        errors.push_back("From Year " + Num(first) + " less than previous last year : " +
-                         Num(lastYear));
+        errors.push_back("From Year " + Num(first) +
+                         " less than previous last year : " + Num(lastYear));
         return false;
     }
     lastYear = first;
@@ -294,8 +296,8 @@ bool CheckUntilDate(std::string_view field, SerialDate& previousUntil,
         return true;
     }
     if (previous.Year() >= until->Year()) {
-        errors.push_back("Date Year " + ShortenForMessage(field) + " not after previous UntilDate : " +
-                         Num(previous.Year()));
+        errors.push_back("Date Year " + ShortenForMessage(field) +
+                         " not after previous UntilDate : " + Num(previous.Year()));
         return false;
     }
     return true;
@@ -303,7 +305,8 @@ bool CheckUntilDate(std::string_view field, SerialDate& previousUntil,
 
 std::string ConvertSpecialRule(std::string_view rule) {
     std::string text(rule);
-    if (text.size() >= 5 && text.compare(text.size() - 5, 5, "(UTC)") == 0) text.resize(text.size() - 5);
+    if (text.size() >= 5 && text.compare(text.size() - 5, 5, "(UTC)") == 0)
+        text.resize(text.size() - 5);
     const std::size_t at = text.find('@');
     if (at != std::string::npos && text.find(':') != std::string::npos) {
         double hours = HoursOf(std::string_view(text).substr(at + 1));
@@ -362,8 +365,9 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
             const std::string_view trimmed = Trim(raw);
             if (trimmed.empty() || raw[0] == '#') continue;
             if (HistoricLineCount() >= kLineCapacity)
-                throw FatalError("ReadHistoric", "Historic.txt has more than " + Num(kLineCapacity) +
-                                                     " lines in use (line " + Num(n) + ")");
+                throw FatalError("ReadHistoric", "Historic.txt has more than " +
+                                                     Num(kLineCapacity) + " lines in use (line " +
+                                                     Num(n) + ")");
             HistoricLine line;
             line.text = raw;
             const auto fields = SplitTabFields(raw);
@@ -375,7 +379,8 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
             if (raw.rfind("Rule ", 0) == 0) {
                 blockName = std::string(Trim(std::string_view(raw).substr(5)));
                 placeHeader = 0;
-                if (RuleCount() >= kRuleCapacity) throw AbortError("Too many rules found > 500. Program aborts");
+                if (RuleCount() >= kRuleCapacity)
+                    throw AbortError("Too many rules found > 500. Program aborts");
                 ruleNames_.push_back(blockName);
                 ruleHeaderLines_.push_back(k);
                 lastYear = 0;
@@ -432,7 +437,8 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
                         error = zoneLineRejected = true;
                     }
                     if (F[1] != "-" && !RuleExists(F[1])) {
-                        errors.push_back("Rule used doesn\u00b4t exist : " + ShortenForMessage(F[1]));
+                        errors.push_back("Rule used doesn\u00b4t exist : " +
+                                         ShortenForMessage(F[1]));
                         error = true;
                         if (placeHeader != 0) rulesNamedEarly.emplace_back(placeHeader, F[1]);
                     }
@@ -460,14 +466,16 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
             previousUntil = SerialDate::Compose(700, 1, 1);
             const auto notFound = [&](std::string_view name) {
                 errors.push_back("Error in Historic.txt line " + Num(n) +
-                                 " couldn't find specified city/country " + ShortenForMessage(name));
+                                 " couldn't find specified city/country " +
+                                 ShortenForMessage(name));
             };
             if (raw.find("LinkTo") != std::string::npos) {
                 const int a = cities.GetCountryBinary(fields[0]);
                 const int b = cities.GetCountryBinary(fields[2]);
                 if (a == 0) notFound(fields[0]);
                 if (b == 0) notFound(fields[2]);
-                if (a != 0 && b != 0) links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
+                if (a != 0 && b != 0)
+                    links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
             } else {
                 const int place = cities.GetCountryBinary(trimmed);
                 if (place == 0) {
@@ -530,8 +538,9 @@ void HistoricTable::ReadLineValues() {
         if (!line.IsDataLine) continue;
         try {
             if (line.Unreadable)
-                throw FatalError("GetLocalDate", "Historic.txt line \"" + line.text +
-                                                     "\" has an offset or until that cannot be read");
+                throw FatalError("GetLocalDate",
+                                 "Historic.txt line \"" + line.text +
+                                     "\" has an offset or until that cannot be read");
             line.Zone = ReadZoneLine(line, *this);
         } catch (const FatalError& e) {
             line.ZoneError = e;

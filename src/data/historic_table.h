@@ -42,7 +42,7 @@ struct RuleLineValues {
     enum class Years { kOne, kOpenEnded, kRange, kUnchanged };
     Years Form = Years::kUnchanged;
     int FromYear = 0;
-    int ToYear = 0;  // not for kOpenEnded, whose last year depends on the present
+    int ToYear = 0;        // not for kOpenEnded, whose last year depends on the present
     std::string From, To;  // without "(UTC)"; "@" for none
     bool FromUtc = false, ToUtc = false;
     RuleSpec FromSpec, ToSpec;
@@ -87,8 +87,8 @@ public:
     // The same from a file; also writes HistoricError.txt. Throws FatalError("ReadHistoric") when
     // either file cannot be read or written.
     std::vector<std::string> ReadHistoric(const std::filesystem::path& historicFile,
-                                          const std::filesystem::path& errorFile,
-                                          CityTable& cities, SerialDate now);
+                                          const std::filesystem::path& errorFile, CityTable& cities,
+                                          SerialDate now);
 
     int HistoricLineCount() const { return static_cast<int>(lines_.size()) - 1; }
     // Counts the readings, so that what was computed from an earlier one can tell it is stale.

@@ -7,7 +7,9 @@
 namespace chronivo {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 double VersionNumber(std::string_view text) {
     double number = text[0] - '0';
@@ -24,7 +26,8 @@ double VersionNumber(std::string_view text) {
 
 ServerInfo ReadServerInfo(const std::vector<std::string>& lines) {
     ServerInfo info;
-    const auto take = [](std::string_view line, std::string_view key, std::optional<std::string>& to) {
+    const auto take = [](std::string_view line, std::string_view key,
+                         std::optional<std::string>& to) {
         if (line.substr(0, key.size()) == key) to = std::string(line.substr(key.size()));
     };
     for (const std::string& line : lines) {
@@ -42,7 +45,8 @@ bool IsNewerVersion(std::string_view a, std::string_view b) {
 
 std::string ServerDirectory(std::string_view address) {
     const std::size_t slash = address.rfind('/');
-    return slash == std::string_view::npos ? std::string() : std::string(address.substr(0, slash + 1));
+    return slash == std::string_view::npos ? std::string()
+                                           : std::string(address.substr(0, slash + 1));
 }
 
 std::string HomePageAddress(std::string_view serverAddress) {
@@ -67,7 +71,8 @@ std::vector<std::string> TextLines(std::string_view bytes) {
 bool IsSafeVersionName(std::string_view version) {
     if (version.empty() || version.size() > 40 || version[0] == '.') return false;
     for (const char c : version)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') return false;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_')
+            return false;
     return true;
 }
 

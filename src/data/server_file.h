@@ -46,10 +46,10 @@ bool IsWebAddress(std::string_view address);
 
 // What the check asks or does once server.inf has been read.
 enum class TableQuestion {
-    None,             // nothing to download
-    Download,         // download without asking (the menu's check, a different version)
-    AskSameVersion,   // the menu's check, the version in use: Yes/No, No the default
-    AskNewVersion,    // the automatic check, a different version: OK/Cancel
+    None,            // nothing to download
+    Download,        // download without asking (the menu's check, a different version)
+    AskSameVersion,  // the menu's check, the version in use: Yes/No, No the default
+    AskNewVersion,   // the automatic check, a different version: OK/Cancel
 };
 
 struct UpdateDecision {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "data/flag_file.h"
-#include "base/text_file.h"
 #include "base/fatal_error.h"
+#include "base/text_file.h"
+#include "data/flag_file.h"
 
 namespace chronivo {
 namespace {

@@ -19,12 +19,12 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 const std::vector<std::string>& DefaultTimeServers() {
     // NIST's servers and the University of Colorado's, which serve the Time Protocol on TCP.
     static const std::vector<std::string> servers = {
-        "time.nist.gov",        "time-a-g.nist.gov",    "time-b-g.nist.gov",
-        "time-c-g.nist.gov",    "time-d-g.nist.gov",    "time-e-g.nist.gov",
-        "time-a-wwv.nist.gov",  "time-b-wwv.nist.gov",  "time-c-wwv.nist.gov",
-        "time-d-wwv.nist.gov",  "time-e-wwv.nist.gov",  "time-a-b.nist.gov",
-        "time-b-b.nist.gov",    "time-c-b.nist.gov",    "time-d-b.nist.gov",
-        "time-e-b.nist.gov",    "utcnist.colorado.edu", "utcnist2.colorado.edu",
+        "time.nist.gov",       "time-a-g.nist.gov",    "time-b-g.nist.gov",
+        "time-c-g.nist.gov",   "time-d-g.nist.gov",    "time-e-g.nist.gov",
+        "time-a-wwv.nist.gov", "time-b-wwv.nist.gov",  "time-c-wwv.nist.gov",
+        "time-d-wwv.nist.gov", "time-e-wwv.nist.gov",  "time-a-b.nist.gov",
+        "time-b-b.nist.gov",   "time-c-b.nist.gov",    "time-d-b.nist.gov",
+        "time-e-b.nist.gov",   "utcnist.colorado.edu", "utcnist2.colorado.edu",
     };
     return servers;
 }
@@ -66,7 +66,8 @@ std::optional<HostAndPort> SplitHostPort(std::string_view text) {
             port = rest.substr(1);
         }
     } else if (const std::size_t colon = text.find(':');
-               colon != std::string_view::npos && text.find(':', colon + 1) == std::string_view::npos) {
+               colon != std::string_view::npos &&
+               text.find(':', colon + 1) == std::string_view::npos) {
         // One colon separates a port; more are an IPv6 address without one.
         host = text.substr(0, colon);
         port = text.substr(colon + 1);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 
-SerialDate AddDays(SerialDate date, int days) { return date.AddSeconds(days * kDay); }
+SerialDate AddDays(SerialDate date, int days) {
+    return date.AddSeconds(days * kDay);
+}
 
 int DaysBetween(SerialDate from, SerialDate to) {
     return static_cast<int>((to.DateOnly().Seconds() - from.DateOnly().Seconds()) / kDay);
@@ -28,7 +30,8 @@ void AppendMonthText(std::string& out, const NameTables& names, const MonthGrid&
                      int firstWeekday) {
     out += MonthTitle(names, grid.year, grid.month) + '\n';
     out += "  ";
-    for (const std::string& name : WeekdayHeaders(names, firstWeekday)) out += ' ' + PadLeft(name, 4);
+    for (const std::string& name : WeekdayHeaders(names, firstWeekday))
+        out += ' ' + PadLeft(name, 4);
     out += '\n';
     for (int row = 0; row < grid.rows; ++row) {
         out += PadLeft(std::to_string(grid.weeks[static_cast<std::size_t>(row)]), 2);
@@ -56,7 +59,8 @@ MonthGrid BuildMonthGrid(int year, int month, int firstWeekday, bool dropEmptySi
     grid.month = first.Month();
     const int back = (first.Weekday() - firstWeekday + 7) % 7;
     const SerialDate start = AddDays(first, -back);
-    for (int cell = 0; cell < kCalendarCells; ++cell) grid.cells[static_cast<std::size_t>(cell)] = AddDays(start, cell);
+    for (int cell = 0; cell < kCalendarCells; ++cell)
+        grid.cells[static_cast<std::size_t>(cell)] = AddDays(start, cell);
     for (std::size_t row = 0; row < grid.weeks.size(); ++row)
         grid.weeks[row] = FindWeekNumber(grid.cells[row * 7]);
     if (dropEmptySixthRow && !grid.InMonth(35)) grid.rows = 5;
@@ -78,16 +82,18 @@ std::array<std::string, 7> WeekdayHeaders(const NameTables& names, int firstWeek
     // ShortDayNames run Monday (1) .. Sunday (7).
     std::array<std::string, 7> headers;
     for (std::size_t k = 0; k < 7; ++k)
-        headers[k] = firstWeekday == 1 ? names.ShortDayNames[k == 0 ? 7 : k] : names.ShortDayNames[k + 1];
+        headers[k] =
+            firstWeekday == 1 ? names.ShortDayNames[k == 0 ? 7 : k] : names.ShortDayNames[k + 1];
     return headers;
 }
 
 SerialDate AddMonths(SerialDate shownDate, int months) {
     const CivilTime c = shownDate.Civil();
     const SerialDate firstOfTarget = SerialDate::Compose(c.year, c.month + months, 1);
-    const int lastDay = SerialDate::Compose(firstOfTarget.Year(), firstOfTarget.Month() + 1, 0).Day();
-    return SerialDate::Compose(firstOfTarget.Year(), firstOfTarget.Month(), std::min(c.day, lastDay),
-                               c.hour, c.minute, c.second);
+    const int lastDay =
+        SerialDate::Compose(firstOfTarget.Year(), firstOfTarget.Month() + 1, 0).Day();
+    return SerialDate::Compose(firstOfTarget.Year(), firstOfTarget.Month(),
+                               std::min(c.day, lastDay), c.hour, c.minute, c.second);
 }
 
 std::string CalendarText(const NameTables& names, SerialDate shownDate, int firstWeekday) {

@@ -16,7 +16,9 @@ inline constexpr int kCalendarRows = 6;
 inline constexpr int kCalendarCells = 42;
 
 // The first day of the week: 2 (Monday) or 1 (Sunday), weekday numbers with Sunday = 1.
-inline int FirstWeekdayOf(const std::string& firstDayOfWeek) { return firstDayOfWeek == "Sun" ? 1 : 2; }
+inline int FirstWeekdayOf(const std::string& firstDayOfWeek) {
+    return firstDayOfWeek == "Sun" ? 1 : 2;
+}
 
 // The week number of the week that starts on `weekStart` (a Monday or a Sunday): a week belongs
 // to the year that holds at least four of its days, so its fourth day decides, and the first such

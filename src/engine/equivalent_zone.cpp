@@ -45,8 +45,10 @@ int FindEquivalentTZ(const CityTable& cities, const SystemZoneYear& zone, int ye
         const double offset = LocaleTextToNumber(line.substr(0, 7), decimalSeparator);
         // Offsets are whole seconds; a column holds them to the hundredth of an hour.
         if (std::abs(offset - zone.StdOffset) * 3600 >= 30) continue;
-        if (!SameSecond(RuleDate(std::string_view(line).substr(7, 26), year), zone.DstStart)) continue;
-        if (!SameSecond(RuleDate(std::string_view(line).substr(33, 26), year), zone.DstEnd)) continue;
+        if (!SameSecond(RuleDate(std::string_view(line).substr(7, 26), year), zone.DstStart))
+            continue;
+        if (!SameSecond(RuleDate(std::string_view(line).substr(33, 26), year), zone.DstEnd))
+            continue;
         return i;
     }
     return 0;

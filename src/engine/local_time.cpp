@@ -1,8 +1,8 @@
 #include "engine/local_time.h"
 
 #include <algorithm>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 
 #include "base/date_rules.h"
 #include "base/fatal_error.h"
@@ -50,7 +50,11 @@ double DstAt(std::span<const Transition> list, double fixedDst, SerialDate utc) 
 class RuleWalk {
 public:
     RuleWalk(const World& world, const ZoneLineValues& zone, int referenceYear, int targetYear)
-        : world_(world), table_(world.Historic), zone_(zone), Y(referenceYear), targetYear_(targetYear) {}
+        : world_(world),
+          table_(world.Historic),
+          zone_(zone),
+          Y(referenceYear),
+          targetYear_(targetYear) {}
 
     RuleWalkResult Run();
 
@@ -78,7 +82,8 @@ int RuleWalk::OpenEndYear() {
     const std::string& hist = world_.Config.HistToYear;
     if (!hist.empty()) {
         toYear = 0;
-        for (char c : std::string_view(hist).substr(0, 4)) toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+        for (char c : std::string_view(hist).substr(0, 4))
+            toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
         if (currentYear > toYear) toYear = currentYear + 1;
     }
     out_->OpenEndYear = toYear;
@@ -179,8 +184,8 @@ RuleWalkResult RuleWalk::Run() {
                     r = 0;
                     break;
                 }
-                if (list.size() == 3 && list[0].Dst + list[1].Dst == 0 &&
-                    list[0].Time.Year() < Y && list[1].Time.Year() < Y) {
+                if (list.size() == 3 && list[0].Dst + list[1].Dst == 0 && list[0].Time.Year() < Y &&
+                    list[1].Time.Year() < Y) {
                     list[0] = list[2];
                     list.resize(1);
                 }
@@ -259,7 +264,8 @@ int OpenEndYearNow(const World& world) {
     const std::string& hist = world.Config.HistToYear;
     if (hist.empty()) return currentYear + 1;
     int toYear = 0;
-    for (char c : std::string_view(hist).substr(0, 4)) toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    for (char c : std::string_view(hist).substr(0, 4))
+        toYear = toYear * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
     return currentYear > toYear ? currentYear + 1 : toYear;
 }
 
@@ -385,7 +391,8 @@ const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until)
     entry->Until = until;
     const auto text = [&](SerialDate t) {
         entry->MonthNames.emplace_back(t.Month(), world_.Names.ShortMonthNames[t.Month()]);
-        return TwoDigits(t.Day()) + entry->MonthNames.back().second + "@" + std::to_string(t.Hour());
+        return TwoDigits(t.Day()) + entry->MonthNames.back().second + "@" +
+               std::to_string(t.Hour());
     };
     entry->StartRule = text(zoneLineStart_);
     entry->EndRule = text(until);
@@ -579,8 +586,10 @@ RuleYear& ZoneCache::NewSlot(int line, int referenceYear, int targetYear) {
     if (targetYear == referenceYear) {
         if (l.Years.empty()) l.FirstYear = referenceYear;
         if (referenceYear < l.FirstYear) {
-            std::vector<RuleYear> years(l.Years.size() + static_cast<std::size_t>(l.FirstYear - referenceYear));
-            std::copy(l.Years.begin(), l.Years.end(), years.end() - static_cast<long>(l.Years.size()));
+            std::vector<RuleYear> years(l.Years.size() +
+                                        static_cast<std::size_t>(l.FirstYear - referenceYear));
+            std::copy(l.Years.begin(), l.Years.end(),
+                      years.end() - static_cast<long>(l.Years.size()));
             l.Years = std::move(years);
             l.FirstYear = referenceYear;
         }
@@ -605,10 +614,12 @@ void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
     l.Transitions.insert(l.Transitions.end(), result.Transitions.begin(), result.Transitions.end());
     slot.StartRule = result.StartRule;
     if (result.StartComposed)
-        slot.StartRule = *l.Texts.emplace_back(std::make_unique<const std::string>(std::move(result.ComposedStart)));
+        slot.StartRule = *l.Texts.emplace_back(
+            std::make_unique<const std::string>(std::move(result.ComposedStart)));
     slot.EndRule = result.EndRule;
     if (result.EndComposed)
-        slot.EndRule = *l.Texts.emplace_back(std::make_unique<const std::string>(std::move(result.ComposedEnd)));
+        slot.EndRule = *l.Texts.emplace_back(
+            std::make_unique<const std::string>(std::move(result.ComposedEnd)));
     slot.FirstMonthName = static_cast<std::uint32_t>(l.MonthNames.size());
     slot.MonthNameCount = static_cast<std::uint32_t>(result.MonthNames.size());
     for (auto& used : result.MonthNames) l.MonthNames.push_back(std::move(used));
@@ -741,7 +752,8 @@ const ZoneNameRow* ZoneNameRowOf(double stdOffset) {
 std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
     ZoneCache::Place& place = zoneCache_->PlaceOf(city);
     const auto matches = [&](const OffsetTextEntry& t) {
-        return t.StdOffset == stdOffset && t.Marker == marker && t.DecimalSeparator == DecimalSeparator;
+        return t.StdOffset == stdOffset && t.Marker == marker &&
+               t.DecimalSeparator == DecimalSeparator;
     };
     const OffsetTextEntry*& last = place.LastOffsetText[marker];
     if (last && matches(*last)) return last->Text;
@@ -756,8 +768,8 @@ std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
     entry->StdOffset = stdOffset;
     entry->Marker = marker;
     entry->DecimalSeparator = DecimalSeparator;
-    entry->Text = std::string(Cities.Name(city)) + " (GMT" + FormatUtcOffset(stdOffset, DecimalSeparator) +
-                  ")" + (marker ? " \u00ae" : "");
+    entry->Text = std::string(Cities.Name(city)) + " (GMT" +
+                  FormatUtcOffset(stdOffset, DecimalSeparator) + ")" + (marker ? " \u00ae" : "");
     last = entry.get();
     texts.push_back(std::move(entry));
     return texts.back()->Text;
@@ -777,12 +789,21 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
                     a.Rules ? std::span<const Transition>(a.Rules->Transitions)
                                   .subspan(a.FirstTransition, a.TransitionCount)
                             : std::span<const Transition>();
-                const double hoursFromOwnPlace = a.StdOffset + a.Dst - Entries[kOwnEntry].EntryStdOffset -
+                const double hoursFromOwnPlace = a.StdOffset + a.Dst -
+                                                 Entries[kOwnEntry].EntryStdOffset -
                                                  Entries[kOwnEntry].EntryDstOffset;
-                return {q.Time.AddSeconds(a.OffsetSeconds), q.Time,     a.StdOffset,
-                        a.Dst,                              hoursFromOwnPlace, a.StartRule,
-                        a.EndRule,                          a.DstStart, a.DstEnd,
-                        a.ZoneLongName,                     a.OffsetText->Text, transitions};
+                return {q.Time.AddSeconds(a.OffsetSeconds),
+                        q.Time,
+                        a.StdOffset,
+                        a.Dst,
+                        hoursFromOwnPlace,
+                        a.StartRule,
+                        a.EndRule,
+                        a.DstStart,
+                        a.DstEnd,
+                        a.ZoneLongName,
+                        a.OffsetText->Text,
+                        transitions};
             }
         }
     }
@@ -798,7 +819,8 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
     if (!place.Lines) {
         place.Header = Cities.CityZoneLink(q.City);
         if (place.Header <= 0)
-            throw FatalError("GetLocalDate", "No historic data for " + std::string(Cities.Name(q.City)));
+            throw FatalError("GetLocalDate",
+                             "No historic data for " + std::string(Cities.Name(q.City)));
         place.Lines = &zoneCache_->PlaceLines(Historic, place.Header);
         place.PassedFromUtc = zoneCache_->PassedFrom(*place.Lines, false);
         place.PassedFromLocal = zoneCache_->PassedFrom(*place.Lines, true);
@@ -824,8 +846,9 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
     }
     for (;; ++line) {
         if (line == lines.end())
-            throw FatalError("GetLocalDate", "The zone lines of " + std::string(Cities.Name(q.City)) +
-                                                 " do not end with max");
+            throw FatalError(
+                "GetLocalDate",
+                "The zone lines of " + std::string(Cities.Name(q.City)) + " do not end with max");
         if (zone.EndedLongBefore(*line)) continue;
         if (zone.ExtractTZ(*line)) break;
     }
@@ -840,7 +863,7 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
     // Whether DST is in force is read from the transition list whenever the rules produced one;
     // rule texts whose last change lies before the asked year are only no longer shown.
     const bool decideDst = !startRule.empty();
-    const int localYear = q.FromLocal          ? zone.AskedYear
+    const int localYear = q.FromLocal               ? zone.AskedYear
                           : zone.ReferenceYear != 0 ? zone.ReferenceYear
                                                     : q.Time.AddSeconds(line->StdSeconds).Year();
     if (localYear > zone.DstEndYear) {
@@ -850,11 +873,11 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
     if (zone.FixedDst > 0) dstAmount = zone.FixedDst;
     const bool marker = !zone.Transitions.empty();
     const OffsetTextEntry* last = place.LastOffsetText[marker];
-    const std::string_view offsetText =
-        last && last->StdOffset == stdOffset && last->Marker == marker &&
-                last->DecimalSeparator == DecimalSeparator
-            ? std::string_view(last->Text)
-            : OffsetTextOf(q.City, stdOffset, marker);
+    const std::string_view offsetText = last && last->StdOffset == stdOffset &&
+                                                last->Marker == marker &&
+                                                last->DecimalSeparator == DecimalSeparator
+                                            ? std::string_view(last->Text)
+                                            : OffsetTextOf(q.City, stdOffset, marker);
 
     if (q.FromLocal) {
         localTime = q.Time;
@@ -916,8 +939,8 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
         Entries[kOwnEntry].EntryDstOffset = dstAmount;
         Entries[kUtcEntry].EntryTime = utcTime;
     }
-    return {localTime, utcTime, stdOffset,  dstAmount,    hoursFromOwnPlace, startRule,
-            endRule,   dstStart, dstEnd,     zoneLongName, offsetText,        zone.Transitions};
+    return {localTime, utcTime,  stdOffset, dstAmount,    hoursFromOwnPlace, startRule,
+            endRule,   dstStart, dstEnd,    zoneLongName, offsetText,        zone.Transitions};
 }
 
 bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd,
@@ -934,7 +957,8 @@ bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dst
     // Within two hours of a change the system's own clock decides, so the clocks switch over
     // together with the PC.
     const auto nearChange = [](std::int64_t seconds) { return std::llabs(seconds) < 7200; };
-    if (nearChange(s.Seconds() - dstStart.Seconds()) || nearChange(dstEnd.Seconds() - s2.Seconds())) {
+    if (nearChange(s.Seconds() - dstStart.Seconds()) ||
+        nearChange(dstEnd.Seconds() - s2.Seconds())) {
         std::optional<bool> system;
         if (SystemTimeZone) system = SystemTimeZone->IsDaylightTime(utc);
         if (system) {

@@ -10,8 +10,8 @@ namespace chronivo {
 
 // A question to the time engine: the place, and either its local time or UTC.
 struct LocalDateQuery {
-    int City = 0;                    // CityIndex
-    SerialDate Time;                 // local time when FromLocal, else UTC
+    int City = 0;     // CityIndex
+    SerialDate Time;  // local time when FromLocal, else UTC
     bool FromLocal = false;
     bool IsOwnPlace = false;         // the main window's own place: follows the system's zone
     bool RepeatedHourIsDst = false;  // a local time in the hour that occurs twice is DST

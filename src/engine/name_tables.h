@@ -10,14 +10,13 @@ namespace chronivo {
 // these hold; the tables only serve display.
 struct NameTables {
     std::array<std::string, 8> ShortDayNames{"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    std::array<std::string, 8> LongDayNames{"",         "Monday", "Tuesday", "Wednesday",
+    std::array<std::string, 8> LongDayNames{"",         "Monday", "Tuesday",  "Wednesday",
                                             "Thursday", "Friday", "Saturday", "Sunday"};
     std::array<std::string, 13> ShortMonthNames{"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::array<std::string, 13> LongMonthNames{"",        "January",  "February", "March",
-                                               "April",   "May",      "June",     "July",
-                                               "August",  "September", "October", "November",
-                                               "December"};
+    std::array<std::string, 13> LongMonthNames{
+        "",     "January", "February",  "March",   "April",    "May",     "June",
+        "July", "August",  "September", "October", "November", "December"};
 };
 
 }  // namespace chronivo

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-
 namespace chronivo {
 namespace {
 
@@ -21,7 +20,8 @@ void StoreOwnPlace(Entry& own, const LocalDate& local) {
 // "GMT+5:30", "GMT-4", "GMT+0": an offset as the user reads it.
 std::string GmtText(int seconds) {
     const int minutes = std::abs(seconds) / 60;
-    std::string text = std::string("GMT") + (seconds < 0 ? "-" : "+") + std::to_string(minutes / 60);
+    std::string text =
+        std::string("GMT") + (seconds < 0 ? "-" : "+") + std::to_string(minutes / 60);
     if (minutes % 60 != 0) {
         const int m = minutes % 60;
         text += (m < 10 ? ":0" : ":") + std::to_string(m);

@@ -19,7 +19,9 @@ SerialDate OwnChangeIn(int year, SerialDate computed, const std::string& rule) {
     return date;
 }
 
-bool SameHours(double a, double b) { return std::abs(a - b) * 3600 < 30; }
+bool SameHours(double a, double b) {
+    return std::abs(a - b) * 3600 < 30;
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ SystemZoneCheck CheckSystemSettings(const World& world, const SystemZone* zone, 
 
     lines.push_back("Your system time zone corresponds to:");
     if (const std::optional<bool> dstNow = zone ? zone->IsDaylightTime(utc) : std::nullopt) {
-        lines.push_back(*dstNow ? "Daylight Saving *is* active" : "Daylight Saving is *not* active");
+        lines.push_back(*dstNow ? "Daylight Saving *is* active"
+                                : "Daylight Saving is *not* active");
         const std::string name = zone->Name(*dstNow);
         if (!name.empty()) lines.push_back(name);
     }
@@ -58,8 +61,10 @@ SystemZoneCheck CheckSystemSettings(const World& world, const SystemZone* zone, 
     const TimeFormats& formats = world.Formats;
     const bool systemHasDst = system && system->DstStart && system->DstEnd;
     if (systemHasDst) {
-        lines.push_back("Start date :  " + formats.DisplayTime(*system->DstStart, o, 0, 1, std::nullopt));
-        lines.push_back("End date  :  " + formats.DisplayTime(*system->DstEnd, o, 1, 1, std::nullopt));
+        lines.push_back("Start date :  " +
+                        formats.DisplayTime(*system->DstStart, o, 0, 1, std::nullopt));
+        lines.push_back("End date  :  " +
+                        formats.DisplayTime(*system->DstEnd, o, 1, 1, std::nullopt));
     } else {
         lines.push_back("No Daylight saving for this time zone");
     }
@@ -74,16 +79,17 @@ SystemZoneCheck CheckSystemSettings(const World& world, const SystemZone* zone, 
         ownStart = OwnChangeIn(year, own.EntryDstStart, own.EntryDstStartRule);
         ownEnd = OwnChangeIn(year, own.EntryDstEnd, own.EntryDstEndRule);
         const double offset = own.EntryStdOffset;
-        lines.push_back("Start date :  " + formats.DisplayTime(ownStart, offset, 0, 1, std::nullopt));
+        lines.push_back("Start date :  " +
+                        formats.DisplayTime(ownStart, offset, 0, 1, std::nullopt));
         lines.push_back("End date  :  " + formats.DisplayTime(ownEnd, offset, 1, 1, std::nullopt));
     } else {
         lines.push_back("No Daylight saving for this City");
     }
 
     lines.push_back("");
-    const bool sameDates = systemHasDst == ownHasDst &&
-                           (!ownHasDst || (IsSameSecond(*system->DstStart, ownStart) &&
-                                           IsSameSecond(*system->DstEnd, ownEnd)));
+    const bool sameDates =
+        systemHasDst == ownHasDst && (!ownHasDst || (IsSameSecond(*system->DstStart, ownStart) &&
+                                                     IsSameSecond(*system->DstEnd, ownEnd)));
     // Without an answer from the system there is nothing to match.
     check.Match = system && sameDates && SameHours(o, own.EntryStdOffset);
     SystemZoneYear wanted = system.value_or(SystemZoneYear{});
@@ -95,28 +101,28 @@ SystemZoneCheck CheckSystemSettings(const World& world, const SystemZone* zone, 
                          "your system. But it is preferable to select the closest city to where "
                          "you are.";
     } else {
-        check.Proposal = "There is no City in Chronivo that matches the time zone of your system. "
-                         "This can happen because the system's time zone data get outdated with "
-                         "time.";
+        check.Proposal =
+            "There is no City in Chronivo that matches the time zone of your system. "
+            "This can happen because the system's time zone data get outdated with "
+            "time.";
     }
     if (check.Match) {
         lines.push_back("Your system time zone setting matches!");
     } else {
-        lines.push_back("Your system time zone settings don't match. You should select a different "
-                        "City for Entry 1, or maybe change the time zone of your system. " +
-                        check.Proposal);
+        lines.push_back(
+            "Your system time zone settings don't match. You should select a different "
+            "City for Entry 1, or maybe change the time zone of your system. " +
+            check.Proposal);
     }
     return check;
 }
 
 std::vector<std::string> FirstRunLines(const SystemZoneCheck& check) {
-    return {"Welcome to Chronivo!",
-            "",
+    return {"Welcome to Chronivo!", "",
             "Your first action should be to select your city for Entry 1 in the Main Window. "
             "Until you do that, all times shown in CHV will be wrong. " +
                 check.Proposal,
-            "",
-            "Please select your location from the list:"};
+            "", "Please select your location from the list:"};
 }
 
 }  // namespace chronivo

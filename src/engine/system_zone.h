@@ -10,7 +10,7 @@ namespace chronivo {
 // The system zone's standard offset and DST changes in one year. Each change is the wall-clock
 // time just before the clock moves, the form in which the city table's rules give their dates.
 struct SystemZoneYear {
-    double StdOffset = 0;  // hours
+    double StdOffset = 0;                // hours
     std::optional<SerialDate> DstStart;  // both empty for a year without DST
     std::optional<SerialDate> DstEnd;
 };

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "data/city_table.h"
-#include "data/historic_table.h"
+#include "base/fatal_error.h"
 #include "base/offset_text.h"
 #include "base/text_file.h"
-#include "base/fatal_error.h"
+#include "data/city_table.h"
+#include "data/historic_table.h"
 #include "engine/world.h"
 
 namespace chronivo {
@@ -23,10 +23,12 @@ std::string FirstLines(const std::vector<std::string>& lines, std::size_t count)
 std::string DescribeYear(World& world, int city, int year) {
     std::string text;
     for (const int month : {1, 7}) {
-        const LocalDate d = world.GetLocalDate({city, SerialDate::Compose(year, month, 1), false, false, false});
+        const LocalDate d =
+            world.GetLocalDate({city, SerialDate::Compose(year, month, 1), false, false, false});
         std::string part = "UTC" + FormatUtcOffset(d.StdOffset);
         if (d.StartRule.empty() && d.EndRule.empty())
-            part += d.DstAmount != 0 ? ", DST " + FormatUtcOffset(d.DstAmount) + " all year" : ", no DST";
+            part += d.DstAmount != 0 ? ", DST " + FormatUtcOffset(d.DstAmount) + " all year"
+                                     : ", no DST";
         else
             part += ", DST " + d.DstStart.ToIsoText().substr(0, 16) + " to " +
                     d.DstEnd.ToIsoText().substr(0, 16);

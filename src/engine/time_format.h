@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/name_tables.h"
 #include "base/serial_date.h"
+#include "engine/name_tables.h"
 
 namespace chronivo {
 
@@ -52,7 +52,7 @@ struct FormatPart {
 // The three time formats: 1 the clocks and every other display of a time, 2 the UTC column and
 // 3 the local column of the historic transitions report.
 class TimeFormats {
-  public:
+public:
     static constexpr int kFormatCount = 3;
     static constexpr int kMaxParts = 50;
     // The longest pattern the settings file and the options window take (characters); longer
@@ -88,7 +88,7 @@ class TimeFormats {
     // "a/p"); leaves it unchanged when the pattern holds none.
     void DetectAmPmType(std::string_view pattern);
 
-  private:
+private:
     const NameTables* names_;
     std::array<std::vector<FormatPart>, kFormatCount> parts_;
 };

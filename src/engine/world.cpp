@@ -1,8 +1,8 @@
 #include "engine/world.h"
 
+#include "base/fatal_error.h"
 #include "base/offset_text.h"
 #include "base/text_file.h"
-#include "base/fatal_error.h"
 #include "engine/zone_cache.h"
 
 namespace chronivo {
@@ -54,16 +54,19 @@ void World::FillZoneColumns() {
         q.Time = now;
         q.FromLocal = true;
         const LocalDate d = GetLocalDate(q);
-        const std::string zoneText = Padded(FormatUtcOffset(d.StdOffset, DecimalSeparator), 7, "Offset") +
-                                     Padded(std::string(d.StartRule), 26, "Rule") +
-                                     Padded(std::string(d.EndRule), 26, "Rule");
+        const std::string zoneText =
+            Padded(FormatUtcOffset(d.StdOffset, DecimalSeparator), 7, "Offset") +
+            Padded(std::string(d.StartRule), 26, "Rule") +
+            Padded(std::string(d.EndRule), 26, "Rule");
 
         // The places of a zone share the country text, so they lie together in the sorted table.
         const std::string_view name = Cities.Name(i);
         const std::size_t comma = name.find(',');
         const std::string key(comma == std::string_view::npos ? name : name.substr(0, comma + 1));
         const int zone = Cities.CityZoneNumber(i);
-        const auto sameCountry = [&](int j) { return Cities.Name(j).find(key) != std::string_view::npos; };
+        const auto sameCountry = [&](int j) {
+            return Cities.Name(j).find(key) != std::string_view::npos;
+        };
         for (int j = i - 1; j >= 1 && sameCountry(j); --j)
             if (Cities.CityZoneNumber(j) == zone) Cities.SetZoneColumns(j, zoneText);
         for (int j = i; j <= Cities.CityCount() && sameCountry(j); ++j)

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/serial_date.h"
 #include "data/city_table.h"
 #include "data/flag_table.h"
 #include "data/historic_table.h"
 #include "engine/entries.h"
 #include "engine/local_time.h"
 #include "engine/name_tables.h"
-#include "base/serial_date.h"
 #include "engine/settings.h"
 #include "engine/system_zone.h"
 #include "engine/time_format.h"

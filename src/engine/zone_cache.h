@@ -131,7 +131,8 @@ public:
     // The zone lines that follow a place's header line, up to the first line that is not one.
     const std::vector<PlaceZoneLine>& PlaceLines(const HistoricTable& table, int header);
     // The rising thresholds of Place::PassedFromUtc or PassedFromLocal for these lines.
-    const std::vector<std::int64_t>* PassedFrom(const std::vector<PlaceZoneLine>& lines, bool local);
+    const std::vector<std::int64_t>* PassedFrom(const std::vector<PlaceZoneLine>& lines,
+                                                bool local);
 
     // The answer from UTC over a stretch of UTC in which an earlier question found it: the
     // stretch ends where anything the walk compared the instant with changes (a transition, a
@@ -194,7 +195,8 @@ public:
         }
         // Keeps an answer for the stretch [from, end) that holds utc, cut to the room between
         // the stretches kept before.
-        void AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end, const UtcAnswer& answer);
+        void AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end,
+                      const UtcAnswer& answer);
     };
     // A place asked about before, or null.
     const Place* KnownPlace(int city) const {
@@ -202,7 +204,8 @@ public:
         return i < places_.size() ? &places_[i] : nullptr;
     }
     Place& PlaceOf(int city) {
-        if (static_cast<std::size_t>(city) >= places_.size()) places_.resize(static_cast<std::size_t>(city) + 1);
+        if (static_cast<std::size_t>(city) >= places_.size())
+            places_.resize(static_cast<std::size_t>(city) + 1);
         return places_[static_cast<std::size_t>(city)];
     }
 

@@ -45,7 +45,7 @@ struct Shape {
 // through shapelib. Fields are reached by name; every value is kept as text with the blanks
 // that pad it removed.
 class ShapeLayer {
-  public:
+public:
     // Reads `base`.shp/.shx/.dbf; nullopt when the files cannot be read.
     static std::optional<ShapeLayer> Open(const std::filesystem::path& base);
 
@@ -68,7 +68,7 @@ class ShapeLayer {
     // The first polygon that holds the point, or -1.
     int PolygonAt(double x, double y) const;
 
-  private:
+private:
     std::vector<Shape> shapes_;
     std::vector<std::string> fieldNames_;
     std::vector<std::vector<std::string>> values_;  // [record][field]
@@ -83,12 +83,12 @@ bool ContainsText(std::string_view text, std::string_view part);
 // Finds the point of a point layer nearest to a position within a distance, through a grid of
 // cells so that a search looks at a few cells only.
 class PointIndex {
-  public:
+public:
     explicit PointIndex(const ShapeLayer& layer, double cellSize = 1.0);
     // The record nearest to (x, y) no further than `distance` (map units), or -1.
     int NearestWithin(double x, double y, double distance) const;
 
-  private:
+private:
     int CellOf(double v, double origin, int count) const;
 
     const ShapeLayer& layer_;

@@ -44,10 +44,13 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limits.MaxBytes) abortWith(Stop::TooLarge);
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
-        if (received > limits.MaxBytes) abortWith(Stop::TooLarge);
-        else if (observer.Progress) observer.Progress(received, total);
-    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [&](qint64 received, qint64 total) {
+                         if (received > limits.MaxBytes)
+                             abortWith(Stop::TooLarge);
+                         else if (observer.Progress)
+                             observer.Progress(received, total);
+                     });
     if (observer.Started) {
         QPointer<QNetworkReply> running(reply);
         observer.Started([running, &abortWith] {
@@ -80,8 +83,8 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
                            .arg(address)
                            .arg(limits.MaxRedirects);
     } else if (error != QNetworkReply::NoError) {
-        result.Result = IsUnreachable(error) ? FetchResult::Outcome::Unreachable
-                                             : FetchResult::Outcome::Failed;
+        result.Result =
+            IsUnreachable(error) ? FetchResult::Outcome::Unreachable : FetchResult::Outcome::Failed;
         result.Error = QString("The download of %1 failed: %2.").arg(address, reply->errorString());
     } else {
         result.Body = reply->readAll();
@@ -90,10 +93,11 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && reply->rawHeader("Content-Encoding").isEmpty() &&
             length.toLongLong() != result.Body.size()) {
-            result.Error = QString("The download of %1 failed: the connection closed after %2 of %3 bytes.")
-                               .arg(address)
-                               .arg(result.Body.size())
-                               .arg(length.toLongLong());
+            result.Error =
+                QString("The download of %1 failed: the connection closed after %2 of %3 bytes.")
+                    .arg(address)
+                    .arg(result.Body.size())
+                    .arg(length.toLongLong());
             result.Body.clear();
         } else {
             result.Result = FetchResult::Outcome::Done;

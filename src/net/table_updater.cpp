@@ -24,7 +24,8 @@ UpdateOutcome Outcome(Result result, const ServerInfo& info = {}, QString messag
 }
 
 bool WriteBytes(const fs::path& path, const QByteArray& bytes) {
-    return WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return WriteFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // A download's temporary file beside the file it may replace.
@@ -35,7 +36,8 @@ fs::path DownloadPath(const fs::path& folder, const char* name) {
 }  // namespace
 
 QString NoHomeSiteMessage(const std::string& address) {
-    return QString("No home site is set (the setting CHV_Server is \"%1\").").arg(QString::fromStdString(address));
+    return QString("No home site is set (the setting CHV_Server is \"%1\").")
+        .arg(QString::fromStdString(address));
 }
 
 bool IsHomeSiteSet(const std::string& address) {
@@ -76,8 +78,8 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
         return Outcome(unreachable ? Result::NoServer : Result::Failed, {}, message);
     }
     // Read from what arrived, never from a file an earlier check may have left.
-    const ServerInfo info = ReadServerInfo(
-        TextLines(std::string_view(serverFile.Body.constData(), static_cast<std::size_t>(serverFile.Body.size()))));
+    const ServerInfo info = ReadServerInfo(TextLines(std::string_view(
+        serverFile.Body.constData(), static_cast<std::size_t>(serverFile.Body.size()))));
     WriteBytes(folder_ / kServerFileName, serverFile.Body);
 
     // Only a web address may replace the home site's; the server cannot point us at files.
@@ -93,14 +95,16 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
     const auto refuse = [&](Result result, const QString& why) {
         dialogue.DownloadsDone();
         const QString message =
-            QString("The time zone tables (ver. %1) were not installed: %2\nThe tables in use stay as they are.")
+            QString(
+                "The time zone tables (ver. %1) were not installed: %2\nThe tables in use stay as they are.")
                 .arg(version, why);
         dialogue.ShowFailure(message);
         return Outcome(result, info, message);
     };
     // The version names the notes file; it must not name anything else.
     if (decision.Question != TableQuestion::None && !IsSafeVersionName(decision.TableVersion))
-        return refuse(Result::Refused, "the server names its version in a way that is not a file name.");
+        return refuse(Result::Refused,
+                      "the server names its version in a way that is not a file name.");
 
     switch (decision.Question) {
         case TableQuestion::None:
@@ -141,11 +145,14 @@ std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadA
         fs::remove(newHistoric, ignored);
         fs::remove(newCity, ignored);
     };
-    for (const auto& [file, path] : {std::pair{"Historic.txt", newHistoric}, std::pair{"city.txt", newCity}}) {
+    for (const auto& [file, path] :
+         {std::pair{"Historic.txt", newHistoric}, std::pair{"city.txt", newCity}}) {
         const FetchResult fetched = Fetch(directory, file, dialogue);
         if (!fetched.Ok() || !WriteBytes(path, fetched.Body)) {
             removeDownloads();
-            return std::pair{Result::Failed, fetched.Ok() ? QString("%1 could not be saved.").arg(file) : fetched.Error};
+            return std::pair{Result::Failed, fetched.Ok()
+                                                 ? QString("%1 could not be saved.").arg(file)
+                                                 : fetched.Error};
         }
     }
     const TableCheck check = CheckTableFiles(newCity, newHistoric, now);
@@ -161,11 +168,14 @@ std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadA
     return std::nullopt;
 }
 
-bool TableUpdater::InstallTables(const fs::path& newCity, const fs::path& newHistoric, QString& error) {
+bool TableUpdater::InstallTables(const fs::path& newCity, const fs::path& newHistoric,
+                                 QString& error) {
     std::error_code ec;
     const fs::path backup = folder_ / kBackupFolderName;
     fs::create_directories(backup, ec);
-    const auto reason = [] { return QString::fromStdString(std::error_code(errno, std::generic_category()).message()); };
+    const auto reason = [] {
+        return QString::fromStdString(std::error_code(errno, std::generic_category()).message());
+    };
     for (const char* name : {"city.txt", "Historic.txt"}) {
         fs::path inUse = folder_ / name;
         if (!fs::exists(inUse, ec) && !shipped_.empty()) inUse = shipped_ / name;

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "data/server_file.h"
 #include "base/serial_date.h"
+#include "data/server_file.h"
 #include "net/http_fetch.h"
 
 class QNetworkAccessManager;
@@ -36,16 +36,16 @@ public:
 
 struct UpdateOutcome {
     enum class Result {
-        Updated,    // the new tables are in use
-        UpToDate,   // the server offers nothing to download
-        Declined,   // the user said no
-        Refused,    // the downloaded tables failed their check; the old ones stay
-        Failed,     // a download failed or was cancelled; the old tables stay
-        NoServer,   // no home site to ask (no connection, or no address set)
+        Updated,   // the new tables are in use
+        UpToDate,  // the server offers nothing to download
+        Declined,  // the user said no
+        Refused,   // the downloaded tables failed their check; the old ones stay
+        Failed,    // a download failed or was cancelled; the old tables stay
+        NoServer,  // no home site to ask (no connection, or no address set)
     };
     Result Outcome = Result::Failed;
-    ServerInfo Info;      // what server.inf said, when it arrived
-    QString Message;      // for a failure: what the user was told
+    ServerInfo Info;  // what server.inf said, when it arrived
+    QString Message;  // for a failure: what the user was told
 };
 
 // The server check and table download: fetches server.inf from the directory of the server
@@ -60,7 +60,9 @@ public:
     // update puts copies in `folder`; they are what is backed up then.
     TableUpdater(QNetworkAccessManager& network, std::filesystem::path folder,
                  FetchLimits limits = {}, std::filesystem::path shippedFolder = {})
-        : network_(network), folder_(std::move(folder)), shipped_(std::move(shippedFolder)),
+        : network_(network),
+          folder_(std::move(folder)),
+          shipped_(std::move(shippedFolder)),
           limits_(limits) {}
 
     // ReadServerVersion with the download before it. `settings` gives ServerAddress and
@@ -71,14 +73,15 @@ public:
                       UpdateDialogue& dialogue, SerialDate now);
 
 private:
-    FetchResult Fetch(const std::string& directory, const std::string& file, UpdateDialogue& dialogue);
+    FetchResult Fetch(const std::string& directory, const std::string& file,
+                      UpdateDialogue& dialogue);
     // Downloads both tables into temporary files, checks them and puts them in place; the
     // failure and its reason, or nothing when the new tables are in use.
     std::optional<std::pair<UpdateOutcome::Result, QString>> DownloadAndInstall(
         const std::string& directory, UpdateDialogue& dialogue, SerialDate now);
     // Moves the checked downloads over city.txt and Historic.txt, backing the old pair up.
-    bool InstallTables(const std::filesystem::path& newCity, const std::filesystem::path& newHistoric,
-                       QString& error);
+    bool InstallTables(const std::filesystem::path& newCity,
+                       const std::filesystem::path& newHistoric, QString& error);
 
     QNetworkAccessManager& network_;
     std::filesystem::path folder_;

@@ -55,8 +55,9 @@ void TimeExchange::OnDisconnected() {
 void TimeExchange::OnTimeout() {
     if (!running_) return;
     Abort();
-    emit Failed(static_cast<int>(QAbstractSocket::SocketTimeoutError),
-                QString("No answer from the time server within %1 seconds").arg(timeoutMs_ / 1000.0));
+    emit Failed(
+        static_cast<int>(QAbstractSocket::SocketTimeoutError),
+        QString("No answer from the time server within %1 seconds").arg(timeoutMs_ / 1000.0));
 }
 
 TimeExchangeResult RunTimeExchange(const QString& host, int port, int timeoutMs) {

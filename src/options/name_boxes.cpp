@@ -12,9 +12,9 @@ constexpr const char* kLongDays[] = {"txtMonday", "txtTuesday",  "txtWednesday",
                                      "txtFriday", "txtSaturday", "txtSunday"};
 constexpr const char* kShortMonths[] = {"txtJan", "txtFeb", "txtMar", "txtApr", "txtMay", "txtJun",
                                         "txtJul", "txtAug", "txtSep", "txtOct", "txtNov", "txtDec"};
-constexpr const char* kLongMonths[] = {"txtJanuary", "txtFebruary", "txtMarch",     "txtApril",
-                                       "txtMay1",    "txtJune",     "txtJuly",      "txtAugust",
-                                       "txtSeptember", "txtOctober", "txtNovember", "txtDecember"};
+constexpr const char* kLongMonths[] = {"txtJanuary",   "txtFebruary", "txtMarch",    "txtApril",
+                                       "txtMay1",      "txtJune",     "txtJuly",     "txtAugust",
+                                       "txtSeptember", "txtOctober",  "txtNovember", "txtDecember"};
 
 // Calls `visit` with each box and the table entry it stands for.
 template <typename Dialog, typename Tables, typename Visit>

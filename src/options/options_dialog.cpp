@@ -30,11 +30,15 @@
 namespace chronivo {
 namespace {
 
-const char* const kClockPresets[] = {
-    "h.mm.ss WWW D MMM YYYY TZO (TZA)", "hh.mm.ss WWWW D. MMMM YYYY TZO",
-    "h.mm.ss WWWW D. MMMM YYYY TZO (TZA)", "hh.mm.ss on WWW D MMM YYYY TZO", "D MMM YYYY, h:mm",
-    "MMMM D, YYYY h:mm:ss", "MMMM D. YYYY at hh:mm:ss TZO", "WWW, D MMM YYYY h:mm:ss TZO (TZA)",
-    "YYYY-MM-DD h:mm:ss"};
+const char* const kClockPresets[] = {"h.mm.ss WWW D MMM YYYY TZO (TZA)",
+                                     "hh.mm.ss WWWW D. MMMM YYYY TZO",
+                                     "h.mm.ss WWWW D. MMMM YYYY TZO (TZA)",
+                                     "hh.mm.ss on WWW D MMM YYYY TZO",
+                                     "D MMM YYYY, h:mm",
+                                     "MMMM D, YYYY h:mm:ss",
+                                     "MMMM D. YYYY at hh:mm:ss TZO",
+                                     "WWW, D MMM YYYY h:mm:ss TZO (TZA)",
+                                     "YYYY-MM-DD h:mm:ss"};
 const char* const kUtcPresets[] = {"'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =",
                                    "UTC: YYYY-MM-DDThh:mm:ss.000Z,"};
 const char* const kZonePresets[] = {" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST",
@@ -50,27 +54,38 @@ void FillFormatList(QComboBox* list, const std::string& current, const char* con
     list->setCurrentIndex(0);
 }
 
-const char* const kLegend[][2] = {
-    {"YYYY", "Year (2001)"}, {"YY", "Year (01)"}, {"MMMM", "Month (January)"},
-    {"MMM", "Month (Jan)"}, {"MM", "Month (01)"}, {"DD", "Day in month (05)"},
-    {"D", "Day in month (5)"}, {"_D", "Day in month ( 5)"}, {"WWWW", "Weekday (Monday)"},
-    {"WWW", "Weekday (Mon)"}, {"TZO", "Time zone offset (-0600)"},
-    {"TZA", "Time zone acronym (CST)"}, {"'free text'", "Delimited text is not formatted"},
-    {"hh", "Hour (08)"}, {"h", "Hour (8)"}, {"mm", "Minute (04)"}, {"m", "Minute (4)"},
-    {"ss", "Second (03)"}, {"s", "Second (3)"}};
+const char* const kLegend[][2] = {{"YYYY", "Year (2001)"},
+                                  {"YY", "Year (01)"},
+                                  {"MMMM", "Month (January)"},
+                                  {"MMM", "Month (Jan)"},
+                                  {"MM", "Month (01)"},
+                                  {"DD", "Day in month (05)"},
+                                  {"D", "Day in month (5)"},
+                                  {"_D", "Day in month ( 5)"},
+                                  {"WWWW", "Weekday (Monday)"},
+                                  {"WWW", "Weekday (Mon)"},
+                                  {"TZO", "Time zone offset (-0600)"},
+                                  {"TZA", "Time zone acronym (CST)"},
+                                  {"'free text'", "Delimited text is not formatted"},
+                                  {"hh", "Hour (08)"},
+                                  {"h", "Hour (8)"},
+                                  {"mm", "Minute (04)"},
+                                  {"m", "Minute (4)"},
+                                  {"ss", "Second (03)"},
+                                  {"s", "Second (3)"}};
 
 const char* const kShortDayBoxes[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char* const kLongDayBoxes[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+const char* const kLongDayBoxes[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                      "Friday", "Saturday", "Sunday"};
 const char* const kShortMonthBoxes[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const kLongMonthBoxes[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
+const char* const kLongMonthBoxes[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
 
 void ShowSwatch(QLabel* swatch, std::int32_t colour) {
-    swatch->setStyleSheet(
-        QString("background-color: %1; border: 1px solid gray;").arg(ColourFromWindowsNumber(colour).name()));
+    swatch->setStyleSheet(QString("background-color: %1; border: 1px solid gray;")
+                              .arg(ColourFromWindowsNumber(colour).name()));
 }
 
 std::int32_t WindowsNumber(const QColor& c) {
@@ -151,9 +166,10 @@ OptionsDialog::OptionsDialog(World& world, OptionsServices services, QWidget* pa
 void OptionsDialog::BuildEntriesPage(QTabWidget* tabs) {
     auto* page = new QWidget(tabs);
     auto* grid = new QGridLayout(page);
-    auto* intro = Label("Here you can define your own names for each entry in the Main Window. You "
-                        "could define a different city name or a Person name or Place etc.",
-                        page, "Label3");
+    auto* intro = Label(
+        "Here you can define your own names for each entry in the Main Window. You "
+        "could define a different city name or a Person name or Place etc.",
+        page, "Label3");
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0, 1, 2);
     for (int e = 1; e <= kEntryCount; ++e) {
@@ -180,7 +196,8 @@ void OptionsDialog::BuildEntriesPage(QTabWidget* tabs) {
 void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     auto* page = new QWidget(tabs);
     auto* grid = new QGridLayout(page);
-    grid->addWidget(Label("Current time based on your format:", page, "lblShowTimeTitle"), 0, 0, 1, 4);
+    grid->addWidget(Label("Current time based on your format:", page, "lblShowTimeTitle"), 0, 0, 1,
+                    4);
     lblShowTime_ = Label("", page, "lblShowTime");
     grid->addWidget(lblShowTime_, 1, 0, 1, 4);
     cmbCurrentFormat_ = Named(new QComboBox(page), "cmbCurrentFormat");
@@ -198,8 +215,10 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     }
     row += int(std::size(kLegend) + 1) / 2;
     grid->addWidget(Label("Upper/lower case is important. Example:", page), row++, 0, 1, 4);
-    grid->addWidget(Label("h:mm:ssa/p TZO (TZA) 'hours on'  WWWW DD. MMMM YYYY", page), row++, 0, 1, 4);
-    grid->addWidget(Label("4:17:33p -0600 (CST) hours on Tuesday 12. December 2001", page), row++, 0, 1, 4);
+    grid->addWidget(Label("h:mm:ssa/p TZO (TZA) 'hours on'  WWWW DD. MMMM YYYY", page), row++, 0, 1,
+                    4);
+    grid->addWidget(Label("4:17:33p -0600 (CST) hours on Tuesday 12. December 2001", page), row++,
+                    0, 1, 4);
 
     auto* frame = Named(new QGroupBox("Hour format", page), "Frame1");
     frame->setToolTip("Select am or 24 hour format");
@@ -222,15 +241,16 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     auto* hint = Named(new QPushButton("&Hint", page), "cmdHint");
     grid->addWidget(hint, row, 3);
     connect(hint, &QPushButton::clicked, this, [this] {
-        Hint("How do you want to display the time? There are many ways to display the time, "
-             "and here you can define exactly which format you want to use, either by selecting "
-             "one of the predefined formats, or by typing it directly in the selected line. The "
-             "simplest would be 'h:mm' corresponding to '11:45'. Note that if you don't include "
-             "some literal which shows which day you are talking about, you will have difficulty "
-             "determining which day a certain time belongs to.\n\nPlease note that "
-             "Uppercase/Lowercase is important, for instance 'H:MM' will be translated to 'H:02' "
-             "because 'H' is not translated, while 'MM' is the month specified in 2 digits. If "
-             "you want to avoid translation of some text, delimit it with '-delimiters.");
+        Hint(
+            "How do you want to display the time? There are many ways to display the time, "
+            "and here you can define exactly which format you want to use, either by selecting "
+            "one of the predefined formats, or by typing it directly in the selected line. The "
+            "simplest would be 'h:mm' corresponding to '11:45'. Note that if you don't include "
+            "some literal which shows which day you are talking about, you will have difficulty "
+            "determining which day a certain time belongs to.\n\nPlease note that "
+            "Uppercase/Lowercase is important, for instance 'H:MM' will be translated to 'H:02' "
+            "because 'H' is not translated, while 'MM' is the month specified in 2 digits. If "
+            "you want to avoid translation of some text, delimit it with '-delimiters.");
     });
     tabs->addTab(page, "Time format");
 }
@@ -274,7 +294,8 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     txtToYear_ = Named(new QLineEdit(frame), "txtToYear");
     txtToYear_->setMaxLength(4);
     grid->addWidget(txtToYear_, 8, 1);
-    connect(txtFromYear_, &QLineEdit::textEdited, this, [this] { OnYearEdited(txtFromYear_, "From"); });
+    connect(txtFromYear_, &QLineEdit::textEdited, this,
+            [this] { OnYearEdited(txtFromYear_, "From"); });
     connect(txtToYear_, &QLineEdit::textEdited, this, [this] { OnYearEdited(txtToYear_, "To"); });
 
     auto* hourglass = Label("", frame, "picHourglass2");
@@ -294,9 +315,12 @@ void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
     auto* grid = new QGridLayout(frame);
     const auto row = [&](int r, bool city) {
         const QString what = city ? "City" : "Time";
-        auto* back = Named(new QPushButton(what + " Background", frame), city ? "cmdCityBack" : "cmdTimeBack");
-        auto* fore = Named(new QPushButton(what + " Text", frame), city ? "cmdCityFore" : "cmdTimeFore");
-        auto* font = Named(new QPushButton(what + " Font", frame), city ? "cmdCityFont" : "cmdTimeFont");
+        auto* back = Named(new QPushButton(what + " Background", frame),
+                           city ? "cmdCityBack" : "cmdTimeBack");
+        auto* fore =
+            Named(new QPushButton(what + " Text", frame), city ? "cmdCityFore" : "cmdTimeFore");
+        auto* font =
+            Named(new QPushButton(what + " Font", frame), city ? "cmdCityFont" : "cmdTimeFont");
         QLabel*& backSwatch = city ? picCityBack_ : picTimeBack_;
         QLabel*& foreSwatch = city ? picCityFore_ : picTimeFore_;
         backSwatch = Label("", frame, city ? "picCityBack" : "picTimeBack");
@@ -304,7 +328,8 @@ void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
         backSwatch->setFixedSize(24, 24);
         foreSwatch->setFixedSize(24, 24);
         QLineEdit*& sample = city ? txtCitySample_ : txtTimeSample_;
-        sample = Named(new QLineEdit("Sample Text", frame), city ? "txtCitySample" : "txtTimeSample");
+        sample =
+            Named(new QLineEdit("Sample Text", frame), city ? "txtCitySample" : "txtTimeSample");
         sample->setReadOnly(true);
         grid->addWidget(back, r, 0);
         grid->addWidget(backSwatch, r, 1);
@@ -355,16 +380,16 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
     });
     auto* literals = Named(new QPushButton("Get system literals", page), "cmdGetWeekLiterals");
     grid->addWidget(literals, 11, 0, 1, 4);
-    connect(literals, &QPushButton::clicked, this, [this] {
-        languages_->Open(services_.MainWindow ? *services_.MainWindow : *this);
-    });
+    connect(literals, &QPushButton::clicked, this,
+            [this] { languages_->Open(services_.MainWindow ? *services_.MainWindow : *this); });
     auto* hint = Named(new QPushButton("H&int", page), "cmdHint2");
     grid->addWidget(hint, 12, 0, 1, 2);
     connect(hint, &QPushButton::clicked, this, [this] {
-        Hint("The Weekday and Month literals are used in Chronivo when displaying Date and Time "
-             "strings, and in the Calendar. By clicking on 'Get system literals' you can get "
-             "them automatically selecting your language of preference. If you are very patient, "
-             "you could also type them in yourself one by one.");
+        Hint(
+            "The Weekday and Month literals are used in Chronivo when displaying Date and Time "
+            "strings, and in the Calendar. By clicking on 'Get system literals' you can get "
+            "them automatically selecting your language of preference. If you are very patient, "
+            "you could also type them in yourself one by one.");
     });
     tabs->addTab(page, "Names");
 }
@@ -384,7 +409,8 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
     auto* frame = Named(new QGroupBox("Flag Use in Main Window", page), "Frame2");
     auto* flags = new QVBoxLayout(frame);
     optShowCountryFlag_ = Named(new QRadioButton("Show country flag", frame), "optShowCountryFlag");
-    optShowStateFlag_ = Named(new QRadioButton("Show State flag (or local flag)", frame), "optShowStateFlag");
+    optShowStateFlag_ =
+        Named(new QRadioButton("Show State flag (or local flag)", frame), "optShowStateFlag");
     flags->addWidget(optShowCountryFlag_);
     flags->addWidget(optShowStateFlag_);
     layout->addWidget(frame);
@@ -452,9 +478,11 @@ void OptionsDialog::ShowPreview(int format) {
                                ? world_.UtcNow().AddHours(own.EntryStdOffset + own.EntryDstOffset)
                                : world_.Now();
     const double dst = own.EntryDstOffset != 0 ? 1 : 0;
-    const std::string text = world_.Formats.DisplayTime(now, own.EntryStdOffset, dst, format,
-                                                        own.EntryCityName);
-    QLabel* preview = format == 1 ? lblShowTime_ : format == 2 ? lblGMTshowFormat_ : lblTZshowFormat_;
+    const std::string text =
+        world_.Formats.DisplayTime(now, own.EntryStdOffset, dst, format, own.EntryCityName);
+    QLabel* preview = format == 1   ? lblShowTime_
+                      : format == 2 ? lblGMTshowFormat_
+                                    : lblTZshowFormat_;
     preview->setText(QString::fromStdString(text));
 }
 
@@ -480,8 +508,8 @@ void OptionsDialog::OnFormatEdited(int format, const QString& text) {
 
 void OptionsDialog::OnHourButton(const char* button) {
     if (!ready_) return;
-    const std::string text = ChooseHourFormat(cmbCurrentFormat_->currentText().toStdString(),
-                                              button, world_.Formats);
+    const std::string text =
+        ChooseHourFormat(cmbCurrentFormat_->currentText().toStdString(), button, world_.Formats);
     // The list's text changes without being parsed: that waits for its next change or Save.
     ready_ = false;
     cmbCurrentFormat_->setCurrentText(QString::fromStdString(text));
@@ -503,15 +531,18 @@ void OptionsDialog::ShowFontsAndColours() {
     ShowSwatch(picCityFore_, s.CityForeground);
     ShowSwatch(picTimeBack_, s.TimeBackground);
     ShowSwatch(picTimeFore_, s.TimeForeground);
-    const auto sample = [](QLineEdit* box, const QFont& font, std::int32_t fore, std::int32_t back) {
+    const auto sample = [](QLineEdit* box, const QFont& font, std::int32_t fore,
+                           std::int32_t back) {
         box->setFont(font);
-        box->setStyleSheet(QString("color: %1; background-color: %2;")
-                               .arg(ColourFromWindowsNumber(fore).name(),
-                                    ColourFromWindowsNumber(back).name()));
+        box->setStyleSheet(
+            QString("color: %1; background-color: %2;")
+                .arg(ColourFromWindowsNumber(fore).name(), ColourFromWindowsNumber(back).name()));
     };
-    sample(txtCitySample_, RowFont(s.CityFontName, s.CityFontSize, s.CityFontBold, s.CityFontItalic),
+    sample(txtCitySample_,
+           RowFont(s.CityFontName, s.CityFontSize, s.CityFontBold, s.CityFontItalic),
            s.CityForeground, s.CityBackground);
-    sample(txtTimeSample_, RowFont(s.TimeFontName, s.TimeFontSize, s.TimeFontBold, s.TimeFontItalic),
+    sample(txtTimeSample_,
+           RowFont(s.TimeFontName, s.TimeFontSize, s.TimeFontBold, s.TimeFontItalic),
            s.TimeForeground, s.TimeBackground);
 }
 
@@ -521,7 +552,8 @@ void OptionsDialog::ChooseRowFont(bool city) {
     double& size = city ? s.CityFontSize : s.TimeFontSize;
     bool& bold = city ? s.CityFontBold : s.TimeFontBold;
     bool& italic = city ? s.CityFontItalic : s.TimeFontItalic;
-    const std::optional<QFont> chosen = services_.ChooseFont(RowFont(name, size, bold, italic), this);
+    const std::optional<QFont> chosen =
+        services_.ChooseFont(RowFont(name, size, bold, italic), this);
     if (!chosen) return;
     const std::string newName = chosen->family().toStdString();
     const double newSize = chosen->pointSizeF();
@@ -571,7 +603,8 @@ void OptionsDialog::OnOwnNameClicked(int entry) {
     e.EntryOwnName = name;
     if (services_.RowsChanged) services_.RowsChanged();
     txtOwn_[static_cast<std::size_t>(entry)]->setText(QString::fromStdString(name));
-    txtOwn_[static_cast<std::size_t>(entry)]->setPlaceholderText(QString::fromStdString(e.EntryCityName));
+    txtOwn_[static_cast<std::size_t>(entry)]->setPlaceholderText(
+        QString::fromStdString(e.EntryCityName));
 }
 
 void OptionsDialog::SetFirstDay(bool monday) {
@@ -589,12 +622,13 @@ void OptionsDialog::Hint(const QString& text) {
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && ready_) {
         if (watched->objectName() == "picHourglass2") {
-            Hint("This hourglass is not really clickable, but the same hourglass in Time Zone "
-                 "Information screen is, and will give you a list of all DST changes for the "
-                 "selected city from about 1850 to today. The list shows the GMT time and then "
-                 "corresponding time in the selected city, for each DST change. Note that the "
-                 "format of the GMT time and the city itself are taken from the two input fields "
-                 "on this screen.");
+            Hint(
+                "This hourglass is not really clickable, but the same hourglass in Time Zone "
+                "Information screen is, and will give you a list of all DST changes for the "
+                "selected city from about 1850 to today. The list shows the GMT time and then "
+                "corresponding time in the selected city, for each DST change. Note that the "
+                "format of the GMT time and the city itself are taken from the two input fields "
+                "on this screen.");
             return true;
         }
         for (int e = 1; e <= kEntryCount; ++e)
@@ -626,7 +660,8 @@ void OptionsDialog::Save() {
 
     std::array<bool, kEntryCount + 1> checked{};
     for (int e = 1; e <= kEntryCount; ++e)
-        checked[static_cast<std::size_t>(e)] = chkEntries_[static_cast<std::size_t>(e - 1)]->isChecked();
+        checked[static_cast<std::size_t>(e)] =
+            chkEntries_[static_cast<std::size_t>(e - 1)]->isChecked();
     const int leftOut = SelectCheckedEntries(world_.Entries, checked, s.RowCount);
     for (int i = 0; i < leftOut; ++i) {
         QString title;

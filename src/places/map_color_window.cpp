@@ -136,8 +136,7 @@ void MapColorWindow::Open() {
 void MapColorWindow::FormLoad() {
     HourglassCursor hourglass;
     ready_ = false;
-    if (QWidget* main = host_.MainWindowWidget())
-        PlaceOverMainWindowOnScreen(*this, *main);
+    if (QWidget* main = host_.MainWindowWidget()) PlaceOverMainWindowOnScreen(*this, *main);
     cmbMonth_->clear();
     for (int m = 1; m <= 12; ++m)
         cmbMonth_->addItem(
@@ -234,8 +233,8 @@ void MapColorWindow::CalculateMapColors() {
         return;
     }
     host_.CloseWorldMap();
-    const auto skipped = chronivo::CalculateMapColors(
-        world_, chronivo::CountryTableToColor(world_), resolved.utc);
+    const auto skipped =
+        chronivo::CalculateMapColors(world_, chronivo::CountryTableToColor(world_), resolved.utc);
     for (const std::string& message : skipped)
         ShowMessage(QString::fromStdString(message), nullptr, "Timezone not found");
     StoreOutputType();

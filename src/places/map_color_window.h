@@ -23,18 +23,18 @@ class ErrorBoundary;
 // cities. Calculating writes the regions' TZ fields and shows the map anew.
 class MapColorWindow : public QWidget {
     Q_OBJECT
-  public:
+public:
     MapColorWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
                    QWidget* parent = nullptr);
 
     // Loads the fields from the last colouring (or now) and shows the window.
     void Open();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildControls();
     template <typename Work>
     void Handle(const char* name, Work&& work);

@@ -24,7 +24,7 @@ namespace chronivo {
 // drags the map, as the window's toolbar says.
 class MapView : public QWidget {
     Q_OBJECT
-  public:
+public:
     enum class PressMode { Zoom, Pan };
 
     MapView(const ShapeLayer& country, const ShapeLayer& cities, QWidget* parent = nullptr);
@@ -60,14 +60,14 @@ class MapView : public QWidget {
     // Draws the whole map into `painter`, over a device of `size` pixels.
     void Render(QPainter& painter, QSize size) const;
 
-  signals:
+signals:
     void PointerMoved(QPoint widgetPoint);
     void Pressed(Qt::MouseButton button, QPoint widgetPoint);
     void Clicked(Qt::MouseButton button, QPoint widgetPoint);
     void KeyPressed(int key);
     void ExtentChanged();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -75,7 +75,7 @@ class MapView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     // A region's outline at one level of detail, in map coordinates.
     struct Region {
         std::array<QPainterPath, 4> paths;  // finest first

@@ -348,8 +348,9 @@ void MapWindow::ExportMap() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
-    WriteFileAtomically(world_.WriteFolder() / "ThisMap.bmp",
-                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteFileAtomically(
+        world_.WriteFolder() / "ThisMap.bmp",
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void MapWindow::PrintMap() {

@@ -31,7 +31,7 @@ class MapView;
 // was opened for. Loaded on first use; closing it keeps the view for the next opening.
 class MapWindow : public QWidget {
     Q_OBJECT
-  public:
+public:
     MapWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
               QWidget* parent = nullptr);
     ~MapWindow() override;
@@ -49,10 +49,10 @@ class MapWindow : public QWidget {
     // The print dialog; tests replace it. Returns whether to print.
     std::function<bool(QPrinter&)> PrintDialog;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     bool LoadLayers();
     void BuildControls();
     template <typename Work>

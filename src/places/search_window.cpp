@@ -1,7 +1,6 @@
 #include "places/search_window.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/present_time.h"
 #include "engine/world.h"
@@ -85,8 +85,8 @@ constexpr const char* kNoPlaceChosenMessage =
     "You have to select a time zone to see information about it.\n"
     "Hint: type a city above and click Search and then select from the list below.";
 
-void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes,
-                             QListWidget& list, QWidget& window) {
+void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes, QListWidget& list,
+                             QWidget& window) {
     if (list.count() == 1 && list.selectedItems().isEmpty()) list.setCurrentRow(0);
     const QList<QListWidgetItem*> selected = list.selectedItems();
     const int city = selected.isEmpty()
@@ -94,7 +94,8 @@ void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes
                          : CityOfResultLine(world.Cities, selected.front()->text().toStdString());
     if (city == 0) {
         QString title;
-        MsgBoxOverWindow(boxes, kNoPlaceChosenMessage, MsgButtons::Ok, MsgIcon::None, title, &window);
+        MsgBoxOverWindow(boxes, kNoPlaceChosenMessage, MsgButtons::Ok, MsgIcon::None, title,
+                         &window);
         return;
     }
     host.ShowCityInfo(city, &window);
@@ -384,8 +385,7 @@ void SearchWindow::FormLoad() {
 }
 
 void SearchWindow::LoadPreparation() {
-    if (QWidget* main = host_.MainWindowWidget())
-        PlaceOverMainWindowOnScreen(*this, *main);
+    if (QWidget* main = host_.MainWindowWidget()) PlaceOverMainWindowOnScreen(*this, *main);
     lblCurrentTime_->clear();
     PrepareRowChooser();
     SetSearchOpen(true);

@@ -54,8 +54,8 @@ void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QL
 // The Info button of both windows, and a double click on their list: the only line of a
 // one-line list is selected first; the selected place's information is shown over `window`,
 // or, with no line selected, a hint how to choose one.
-void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes,
-                             QListWidget& list, QWidget& window);
+void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes, QListWidget& list,
+                             QWidget& window);
 
 // The list lines of places, ready for a list widget.
 QStringList ToListLines(const std::vector<std::string>& lines);
@@ -71,7 +71,7 @@ void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QP
 // for a place. The window stays loaded between uses; its buttons hide it.
 class SearchWindow : public QWidget {
     Q_OBJECT
-  public:
+public:
     SearchWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
                  QWidget* parent = nullptr);
 
@@ -84,17 +84,17 @@ class SearchWindow : public QWidget {
     // place chosen (a CityIndex), or 0 when none was.
     int PickCity();
 
-  signals:
+signals:
     // Select, Cancel or the close box ended a use; `pickedCity` is the place chosen (0 = none).
     void Finished(int pickedCity);
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildControls();
     template <typename Work>
     void Handle(const char* name, Work&& work);
@@ -152,7 +152,7 @@ class SearchWindow : public QWidget {
 
 // The hourglass pointer for the life of the object.
 class HourglassCursor {
-  public:
+public:
     HourglassCursor();
     ~HourglassCursor();
     HourglassCursor(const HourglassCursor&) = delete;

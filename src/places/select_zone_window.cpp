@@ -177,8 +177,7 @@ bool SelectZoneWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void SelectZoneWindow::FormLoad() {
     HourglassCursor hourglass;
-    if (QWidget* main = host_.MainWindowWidget())
-        PlaceOverMainWindowOnScreen(*this, *main);
+    if (QWidget* main = host_.MainWindowWidget()) PlaceOverMainWindowOnScreen(*this, *main);
     lblCurrentTime_->clear();
     FillList();
     SetSelectOpen(true);

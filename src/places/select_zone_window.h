@@ -21,7 +21,7 @@ class ErrorBoundary;
 // close box closes it, so that the next use builds the list anew.
 class SelectZoneWindow : public QWidget, public RowCityChooser {
     Q_OBJECT
-  public:
+public:
     SelectZoneWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
                      QWidget* parent = nullptr);
 
@@ -30,17 +30,17 @@ class SelectZoneWindow : public QWidget, public RowCityChooser {
     // close box (the place last clicked, else the pick so far).
     int ChooseCity(const QString& title, int currentCity) override;
 
-  signals:
+signals:
     // Select, Cancel or the close box ended a use; `pickedCity` is the place chosen (0 = none).
     void Finished(int pickedCity);
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildControls();
     template <typename Work>
     void Handle(const char* name, Work&& work);

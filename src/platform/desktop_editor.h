@@ -12,7 +12,7 @@ namespace chronivo {
 // (SIGTERM) before the next report opens without any risk of signalling another program that
 // took over its process id. The processes are left running when Chronivo ends.
 class DesktopEditorLauncher : public EditorLauncher {
-  public:
+public:
     // The application xdg-mime names for text/plain, started directly from its desktop file so
     // that the process is the editor itself; xdg-open when the desktop file cannot be read.
     std::optional<EditorCommand> DefaultTextEditor(const QString& file) override;
@@ -21,7 +21,7 @@ class DesktopEditorLauncher : public EditorLauncher {
     // The process id of the editor started last while it runs; 0 otherwise.
     qint64 StartedProcessId() const;
 
-  private:
+private:
     QPointer<QProcess> started_;
 };
 

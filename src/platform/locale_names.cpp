@@ -15,7 +15,9 @@ QLocale LocaleOf(int id) {
                    static_cast<QLocale::Territory>(id % kCountryFactor));
 }
 
-std::string Name(const QString& text) { return text.trimmed().toStdString(); }
+std::string Name(const QString& text) {
+    return text.trimmed().toStdString();
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ NameTables LocaleNames(int id) {
     }
     for (int month = 1; month <= 12; ++month) {
         names.LongMonthNames[month] = Name(locale.standaloneMonthName(month, QLocale::LongFormat));
-        names.ShortMonthNames[month] = Name(locale.standaloneMonthName(month, QLocale::ShortFormat));
+        names.ShortMonthNames[month] =
+            Name(locale.standaloneMonthName(month, QLocale::ShortFormat));
     }
     return names;
 }

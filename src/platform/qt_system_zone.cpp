@@ -25,7 +25,9 @@ std::optional<bool> QtSystemZone::IsDaylightTime(SerialDate utc) const {
     return zone.isDaylightTime(AsQt(utc));
 }
 
-std::string QtSystemZone::Id() const { return QTimeZone::systemTimeZoneId().toStdString(); }
+std::string QtSystemZone::Id() const {
+    return QTimeZone::systemTimeZoneId().toStdString();
+}
 
 std::optional<int> QtSystemZone::OffsetSeconds(SerialDate utc) const {
     const QTimeZone zone = QTimeZone::systemTimeZone();
@@ -63,8 +65,12 @@ std::string QtSystemZone::Name(bool daylight) const {
         .toStdString();
 }
 
-SerialDate PcClockNow() { return FromQt(QDateTime::currentDateTime()); }
+SerialDate PcClockNow() {
+    return FromQt(QDateTime::currentDateTime());
+}
 
-SerialDate UtcClockNow() { return FromQt(QDateTime::currentDateTimeUtc()); }
+SerialDate UtcClockNow() {
+    return FromQt(QDateTime::currentDateTimeUtc());
+}
 
 }  // namespace chronivo

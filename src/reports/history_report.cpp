@@ -16,7 +16,7 @@ int YearSetting(const std::string& text) {
 }
 
 class HistoryWriter {
-  public:
+public:
     HistoryWriter(World& world, int city)
         : world_(world),
           city_(city),
@@ -53,7 +53,7 @@ class HistoryWriter {
 
     ReportLines Take() { return std::move(lines_); }
 
-  private:
+private:
     PlaceClock Clock(SerialDate utc) { return ClockAtUtc(world_, city_, utc); }
 
     // Whether the local clock really jumped between the second before and the instant.

@@ -89,8 +89,8 @@ MeetingReport MakeMeetingReport(World& world, const MeetingRequest& r, SerialDat
     lines.push_back("Report generated for fixed City:");
     lines.push_back(first.OffsetText + DstActiveSuffix(first.DstAmount));
     lines.push_back("Date for fixed City : " + Trimmed(r.Year) + "-" +
-                    world.Names.LongMonthNames[static_cast<std::size_t>(month)] + "-" + (r.Day.size() == 1 ? "0" : "") +
-                    Trimmed(r.Day));
+                    world.Names.LongMonthNames[static_cast<std::size_t>(month)] + "-" +
+                    (r.Day.size() == 1 ? "0" : "") + Trimmed(r.Day));
     lines.push_back("");
     lines.push_back("");
     lines.push_back(std::string(world.Cities.Name(r.City1)) + " (" + PlainNumber(s1) + "-" +

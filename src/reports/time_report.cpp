@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/date_rules.h"
 #include "base/offset_text.h"
 #include "data/sort_file.h"
-#include "base/date_rules.h"
 #include "engine/world.h"
 #include "reports/place_clock.h"
 
@@ -66,13 +66,13 @@ std::string UtcRowSortLine(ReportOrder order, int row) {
 }
 
 class TimeReportWriter {
-  public:
+public:
     TimeReportWriter(World& world, const TimeReportRequest& request)
         : world_(world), request_(request) {}
 
     TimeReport Write(SerialDate now);
 
-  private:
+private:
     void Line(std::string text) { report_.Lines.push_back(std::move(text)); }
     std::string TimeText(const PlaceClock& d) const {
         return world_.Formats.DisplayTime(d.LocalTime, d.StdOffset, d.DstAmount, 1, std::nullopt);

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/place_clock.h"
 #include "base/serial_date.h"
+#include "reports/place_clock.h"
 #include "reports/report_text.h"
 
 namespace chronivo {

@@ -32,7 +32,7 @@ const char* EventWording(int type) {
 
 // Collects the event lines ("yyyy-mm-dd hh.mm.ss:" + type + CityIndex) of one year.
 class EventCollector {
-  public:
+public:
     EventCollector(World& world, int year) : world_(world), year_(year) {}
 
     // PrintChangeDates2
@@ -59,7 +59,7 @@ class EventCollector {
     // The events collected since the last call.
     std::vector<std::string> Take() { return std::exchange(events_, {}); }
 
-  private:
+private:
     // How far the local clock moves at `t`, in seconds (1 when it just ticks on).
     std::int64_t Jump(int city, SerialDate t) {
         return ClockAtUtc(world_, city, t).LocalTime.Seconds() -

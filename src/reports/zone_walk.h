@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/historic_table.h"
 #include "base/serial_date.h"
+#include "data/historic_table.h"
 
 namespace chronivo {
 

@@ -96,7 +96,9 @@ ClockRow ClockRows::ComputeRow(int entryNumber) {
     row.NameText = entry.EntryOwnName.empty() ? entry.EntryCityName : entry.EntryOwnName;
     // A place the city table does not know has no rules, so it has no time to show; nor has one
     // whose zone lines the table check rejected.
-    row.TimeText = entry.EntryCity == 0 ? kUnknownEntryText : hasTime ? RowTime(entry) : kNoZoneDataText;
+    row.TimeText = entry.EntryCity == 0 ? kUnknownEntryText
+                   : hasTime            ? RowTime(entry)
+                                        : kNoZoneDataText;
     row.DstChecked = hasTime && entry.EntryDstOffset != 0;
     return row;
 }

@@ -65,7 +65,7 @@ struct ClockRowsRefresh {
 // Computes the rows from the world's entries. Remembers the texts it last reported, which are
 // what the window's labels hold as long as the window writes every change it is told about.
 class ClockRows {
-  public:
+public:
     explicit ClockRows(World& world) : world_(world) {}
 
     // One refresh: the present UTC and the own place's time (RefreshPresentTime); every shown
@@ -83,7 +83,7 @@ class ClockRows {
     // both. Empty when the place has no flag picture or is unknown.
     std::string FlagPictureOf(int entry) const;
 
-  private:
+private:
     ClockRow ComputeRow(int entry);
     std::string RowTime(const Entry& entry) const;
 

@@ -16,7 +16,8 @@ void ErrorBoundary::Fail(const QString& text) {
     state_.ErrorSeen = true;
     MessageBoxRequest request;
     // The text may quote a file's contents; a box of megabytes cannot be read or even drawn.
-    request.prompt = QString::fromStdString(ShortenForMessage(text.toStdString(), kMaxMessageLength));
+    request.prompt =
+        QString::fromStdString(ShortenForMessage(text.toStdString(), kMaxMessageLength));
     request.title = QString::fromUtf8(kAppTitle);
     request.buttons = MsgButtons::Ok;
     boxes_.Show(request);

@@ -10,7 +10,7 @@ namespace chronivo {
 
 // Every file dialog of the program goes through this, so that tests can answer in advance.
 class FileDialogs {
-  public:
+public:
     virtual ~FileDialogs() = default;
     // The save dialog, starting in `folder` with `proposedName`; asks nothing before replacing
     // a file. The chosen full path, or empty text when the user cancelled.
@@ -23,7 +23,7 @@ class FileDialogs {
 };
 
 class QtFileDialogs : public FileDialogs {
-  public:
+public:
     QString SaveFileName(QWidget* parent, const QString& folder,
                          const QString& proposedName) override;
     QString OpenFileName(QWidget* parent, const QString& folder,
@@ -33,7 +33,7 @@ class QtFileDialogs : public FileDialogs {
 // Answers from a script (empty text = cancel when the script has run out) and records what the
 // dialogs proposed.
 class ScriptedFileDialogs : public FileDialogs {
-  public:
+public:
     struct Shown {
         QString folder;
         QString proposedName;
@@ -45,7 +45,7 @@ class ScriptedFileDialogs : public FileDialogs {
                          const QString& proposedName) override;
     const std::vector<Shown>& ShownDialogs() const { return shown_; }
 
-  private:
+private:
     std::deque<QString> answers_;
     std::vector<Shown> shown_;
 };

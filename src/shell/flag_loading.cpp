@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 
-#include "data/sort_file.h"
 #include "base/fatal_error.h"
+#include "data/sort_file.h"
 #include "shell/msg_box_over_window.h"
 
 namespace chronivo {

@@ -4,11 +4,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QMouseEvent>
-#include <QLabel>
-#include <QMenuBar>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -16,32 +16,32 @@
 #include <QUrl>
 
 #include "base/offset_text.h"
+#include "data/server_file.h"
 #include "engine/present_time.h"
 #include "engine/system_check.h"
 #include "engine/time_format.h"
-#include "data/server_file.h"
 #include "net/table_updater.h"
 #include "net/windows/server_check.h"
 #include "net/windows/time_sync_window.h"
 #include "options/options_dialog.h"
 #include "places/map_color_window.h"
 #include "places/map_window.h"
-#include "tools/calendar_window.h"
-#include "tools/city_info_window.h"
-#include "tools/meeting_planner_window.h"
-#include "tools/time_calculator_window.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
 #include "platform/desktop_editor.h"
 #include "platform/flag_archive.h"
 #include "shell/app_info.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/row_style.h"
 #include "shell/file_dialogs.h"
 #include "shell/help_window.h"
+#include "shell/msg_box_over_window.h"
+#include "shell/row_style.h"
 #include "shell/settings_file.h"
 #include "shell/window_placement.h"
+#include "tools/calendar_window.h"
+#include "tools/city_info_window.h"
+#include "tools/meeting_planner_window.h"
 #include "tools/report_editor.h"
+#include "tools/time_calculator_window.h"
 
 namespace chronivo {
 namespace {
@@ -105,7 +105,8 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
         desktopDialogs_ = std::make_unique<QtFileDialogs>();
         services_.Files = desktopDialogs_.get();
     }
-    reports_ = std::make_unique<ReportEditor>(world_, *services_.Boxes, *services_.Editor, *services_.Files);
+    reports_ = std::make_unique<ReportEditor>(world_, *services_.Boxes, *services_.Editor,
+                                              *services_.Files);
     search_ = new SearchWindow(world_, *this, *services_.Boxes, errors_, this);
     select_ = new SelectZoneWindow(world_, *this, *services_.Boxes, errors_, this);
     chooser_ = select_;
@@ -113,7 +114,8 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
                                    services_.Clock ? *services_.Clock : realtimeClock_, this);
     timeSync_->SetTimeout(services_.TimeSyncTimeoutMs);
     calendar_ = new CalendarWindow(world_, *this, *services_.Boxes, errors_, this);
-    favoriteEdit_ = new FavoriteEditWindow(world_, *services_.Boxes, [this] { return search_->PickCity(); }, this);
+    favoriteEdit_ = new FavoriteEditWindow(
+        world_, *services_.Boxes, [this] { return search_->PickCity(); }, this);
     favorites_ = new FavoritesWindow(
         world_, *services_.Boxes, errors_, *services_.Files,
         [this](FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over) {
@@ -122,21 +124,22 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
         this);
     CalculatorServices calculatorServices;
     calculatorServices.OpenFavorites = [this] { favorites_->Open(); };
-    meetingPlanner_ = new MeetingPlannerWindow(world_, *services_.Boxes, errors_, *reports_,
-                                               [this] { return search_->PickCity(); }, this);
+    meetingPlanner_ = new MeetingPlannerWindow(
+        world_, *services_.Boxes, errors_, *reports_, [this] { return search_->PickCity(); }, this);
     calculatorServices.OpenMeetingPlanner = [this] { meetingPlanner_->Open(calculator_); };
     calculatorServices.PickCity = [this] { return search_->PickCity(); };
     calculatorServices.AskText = [this](const QString& prompt, const QString& title,
                                         const QString& proposed) -> std::optional<QString> {
         bool ok = false;
-        const QString text = QInputDialog::getText(calculator_, title, prompt, QLineEdit::Normal,
-                                                   proposed, &ok);
+        const QString text =
+            QInputDialog::getText(calculator_, title, prompt, QLineEdit::Normal, proposed, &ok);
         if (!ok) return std::nullopt;
         return text;
     };
     calculator_ = new TimeCalculatorWindow(world_, *this, *services_.Boxes, errors_, *reports_,
                                            std::move(calculatorServices), this);
-    serverCheck_ = std::make_unique<ServerCheck>(world_, *this, *services_.Boxes, [this] { RebuildTables(); });
+    serverCheck_ =
+        std::make_unique<ServerCheck>(world_, *this, *services_.Boxes, [this] { RebuildTables(); });
     serverCheck_->SetLimits(services_.DownloadLimits);
     options_ = new OptionsDialog(world_, OptionsServicesForDialog(), this);
     BuildMenu();
@@ -165,8 +168,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::Start() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursorShown_ = true;
-    StartupSequence startup(world_, state_, *this, *services_.Boxes, this,
-                            services_.SystemZoneId);
+    StartupSequence startup(world_, state_, *this, *services_.Boxes, this, services_.SystemZoneId);
     if (!Handle("Main window Form_Load", [&] { startup.Run(); })) return false;
     clockTimer_.start(200);
     return true;
@@ -188,8 +190,8 @@ OptionsServices MainWindow::OptionsServicesForDialog() {
         });
     };
     // The own-name boxes open frmFavorite in its edit mode (tests may put another editor here).
-    options.EditEntry = [this](int city, const std::string& name)
-        -> std::optional<std::pair<int, std::string>> {
+    options.EditEntry =
+        [this](int city, const std::string& name) -> std::optional<std::pair<int, std::string>> {
         if (editEntry_) return editEntry_(city, name);
         const FavoriteEdit edited = EditFavorite(FavoriteEditMode::Edit, {name, city}, options_);
         if (!edited.Accepted) return std::nullopt;
@@ -203,7 +205,9 @@ void MainWindow::SetToolWindowOpen(ToolWindow which, QWidget* window) {
     state_.Open.SetOpen(which, window != nullptr);
 }
 
-void MainWindow::SetUseAllCities(bool useAll) { chkUseAllCities_->setChecked(useAll); }
+void MainWindow::SetUseAllCities(bool useAll) {
+    chkUseAllCities_->setChecked(useAll);
+}
 
 MapWindow* MainWindow::LoadWorldMap() {
     // A closed map is deleted at the next turn of the event loop; a new one reads the layers anew.
@@ -215,9 +219,13 @@ MapWindow* MainWindow::LoadWorldMap() {
     return map_;
 }
 
-MapWindow* MainWindow::WorldMap() const { return map_; }
+MapWindow* MainWindow::WorldMap() const {
+    return map_;
+}
 
-void MainWindow::OpenWorldMap() { LoadWorldMap()->Open(); }
+void MainWindow::OpenWorldMap() {
+    LoadWorldMap()->Open();
+}
 
 void MainWindow::CloseWorldMap() {
     if (map_) map_->close();
@@ -227,9 +235,13 @@ bool MainWindow::SearchIslandName(const QString& name) {
     return LoadWorldMap()->SearchIslandName(name);
 }
 
-void MainWindow::OpenSearch() { search_->Open(); }
+void MainWindow::OpenSearch() {
+    search_->Open();
+}
 
-int MainWindow::PickCity() { return search_->PickCity(); }
+int MainWindow::PickCity() {
+    return search_->PickCity();
+}
 
 MapColorWindow* MainWindow::MapColors() {
     if (!mapColor_) mapColor_ = new MapColorWindow(world_, *this, *services_.Boxes, errors_, this);
@@ -268,8 +280,9 @@ void MainWindow::BuildMenu() {
             [this] { OpenWorldMap(); });
     connect(AddMenuAction(info, "mnuCalcMapColors", "&Calculate map colors", true),
             &QAction::triggered, this, [this] { MapColors()->Open(); });
-    connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true), &QAction::triggered,
-            this, [this] { Handle("ReadServerVersion", [this] { serverCheck_->Run(true); }); });
+    connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true),
+            &QAction::triggered, this,
+            [this] { Handle("ReadServerVersion", [this] { serverCheck_->Run(true); }); });
     connect(AddMenuAction(info, "mnuCheckWindowsSettings", "C&heck System Time Zone", true),
             &QAction::triggered, this,
             [this] { Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); }); });
@@ -582,9 +595,14 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
     }
     if (update.WriteTime) lblTime_[i]->setText(QString::fromStdString(row.TimeText));
     switch (update.Flag) {
-        case FlagChange::Keep: break;
-        case FlagChange::Show: ShowRowFlag(k, QString::fromStdString(update.FlagPicture)); break;
-        case FlagChange::Hide: picFlag_[i]->hide(); break;
+        case FlagChange::Keep:
+            break;
+        case FlagChange::Show:
+            ShowRowFlag(k, QString::fromStdString(update.FlagPicture));
+            break;
+        case FlagChange::Hide:
+            picFlag_[i]->hide();
+            break;
     }
     chkDST_[i]->setChecked(row.DstChecked);
 }
@@ -593,18 +611,21 @@ void MainWindow::ShowCityName(int k) {
     const auto i = static_cast<std::size_t>(k);
     QLabel* label = lblCity_[i];
     const QString& name = cityNames_[i];
-    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width());
+    const QString shown =
+        label->fontMetrics().elidedText(name, Qt::ElideRight, label->contentsRect().width());
     if (label->text() != shown) label->setText(shown);
     const QString clickTip = tr("Click to select from list");
     label->setToolTip(shown == name ? clickTip : name + "\n" + clickTip);
 }
 
-FavoriteEdit MainWindow::EditFavorite(FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over) {
+FavoriteEdit MainWindow::EditFavorite(FavoriteEditMode mode, const FavoriteEdit& start,
+                                      QWidget* over) {
     return favoriteEdit_->Run(mode, start, over);
 }
 
 FlagArchive& MainWindow::Flags() {
-    if (!flagArchive_) flagArchive_ = std::make_unique<FlagArchive>(world_.TableFile("FLAG.ZIP").parent_path());
+    if (!flagArchive_)
+        flagArchive_ = std::make_unique<FlagArchive>(world_.TableFile("FLAG.ZIP").parent_path());
     return *flagArchive_;
 }
 
@@ -730,7 +751,8 @@ void MainWindow::OnClockTimer() {
 
 void MainWindow::CheckSystemSettings() {
     const SerialDate utc = RefreshPresentTime(world_);
-    const SystemZoneCheck check = chronivo::CheckSystemSettings(world_, world_.SystemTimeZone.get(), utc);
+    const SystemZoneCheck check =
+        chronivo::CheckSystemSettings(world_, world_.SystemTimeZone.get(), utc);
     QString title;
     if (!world_.Config.FirstTime) {
         MsgBoxOverWindow(*services_.Boxes, QString::fromStdString(JoinLines(check.Lines, "\n")),
@@ -738,8 +760,8 @@ void MainWindow::CheckSystemSettings() {
         return;
     }
     MsgBoxOverWindow(*services_.Boxes,
-                     QString::fromStdString(JoinLines(FirstRunLines(check), "\n")),
-                     MsgButtons::Ok, MsgIcon::None, title, this);
+                     QString::fromStdString(JoinLines(FirstRunLines(check), "\n")), MsgButtons::Ok,
+                     MsgIcon::None, title, this);
     if (shutdownDone_) return;  // the program ended while the message was up
     ReplaceRowCity(1);
     // A place whose zone is not the system's would show wrong times until the user notices;
@@ -837,11 +859,14 @@ QString MainWindow::AboutText() const {
     QString version = QString("%1.%2").arg(kVersionMajor).arg(kVersionMinor);
     if (kVersionRevision != 0) version += QString(".%1").arg(kVersionRevision);
     const QString recorded = QString::fromStdString(world_.Config.ProgramVersion);
-    if (version != recorded) version += QString(" (but INI file shows it is version %1)").arg(recorded);
+    if (version != recorded)
+        version += QString(" (but INI file shows it is version %1)").arg(recorded);
     const QString server = QString::fromStdString(world_.Config.ServerAddress);
     return QString("This is version %1 of Chronivo. Timezone table version %2.")
                .arg(version, QString::fromStdString(world_.Config.TimezonetableVersion)) +
-           "\n" + tr("Chronivo is written by the Chronivo developers; new versions and tables are at %1").arg(server) +
+           "\n" +
+           tr("Chronivo is written by the Chronivo developers; new versions and tables are at %1")
+               .arg(server) +
            "\n" + tr("Questions and problems: %1support.html").arg(server);
 }
 

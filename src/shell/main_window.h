@@ -128,8 +128,8 @@ public:
     OptionsDialog* Options() const { return options_; }
     // Replaces frmFavorite as the editor the options dialog's own-name boxes open: the entry's
     // place and own name in, the ones the user leaves it with out (empty on Cancel).
-    using EntryEditor =
-        std::function<std::optional<std::pair<int, std::string>>(int city, const std::string& name)>;
+    using EntryEditor = std::function<std::optional<std::pair<int, std::string>>(
+        int city, const std::string& name)>;
     void SetEntryEditor(EntryEditor editor) { editEntry_ = std::move(editor); }
 
     // frmHelp once "&Help" or "?" has opened it; null before.
@@ -271,17 +271,17 @@ private:
     std::unique_ptr<FileDialogs> desktopDialogs_;
     std::unique_ptr<ReportEditor> reports_;
     RowCityChooser* chooser_ = nullptr;
-    SearchWindow* search_ = nullptr;      // child window, owned by Qt
-    SelectZoneWindow* select_ = nullptr;  // child window, owned by Qt
-    TimeSyncWindow* timeSync_ = nullptr;  // child window, owned by Qt
-    CalendarWindow* calendar_ = nullptr;  // child window, owned by Qt
-    CityInfoWindow* cityInfo_ = nullptr;  // child window, owned by Qt
-    TimeCalculatorWindow* calculator_ = nullptr;  // child window, owned by Qt
-    FavoritesWindow* favorites_ = nullptr;        // child window, owned by Qt
-    FavoriteEditWindow* favoriteEdit_ = nullptr;  // child window, owned by Qt
+    SearchWindow* search_ = nullptr;                  // child window, owned by Qt
+    SelectZoneWindow* select_ = nullptr;              // child window, owned by Qt
+    TimeSyncWindow* timeSync_ = nullptr;              // child window, owned by Qt
+    CalendarWindow* calendar_ = nullptr;              // child window, owned by Qt
+    CityInfoWindow* cityInfo_ = nullptr;              // child window, owned by Qt
+    TimeCalculatorWindow* calculator_ = nullptr;      // child window, owned by Qt
+    FavoritesWindow* favorites_ = nullptr;            // child window, owned by Qt
+    FavoriteEditWindow* favoriteEdit_ = nullptr;      // child window, owned by Qt
     MeetingPlannerWindow* meetingPlanner_ = nullptr;  // child window, owned by Qt
-    OptionsDialog* options_ = nullptr;    // child window, owned by Qt
-    HelpWindow* help_ = nullptr;          // child window, owned by Qt; made at first use
+    OptionsDialog* options_ = nullptr;                // child window, owned by Qt
+    HelpWindow* help_ = nullptr;  // child window, owned by Qt; made at first use
     EntryEditor editEntry_;
     RealtimeClock realtimeClock_;
     std::unique_ptr<ServerCheck> serverCheck_;

@@ -32,46 +32,64 @@ private:
 
 QMessageBox::StandardButtons QtButtons(MsgButtons buttons) {
     switch (buttons) {
-        case MsgButtons::Ok: return QMessageBox::Ok;
-        case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::Ok:
+            return QMessageBox::Ok;
+        case MsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
         case MsgButtons::YesNo:
-        case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoDefaultNo:
+            return QMessageBox::Yes | QMessageBox::No;
         case MsgButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+        case MsgButtons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::None: return QMessageBox::NoIcon;
-        case MsgIcon::Critical: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Exclamation: return QMessageBox::Warning;
-        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::None:
+            return QMessageBox::NoIcon;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
 
 int ButtonCode(QMessageBox::StandardButton button) {
     switch (button) {
-        case QMessageBox::Ok: return kMsgOk;
-        case QMessageBox::Yes: return kMsgYes;
-        case QMessageBox::No: return kMsgNo;
-        case QMessageBox::Retry: return kMsgRetry;
-        default: return kMsgCancel;
+        case QMessageBox::Ok:
+            return kMsgOk;
+        case QMessageBox::Yes:
+            return kMsgYes;
+        case QMessageBox::No:
+            return kMsgNo;
+        case QMessageBox::Retry:
+            return kMsgRetry;
+        default:
+            return kMsgCancel;
     }
 }
 
 int FirstButtonCode(MsgButtons buttons) {
     switch (buttons) {
         case MsgButtons::Ok:
-        case MsgButtons::OkCancel: return kMsgOk;
+        case MsgButtons::OkCancel:
+            return kMsgOk;
         case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return kMsgYes;
-        case MsgButtons::YesNoDefaultNo: return kMsgNo;
-        case MsgButtons::RetryCancel: return kMsgRetry;
+        case MsgButtons::YesNoCancel:
+            return kMsgYes;
+        case MsgButtons::YesNoDefaultNo:
+            return kMsgNo;
+        case MsgButtons::RetryCancel:
+            return kMsgRetry;
     }
     return kMsgOk;
 }

@@ -517,7 +517,8 @@ std::string TablesVersion(const World& world) {
     if (!lines) return {};
     for (const std::string& line : *lines) {
         if (line.empty() || line[0] != '#') break;
-        if (line.rfind("# version ", 0) == 0) return std::string(Trim(std::string_view(line).substr(10)));
+        if (line.rfind("# version ", 0) == 0)
+            return std::string(Trim(std::string_view(line).substr(10)));
     }
     return {};
 }
@@ -594,9 +595,9 @@ std::string PlaceOfZone(const World& world, std::string_view zoneId) {
         if (i == 0) continue;
         const CityTable& cities = world.Cities;
         const int rank = PlaceCity(name) == zoneCity ? 4
-                         : cities.IsCapital(i)      ? 3
-                         : !cities.CityIsAlias(i)   ? 2
-                                                    : 1;
+                         : cities.IsCapital(i)       ? 3
+                         : !cities.CityIsAlias(i)    ? 2
+                                                     : 1;
         if (rank > bestRank) {
             best = i;
             bestRank = rank;
@@ -694,7 +695,8 @@ SettingsLoad LoadSettings(World& world, std::string_view systemZoneId) {
             if (world.Config.RowCount > 0) {
                 result.FileRead = true;
                 const std::filesystem::path target = SettingsFileToWrite(world.WriteFolder());
-                if (SettingsFileIsReadOnly(target)) result.Message = ReadOnlySettingsMessage(target);
+                if (SettingsFileIsReadOnly(target))
+                    result.Message = ReadOnlySettingsMessage(target);
                 return result;
             }
             reason = "it selects no place to show";
@@ -750,8 +752,9 @@ std::vector<std::string> FavoriteLines(const World& world) {
         const int city = favorites[i].CityIndex;
         lines.push_back("Favorite" + number + "=" + favorites[i].Name);
         lines.push_back("FavoriteCity" + number + "=" +
-                        std::string(city >= 1 && city <= world.Cities.CityCount() ? world.Cities.Name(city)
-                                                                                  : std::string_view()));
+                        std::string(city >= 1 && city <= world.Cities.CityCount()
+                                        ? world.Cities.Name(city)
+                                        : std::string_view()));
     }
     return lines;
 }

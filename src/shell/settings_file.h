@@ -67,10 +67,11 @@ bool SettingsFileIsReadOnly(const std::filesystem::path& file);
 // What start-up tells the user once about such a file.
 std::string ReadOnlySettingsMessage(const std::filesystem::path& file);
 
-// Start-up's reading: ReadIniFile from the folder the program writes to (World::WriteFolder), or the first-start settings when
-// there is no settings file yet. A file that cannot be used (UnusableSettingsReason, or one
-// whose selection leaves no row) is never overwritten: it is renamed to "<name>.bad" (".bad.2"
-// and so on when that exists), and the first-start settings follow.
+// Start-up's reading: ReadIniFile from the folder the program writes to (World::WriteFolder), or
+// the first-start settings when there is no settings file yet. A file that cannot be used
+// (UnusableSettingsReason, or one whose selection leaves no row) is never overwritten: it is
+// renamed to "<name>.bad" (".bad.2" and so on when that exists), and the first-start settings
+// follow.
 SettingsLoad LoadSettings(World& world, std::string_view systemZoneId);
 
 // The whole text of the settings file, keys in their fixed order, LF line ends. `mainTop` and

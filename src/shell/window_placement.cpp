@@ -12,9 +12,11 @@ namespace {
 
 std::vector<QRect> AvailableAreas() {
     std::vector<QRect> areas;
-    if (QScreen* primary = QGuiApplication::primaryScreen()) areas.push_back(primary->availableGeometry());
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        areas.push_back(primary->availableGeometry());
     for (QScreen* screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen()) areas.push_back(screen->availableGeometry());
+        if (screen != QGuiApplication::primaryScreen())
+            areas.push_back(screen->availableGeometry());
     return areas;
 }
 
@@ -67,8 +69,8 @@ void MoveOnScreen(QWidget& window, QPoint topLeft) {
 }
 
 void PlaceOverMainWindowOnScreen(QWidget& window, const QWidget& mainWindow) {
-    MoveOnScreen(window, PlaceOverMainWindow(mainWindow.frameGeometry(),
-                                             FrameSizeOver(window, mainWindow)));
+    MoveOnScreen(
+        window, PlaceOverMainWindow(mainWindow.frameGeometry(), FrameSizeOver(window, mainWindow)));
 }
 
 }  // namespace chronivo

@@ -22,13 +22,13 @@ namespace chronivo {
 
 // ---- CalendarNavigator ----
 
-
-void CalendarNavigator::Start(SerialDate now) { Show(now, now); }
+void CalendarNavigator::Start(SerialDate now) {
+    Show(now, now);
+}
 
 CalendarNavigator::YearTyped CalendarNavigator::TypeYear(const std::string& text, SerialDate now) {
     const std::optional<double> number = NumericValue(text);
-    if (!number)
-        return Trimmed(text).empty() ? YearTyped::Ignored : YearTyped::NotNumeric;
+    if (!number) return Trimmed(text).empty() ? YearTyped::Ignored : YearTyped::NotNumeric;
     const std::int64_t year = RoundHalfEven(*number);
     // The grid needs a real year; a 0 or a minus sign on the way to a year keeps the calendar.
     if (year < 1 || year > 9999) return YearTyped::Ignored;
@@ -40,9 +40,13 @@ void CalendarNavigator::ChooseMonth(int month, SerialDate now) {
     Show(SerialDate::Compose(shownYear_, month, 1), now);
 }
 
-void CalendarNavigator::Step(int months, SerialDate now) { Show(AddMonths(shownDate_, months), now); }
+void CalendarNavigator::Step(int months, SerialDate now) {
+    Show(AddMonths(shownDate_, months), now);
+}
 
-void CalendarNavigator::ReturnToToday(SerialDate now) { Show(now, now); }
+void CalendarNavigator::ReturnToToday(SerialDate now) {
+    Show(now, now);
+}
 
 void CalendarNavigator::Show(SerialDate date, SerialDate now) {
     shownDate_ = date;
@@ -171,7 +175,8 @@ void CalendarWindow::BuildControls() {
     txtYear_->setMaxLength(4);
     txtYear_->setFixedWidth(txtYear_->fontMetrics().horizontalAdvance("00000") + 12);
     monthPrev_ = NavigationButton(this, "MonthPrev", Qt::LeftArrow, tr("One month back"));
-    returnCurrent_ = NavigationButton(this, "ReturnCurrent", Qt::NoArrow, tr("Return to current date"));
+    returnCurrent_ =
+        NavigationButton(this, "ReturnCurrent", Qt::NoArrow, tr("Return to current date"));
     returnCurrent_->setText(QString::fromUtf8("\u25CF"));
     monthNext_ = NavigationButton(this, "MonthNext", Qt::RightArrow, tr("One month forward"));
     inputs->addWidget(cmbMonth_);
@@ -182,16 +187,20 @@ void CalendarWindow::BuildControls() {
     inputs->addWidget(monthNext_);
     layout->addLayout(inputs);
 
-    connect(txtYear_, &QLineEdit::textChanged, this,
-            [this](const QString& text) { Handle("frmCalendar txtYear_Change", [&] { YearChanged(text); }); });
-    connect(cmbMonth_, &QComboBox::activated, this,
-            [this](int index) { Handle("frmCalendar cmbMonth_Click", [&] { MonthChosen(index); }); });
-    connect(monthPrev_, &QToolButton::clicked, this,
-            [this] { Handle("frmCalendar MonthPrev_Click", [this] { Navigate(monthPrev_, -1); }); });
+    connect(txtYear_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Handle("frmCalendar txtYear_Change", [&] { YearChanged(text); });
+    });
+    connect(cmbMonth_, &QComboBox::activated, this, [this](int index) {
+        Handle("frmCalendar cmbMonth_Click", [&] { MonthChosen(index); });
+    });
+    connect(monthPrev_, &QToolButton::clicked, this, [this] {
+        Handle("frmCalendar MonthPrev_Click", [this] { Navigate(monthPrev_, -1); });
+    });
     connect(monthNext_, &QToolButton::clicked, this,
             [this] { Handle("frmCalendar MonthNext_Click", [this] { Navigate(monthNext_, 1); }); });
-    connect(returnCurrent_, &QToolButton::clicked, this,
-            [this] { Handle("frmCalendar ReturnCurrent_Click", [this] { Navigate(returnCurrent_, 0); }); });
+    connect(returnCurrent_, &QToolButton::clicked, this, [this] {
+        Handle("frmCalendar ReturnCurrent_Click", [this] { Navigate(returnCurrent_, 0); });
+    });
 }
 
 void CalendarWindow::Open() {
@@ -228,7 +237,8 @@ void CalendarWindow::Draw() {
     const CalendarPair pair = BuildCalendarPair(navigator_.ShownDate(), firstWeekday);
     const auto headers = WeekdayHeaders(world_.Names, firstWeekday);
     for (GridLabels* labels : {&gridA_, &gridB_})
-        for (int k = 0; k < 7; ++k) labels->weekdays[k]->setText(QString::fromStdString(headers[k]));
+        for (int k = 0; k < 7; ++k)
+            labels->weekdays[k]->setText(QString::fromStdString(headers[k]));
     DrawGrid(gridA_, pair.left);
     DrawGrid(gridB_, pair.right);
     updating_ = false;
@@ -281,7 +291,8 @@ void CalendarWindow::YearChanged(const QString& text) {
             Draw();
             break;
         case CalendarNavigator::YearTyped::NotNumeric:
-            boxes_.Show({tr("Year must be numeric"), kAppTitle, MsgButtons::Ok, MsgIcon::None, nullptr});
+            boxes_.Show(
+                {tr("Year must be numeric"), kAppTitle, MsgButtons::Ok, MsgIcon::None, nullptr});
             break;
         case CalendarNavigator::YearTyped::Ignored:
             break;

@@ -21,7 +21,8 @@ void AddDstLines(const World& world, const LocalDate& d, std::vector<std::string
         for (std::size_t i = 0; i < 4; i += 2) {
             const double dst = changes[i].Dst;
             lines.push_back("DST start : " + time(changes[i].Time.AddHours(d.StdOffset), 0));
-            lines.push_back("DST end : " + time(changes[i + 1].Time.AddHours(d.StdOffset + dst), dst));
+            lines.push_back("DST end : " +
+                            time(changes[i + 1].Time.AddHours(d.StdOffset + dst), dst));
         }
         return;
     }
@@ -40,7 +41,8 @@ CityInfo BuildCityInfo(World& world, int city) {
     const std::size_t comma = name.find(',');
     std::vector<std::string>& lines = info.Lines;
     lines.push_back("Country/Island : " + name.substr(0, comma));
-    const std::string cityPart = comma == std::string::npos ? "" : name.substr(std::min(comma + 2, name.size()));
+    const std::string cityPart =
+        comma == std::string::npos ? "" : name.substr(std::min(comma + 2, name.size()));
     lines.push_back((world.Cities.IsCapital(city) ? "Capital : " : "City : ") + cityPart);
     lines.push_back("3-letter ISO country code : " + line.substr(59, 3));
     lines.push_back("Offset from GMT : " + line.substr(0, 7));
@@ -55,8 +57,8 @@ CityInfo BuildCityInfo(World& world, int city) {
         lines.push_back("No known daylight saving for this entry");
     }
     if (!d.ZoneLongName.empty()) lines.emplace_back(d.ZoneLongName);
-    lines.push_back("Current time : " +
-                    world.Formats.DisplayTime(d.LocalTime, d.StdOffset, d.DstAmount, 1, std::nullopt));
+    lines.push_back("Current time : " + world.Formats.DisplayTime(d.LocalTime, d.StdOffset,
+                                                                  d.DstAmount, 1, std::nullopt));
     const std::string hours = PlainNumber(d.HoursFromOwnPlace);
     lines.push_back("Current offset from " + world.Entries[kOwnEntry].EntryCityName + " : " +
                     (d.HoursFromOwnPlace >= 0 ? "+" : "") + hours);

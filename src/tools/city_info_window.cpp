@@ -122,12 +122,11 @@ void CityInfoWindow::BuildControls() {
 
 void CityInfoWindow::ShowInfo(const CityInfo& info, QWidget* over) {
     info_ = info;
-    lblMsg_->setText(QString::fromStdString(
-        [&] {
-            std::string text;
-            for (const std::string& line : info.Lines) text += (text.empty() ? "" : "\n") + line;
-            return text;
-        }()));
+    lblMsg_->setText(QString::fromStdString([&] {
+        std::string text;
+        for (const std::string& line : info.Lines) text += (text.empty() ? "" : "\n") + line;
+        return text;
+    }()));
     picSun_->setVisible(info.Dst);
     picMainFlag_->hide();
     picSubFlag_->hide();
@@ -144,7 +143,8 @@ void CityInfoWindow::ShowInfo(const CityInfo& info, QWidget* over) {
     }
     adjustSize();
     if (over) {
-        move(over->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        move(over->frameGeometry().center() -
+             QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
         MoveOnScreen(*this, pos());
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -163,7 +163,8 @@ bool CityInfoWindow::ShowFlag(QLabel* box, const std::string& picture) {
         MsgBoxOverWindow(boxes_, extracted.Failure, MsgButtons::Ok, MsgIcon::None, title, this);
         return false;
     }
-    box->setPixmap(extracted.Picture->scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    box->setPixmap(
+        extracted.Picture->scaled(box->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box->show();
     return true;
 }
@@ -178,7 +179,9 @@ void CityInfoWindow::Hide() {
     hide();
 }
 
-void CityInfoWindow::reject() { Hide(); }
+void CityInfoWindow::reject() {
+    Hide();
+}
 
 bool CityInfoWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblHistoricInfo_ && event->type() == QEvent::MouseButtonRelease) {

@@ -8,9 +8,13 @@
 
 namespace chronivo {
 
-FavoritesList::FavoritesList(World& world) : world_(world) { TakeSavedCopy(); }
+FavoritesList::FavoritesList(World& world) : world_(world) {
+    TakeSavedCopy();
+}
 
-const std::vector<Favorite>& FavoritesList::Items() const { return world_.Config.Favorites; }
+const std::vector<Favorite>& FavoritesList::Items() const {
+    return world_.Config.Favorites;
+}
 
 void FavoritesList::Add(Favorite favorite) {
     if (IsFull()) return;
@@ -33,11 +37,17 @@ void FavoritesList::Swap(int a, int b) {
               world_.Config.Favorites.at(static_cast<std::size_t>(b)));
 }
 
-void FavoritesList::Clear() { world_.Config.Favorites.clear(); }
+void FavoritesList::Clear() {
+    world_.Config.Favorites.clear();
+}
 
-void FavoritesList::RestoreSavedCopy() { world_.Config.Favorites = saved_; }
+void FavoritesList::RestoreSavedCopy() {
+    world_.Config.Favorites = saved_;
+}
 
-void FavoritesList::TakeSavedCopy() { saved_ = world_.Config.Favorites; }
+void FavoritesList::TakeSavedCopy() {
+    saved_ = world_.Config.Favorites;
+}
 
 std::string FavoritesList::ListFileText() const {
     std::string text;

@@ -91,7 +91,8 @@ void FavoriteEditWindow::Begin(FavoriteEditMode mode, const FavoriteEdit& start,
     adjustSize();
     if (over) {
         const QRect frame = over->frameGeometry();
-        MoveOnScreen(*this, frame.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        MoveOnScreen(*this, frame.center() -
+                                QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
     show();
     raise();
@@ -99,7 +100,8 @@ void FavoriteEditWindow::Begin(FavoriteEditMode mode, const FavoriteEdit& start,
     txtName_->setFocus();
 }
 
-FavoriteEdit FavoriteEditWindow::Run(FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over) {
+FavoriteEdit FavoriteEditWindow::Run(FavoriteEditMode mode, const FavoriteEdit& start,
+                                     QWidget* over) {
     QEventLoop wait;
     connect(this, &FavoriteEditWindow::Finished, &wait, &QEventLoop::quit);
     Begin(mode, start, over);
@@ -147,7 +149,9 @@ void FavoriteEditWindow::Finish(bool accepted) {
     emit Finished();
 }
 
-void FavoriteEditWindow::reject() { Finish(false); }
+void FavoriteEditWindow::reject() {
+    Finish(false);
+}
 
 // ---- frmFavorites ----
 
@@ -185,29 +189,46 @@ void FavoritesWindow::BuildControls() {
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    const auto button = [this, buttons](const char* name, const QString& caption, const QString& tip,
-                                        auto handler, const char* procedure) {
+    const auto button = [this, buttons](const char* name, const QString& caption,
+                                        const QString& tip, auto handler, const char* procedure) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         if (!tip.isEmpty()) b->setToolTip(tip);
         buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, handler, procedure] { Handle(procedure, [&] { handler(); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, handler, procedure] { Handle(procedure, [&] { handler(); }); });
         return b;
     };
-    button("cmdAddFavorite", tr("&Add Favorite"), {}, [this] { AddFavorite(); }, "frmFavorites cmdAddFavorite_Click");
-    button("cmdEditFavorite", tr("&Edit Favorite"), {}, [this] { EditFavorite(); }, "frmFavorites cmdEditFavorite_Click");
-    button("cmdRemove", tr("&Remove"), {}, [this] { RemoveFavorite(); }, "frmFavorites cmdRemove_Click");
-    button("cmdMoveUp", tr("Move &Up"), {}, [this] { MoveFavorite(-1); }, "frmFavorites cmdMoveUp_Click");
-    button("cmdMoveDown", tr("Move &Down"), {}, [this] { MoveFavorite(1); }, "frmFavorites cmdMoveDown_Click");
-    button("cmdClear", tr("C&lear List"), {}, [this] { ClearList(); }, "frmFavorites cmdClear_Click");
+    button(
+        "cmdAddFavorite", tr("&Add Favorite"), {}, [this] { AddFavorite(); },
+        "frmFavorites cmdAddFavorite_Click");
+    button(
+        "cmdEditFavorite", tr("&Edit Favorite"), {}, [this] { EditFavorite(); },
+        "frmFavorites cmdEditFavorite_Click");
+    button(
+        "cmdRemove", tr("&Remove"), {}, [this] { RemoveFavorite(); },
+        "frmFavorites cmdRemove_Click");
+    button(
+        "cmdMoveUp", tr("Move &Up"), {}, [this] { MoveFavorite(-1); },
+        "frmFavorites cmdMoveUp_Click");
+    button(
+        "cmdMoveDown", tr("Move &Down"), {}, [this] { MoveFavorite(1); },
+        "frmFavorites cmdMoveDown_Click");
+    button(
+        "cmdClear", tr("C&lear List"), {}, [this] { ClearList(); }, "frmFavorites cmdClear_Click");
     buttons->addSpacing(12);
-    button("cmdSaveList", tr("&Save List"), tr("Save favorites in text file"), [this] { SaveList(); },
-           "frmFavorites cmdSaveList_Click");
-    button("cmdOpenList", tr("O&pen List"), tr("Open favorites from previous text file"),
-           [this] { OpenList(); }, "frmFavorites cmdOpenList_Click");
+    button(
+        "cmdSaveList", tr("&Save List"), tr("Save favorites in text file"), [this] { SaveList(); },
+        "frmFavorites cmdSaveList_Click");
+    button(
+        "cmdOpenList", tr("O&pen List"), tr("Open favorites from previous text file"),
+        [this] { OpenList(); }, "frmFavorites cmdOpenList_Click");
     buttons->addStretch();
-    button("cmdCancel", tr("&Cancel Changes"), {}, [this] { CancelChanges(); }, "frmFavorites cmdCancel_Click");
-    auto* ok = button("cmdOK", tr("&OK"), {}, [this] { hide(); }, "frmFavorites cmdOK_Click");
+    button(
+        "cmdCancel", tr("&Cancel Changes"), {}, [this] { CancelChanges(); },
+        "frmFavorites cmdCancel_Click");
+    auto* ok = button(
+        "cmdOK", tr("&OK"), {}, [this] { hide(); }, "frmFavorites cmdOK_Click");
     ok->setDefault(true);
     layout->addLayout(buttons);
 
@@ -261,7 +282,8 @@ void FavoritesWindow::EditFavorite() {
     const int row = SelectedRow("You have to select a city first before you can Edit it.");
     if (row < 0) return;
     const Favorite& old = list_.Items()[static_cast<std::size_t>(row)];
-    const FavoriteEdit edit = editor_(FavoriteEditMode::Edit, {old.Name, old.CityIndex, false}, this);
+    const FavoriteEdit edit =
+        editor_(FavoriteEditMode::Edit, {old.Name, old.CityIndex, false}, this);
     if (edit.Name == old.Name && edit.City == old.CityIndex) return;
     list_.Replace(row, {edit.Name, edit.City});
     lstFavorites_->item(row)->setText(QString::fromStdString(edit.Name));
@@ -272,8 +294,8 @@ void FavoritesWindow::RemoveFavorite() {
     const int row = SelectedRow("You have to select a city first before you can remove it.");
     if (row < 0) return;
     const QString name = QString::fromStdString(list_.Items()[static_cast<std::size_t>(row)].Name);
-    const int answer = boxes_.Show({tr("Do you want to remove the Favorite '%1' ?").arg(name), kAppTitle,
-                                    MsgButtons::YesNo, MsgIcon::None, nullptr});
+    const int answer = boxes_.Show({tr("Do you want to remove the Favorite '%1' ?").arg(name),
+                                    kAppTitle, MsgButtons::YesNo, MsgIcon::None, nullptr});
     if (answer == kMsgNo) return;
     const int next = list_.Remove(row);
     delete lstFavorites_->takeItem(row);
@@ -282,22 +304,25 @@ void FavoritesWindow::RemoveFavorite() {
 }
 
 void FavoritesWindow::MoveFavorite(int step) {
-    const int row = SelectedRow(step < 0 ? "You have to select a city first before you can move it up"
-                                         : "You have to select a city first before you can move it down.");
+    const int row =
+        SelectedRow(step < 0 ? "You have to select a city first before you can move it up"
+                             : "You have to select a city first before you can move it down.");
     if (row < 0) return;
     const int other = row + step;
     if (other < 0) return ShowMessage(tr("You can't move the first city up"));
     if (other >= list_.Count()) return ShowMessage(tr("You can't move the last city down"));
     list_.Swap(row, other);
-    lstFavorites_->item(row)->setText(QString::fromStdString(list_.Items()[static_cast<std::size_t>(row)].Name));
-    lstFavorites_->item(other)->setText(QString::fromStdString(list_.Items()[static_cast<std::size_t>(other)].Name));
+    lstFavorites_->item(row)->setText(
+        QString::fromStdString(list_.Items()[static_cast<std::size_t>(row)].Name));
+    lstFavorites_->item(other)->setText(
+        QString::fromStdString(list_.Items()[static_cast<std::size_t>(other)].Name));
     lstFavorites_->setCurrentRow(other);
 }
 
 void FavoritesWindow::ClearList() {
-    const int answer = boxes_.Show(
-        {tr("Do you want to remove all the entries of the list, to have a blank list?"), kAppTitle,
-         MsgButtons::YesNoDefaultNo, MsgIcon::None, nullptr});
+    const int answer =
+        boxes_.Show({tr("Do you want to remove all the entries of the list, to have a blank list?"),
+                     kAppTitle, MsgButtons::YesNoDefaultNo, MsgIcon::None, nullptr});
     if (answer == kMsgNo) return;
     list_.Clear();
     lstFavorites_->clear();
@@ -344,6 +369,8 @@ void FavoritesWindow::CancelChanges() {
     hide();
 }
 
-void FavoritesWindow::reject() { hide(); }
+void FavoritesWindow::reject() {
+    hide();
+}
 
 }  // namespace chronivo

@@ -149,7 +149,8 @@ void MeetingPlannerWindow::BuildControls() {
             hourBoxes_[k] = new QLineEdit(this);
             hourBoxes_[k]->setObjectName(boxNames[k]);
             hourBoxes_[k]->setFixedWidth(40);
-            hourBoxes_[k]->setToolTip(end == 0 ? tr("Start available time") : tr("End available time"));
+            hourBoxes_[k]->setToolTip(end == 0 ? tr("Start available time")
+                                               : tr("End available time"));
             hourBars_[k] = new QScrollBar(Qt::Vertical, this);
             hourBars_[k]->setObjectName(barNames[k]);
             hourBars_[k]->setRange(0, 24);
@@ -179,8 +180,9 @@ void MeetingPlannerWindow::BuildControls() {
     connect(txtDay_, &QLineEdit::textChanged, this, refresh);
     connect(txtYear_, &QLineEdit::textChanged, this, refresh);
     connect(cmbMonth_, &QComboBox::currentTextChanged, this, refresh);
-    connect(cmdGenerateReport, &QPushButton::clicked, this,
-            [this] { Handle("frmMeetingPlanner cmdGenerateReport_Click", [this] { GenerateReport(); }); });
+    connect(cmdGenerateReport, &QPushButton::clicked, this, [this] {
+        Handle("frmMeetingPlanner cmdGenerateReport_Click", [this] { GenerateReport(); });
+    });
     connect(cmdCancel, &QPushButton::clicked, this,
             [this] { Handle("frmMeetingPlanner cmdCancel_Click", [this] { Cancel(); }); });
 }
@@ -203,13 +205,15 @@ void MeetingPlannerWindow::Open(QWidget* over) {
 void MeetingPlannerWindow::Load() {
     city1_ = world_.Entries[kOwnEntry].EntryCity;
     city2_ = 0;
-    txtCity1_->setText(city1_ > 0 ? QString::fromStdString(std::string(world_.Cities.Name(city1_))) : QString());
+    txtCity1_->setText(city1_ > 0 ? QString::fromStdString(std::string(world_.Cities.Name(city1_)))
+                                  : QString());
     txtCity2_->clear();
     // The day, month and year of one reading of the computer's clock.
     const SerialDate now = world_.Now();
     txtDay_->setText(QString::number(now.Day()));
     cmbMonth_->clear();
-    for (int m = 1; m <= 12; ++m) cmbMonth_->addItem(QString::fromStdString(world_.Names.LongMonthNames[m]));
+    for (int m = 1; m <= 12; ++m)
+        cmbMonth_->addItem(QString::fromStdString(world_.Names.LongMonthNames[m]));
     cmbMonth_->setCurrentIndex(now.Month() - 1);
     txtYear_->setText(QString::number(now.Year()));
     const Settings& s = world_.Config;
@@ -223,12 +227,13 @@ void MeetingPlannerWindow::Load() {
 
 void MeetingPlannerWindow::DisplayResultDate3() {
     lblDayMonthYear_->setText(QString::fromStdString(
-        MeetingDateText(world_, txtDay_->text().toStdString(), cmbMonth_->currentText().toStdString(),
-                        txtYear_->text().toStdString())));
+        MeetingDateText(world_, txtDay_->text().toStdString(),
+                        cmbMonth_->currentText().toStdString(), txtYear_->text().toStdString())));
 }
 
 bool MeetingPlannerWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && (watched == txtCity1_ || watched == txtCity2_)) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == txtCity1_ || watched == txtCity2_)) {
         const int which = watched == txtCity1_ ? 1 : 2;
         Handle(which == 1 ? "frmMeetingPlanner txtCity1_Click" : "frmMeetingPlanner txtCity2_Click",
                [this, which] { PickCity(which); });
@@ -242,7 +247,8 @@ void MeetingPlannerWindow::PickCity(int which) {
     const int city = pickCity_();
     if (city < 1) return;
     (which == 1 ? city1_ : city2_) = city;
-    (which == 1 ? txtCity1_ : txtCity2_)->setText(QString::fromStdString(std::string(world_.Cities.Name(city))));
+    (which == 1 ? txtCity1_ : txtCity2_)
+        ->setText(QString::fromStdString(std::string(world_.Cities.Name(city))));
 }
 
 void MeetingPlannerWindow::GenerateReport() {
@@ -263,7 +269,8 @@ void MeetingPlannerWindow::GenerateReport() {
         QString title;
         MsgBoxOverWindow(boxes_, QString::fromStdString(report.Refused->Message), MsgButtons::Ok,
                          MsgIcon::None, title, this);
-        if (auto* box = findChild<QWidget*>(QString::fromStdString(report.Refused->Field))) box->setFocus();
+        if (auto* box = findChild<QWidget*>(QString::fromStdString(report.Refused->Field)))
+            box->setFocus();
         return;
     }
     reports_.PublishReport(report.Lines, this);

@@ -27,7 +27,7 @@ struct EditorCommand {
 
 // Starts and closes the report's editor; tests put a fake in its place.
 class EditorLauncher {
-  public:
+public:
     virtual ~EditorLauncher() = default;
     // The desktop's default application for plain text, opening `file`; nothing when the
     // desktop names none.
@@ -39,7 +39,7 @@ class EditorLauncher {
 };
 
 class ReportEditor {
-  public:
+public:
     ReportEditor(World& world, MessageBoxes& boxes, EditorLauncher& launcher, FileDialogs& dialogs)
         : world_(world), boxes_(boxes), launcher_(launcher), dialogs_(dialogs) {}
 
@@ -62,7 +62,7 @@ class ReportEditor {
     // "Save Report As...": copies the report file to a file the user chooses.
     void SaveReportAs(QWidget* mainWindow);
 
-  private:
+private:
     void ShowMessage(const QString& text, QWidget* window);
 
     World& world_;

@@ -35,8 +35,12 @@ TimeInputTexts InputsAt(const World& world, SerialDate now) {
     const CivilTime c = now.Civil();
     char year[8];
     std::snprintf(year, sizeof year, "%04d", c.year);
-    return {std::to_string(c.hour), std::to_string(c.minute), "0", std::to_string(c.day),
-            world.Names.LongMonthNames[c.month], year};
+    return {std::to_string(c.hour),
+            std::to_string(c.minute),
+            "0",
+            std::to_string(c.day),
+            world.Names.LongMonthNames[c.month],
+            year};
 }
 
 namespace {
@@ -241,8 +245,9 @@ void TimeCalculatorWindow::BuildControls() {
             [this] { Handle("DisplayResultDate", [this] { DisplayResultDate(); }); });
     connect(cmdNow, &QPushButton::clicked, this,
             [this] { Handle("frmEnterMyTime cmdNow_Click", [this] { FillNow(); }); });
-    connect(cmdGenerateReport, &QPushButton::clicked, this,
-            [this] { Handle("frmEnterMyTime cmdGenerateReport_Click", [this] { GenerateReport(); }); });
+    connect(cmdGenerateReport, &QPushButton::clicked, this, [this] {
+        Handle("frmEnterMyTime cmdGenerateReport_Click", [this] { GenerateReport(); });
+    });
     connect(cmdYearlyReport, &QPushButton::clicked, this,
             [this] { Handle("frmEnterMyTime cmdYearlyReport_Click", [this] { YearlyReport(); }); });
     connect(cmdManageFavorites, &QPushButton::clicked, this, [this] {
@@ -299,8 +304,8 @@ void TimeCalculatorWindow::FillNow() {
 }
 
 TimeInputTexts TimeCalculatorWindow::Inputs() const {
-    return {txtHour_->text().toStdString(),  txtMinute_->text().toStdString(),
-            txtSec_->text().toStdString(),   txtDay_->text().toStdString(),
+    return {txtHour_->text().toStdString(),         txtMinute_->text().toStdString(),
+            txtSec_->text().toStdString(),          txtDay_->text().toStdString(),
             cmbMonth_->currentText().toStdString(), txtYear_->text().toStdString()};
 }
 
@@ -355,7 +360,8 @@ void TimeCalculatorWindow::Refuse(const ReportRefusal& refusal) {
     MsgBoxOverWindow(boxes_, QString::fromStdString(refusal.Message), MsgButtons::Ok, MsgIcon::None,
                      title, this);
     if (refusal.Field.empty()) return;
-    if (auto* control = findChild<QWidget*>(QString::fromStdString(refusal.Field))) control->setFocus();
+    if (auto* control = findChild<QWidget*>(QString::fromStdString(refusal.Field)))
+        control->setFocus();
 }
 
 void TimeCalculatorWindow::GenerateReport() {
@@ -395,7 +401,8 @@ void TimeCalculatorWindow::YearlyReport() {
         services_.AskText(tr("Please type year"), tr("Yearly Report"), txtYear_->text().trimmed());
     if (!answer) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const chronivo::YearlyReport report = MakeYearlyReport(world_, answer->toStdString(), world_.Now());
+    const chronivo::YearlyReport report =
+        MakeYearlyReport(world_, answer->toStdString(), world_.Now());
     QGuiApplication::restoreOverrideCursor();
     if (report.Cancelled) return;
     if (report.Refused) {

@@ -28,8 +28,8 @@ Result CheckSystem(const std::string& tz, const std::string& settingsFile) {
 }
 
 TEST(CliCheckSystem, VerdictForRealZonesAgainstMatchingAndOtherPlaces) {
-    const std::filesystem::path settings =
-        std::filesystem::temp_directory_path() / ("check-system-" + std::to_string(getpid()) + ".ini");
+    const std::filesystem::path settings = std::filesystem::temp_directory_path() /
+                                           ("check-system-" + std::to_string(getpid()) + ".ini");
     struct Case {
         const char* tz;
         const char* entry1;
@@ -60,8 +60,8 @@ TEST(CliCheckSystem, VerdictForRealZonesAgainstMatchingAndOtherPlaces) {
 }
 
 TEST(CliCheckSystem, MismatchNamesTheMatchingPlace) {
-    const std::filesystem::path settings =
-        std::filesystem::temp_directory_path() / ("check-system-m-" + std::to_string(getpid()) + ".ini");
+    const std::filesystem::path settings = std::filesystem::temp_directory_path() /
+                                           ("check-system-m-" + std::to_string(getpid()) + ".ini");
     std::ofstream(settings) << "MyLocal=GMT (UTC)\nFirstTime=0\nSelectedEntries=1,2\n";
     const Result r = CheckSystem("Asia/Kolkata", settings.string());
     std::filesystem::remove(settings);

@@ -49,7 +49,7 @@ std::map<std::string, std::string> KeyValues(const std::string& text) {
 
 TEST(Cli, ConvertFromUtcPrintsTheWholeAnswer) {
     const Result r = RunCli("--tables " + kEngineTables +
-                         " convert 'Testland, Euro' --utc '2008-07-01 12:00:00'");
+                            " convert 'Testland, Euro' --utc '2008-07-01 12:00:00'");
     ASSERT_EQ(r.status, 0) << r.out;
     const auto kv = KeyValues(r.out);
     EXPECT_EQ(kv.at("place"), "Testland, Euro");
@@ -67,21 +67,25 @@ TEST(Cli, ConvertFromUtcPrintsTheWholeAnswer) {
 }
 
 TEST(Cli, ConvertFromLocalTimeInTheRepeatedHour) {
-    const std::string base = "--tables " + kEngineTables + " convert 'Testland, Euro' --local '2008-10-26 02:30:00'";
+    const std::string base =
+        "--tables " + kEngineTables + " convert 'Testland, Euro' --local '2008-10-26 02:30:00'";
     EXPECT_EQ(KeyValues(RunCli(base).out)["utc"], "2008-10-26 01:30:00");
     EXPECT_EQ(KeyValues(RunCli(base + " --repeated-hour-dst").out)["utc"], "2008-10-26 00:30:00");
-    auto south = KeyValues(
-        RunCli("--tables " + kEngineTables + " convert 'Testland, South' --utc '2008-01-15 12:00:00'").out);
+    auto south = KeyValues(RunCli("--tables " + kEngineTables +
+                                  " convert 'Testland, South' --utc '2008-01-15 12:00:00'")
+                               .out);
     EXPECT_EQ(south["local"], "2008-01-15 22:30:00");
     EXPECT_EQ(south["std_offset"], "9.5");
-    auto fixed = KeyValues(
-        RunCli("--tables " + kEngineTables + " convert 'Testland, Ended' --utc '2008-01-15 12:00:00'").out);
+    auto fixed = KeyValues(RunCli("--tables " + kEngineTables +
+                                  " convert 'Testland, Ended' --utc '2008-01-15 12:00:00'")
+                               .out);
     EXPECT_EQ(fixed["start_rule"], "");
     EXPECT_EQ(fixed["dst_start"], "");
 }
 
 TEST(Cli, BatchAnswersEveryLineInOrder) {
-    const std::filesystem::path input = std::filesystem::temp_directory_path() / "chronivo-cli-batch.txt";
+    const std::filesystem::path input =
+        std::filesystem::temp_directory_path() / "chronivo-cli-batch.txt";
     {
         std::ofstream out(input);
         out << "Testland, Euro\t2008-07-01 12:00:00\n"
@@ -133,8 +137,8 @@ TEST(Cli, BatchUntilTakesTheDstInForceFromTheRules) {
         in << "Testland, Shift\tuntil\t1\t2010-06-30 23:00:00\n"
            << "Testland, Shift\tuntil\t2\t2010-06-30 23:00:00\n";
     }
-    const Result r = RunCli("--tables " + dir.string() + " convert --batch " + (dir / "batch.txt").string() +
-                            " --now '2026-01-01 00:00:00'");
+    const Result r = RunCli("--tables " + dir.string() + " convert --batch " +
+                            (dir / "batch.txt").string() + " --now '2026-01-01 00:00:00'");
     std::filesystem::remove_all(dir);
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "2010-07-01 00:00:00\n2011-01-01 00:00:00\n");
@@ -149,14 +153,18 @@ TEST(Cli, CheckListsTheErrorFileLinesAndFailsOnThem) {
     const Result r = RunCli("--tables " + faults + " check");
     EXPECT_EQ(r.status, 1);
     std::ifstream expected(faults + "/HistoricError.expected.txt");
-    const std::string want((std::istreambuf_iterator<char>(expected)), std::istreambuf_iterator<char>());
+    const std::string want((std::istreambuf_iterator<char>(expected)),
+                           std::istreambuf_iterator<char>());
     EXPECT_EQ(r.out, want);
 }
 
 TEST(Cli, BadArgumentsAndUnknownPlacesFail) {
     EXPECT_NE(RunCli("").status, 0);
-    EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Nowhere' --utc '2008-07-01 12:00:00'").status, 0);
-    EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Testland, Euro' --utc 'soon'").status, 0);
+    EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Nowhere' --utc '2008-07-01 12:00:00'")
+                  .status,
+              0);
+    EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Testland, Euro' --utc 'soon'").status,
+              0);
     EXPECT_NE(RunCli("--tables /nonexistent check").status, 0);
 }
 
@@ -202,7 +210,8 @@ TEST(Cli, HelpPrintsTheUsageAndEverySubcommandIsDocumented) {
         EXPECT_TRUE(subcommands.count(known)) << known;
 
     const std::string help = ReadText(std::string(CHRONIVO_TABLES) + "/help/index.html");
-    const std::string manual = ReadText(std::string(CHRONIVO_TABLES) + "/../packaging/chronivo-cli.1");
+    const std::string manual =
+        ReadText(std::string(CHRONIVO_TABLES) + "/../packaging/chronivo-cli.1");
     ASSERT_FALSE(help.empty());
     ASSERT_FALSE(manual.empty());
     for (const std::string& name : subcommands) {
@@ -238,12 +247,13 @@ TEST(Cli, CalendarPrintsBothMonthsLikeTheWindow) {
 }
 
 TEST(Cli, CalendarTakesNamesAndFirstDayFromTheSettings) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("chronivo-cli-calendar-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("chronivo-cli-calendar-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "timezone.ini") << "FirstDayOfWeek=Sun\nSun=So\nJanuary=Januar\n";
     const Result settings = RunCli("--tables " + folder.string() + " calendar 2012-01");
-    const Result monday = RunCli("--tables " + folder.string() + " calendar 2012-01 --first-day mon");
+    const Result monday =
+        RunCli("--tables " + folder.string() + " calendar 2012-01 --first-day mon");
     std::filesystem::remove_all(folder);
 
     ASSERT_EQ(settings.status, 0);
@@ -281,7 +291,8 @@ TEST(CliMap, SunPrintsSunriseAndSunsetByShowHrMn) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "sunrise=6:07\nsunset=18:07\n");
     // Svalbard in June: the sun does not set, both times near local midnight.
-    EXPECT_EQ(RunCli("sun 78 15 --date 2024-06-21 --zone-hours 2").out, "sunrise=1:01\nsunset=1:01\n");
+    EXPECT_EQ(RunCli("sun 78 15 --date 2024-06-21 --zone-hours 2").out,
+              "sunrise=1:01\nsunset=1:01\n");
     EXPECT_EQ(RunCli("sun 78 15 --date 2024-06-21").status, 2);
 }
 

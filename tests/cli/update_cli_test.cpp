@@ -36,15 +36,18 @@ struct CliRun {
         std::map<std::string, std::string> kv;
         std::istringstream lines(out);
         for (std::string line; std::getline(lines, line);)
-            if (const auto eq = line.find('='); eq != std::string::npos) kv[line.substr(0, eq)] = line.substr(eq + 1);
+            if (const auto eq = line.find('='); eq != std::string::npos)
+                kv[line.substr(0, eq)] = line.substr(eq + 1);
         return kv;
     }
 };
 
 CliRun RunCli(const std::string& args) {
-    const fs::path errFile = fs::temp_directory_path() / ("chronivo-cli-err-" + std::to_string(::getpid()));
+    const fs::path errFile =
+        fs::temp_directory_path() / ("chronivo-cli-err-" + std::to_string(::getpid()));
     const auto start = std::chrono::steady_clock::now();
-    FILE* pipe = popen((std::string(CHRONIVO_CLI) + " " + args + " 2>" + errFile.string()).c_str(), "r");
+    FILE* pipe =
+        popen((std::string(CHRONIVO_CLI) + " " + args + " 2>" + errFile.string()).c_str(), "r");
     CliRun r;
     char buffer[4096];
     while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
@@ -57,8 +60,12 @@ CliRun RunCli(const std::string& args) {
 }
 
 // The engine tables with one more place, as a newer version on the home site.
-std::string NewCityList() { return FileText(kEngineTables / "city.txt") + "@ Newland, Only NEW\n"; }
-std::string NewHistoric() { return FileText(kEngineTables / "Historic.txt") + "Newland, Only\n5:00\t-\tmax\n"; }
+std::string NewCityList() {
+    return FileText(kEngineTables / "city.txt") + "@ Newland, Only NEW\n";
+}
+std::string NewHistoric() {
+    return FileText(kEngineTables / "Historic.txt") + "Newland, Only\n5:00\t-\tmax\n";
+}
 
 // A program folder with the engine tables of version 2026a, and a home site under /files/.
 class CliUpdate : public ::testing::Test {
@@ -71,7 +78,8 @@ protected:
         fs::create_directories(folder);
         fs::copy(kEngineTables / "city.txt", folder / "city.txt");
         fs::copy(kEngineTables / "Historic.txt", folder / "Historic.txt");
-        std::ofstream(folder / "timezone.ini") << "MyLocal=Testland, Euro\nTimezonetableVersion=2026a\n";
+        std::ofstream(folder / "timezone.ini")
+            << "MyLocal=Testland, Euro\nTimezonetableVersion=2026a\n";
         site.SetFile("/files/server.inf", "ProgramVersion=2.0\nTimezonetableVersion=2030a\n");
         site.SetFile("/files/Historic.txt", NewHistoric());
         site.SetFile("/files/city.txt", NewCityList());
@@ -80,12 +88,14 @@ protected:
     ~CliUpdate() override { fs::remove_all(folder); }
 
     CliRun Update(const std::string& options) {
-        return RunCli("--tables " + folder.string() + " update --server " + site.Url("/files/index.html") + " " + options);
+        return RunCli("--tables " + folder.string() + " update --server " +
+                      site.Url("/files/index.html") + " " + options);
     }
     void ExpectOldTablesInUse() {
         EXPECT_EQ(FileText(folder / "city.txt"), FileText(kEngineTables / "city.txt"));
         EXPECT_EQ(FileText(folder / "Historic.txt"), FileText(kEngineTables / "Historic.txt"));
-        EXPECT_NE(FileText(folder / "timezone.ini").find("TimezonetableVersion=2026a"), std::string::npos);
+        EXPECT_NE(FileText(folder / "timezone.ini").find("TimezonetableVersion=2026a"),
+                  std::string::npos);
         for (const auto& file : fs::directory_iterator(folder))
             EXPECT_NE(file.path().extension(), ".download") << "left behind: " << file.path();
     }
@@ -101,16 +111,19 @@ TEST_F(CliUpdate, NewerTablesAreDownloadedCheckedAndPutInUseWithTheirNotes) {
     EXPECT_EQ(kv.at("server_table_version"), "2030a");
     EXPECT_EQ(kv.at("program_version"), "2.0");
     EXPECT_EQ(kv.at("result"), "updated");
-    EXPECT_EQ(site.Requested(), (std::vector<std::string>{"/files/server.inf", "/files/Historic.txt",
-                                                           "/files/city.txt", "/files/2030a.txt"}));
+    EXPECT_EQ(site.Requested(),
+              (std::vector<std::string>{"/files/server.inf", "/files/Historic.txt",
+                                        "/files/city.txt", "/files/2030a.txt"}));
     EXPECT_EQ(FileText(folder / "city.txt"), NewCityList());
     EXPECT_EQ(FileText(folder / "Historic.txt"), NewHistoric());
     EXPECT_EQ(FileText(folder / "WorldMap/city.txt"), FileText(kEngineTables / "city.txt"));
     EXPECT_EQ(FileText(folder / "2030a.txt"), "Newland, Only: new place, UTC+5, no DST\n");
-    EXPECT_NE(FileText(folder / "timezone.ini").find("TimezonetableVersion=2030a"), std::string::npos);
+    EXPECT_NE(FileText(folder / "timezone.ini").find("TimezonetableVersion=2030a"),
+              std::string::npos);
     EXPECT_NE(FileText(folder / "timezone.ini").find("MyLocal=Testland, Euro"), std::string::npos);
     // The new tables are the ones the engine reads now.
-    const CliRun convert = RunCli("--tables " + folder.string() + " convert 'Newland, Only' --utc '2030-01-01 00:00:00'");
+    const CliRun convert = RunCli("--tables " + folder.string() +
+                                  " convert 'Newland, Only' --utc '2030-01-01 00:00:00'");
     EXPECT_EQ(convert.Values()["local"], "2030-01-01 05:00:00") << convert.err;
 }
 
@@ -121,7 +134,8 @@ TEST_F(CliUpdate, WithoutYesTheOfferIsDeclinedAndTheSameVersionIsUpToDate) {
     site.SetFile("/files/server.inf", "TimezonetableVersion=2026a\n");
     r = Update("--yes");
     EXPECT_EQ(r.Values()["result"], "up-to-date");
-    EXPECT_EQ(site.Requested(), (std::vector<std::string>{"/files/server.inf", "/files/server.inf"}));
+    EXPECT_EQ(site.Requested(),
+              (std::vector<std::string>{"/files/server.inf", "/files/server.inf"}));
     ExpectOldTablesInUse();
 }
 
@@ -131,31 +145,41 @@ TEST_F(CliUpdate, ANewerProgramIsToldAndNothingIsDownloaded) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.Values()["program_version"], "2.5");
     EXPECT_EQ(r.Values()["result"], "up-to-date");
-    EXPECT_NE(r.err.find("There is a new version of this program (Chronivo ver. 2.5)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("There is a new version of this program (Chronivo ver. 2.5)"),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(site.Requested().size(), 1u);
 }
 
 TEST_F(CliUpdate, NewServerMovesTheDownloadsAndIsSaved) {
-    site.SetFile("/files/server.inf", "NewServer=" + site.Url("/mirror/") + "\nTimezonetableVersion=2030a\n");
+    site.SetFile("/files/server.inf",
+                 "NewServer=" + site.Url("/mirror/") + "\nTimezonetableVersion=2030a\n");
     for (const char* file : {"Historic.txt", "city.txt", "2030a.txt"})
-        site.Set(std::string("/mirror/") + file, HttpAnswer::Redirect(site.Url(std::string("/files/") + file)));
+        site.Set(std::string("/mirror/") + file,
+                 HttpAnswer::Redirect(site.Url(std::string("/files/") + file)));
     const CliRun r = Update("--yes");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(site.Requested()[1], "/mirror/Historic.txt");
     EXPECT_EQ(FileText(folder / "city.txt"), NewCityList()) << "redirects are followed";
-    EXPECT_NE(FileText(folder / "timezone.ini").find("CHV_Server=" + site.Url("/mirror/")), std::string::npos);
+    EXPECT_NE(FileText(folder / "timezone.ini").find("CHV_Server=" + site.Url("/mirror/")),
+              std::string::npos);
 }
 
 TEST_F(CliUpdate, DamagedTablesAreRefusedAndTheOldOnesStayByteForByte) {
     const std::string historic = NewHistoric();
     const std::map<std::string, std::pair<std::string, HttpAnswer>> cases = {
-        {"truncated", {"/files/Historic.txt", HttpAnswer::Serve(historic.substr(0, historic.size() / 2))}},
+        {"truncated",
+         {"/files/Historic.txt", HttpAnswer::Serve(historic.substr(0, historic.size() / 2))}},
         {"empty", {"/files/city.txt", HttpAnswer::Serve("")}},
-        {"error page", {"/files/Historic.txt", HttpAnswer::Serve("<html><body>Server error</body></html>\n")}},
-        {"binary", {"/files/city.txt", HttpAnswer::Serve(std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03\xff\xfe", 12))}},
+        {"error page",
+         {"/files/Historic.txt", HttpAnswer::Serve("<html><body>Server error</body></html>\n")}},
+        {"binary",
+         {"/files/city.txt",
+          HttpAnswer::Serve(std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03\xff\xfe", 12))}},
         {"missing", {"/files/Historic.txt", HttpAnswer::Serve("not found", 404)}},
         {"closed early", {"/files/city.txt", HttpAnswer::CloseEarly(NewCityList())}},
-        {"unsafe version", {"/files/server.inf", HttpAnswer::Serve("TimezonetableVersion=../../etc/x\n")}},
+        {"unsafe version",
+         {"/files/server.inf", HttpAnswer::Serve("TimezonetableVersion=../../etc/x\n")}},
     };
     for (const auto& [what, change] : cases) {
         site.SetFile("/files/server.inf", "TimezonetableVersion=2030a\n");
@@ -164,7 +188,8 @@ TEST_F(CliUpdate, DamagedTablesAreRefusedAndTheOldOnesStayByteForByte) {
         site.Set(change.first, change.second);
         const CliRun r = Update("--yes");
         EXPECT_EQ(r.status, 1) << what;
-        EXPECT_NE(r.err.find("The tables in use stay as they are."), std::string::npos) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("The tables in use stay as they are."), std::string::npos)
+            << what << ": " << r.err;
         ExpectOldTablesInUse();
     }
 }
@@ -180,7 +205,8 @@ TEST_F(CliUpdate, AStalledServerTimesOut) {
 
 TEST(CliTimesync, PrintsTheMomentOfTheReplyJoinedFromItsPieces) {
     for (const std::vector<std::string>& pieces :
-         {std::vector<std::string>{chronivo::test::kReply2010}, std::vector<std::string>{"\xD0\x8A", "\x5A", std::string(1, '\0')}}) {
+         {std::vector<std::string>{chronivo::test::kReply2010},
+          std::vector<std::string>{"\xD0\x8A", "\x5A", std::string(1, '\0')}}) {
         LoopbackTimeServer server(pieces);
         const CliRun r = RunCli("timesync " + server.HostPort());
         ASSERT_EQ(r.status, 0) << r.err;
@@ -204,7 +230,8 @@ TEST(CliTimesync, RefusesOtherRepliesAndGivesUpOnSilentServers) {
         LoopbackTimeServer silent({});
         const CliRun r = RunCli("timesync " + silent.HostPort() + " --timeout 1");
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("No answer from the time server within 1 seconds"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("No answer from the time server within 1 seconds"), std::string::npos)
+            << r.err;
         EXPECT_LT(r.seconds, 8);
     }
     EXPECT_EQ(RunCli("timesync 127.0.0.1:x").status, 2);

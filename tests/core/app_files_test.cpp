@@ -41,12 +41,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
     }
     ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -89,12 +93,12 @@ TEST(AtomicFile, StaleTemporaryFilesOfEndedRunsAreRemovedOthersKept) {
     const fs::path folder = EmptyFolder("stale");
     const std::string gone = std::to_string(GonePid());
     const std::string alive = std::to_string(::getpid());
-    Touch(folder / ("timezone.ini.tmp" + gone), "");    // killed while writing
+    Touch(folder / ("timezone.ini.tmp" + gone), "");     // killed while writing
     Touch(folder / ("Country.dbf.tmp" + gone), "half");  // killed while writing
     Touch(folder / ("TZREPORT.TXT.tmp" + alive));        // a write going on now
     Touch(folder / "timezone.ini");
-    Touch(folder / "notes.tmp");       // not a name of ours
-    Touch(folder / "a.tmp12x");        // not a name of ours
+    Touch(folder / "notes.tmp");  // not a name of ours
+    Touch(folder / "a.tmp12x");   // not a name of ours
     Touch(folder / ("report.txt.tmp" + gone + ".bak"));
 
     EXPECT_EQ(RemoveStaleTemporaryFiles(folder), 2);
@@ -134,8 +138,9 @@ TEST(AppFolders, UserDataFolderFollowsXdgThenHome) {
         const ScopedEnv xdg("XDG_DATA_HOME", "/data/someone");
         EXPECT_EQ(UserDataFolder(), fs::path("/data/someone/chronivo"));
     }
-    for (const std::optional<std::string>& unusable : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                      std::optional<std::string>{"relative/dir"}}) {
+    for (const std::optional<std::string>& unusable :
+         {std::optional<std::string>{}, std::optional<std::string>{""},
+          std::optional<std::string>{"relative/dir"}}) {
         const ScopedEnv xdg("XDG_DATA_HOME", unusable);
         EXPECT_EQ(UserDataFolder(), fs::path("/home/someone/.local/share/chronivo"));
     }

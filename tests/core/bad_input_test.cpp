@@ -41,8 +41,10 @@ std::string Utf16(const std::string& text, bool littleEndian, bool mark) {
     std::string out;
     if (mark) out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
     for (char c : text) {
-        if (littleEndian) out += std::string{c, '\0'};
-        else out += std::string{'\0', c};
+        if (littleEndian)
+            out += std::string{c, '\0'};
+        else
+            out += std::string{'\0', c};
     }
     return out;
 }
@@ -54,8 +56,10 @@ TEST(BadInput, NonTextKindTellsTextFromOtherEncodingsAndBinaryData) {
         std::string kind;
     } cases[] = {
         {city, ""},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9\r\n", ""},  // UTF-8 with its mark
-        {"caf\xE9\tna\xEFve\f\x1A", ""},         // Windows-1252, TAB, form feed, DOS end mark
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\n",
+         ""},                             // UTF-8 with its mark
+        {"caf\xE9\tna\xEFve\f\x1A", ""},  // Windows-1252, TAB, form feed, DOS end mark
         {"", ""},
         {Utf16(city, true, true), "UTF-16 text"},
         {Utf16(city, false, true), "UTF-16 text"},
@@ -75,7 +79,9 @@ TEST(BadInput, CityAndHistoricTableInAnotherEncodingGiveOneMessageNamingTheFile)
     WriteBytes(folder / "city.txt", city);
     WriteBytes(folder / "Historic.txt", Utf16(historic, true, true));
     WriteBytes(folder / "city16.txt", Utf16(city, true, true));
-    WriteBytes(folder / "city.bin", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0", 12));
+    WriteBytes(folder / "city.bin", std::string("\x7F"
+                                                "ELF\x02\x01\x01\0\0\0\0\0",
+                                                12));
 
     for (const char* name : {"city16.txt", "city.bin"}) {
         try {
@@ -106,8 +112,8 @@ TEST(BadInput, CityAndHistoricTableInAnotherEncodingGiveOneMessageNamingTheFile)
     EXPECT_FALSE(fs::exists(folder / "HistoricError.txt"));
 
     // A downloaded pair is refused with the same one message.
-    const TableCheck check =
-        CheckTableFiles(folder / "city.txt", folder / "Historic.txt", SerialDate::Compose(2026, 1, 1));
+    const TableCheck check = CheckTableFiles(folder / "city.txt", folder / "Historic.txt",
+                                             SerialDate::Compose(2026, 1, 1));
     EXPECT_FALSE(check.Usable);
     EXPECT_NE(check.Reason.find("is UTF-16 text"), std::string::npos) << check.Reason;
 }
@@ -118,16 +124,16 @@ TEST(BadInput, GarbageLinesAreCutInHistoricError) {
     const std::string garbage(100000, 'x');
     const std::string longOffset = "1:00" + std::string(5000, 'x');
     HistoricTable table;
-    const auto errors = table.ReadHistoric(
-        {garbage, "A, One", longOffset + "\t-\tmax"}, cities, SerialDate::Compose(2026, 1, 1));
+    const auto errors = table.ReadHistoric({garbage, "A, One", longOffset + "\t-\tmax"}, cities,
+                                           SerialDate::Compose(2026, 1, 1));
     ASSERT_EQ(errors.size(), 4u);
     const std::string cut = "\u2026 [cut, 100000 characters in all]";
     EXPECT_EQ(errors[0], "Error in Historic.txt line 1 couldn't find specified city/country " +
                              std::string(200, 'x') + cut);
     EXPECT_EQ(errors[1], "GMT offset not correct : " + longOffset.substr(0, 200) +
                              "\u2026 [cut, 5004 characters in all]");
-    EXPECT_EQ(errors[2].rfind("Error in line 3 : " + longOffset.substr(0, 200) + "\u2026 [cut, ", 0),
-              0u);
+    EXPECT_EQ(
+        errors[2].rfind("Error in line 3 : " + longOffset.substr(0, 200) + "\u2026 [cut, ", 0), 0u);
     EXPECT_EQ(errors[3], "City/country : A, One rule (-1)");
     // Short texts are quoted whole, a cut never splits a character.
     EXPECT_EQ(ShortenForMessage("caf\xC3\xA9", 4), "caf\xC3\xA9");
@@ -151,8 +157,9 @@ TEST(BadInput, RuleTimeOutOfRangeEndsTheProgramNamingTheLine) {
     cities.ReadCountryListFromLines({"@ A, One AAA"});
     HistoricTable table;
     try {
-        table.ReadHistoric({"# rules", "Rule EU", "1990-max\tLastSunMar@088191861:3\tLastSunOct@1:00\t1"},
-                           cities, SerialDate::Compose(2026, 1, 1));
+        table.ReadHistoric(
+            {"# rules", "Rule EU", "1990-max\tLastSunMar@088191861:3\tLastSunOct@1:00\t1"}, cities,
+            SerialDate::Compose(2026, 1, 1));
         FAIL() << "read";
     } catch (const FatalError& e) {
         EXPECT_EQ(e.where(), "ExtractHourMinSec");

@@ -12,7 +12,9 @@ namespace {
 constexpr int kMonday = 2;
 constexpr int kSunday = 1;
 
-std::string Iso(SerialDate d) { return d.ToIsoText().substr(0, 10); }
+std::string Iso(SerialDate d) {
+    return d.ToIsoText().substr(0, 10);
+}
 
 // The week number glibc gives for ISO 8601 (strftime %V), an independent reference.
 int GlibcIsoWeek(SerialDate date) {
@@ -38,7 +40,8 @@ TEST(CalendarGrid, SundayWeekOneHoldsTheFourthOfJanuaryAndWeeksCountOnOtherwise)
     SerialDate week = SerialDate::Compose(1899, 12, 31);  // a Sunday
     ASSERT_EQ(week.Weekday(), 1);
     int previous = FindWeekNumber(week);
-    for (week = week.AddSeconds(7 * 86400); week.Year() <= 2100; week = week.AddSeconds(7 * 86400)) {
+    for (week = week.AddSeconds(7 * 86400); week.Year() <= 2100;
+         week = week.AddSeconds(7 * 86400)) {
         const SerialDate last = week.AddSeconds(6 * 86400);
         const bool holdsFourthOfJanuary = last.Month() == 1 && last.Day() >= 4 && last.Day() <= 10;
         const int number = FindWeekNumber(week);
@@ -79,7 +82,8 @@ TEST(CalendarGrid, GridsStartOnTheFirstWeekdayWithTheirWeekNumbers) {
 }
 
 TEST(CalendarGrid, RightGridIsTheFollowingMonthAcrossTheYear) {
-    const CalendarPair pair = BuildCalendarPair(SerialDate::Compose(2009, 12, 31, 15, 0, 0), kMonday);
+    const CalendarPair pair =
+        BuildCalendarPair(SerialDate::Compose(2009, 12, 31, 15, 0, 0), kMonday);
     EXPECT_EQ(pair.left.year * 100 + pair.left.month, 200912);
     EXPECT_EQ(pair.right.year * 100 + pair.right.month, 201001);
     EXPECT_EQ(pair.right.rows, 6);

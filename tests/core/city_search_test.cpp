@@ -17,7 +17,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 class CitySearchOnFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const std::filesystem::path folder = CHRONIVO_FIXTURES "/places";
         const SerialDate now = SerialDate::Compose(2024, 7, 1, 12, 0, 0);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/flag_table.h"
-#include "base/offset_text.h"
 #include "base/fatal_error.h"
+#include "base/offset_text.h"
+#include "data/flag_table.h"
 
 namespace chronivo {
 namespace {
@@ -16,7 +16,8 @@ CityTable Read(const std::vector<std::string>& lines, const FlagTable* flags = n
 }
 
 TEST(CityTable, DistinctAndAliasCitiesShareZoneFlagAndCountry) {
-    const CityTable t = Read({"@ Denmark, Copenhagen_DNK", "Ålborg", "Odense", "@ Germany, Berlin_DEU"});
+    const CityTable t =
+        Read({"@ Denmark, Copenhagen_DNK", "Ålborg", "Odense", "@ Germany, Berlin_DEU"});
     ASSERT_EQ(t.CityCount(), 4);
     EXPECT_EQ(t.DistinctCityCount(), 2);
 
@@ -52,12 +53,14 @@ TEST(CityTable, DistinctCityWithoutCommaGivesAliasesItsWholeName) {
 }
 
 TEST(CityTable, SortsAnyInputOrderAndKeepsFileOrderOfEqualNames) {
-    const CityTable t = Read({"@ Norway, Oslo_NOR", "@ Chile, Santiago_CHL", "@ Chile, Santiago CHL",
-                              "@ Brazil, Belém BRA", "@ brazil, lower BRA", "@ Brazil, Zé BRA"});
+    const CityTable t =
+        Read({"@ Norway, Oslo_NOR", "@ Chile, Santiago_CHL", "@ Chile, Santiago CHL",
+              "@ Brazil, Belém BRA", "@ brazil, lower BRA", "@ Brazil, Zé BRA"});
     std::vector<std::string> names;
     for (int i = 1; i <= t.CityCount(); ++i) names.emplace_back(t.Name(i));
-    EXPECT_EQ(names, (std::vector<std::string>{"Brazil, Belém", "Brazil, Zé", "Chile, Santiago",
-                                               "Chile, Santiago", "Norway, Oslo", "brazil, lower"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Brazil, Belém", "Brazil, Zé", "Chile, Santiago",
+                                        "Chile, Santiago", "Norway, Oslo", "brazil, lower"}));
     EXPECT_TRUE(t.IsCapital(3));  // the first Santiago line of the file stays first
     EXPECT_FALSE(t.IsCapital(4));
     const int found = t.GetCountryBinary("Chile, Santiago");
@@ -111,13 +114,14 @@ TEST(CityTable, FailuresAreReportedAsReadCountryListErrors) {
 
 TEST(CityTable, FlagsFromCountryRowsAndRegionRows) {
     FlagTable flags;
-    flags.Add({"DNK", "", "", "dk.gif", ""});                                  // 1
-    flags.Add({"USA", "USA - New York", "New York", "ny.gif", "us.gif"});     // 2
-    flags.Add({"USA", "USA - Texas", "", "us.gif", ""});                      // 3
-    flags.Add({"USA", "USA - Texas", "Texas", "tx.gif", "us.gif"});           // 4
-    const CityTable t = Read({"@ Denmark, Copenhagen_DNK", "Odense", "@ USA - New York, New York USA",
-                              "Buffalo", "@ USA - Texas USA", "Austin"},
-                             &flags);
+    flags.Add({"DNK", "", "", "dk.gif", ""});                              // 1
+    flags.Add({"USA", "USA - New York", "New York", "ny.gif", "us.gif"});  // 2
+    flags.Add({"USA", "USA - Texas", "", "us.gif", ""});                   // 3
+    flags.Add({"USA", "USA - Texas", "Texas", "tx.gif", "us.gif"});        // 4
+    const CityTable t =
+        Read({"@ Denmark, Copenhagen_DNK", "Odense", "@ USA - New York, New York USA", "Buffalo",
+              "@ USA - Texas USA", "Austin"},
+             &flags);
     EXPECT_EQ(t.CityFlag(t.GetCountryBinary("Denmark, Copenhagen")), 1);
     EXPECT_EQ(t.CityFlag(t.GetCountryBinary("Denmark, Odense")), 1);
     // The region row goes to the one place it names; its aliases keep the country flag.

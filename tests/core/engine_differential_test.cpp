@@ -86,9 +86,9 @@ public:
     ReferenceAnswer Reference(const LocalDateQuery& q) { return reference_.GetLocalDate(q); }
 
     void ExpectAgreement(const std::string& what) const {
-        EXPECT_EQ(mismatches_, 0u) << what << ": " << mismatches_ << " of " << asked_
-                                   << " answers differ; first: "
-                                   << (differences_.empty() ? "" : differences_.front());
+        EXPECT_EQ(mismatches_, 0u)
+            << what << ": " << mismatches_ << " of " << asked_
+            << " answers differ; first: " << (differences_.empty() ? "" : differences_.front());
         for (const auto& d : differences_) ADD_FAILURE() << d;
         std::cout << "[ compared ] " << what << ": " << asked_ << " answers\n";
     }
@@ -122,9 +122,12 @@ std::vector<int> PlacesWithData(const World& world, bool withAliases) {
 std::set<SerialDate> TransitionsOf(Comparison& comparison, int city) {
     std::set<SerialDate> out;
     for (int year = 1800; year <= 2100; ++year) {
-        for (const SerialDate t : {SerialDate::Compose(year, 1, 1), SerialDate::Compose(year, 7, 1)}) {
-            for (const auto& transition : comparison.Reference({city, t, false, false, false}).Transitions)
-                if (kFirst <= transition.Time && transition.Time < kLast) out.insert(transition.Time);
+        for (const SerialDate t :
+             {SerialDate::Compose(year, 1, 1), SerialDate::Compose(year, 7, 1)}) {
+            for (const auto& transition :
+                 comparison.Reference({city, t, false, false, false}).Transitions)
+                if (kFirst <= transition.Time && transition.Time < kLast)
+                    out.insert(transition.Time);
         }
     }
     return out;
@@ -137,10 +140,13 @@ void AskAroundTransitions(Comparison& comparison, World& world, const std::vecto
             for (const std::int64_t s : {-1, 0, 1}) {
                 const SerialDate utc = t.AddSeconds(s);
                 comparison.Ask({city, utc, false, false, false});
-                const LocalDate before = world.GetLocalDate({city, t.AddSeconds(-1), false, false, false});
+                const LocalDate before =
+                    world.GetLocalDate({city, t.AddSeconds(-1), false, false, false});
                 const LocalDate after = world.GetLocalDate({city, t, false, false, false});
-                for (const SerialDate local : {before.LocalTime.AddSeconds(1 + s), after.LocalTime.AddSeconds(s)})
-                    for (const bool repeated : {false, true}) comparison.Ask({city, local, true, false, repeated});
+                for (const SerialDate local :
+                     {before.LocalTime.AddSeconds(1 + s), after.LocalTime.AddSeconds(s)})
+                    for (const bool repeated : {false, true})
+                        comparison.Ask({city, local, true, false, repeated});
             }
         }
     }

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "data/city_table.h"
-#include "base/text_file.h"
 #include "base/fatal_error.h"
+#include "base/text_file.h"
+#include "data/city_table.h"
 
 namespace chronivo {
 namespace {
@@ -23,8 +23,8 @@ TEST(HistoricTable, FaultyFileGivesEveryMessageInOrder) {
     CityTable cities;
     cities.ReadCountryList(kFaults / "city.txt");
     HistoricTable table;
-    const auto errors =
-        table.ReadHistoric(Lines(kFaults / "Historic.txt"), cities, SerialDate::Compose(2026, 12, 13));
+    const auto errors = table.ReadHistoric(Lines(kFaults / "Historic.txt"), cities,
+                                           SerialDate::Compose(2026, 12, 13));
     EXPECT_EQ(errors, Lines(kFaults / "HistoricError.expected.txt"));
 
     // Comments and blank lines are not kept.
@@ -51,10 +51,10 @@ TEST(HistoricTable, APlaceWithARejectedUntilFieldGetsNoHistoricData) {
         const auto errors = table.ReadHistoric(
             {"A, One", "1:00\t-\t1990", std::string("2:00\t-\t") + until, "B, Two", "3:00\t-\tmax"},
             cities, SerialDate::Compose(2026, 1, 1));
-        EXPECT_EQ(errors, (std::vector<std::string>{
-                              "Until Date not correct : " + std::string(until),
-                              "Error in line 3 : 2:00\t-\t" + std::string(until),
-                              "City/country : A, One rule (-1)"}))
+        EXPECT_EQ(errors,
+                  (std::vector<std::string>{"Until Date not correct : " + std::string(until),
+                                            "Error in line 3 : 2:00\t-\t" + std::string(until),
+                                            "City/country : A, One rule (-1)"}))
             << "until \"" << until << "\"";
         EXPECT_LT(cities.CityZoneLink(cities.GetCountryBinary("A, One")), 0) << until;
         EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("B, Two")), 4) << until;
@@ -72,9 +72,9 @@ TEST(HistoricTable, ARuleBlockNamedBeforeItsDefinitionIsListedButStillUsed) {
         CityTable cities;
         cities.ReadCountryListFromLines({"@ A, One AAA"});
         HistoricTable table;
-        const auto errors = table.ReadHistoric(
-            {"A, One", "1:00\tLater\tmax", c.defined, "2000-max\tLastSunMar@2:00\tLastSunOct@3:00\t1"},
-            cities, SerialDate::Compose(2026, 1, 1));
+        const auto errors = table.ReadHistoric({"A, One", "1:00\tLater\tmax", c.defined,
+                                                "2000-max\tLastSunMar@2:00\tLastSunOct@3:00\t1"},
+                                               cities, SerialDate::Compose(2026, 1, 1));
         ASSERT_GE(errors.size(), 2u) << c.defined;
         EXPECT_EQ(errors[0], "Rule used doesn\u00b4t exist : Later") << c.defined;
         EXPECT_EQ(cities.CityZoneLink(1) > 0, c.keepsData) << c.defined;
@@ -100,8 +100,8 @@ TEST(HistoricTable, LinkLinesMoveAWholeGroup) {
     CityTable cities;
     cities.ReadCountryListFromLines({"@ A, One AAA", "Two", "@ B, Three BBB"});
     HistoricTable table;
-    const auto errors = table.ReadHistoric(
-        {"B, Three", "1:00\t-\tmax", "A, One\tLinkTo\tB, Three"}, cities, SerialDate::Compose(2026, 1, 1));
+    const auto errors = table.ReadHistoric({"B, Three", "1:00\t-\tmax", "A, One\tLinkTo\tB, Three"},
+                                           cities, SerialDate::Compose(2026, 1, 1));
     EXPECT_TRUE(errors.empty());
     for (const char* name : {"A, One", "A, Two", "B, Three"})
         EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary(name)), 1) << name;
@@ -111,7 +111,8 @@ TEST(HistoricTable, CapacitiesAreReported) {
     CityTable cities;
     HistoricTable table;
     std::vector<std::string> rules;
-    for (int i = 0; i <= HistoricTable::kRuleCapacity; ++i) rules.push_back("Rule R" + std::to_string(i));
+    for (int i = 0; i <= HistoricTable::kRuleCapacity; ++i)
+        rules.push_back("Rule R" + std::to_string(i));
     try {
         table.ReadHistoric(rules, cities, SerialDate::Compose(2026, 1, 1));
         FAIL();
@@ -127,10 +128,11 @@ TEST(HistoricTable, CommentsOnlyListEveryPlace) {
     CityTable cities;
     cities.ReadCountryListFromLines({"@ A, One AAA", "Two"});
     HistoricTable table;
-    const auto errors = table.ReadHistoric({"# nothing", "   "}, cities, SerialDate::Compose(2026, 1, 1));
+    const auto errors =
+        table.ReadHistoric({"# nothing", "   "}, cities, SerialDate::Compose(2026, 1, 1));
     EXPECT_EQ(table.HistoricLineCount(), 0);
     EXPECT_EQ(errors, (std::vector<std::string>{"City/country : A, One rule (-1)",
-                                                 "City/country : A, Two rule (-1)"}));
+                                                "City/country : A, Two rule (-1)"}));
 }
 
 TEST(HistoricChecks, OffsetsAndSpecialRules) {

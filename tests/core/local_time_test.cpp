@@ -58,7 +58,6 @@ protected:
     LocalDate last;
 };
 
-
 TEST_F(LocalTimeTest, UtcRulesInSummer) {
     const LocalDate d = FromUtc("Testland, Euro", "2008-07-01 12:00:00");
     EXPECT_EQ(d.LocalTime.ToIsoText(), "2008-07-01 14:00:00");
@@ -150,10 +149,12 @@ TEST_F(LocalTimeTest, DstEndingWithItsZoneLineRepeatsNoHour) {
     // DST ends at 03:00 just as the zone line does, and the next line keeps the same offset:
     // the hour before 03:00 occurs once, on DST.
     for (const bool repeatedIsDst : {false, true}) {
-        EXPECT_EQ(FromLocal("Testland, Merge", "1995-09-24 02:59:59", repeatedIsDst).UtcTime.ToIsoText(),
-                  "1995-09-23 22:59:59");
-        EXPECT_EQ(FromLocal("Testland, Merge", "1995-09-24 02:30:00", repeatedIsDst).UtcTime.ToIsoText(),
-                  "1995-09-23 22:30:00");
+        EXPECT_EQ(
+            FromLocal("Testland, Merge", "1995-09-24 02:59:59", repeatedIsDst).UtcTime.ToIsoText(),
+            "1995-09-23 22:59:59");
+        EXPECT_EQ(
+            FromLocal("Testland, Merge", "1995-09-24 02:30:00", repeatedIsDst).UtcTime.ToIsoText(),
+            "1995-09-23 22:30:00");
     }
     EXPECT_EQ(FromLocal("Testland, Merge", "1995-09-24 03:00:00").UtcTime.ToIsoText(),
               "1995-09-23 23:00:00");
@@ -167,7 +168,8 @@ TEST_F(LocalTimeTest, LocalTimesInsideAFixedDstLineAreNotARepeatedHour) {
     // The line's DST ends with the line (28 Sep 16:00 UTC); local 15:05 the day before that
     // ends is an ordinary local time on DST.
     for (const bool repeatedIsDst : {false, true})
-        EXPECT_EQ(FromLocal("Testland, FixedEnd", "1991-09-28 15:05:32", repeatedIsDst).UtcTime.ToIsoText(),
+        EXPECT_EQ(FromLocal("Testland, FixedEnd", "1991-09-28 15:05:32", repeatedIsDst)
+                      .UtcTime.ToIsoText(),
                   "1991-09-28 04:05:32");
     EXPECT_EQ(FromUtc("Testland, FixedEnd", "1991-09-28 04:05:32").LocalTime.ToIsoText(),
               "1991-09-28 15:05:32");
@@ -187,8 +189,9 @@ TEST_F(LocalTimeTest, DoubleSummerTimeStartingAtAnEndRepeatsNoHour) {
     // At 02:00 summer time ends and double summer time starts at once: the clock goes on to
     // 03:00, and 01:59:59 is an ordinary summer-time second.
     for (const bool repeatedIsDst : {false, true})
-        EXPECT_EQ(FromLocal("Testland, Double", "1941-05-04 01:59:59", repeatedIsDst).UtcTime.ToIsoText(),
-                  "1941-05-04 00:59:59");
+        EXPECT_EQ(
+            FromLocal("Testland, Double", "1941-05-04 01:59:59", repeatedIsDst).UtcTime.ToIsoText(),
+            "1941-05-04 00:59:59");
     EXPECT_EQ(FromLocal("Testland, Double", "1941-05-04 03:30:00").UtcTime.ToIsoText(),
               "1941-05-04 01:30:00");
     EXPECT_EQ(FromUtc("Testland, Double", "1941-05-04 00:59:59").LocalTime.ToIsoText(),
@@ -247,7 +250,8 @@ TEST_F(LocalTimeTest, OwnPlaceFollowsTheSystemNearAChange) {
     q.Time = At("2008-10-26 02:10:00");
     world.GetLocalDate(q);
     world.GetLocalDate(q);
-    EXPECT_EQ(shown, std::vector<std::string>{"Error when determining Daylight Saving from registry"});
+    EXPECT_EQ(shown,
+              std::vector<std::string>{"Error when determining Daylight Saving from registry"});
 }
 
 TEST_F(LocalTimeTest, HoursFromOwnPlace) {

@@ -24,11 +24,8 @@ TEST(OptionRules, HourFormatButtonsRewriteTheFormatAndTheClock) {
 
 TEST(OptionRules, TypedFormatSelectsItsHourButton) {
     const std::pair<const char*, const char*> cases[] = {
-        {"h:mm:ssa/p TZO", "a/p"},
-        {"h:mm am/pm", "am/pm"},
-        {"h:mm AM/PM a/p", "AM/PM"},
-        {"h:mm Am/Pm", "24 hour"},
-        {"hh:mm", "24 hour"},
+        {"h:mm:ssa/p TZO", "a/p"}, {"h:mm am/pm", "am/pm"}, {"h:mm AM/PM a/p", "AM/PM"},
+        {"h:mm Am/Pm", "24 hour"}, {"hh:mm", "24 hour"},
     };
     for (const auto& [format, button] : cases) EXPECT_EQ(HourFormatOf(format), button) << format;
 }

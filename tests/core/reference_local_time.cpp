@@ -1,18 +1,18 @@
 #include "reference_local_time.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
 
-#include "base/offset_text.h"
+#include <map>
 #include "base/date_rules.h"
 #include "base/fatal_error.h"
+#include "base/offset_text.h"
 #include "engine/world.h"
-#include <map>
 
 namespace chronivo {
 namespace {
@@ -72,9 +72,9 @@ ZoneLineFields ParseZoneLine(const HistoricLine& line) {
         } else {
             int h = 0, m = 0, s = 0;
             if (until.size() > 10) ExtractHourMinSec(until.substr(10), h, m, s);
-            z.UntilWallClock = SerialDate::Compose(YearField(until.substr(5)),
-                                                   MonthNumber(until.substr(2, 3)),
-                                                   YearField(until.substr(0, 2)), h, m, s);
+            z.UntilWallClock =
+                SerialDate::Compose(YearField(until.substr(5)), MonthNumber(until.substr(2, 3)),
+                                    YearField(until.substr(0, 2)), h, m, s);
         }
     }
     return z;
@@ -99,7 +99,8 @@ struct ParsedRuleLine {
 
 namespace {
 
-const ParsedRuleLine& Parsed(std::map<const HistoricLine*, ParsedRuleLine>& cache, const HistoricLine& line) {
+const ParsedRuleLine& Parsed(std::map<const HistoricLine*, ParsedRuleLine>& cache,
+                             const HistoricLine& line) {
     auto found = cache.find(&line);
     if (found == cache.end()) {
         ParsedRuleLine p;
@@ -189,7 +190,8 @@ bool ZoneEvaluator::RuleLineExpired(int i) const {
     if (!line.skippableRuleLine) return false;
     const std::string& years = line.fields[0];
     if (years.size() == 8) return false;  // YYYY-max
-    const int last = years.size() >= 9 ? YearField(std::string_view(years).substr(5)) : YearField(years);
+    const int last =
+        years.size() >= 9 ? YearField(std::string_view(years).substr(5)) : YearField(years);
     return last < TargetYear();
 }
 
@@ -282,8 +284,8 @@ double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
                     r = 0;
                     break;
                 }
-                if (list.size() == 3 && list[0].Dst + list[1].Dst == 0 &&
-                    list[0].Time.Year() < Y && list[1].Time.Year() < Y) {
+                if (list.size() == 3 && list[0].Dst + list[1].Dst == 0 && list[0].Time.Year() < Y &&
+                    list[1].Time.Year() < Y) {
                     list[0] = list[2];
                     list.resize(1);
                 }
@@ -318,7 +320,8 @@ double ZoneEvaluator::ExtractRule(int firstLine, int untilYear) {
         if (DstStart.DateOnly() < ownStart.DateOnly())
             StartRule = FirstAfterText(DstStart);
         else
-            StartRule = StartRule.substr(0, StartRule.find('@') + 1) + std::to_string(DstStart.Hour());
+            StartRule =
+                StartRule.substr(0, StartRule.find('@') + 1) + std::to_string(DstStart.Hour());
     }
     if (utcTo) {
         if (DstEnd.DateOnly() < ownEnd.DateOnly())
@@ -524,7 +527,8 @@ ReferenceAnswer ReferenceEngine::GetLocalDate(const LocalDateQuery& q) {
             amount = DstAtLocalTime(zone, out.LocalTime, q.RepeatedHourIsDst);
             inForce = amount != 0;
         } else if (q.IsOwnPlace) {
-            inForce = world.CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset, amount);
+            inForce = world.CheckOwnPlaceDst(out.UtcTime, out.DstStart, out.DstEnd, out.StdOffset,
+                                             amount);
         } else {
             inForce = CheckDstFromTransitions(zone, out.UtcTime, amount);
         }
@@ -537,7 +541,8 @@ ReferenceAnswer ReferenceEngine::GetLocalDate(const LocalDateQuery& q) {
         else
             out.LocalTime = out.LocalTime.AddHours(out.DstAmount);
     }
-    out.HoursFromOwnPlace = out.StdOffset + out.DstAmount - world.Entries[kOwnEntry].EntryStdOffset -
+    out.HoursFromOwnPlace = out.StdOffset + out.DstAmount -
+                            world.Entries[kOwnEntry].EntryStdOffset -
                             world.Entries[kOwnEntry].EntryDstOffset;
     out.ZoneLongName = std::string(ZoneName(out.StdOffset, out.DstAmount));
     if (q.IsOwnPlace) {
@@ -547,9 +552,10 @@ ReferenceAnswer ReferenceEngine::GetLocalDate(const LocalDateQuery& q) {
     }
     out.StartRule = staleRules ? std::string() : std::move(zone.StartRule);
     out.EndRule = staleRules ? std::string() : std::move(zone.EndRule);
-    out.OffsetText = std::string(name) + " (GMT" + FormatUtcOffset(out.StdOffset, world.DecimalSeparator) +
-                     ")" + marker;
-    for (ListedTransition& t : zone.Transitions) out.Transitions.push_back({t.Time, t.Dst, std::move(t.Rule)});
+    out.OffsetText = std::string(name) + " (GMT" +
+                     FormatUtcOffset(out.StdOffset, world.DecimalSeparator) + ")" + marker;
+    for (ListedTransition& t : zone.Transitions)
+        out.Transitions.push_back({t.Time, t.Dst, std::move(t.Rule)});
     return out;
 }
 

@@ -23,7 +23,7 @@ const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) 
 const SerialDate kNow = SerialDate::Compose(2009, 6, 15, 12, 0, 0);
 
 class Reports : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         world.ProgramFolder = kFixture;
         world.StartupDate = kNow;

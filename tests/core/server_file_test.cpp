@@ -12,20 +12,31 @@ TEST(IsNewerVersion, ComparesDigitsAsOneDecimalNumber) {
         bool newer;
     };
     const Case cases[] = {
-        {"2.1", "2.0", true},   {"2.0", "2.1", false},  {"2.0", "2", false},
-        {"2", "2.0", false},    {"3", "2.9", true},     {"2.10", "2.1", false},
-        {"2.11", "2.1", true},  {"2.0.1", "2.01", false}, {"2.0.2", "2.01", true},
+        {"2.1", "2.0", true},
+        {"2.0", "2.1", false},
+        {"2.0", "2", false},
+        {"2", "2.0", false},
+        {"3", "2.9", true},
+        {"2.10", "2.1", false},
+        {"2.11", "2.1", true},
+        {"2.0.1", "2.01", false},
+        {"2.0.2", "2.01", true},
         {"2006b1", "2006a1", false},  // letters take no place: both are 2.0061
-        {"2007a1", "2006a1", true},   {"a2", "1", false},  {"9", "v1", false},
-        {"", "1", false},       {"1", "", false},
+        {"2007a1", "2006a1", true},
+        {"a2", "1", false},
+        {"9", "v1", false},
+        {"", "1", false},
+        {"1", "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsNewerVersion(c.a, c.b), c.newer) << c.a << " vs " << c.b;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNewerVersion(c.a, c.b), c.newer) << c.a << " vs " << c.b;
 }
 
 TEST(ServerInfo, ReadsTheThreeKeysByTheirExactBeginningAndTheLastWins) {
-    const ServerInfo info = ReadServerInfo({"# Chronivo", "ProgramVersion=2.0", "newserver=http://x/",
-                                            " TimezonetableVersion=bad", "TimezonetableVersion=2025b",
-                                            "ProgramVersion=2.5", "NewServer=http://mirror.test/files/"});
+    const ServerInfo info =
+        ReadServerInfo({"# Chronivo", "ProgramVersion=2.0", "newserver=http://x/",
+                        " TimezonetableVersion=bad", "TimezonetableVersion=2025b",
+                        "ProgramVersion=2.5", "NewServer=http://mirror.test/files/"});
     EXPECT_EQ(info.ProgramVersion, "2.5");
     EXPECT_EQ(info.TimezonetableVersion, "2025b");
     EXPECT_EQ(info.NewServer, "http://mirror.test/files/");
@@ -42,17 +53,21 @@ TEST(ServerInfo, DirectoryOfAnAddressDropsTheFileName) {
 TEST(ServerInfo, DownloadedTextIsSplitAsTheProgramsFilesAre) {
     EXPECT_EQ(TextLines("NewServer=http://a/\r\nTimezonetableVersion=2030a"),
               (std::vector<std::string>{"NewServer=http://a/", "TimezonetableVersion=2030a"}));
-    EXPECT_EQ(TextLines("ProgramVersion=2.0 \xe9" "d.\n\n"),
+    EXPECT_EQ(TextLines("ProgramVersion=2.0 \xe9"
+                        "d.\n\n"),
               (std::vector<std::string>{"ProgramVersion=2.0 \u00e9d.", ""}));
     EXPECT_TRUE(TextLines("").empty());
 }
 
 TEST(ServerInfo, OnlyPlainVersionTextsNameAFileAndOnlyWebAddressesAServer) {
-    for (const char* good : {"2025b", "2006a1", "2025b-1", "v2.0_x"}) EXPECT_TRUE(IsSafeVersionName(good)) << good;
-    for (const char* bad : {"", "../city", "a/b", ".hidden", "x y", "2025b\\x"}) EXPECT_FALSE(IsSafeVersionName(bad)) << bad;
+    for (const char* good : {"2025b", "2006a1", "2025b-1", "v2.0_x"})
+        EXPECT_TRUE(IsSafeVersionName(good)) << good;
+    for (const char* bad : {"", "../city", "a/b", ".hidden", "x y", "2025b\\x"})
+        EXPECT_FALSE(IsSafeVersionName(bad)) << bad;
     EXPECT_TRUE(IsWebAddress("HTTPS://h.test/"));
     EXPECT_TRUE(IsWebAddress("http://127.0.0.1:8000/"));
-    for (const char* bad : {"file:///etc/", "ftp://h/", "http://", "/tmp/"}) EXPECT_FALSE(IsWebAddress(bad)) << bad;
+    for (const char* bad : {"file:///etc/", "ftp://h/", "http://", "/tmp/"})
+        EXPECT_FALSE(IsWebAddress(bad)) << bad;
 }
 
 TEST(UpdateDecision, AsksAsTheKindOfCheckRequires) {
@@ -62,9 +77,12 @@ TEST(UpdateDecision, AsksAsTheKindOfCheckRequires) {
         TableQuestion question;
     };
     const Case cases[] = {
-        {"2025b", true, TableQuestion::Download},        {"2006a1", true, TableQuestion::AskSameVersion},
-        {"2025b", false, TableQuestion::AskNewVersion},  {"2006a1", false, TableQuestion::None},
-        {"", true, TableQuestion::None},                 {nullptr, false, TableQuestion::None},
+        {"2025b", true, TableQuestion::Download},
+        {"2006a1", true, TableQuestion::AskSameVersion},
+        {"2025b", false, TableQuestion::AskNewVersion},
+        {"2006a1", false, TableQuestion::None},
+        {"", true, TableQuestion::None},
+        {nullptr, false, TableQuestion::None},
         // Only a different version counts, not a newer one.
         {"2005a", false, TableQuestion::AskNewVersion},
     };

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/flag_file.h"
 #include "base/fatal_error.h"
+#include "data/flag_file.h"
 
 namespace chronivo {
 namespace {

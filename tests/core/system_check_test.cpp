@@ -30,7 +30,9 @@ std::string Columns(const std::string& offset, const std::string& start, const s
     return padded(offset, 7) + padded(start, 26) + padded(end, 26);
 }
 
-SerialDate At(int y, int mo, int d, int h) { return SerialDate::Compose(y, mo, d, h, 0, 0); }
+SerialDate At(int y, int mo, int d, int h) {
+    return SerialDate::Compose(y, mo, d, h, 0, 0);
+}
 
 const SystemZoneYear kEuropean{1, At(2026, 3, 29, 2), At(2026, 10, 25, 3)};
 const SystemZoneYear kSouthern{10, At(2026, 10, 4, 2), At(2026, 4, 5, 3)};
@@ -41,7 +43,8 @@ protected:
     void SetUp() override {
         world.StartupDate = At(2026, 6, 1, 0);
         world.Cities.ReadCountryListFromLines({"@ Denmark, Copenhagen DNK", "@ India, Kolkata IND",
-                                               "@ Australia, Sydney AUS", "@ Iceland, Reykjavik ISL"});
+                                               "@ Australia, Sydney AUS",
+                                               "@ Iceland, Reykjavik ISL"});
         set("Denmark, Copenhagen", Columns("+1", "LastSunMar@2", "LastSunOct@3"));
         set("India, Kolkata", Columns("+5.5", "", ""));
         set("Australia, Sydney", Columns("+10", "FirstSunOct@2", "FirstSunApr@3"));
@@ -72,20 +75,19 @@ TEST_F(SystemCheckTest, EuropeanZoneMatchesAPlaceWithTheSameRules) {
     const DescribedZone zone(kEuropean, true);
     const SystemZoneCheck check = CheckSystemSettings(world, &zone, At(2026, 7, 1, 12));
     EXPECT_TRUE(check.Match);
-    const std::vector<std::string> expected{
-        "Your system time zone corresponds to:",
-        "Daylight Saving *is* active",
-        "Summer Time",
-        "GMT offset :  1",
-        "Start date :  2026-03-29 02:00:00",
-        "End date  :  2026-10-25 03:00:00",
-        "",
-        "Your Entry 1 'Denmark, Copenhagen' corresponds to:",
-        "GMT offset :  1",
-        "Start date :  2026-03-29 02:00:00",
-        "End date  :  2026-10-25 03:00:00",
-        "",
-        "Your system time zone setting matches!"};
+    const std::vector<std::string> expected{"Your system time zone corresponds to:",
+                                            "Daylight Saving *is* active",
+                                            "Summer Time",
+                                            "GMT offset :  1",
+                                            "Start date :  2026-03-29 02:00:00",
+                                            "End date  :  2026-10-25 03:00:00",
+                                            "",
+                                            "Your Entry 1 'Denmark, Copenhagen' corresponds to:",
+                                            "GMT offset :  1",
+                                            "Start date :  2026-03-29 02:00:00",
+                                            "End date  :  2026-10-25 03:00:00",
+                                            "",
+                                            "Your system time zone setting matches!"};
     EXPECT_EQ(check.Lines, expected);
     EXPECT_EQ(check.EquivalentCity, world.Cities.GetCountryBinary("Denmark, Copenhagen"));
 }

@@ -27,8 +27,9 @@ std::string FileText(const fs::path& path) {
 class TableFolder : public ::testing::Test {
 protected:
     TableFolder() {
-        folder = fs::temp_directory_path() / ("chronivo-tables-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("chronivo-tables-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::copy(kTables / "city.txt", folder / "city.txt");
@@ -36,8 +37,12 @@ protected:
     }
     ~TableFolder() override { fs::remove_all(folder); }
 
-    void Write(const char* name, const std::string& text) { std::ofstream(folder / name, std::ios::binary) << text; }
-    TableCheck Check() const { return CheckTableFiles(folder / "city.txt", folder / "Historic.txt", kNow); }
+    void Write(const char* name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    TableCheck Check() const {
+        return CheckTableFiles(folder / "city.txt", folder / "Historic.txt", kNow);
+    }
 
     void Load(World& world) const {
         world.ProgramFolder = folder;
@@ -71,8 +76,14 @@ TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
         {"error page as city list", html, historic, "no places"},
         {"historic table cut short", city, historic.substr(0, historic.size() / 2), "error lines"},
         {"city list cut after a line", city.substr(0, city.find("@ GMT")), historic, "error lines"},
-        {"city list cut inside a line", city.substr(0, city.find("@ Otherland") + 5), historic, "too short"},
-        {"binary historic table", city, std::string("\x7f" "ELF\x02\x01\x01\0\0\0\x03\0>\0", 16) + "\xff\xfe\n", "is binary data"},
+        {"city list cut inside a line", city.substr(0, city.find("@ Otherland") + 5), historic,
+         "too short"},
+        {"binary historic table", city,
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\x03\0>\0",
+                     16) +
+             "\xff\xfe\n",
+         "is binary data"},
     };
     for (const Case& c : cases) {
         Write("city.txt", c.city);
@@ -89,15 +100,17 @@ TEST_F(TableFolder, ChangesListEveryPlaceOfAChangedZoneFromTheFirstYearThatDiffe
     // The Euro zone gives up DST from 2030; a new place appears.
     std::string historic = FileText(kTables / "Historic.txt");
     const std::string euro = "Testland, Euro\n1:00\tEU\tmax\n";
-    historic.replace(historic.find(euro), euro.size(),
-                     "Testland, Euro\n1:00\tEU\t01Jan2030@0:00\n1:00\t-\tmax\nNewland, Only\n5:00\t-\tmax\n");
+    historic.replace(
+        historic.find(euro), euro.size(),
+        "Testland, Euro\n1:00\tEU\t01Jan2030@0:00\n1:00\t-\tmax\nNewland, Only\n5:00\t-\tmax\n");
     Write("Historic.txt", historic);
     Write("city.txt", FileText(kTables / "city.txt") + "@ Newland, Only NEW\n");
     World after;
     Load(after);
 
     std::vector<std::string> lines;
-    for (const PlaceChange& change : CompareTables(before, after, 2026, 2036)) lines.push_back(ChangeLine(change));
+    for (const PlaceChange& change : CompareTables(before, after, 2026, 2036))
+        lines.push_back(ChangeLine(change));
     const std::string euroBefore = "UTC+1, DST 2030-03-31 02:00 to 2030-10-27 03:00";
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "Newland, Only: new place, UTC+5, no DST",

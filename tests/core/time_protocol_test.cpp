@@ -6,8 +6,8 @@ namespace chronivo {
 namespace {
 
 std::string Bytes(std::uint32_t count) {
-    return {static_cast<char>(count >> 24), static_cast<char>(count >> 16), static_cast<char>(count >> 8),
-            static_cast<char>(count)};
+    return {static_cast<char>(count >> 24), static_cast<char>(count >> 16),
+            static_cast<char>(count >> 8), static_cast<char>(count)};
 }
 
 TEST(ProcessTimeReply, ReadsFourBytesAsSecondsSince1900AcrossThe2036Wrap) {
@@ -65,8 +65,10 @@ TEST(TimeServers, AServerTextMayNameAPort) {
         const char* host;
         int port;
     };
-    const Case cases[] = {{"time.nist.gov", "time.nist.gov", 37}, {"127.0.0.1:3737", "127.0.0.1", 3737},
-                          {"[::1]:99", "::1", 99},                 {"::1", "::1", 37}};
+    const Case cases[] = {{"time.nist.gov", "time.nist.gov", 37},
+                          {"127.0.0.1:3737", "127.0.0.1", 3737},
+                          {"[::1]:99", "::1", 99},
+                          {"::1", "::1", 37}};
     for (const Case& c : cases) {
         const auto split = SplitHostPort(c.text);
         ASSERT_TRUE(split.has_value()) << c.text;

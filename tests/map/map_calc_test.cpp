@@ -146,7 +146,7 @@ TEST(MapMoment, FieldChecksInOrder) {
 
 // The shipped tables and map, read as start-up reads them.
 class ShippedMap : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         world.ProgramFolder = CHRONIVO_TABLES;
         world.StartupDate = At("2024-01-01 00:00:00");
@@ -232,7 +232,7 @@ TEST_F(ShippedMap, CitiesAreFoundByTheirPointAndName) {
 
 // A hand-made country table: three records, one named place, one unknown name, one empty.
 class FixtureTable : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         base = fs::temp_directory_path() / ("chronivo_fixture_" + std::to_string(::getpid()));
         DBFHandle dbf = DBFCreate(base.string().c_str());

@@ -89,7 +89,8 @@ TEST_F(ChronivoProcess, ASignalDuringAStartupMessageWritesTheSettingsAndEnds) {
         EXPECT_EQ(process.exitCode(), 0);
         const std::string settings = ReadFile(Folder() / "timezone.ini");
         EXPECT_NE(settings.find("Local1=Iceland\n"), std::string::npos) << settings;
-        EXPECT_NE(settings.find("UseAMPM=0\n"), std::string::npos) << "written whole by the program";
+        EXPECT_NE(settings.find("UseAMPM=0\n"), std::string::npos)
+            << "written whole by the program";
     }
 }
 

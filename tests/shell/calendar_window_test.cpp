@@ -28,7 +28,9 @@ public:
 
 class Calendar : public ::testing::Test {
 protected:
-    Calendar() { world.Now = [this] { return now; }; }
+    Calendar() {
+        world.Now = [this] { return now; };
+    }
 
     CalendarWindow& Open() {
         window.Open();
@@ -44,10 +46,13 @@ protected:
     // The six week numbers and the first cell of a grid ("A" or "B").
     std::vector<QString> Weeks(const char* side) {
         std::vector<QString> weeks;
-        for (int row = 0; row < 6; ++row) weeks.push_back(Text(QString("Z%1_%2").arg(side).arg(row)));
+        for (int row = 0; row < 6; ++row)
+            weeks.push_back(Text(QString("Z%1_%2").arg(side).arg(row)));
         return weeks;
     }
-    QColor DayColour(const QString& name) { return Control(name)->palette().color(QPalette::WindowText); }
+    QColor DayColour(const QString& name) {
+        return Control(name)->palette().color(QPalette::WindowText);
+    }
 
     SerialDate now = SerialDate::Compose(2009, 2, 10, 14, 30, 0);
     World world;
@@ -136,7 +141,8 @@ TEST_F(Calendar, TypedYearsAndChosenMonthsRedraw) {
     year->clear();
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(Text("lblMonthA"), "February  2009");  // an empty box keeps the calendar
-    for (const char key : std::string("2012")) year->insert(QString(QChar(key)));  // drawn at each key
+    for (const char key : std::string("2012"))
+        year->insert(QString(QChar(key)));  // drawn at each key
     EXPECT_EQ(Text("lblMonthA"), "February  2012");
     EXPECT_EQ(Text("XA_2"), "1");  // 1 February 2012 is a Wednesday
 

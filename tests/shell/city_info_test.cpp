@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "base/text_file.h"
-#include "support/report_world.h"
 #include "engine/world.h"
 #include "places/places_host.h"
 #include "places/search_window.h"
 #include "platform/flag_archive.h"
 #include "shell/error_boundary.h"
 #include "shell/file_dialogs.h"
+#include "support/report_world.h"
 #include "tools/city_info.h"
 #include "tools/city_info_window.h"
 #include "tools/report_editor.h"
@@ -83,19 +83,22 @@ TEST_F(CityInformation, TextTellsNameCodeOffsetRulesAndTimes) {
          false,
          {"Country/Island : Testland", "City : Plain", "3-letter ISO country code : TST",
           "Offset from GMT : +3     ", "No known daylight saving for this entry",
-          "Moscow Standard Time (MSK)", "Current time : 2009-06-15 13:00:00", "Current offset from Testland, Euro : +1"}},
+          "Moscow Standard Time (MSK)", "Current time : 2009-06-15 13:00:00",
+          "Current offset from Testland, Euro : +1"}},
         {"Testland, Twice",
          false,
          {"Country/Island : Testland", "City : Twice", "3-letter ISO country code : TST",
-          "Offset from GMT : +0     ", "Start Date rule : 12Jul@2:00", "End Date rule : LastSunSep@3:00",
-          "DST start : 2009-03-29 02:00:00", "DST end : 2009-06-14 03:00:00",
-          "DST start : 2009-07-12 02:00:00", "DST end : 2009-09-27 03:00:00",
-          "Western Europe Time (WET)", "Current time : 2009-06-15 10:00:00", "Current offset from Testland, Euro : -2"}},
+          "Offset from GMT : +0     ", "Start Date rule : 12Jul@2:00",
+          "End Date rule : LastSunSep@3:00", "DST start : 2009-03-29 02:00:00",
+          "DST end : 2009-06-14 03:00:00", "DST start : 2009-07-12 02:00:00",
+          "DST end : 2009-09-27 03:00:00", "Western Europe Time (WET)",
+          "Current time : 2009-06-15 10:00:00", "Current offset from Testland, Euro : -2"}},
         {"Testland, Half",
          false,
          {"Country/Island : Testland", "City : Half", "3-letter ISO country code : TST",
           "Offset from GMT : +5.5   ", "No known daylight saving for this entry",
-          "India Standard Time", "Current time : 2009-06-15 15:30:00", "Current offset from Testland, Euro : +3.5"}},
+          "India Standard Time", "Current time : 2009-06-15 15:30:00",
+          "Current offset from Testland, Euro : +3.5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
@@ -150,7 +153,8 @@ TEST_F(CityInfoShown, InfoWithoutAChosenLineHintsAndOneLineIsChosenForTheUser) {
     QListWidget list(&searchWindow);
     list.addItems({"Testland, Plain [TST]  (GMT+3)", "Testland, Half [TST]  (GMT+5.5)"});
     ShowInfoOfSelectedPlace(world, host, boxes, list, searchWindow);
-    EXPECT_TRUE(boxes.LastPrompt().startsWith("You have to select a time zone to see information about it."));
+    EXPECT_TRUE(boxes.LastPrompt().startsWith(
+        "You have to select a time zone to see information about it."));
     EXPECT_EQ(host.shownCity, 0);
 
     list.setCurrentRow(1);

@@ -43,7 +43,7 @@ TEST(ShellRowsStyle, WindowsColourNumbersHaveRedInTheLowestByte) {
 // own place Oslo, entry 3 Iceland and entry 4 Bergen, times as "hh:mm:ss TZO", and a PC clock
 // the test sets.
 class ShellRowsCompute : public ::testing::Test {
-  protected:
+protected:
     ShellRowsCompute() {
         const std::filesystem::path fixture = CHRONIVO_FIXTURES "/shell";
         const std::filesystem::path dir = folder.path().toStdString();

@@ -58,7 +58,8 @@ TEST(ShellErrorBoundary, HugeFailureTextIsCutInTheBox) {
     const QString prompt = boxes.Shown()[0].prompt;
     EXPECT_TRUE(prompt.startsWith("Error in ParseTimeFormat : yyy"));
     EXPECT_LT(prompt.size(), 1100);
-    EXPECT_TRUE(prompt.endsWith(QString::fromUtf8("\u2026 [cut, 1000027 characters in all]"))) << prompt.right(60).toStdString();
+    EXPECT_TRUE(prompt.endsWith(QString::fromUtf8("\u2026 [cut, 1000027 characters in all]")))
+        << prompt.right(60).toStdString();
 }
 
 TEST(ShellErrorBoundary, SuccessfulWorkShowsNothing) {

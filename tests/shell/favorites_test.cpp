@@ -40,10 +40,12 @@ protected:
 
 TEST_F(FavoritesTest, ListFilesNumberTheirKeysAndComeBackTheSame) {
     FavoritesList list(world);
-    for (int n = 1; n <= 150; ++n) list.Add({"Friend " + std::to_string(n), n == 7 ? 0 : City("Testland, Half")});
+    for (int n = 1; n <= 150; ++n)
+        list.Add({"Friend " + std::to_string(n), n == 7 ? 0 : City("Testland, Half")});
     const std::string text = list.ListFileText();
     EXPECT_NE(text.find("Favorite007=Friend 7\nFavoriteCity007=\n"), std::string::npos);
-    EXPECT_NE(text.find("Favorite012=Friend 12\nFavoriteCity012=Testland, Half\n"), std::string::npos);
+    EXPECT_NE(text.find("Favorite012=Friend 12\nFavoriteCity012=Testland, Half\n"),
+              std::string::npos);
     EXPECT_NE(text.find("Favorite150=Friend 150\n"), std::string::npos);
 
     const std::vector<Favorite> before = world.Config.Favorites;
@@ -61,9 +63,10 @@ TEST_F(FavoritesTest, ListFilesNumberTheirKeysAndComeBackTheSame) {
 
 TEST_F(FavoritesTest, ReadingTakesOnlyWellFormedNumberedLines) {
     FavoritesList list(world);
-    list.ReadListFile({"Favorite002=Second", "FavoriteCity002=Testland, Plain", "FavoriteCity005=Nowhere, Nothing",
-                       "Favorite005=Lost", "Favorite000=Zero", "Favorite301=Too many", "FavoriteX01=Letter",
-                       "Favorite01=Short", "Something else"});
+    list.ReadListFile({"Favorite002=Second", "FavoriteCity002=Testland, Plain",
+                       "FavoriteCity005=Nowhere, Nothing", "Favorite005=Lost", "Favorite000=Zero",
+                       "Favorite301=Too many", "FavoriteX01=Letter", "Favorite01=Short",
+                       "Something else"});
     ASSERT_EQ(list.Count(), 5);
     EXPECT_EQ(world.Config.Favorites[1].Name, "Second");
     EXPECT_EQ(world.Config.Favorites[1].CityIndex, City("Testland, Plain"));
@@ -92,7 +95,8 @@ protected:
     QListWidget* List() { return window.findChild<QListWidget*>("lstFavorites"); }
     std::vector<std::string> Shown() {
         std::vector<std::string> names;
-        for (int i = 0; i < List()->count(); ++i) names.push_back(List()->item(i)->text().toStdString());
+        for (int i = 0; i < List()->count(); ++i)
+            names.push_back(List()->item(i)->text().toStdString());
         return names;
     }
 
@@ -103,7 +107,10 @@ protected:
     ScriptedFileDialogs dialogs;
     std::deque<FavoriteEdit> edits;
     std::vector<std::pair<FavoriteEditMode, FavoriteEdit>> editsAsked;
-    FavoritesWindow window{world, boxes, errors, dialogs,
+    FavoritesWindow window{world,
+                           boxes,
+                           errors,
+                           dialogs,
                            [this](FavoriteEditMode mode, const FavoriteEdit& start, QWidget*) {
                                return Edit(mode, start);
                            },
@@ -193,9 +200,10 @@ TEST_F(FavoritesManager, SaveAndOpenListRoundTripWithAnUnknownPlace) {
     dialogs.Answer(file);
     Press("cmdSaveList");
     EXPECT_EQ(dialogs.ShownDialogs().back().proposedName, "TZREPORT.TXT");
-    EXPECT_EQ(ReadAll(file.toStdString()),
-              "Favorite001=Anna\nFavoriteCity001=Testland, Half\nFavorite002=Ben\nFavoriteCity002=\n"
-              "Favorite003=Cleo\nFavoriteCity003=Testland, Twice\n");
+    EXPECT_EQ(
+        ReadAll(file.toStdString()),
+        "Favorite001=Anna\nFavoriteCity001=Testland, Half\nFavorite002=Ben\nFavoriteCity002=\n"
+        "Favorite003=Cleo\nFavoriteCity003=Testland, Twice\n");
     EXPECT_EQ(world.Config.LastReportname, "friends.txt");
     EXPECT_EQ(world.Config.LastReportFolder, folder.path().toStdString());
 
@@ -208,7 +216,8 @@ TEST_F(FavoritesManager, SaveAndOpenListRoundTripWithAnUnknownPlace) {
     EXPECT_EQ(world.Config.Favorites[2].CityIndex, City("Testland, Twice"));
 
     // An old list file in the Windows code page reads as well.
-    std::ofstream(file.toStdString(), std::ios::binary) << "Favorite001=J\xF8rgen\r\nFavoriteCity001=Testland, Plain\r\n";
+    std::ofstream(file.toStdString(), std::ios::binary)
+        << "Favorite001=J\xF8rgen\r\nFavoriteCity001=Testland, Plain\r\n";
     dialogs.Answer(file);
     Press("cmdOpenList");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"J\u00f8rgen"}));
@@ -225,8 +234,8 @@ class FavoriteEditing : public FavoritesTest {
 protected:
     QLineEdit* Box(const char* name) { return window.findChild<QLineEdit*>(name); }
     void ClickCity() {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Box("txtCity"), &release);
     }
     void Press(const char* name) { window.findChild<QPushButton*>(name)->click(); }

@@ -67,13 +67,17 @@ protected:
         site.SetFile("/files/server.inf", "ProgramVersion=2.0\nTimezonetableVersion=2030a\n");
         site.SetFile("/files/Historic.txt", NewHistoric());
         site.SetFile("/files/city.txt", NewCityList());
-        site.SetFile("/files/2030a.txt", "Greenland, Nuuk: new place, UTC-2, no DST\nSecond line\n");
+        site.SetFile("/files/2030a.txt",
+                     "Greenland, Nuuk: new place, UTC-2, no DST\nSecond line\n");
     }
 
     fs::path Folder() const { return folder.path().toStdString(); }
-    static std::string NewCityList() { return FileText(CHRONIVO_FIXTURES "/shell/city.txt") + "@ Greenland, Nuuk GRL\n"; }
+    static std::string NewCityList() {
+        return FileText(CHRONIVO_FIXTURES "/shell/city.txt") + "@ Greenland, Nuuk GRL\n";
+    }
     static std::string NewHistoric() {
-        return FileText(CHRONIVO_FIXTURES "/shell/Historic.txt") + "Greenland, Nuuk\n-2:00\t-\tmax\n";
+        return FileText(CHRONIVO_FIXTURES "/shell/Historic.txt") +
+               "Greenland, Nuuk\n-2:00\t-\tmax\n";
     }
 
     // Settings with Oslo as own place and Bergen as entry 3 in the rows, the home site, and `more`.
@@ -81,7 +85,8 @@ protected:
         std::ofstream(Folder() / "timezone.ini")
             << "MyLocal=Norway, Oslo\nLocal1=Norway, Bergen\nFirstTime=0\nSelectedEntries=1,3\n"
                "TimezonetableVersion=2026a\nCHV_Server="
-            << site.Url("/files/index.html") << "\n" << more;
+            << site.Url("/files/index.html") << "\n"
+            << more;
     }
 
     std::unique_ptr<MainWindow> StartWindow(FetchLimits limits = {}) {
@@ -114,12 +119,15 @@ protected:
 
     void ExpectOldTablesInUse() {
         EXPECT_EQ(FileText(Folder() / "city.txt"), FileText(CHRONIVO_FIXTURES "/shell/city.txt"));
-        EXPECT_EQ(FileText(Folder() / "Historic.txt"), FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+        EXPECT_EQ(FileText(Folder() / "Historic.txt"),
+                  FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
         EXPECT_EQ(world.Config.TimezonetableVersion, "2026a");
         EXPECT_EQ(world.Cities.GetCountryBinary("Greenland, Nuuk"), 0);
     }
 
-    static void Trigger(QWidget& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
+    static void Trigger(QWidget& window, const char* action) {
+        window.findChild<QAction*>(action)->trigger();
+    }
 
     QTemporaryDir folder;
     World world;
@@ -140,7 +148,8 @@ TEST_F(Internet, TheMenuDownloadsNewerTablesRebuildsThemAndShowsTheirNotes) {
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
     EXPECT_EQ(world.Config.TimezonetableVersion, "2030a");
     EXPECT_EQ(FileText(Folder() / "city.txt"), NewCityList());
-    EXPECT_EQ(FileText(Folder() / "WorldMap/Historic.txt"), FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+    EXPECT_EQ(FileText(Folder() / "WorldMap/Historic.txt"),
+              FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
     // The tables in memory are the new ones, and the entries found their places again.
     const int nuuk = world.Cities.GetCountryBinary("Greenland, Nuuk");
     ASSERT_GT(nuuk, 0);
@@ -167,7 +176,8 @@ TEST_F(Internet, ReadOnlyProgramFolderGetsTheNewTablesInTheDataFolder) {
     EXPECT_EQ(FileText(world.DataFolder / "city.txt"), NewCityList());
     EXPECT_EQ(FileText(world.DataFolder / "Historic.txt"), NewHistoric());
     // The shipped pair is what is kept to go back to; the program folder stays as it was.
-    EXPECT_EQ(FileText(world.DataFolder / "WorldMap/Historic.txt"), FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+    EXPECT_EQ(FileText(world.DataFolder / "WorldMap/Historic.txt"),
+              FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
     EXPECT_EQ(FileText(Folder() / "city.txt"), FileText(CHRONIVO_FIXTURES "/shell/city.txt"));
     EXPECT_FALSE(fs::exists(Folder() / "WorldMap"));
     EXPECT_GT(world.Cities.GetCountryBinary("Greenland, Nuuk"), 0);
@@ -183,10 +193,12 @@ TEST_F(Internet, TheMenuAsksBeforeDownloadingTheVersionInUseAndTellsOfANewProgra
     Trigger(*window, "mnuDownload");
 
     ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_TRUE(boxes.Shown()[0].prompt.startsWith("There is a new version of this program (Chronivo ver. 2.1)"));
-    EXPECT_EQ(boxes.Shown()[1].prompt,
-              "Your version of the Time Zone Table (ver. 2026a) is the same as the file on the server. "
-              "Are you sure you want to download it now?");
+    EXPECT_TRUE(boxes.Shown()[0].prompt.startsWith(
+        "There is a new version of this program (Chronivo ver. 2.1)"));
+    EXPECT_EQ(
+        boxes.Shown()[1].prompt,
+        "Your version of the Time Zone Table (ver. 2026a) is the same as the file on the server. "
+        "Are you sure you want to download it now?");
     EXPECT_EQ(boxes.Shown()[1].buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(site.Requested(), std::vector<std::string>{"/files/server.inf"});
     ExpectOldTablesInUse();
@@ -198,8 +210,9 @@ TEST_F(Internet, TheCheckAtStartComesEveryFifthStartAfterTheWindowIsUp) {
     auto window = StartWindow();
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(boxes.LastPrompt(),
-              "There is a new version of the Time Zone Table (ver. 2030a).\nDo you want to download it now?");
+    EXPECT_EQ(
+        boxes.LastPrompt(),
+        "There is a new version of the Time Zone Table (ver. 2030a).\nDo you want to download it now?");
     EXPECT_EQ(boxes.Shown()[0].buttons, MsgButtons::OkCancel);
     EXPECT_EQ(world.Config.CheckServerAt1, 5);
     for (const char* name : {"city.txt", "Historic.txt", "timezone.ini"})
@@ -239,10 +252,12 @@ TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {
         const char* told;
     };
     const Case cases[] = {
-        {"error page", "/files/Historic.txt", HttpAnswer::Serve("<html>Service unavailable</html>\n"), "error lines"},
+        {"error page", "/files/Historic.txt",
+         HttpAnswer::Serve("<html>Service unavailable</html>\n"), "error lines"},
         {"empty city list", "/files/city.txt", HttpAnswer::Serve(""), "no places"},
         {"stalled", "/files/city.txt", HttpAnswer::Stall(), "timed out"},
-        {"too large", "/files/Historic.txt", HttpAnswer::Serve(std::string(5000, '#') + "\n"), "larger than 4096 bytes"},
+        {"too large", "/files/Historic.txt", HttpAnswer::Serve(std::string(5000, '#') + "\n"),
+         "larger than 4096 bytes"},
     };
     for (const Case& c : cases) {
         site.SetFile("/files/Historic.txt", NewHistoric());
@@ -251,7 +266,8 @@ TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {
         const std::size_t before = boxes.Shown().size();
         Trigger(*window, "mnuDownload");
         ASSERT_EQ(boxes.Shown().size(), before + 1) << c.what;
-        EXPECT_TRUE(boxes.LastPrompt().contains(c.told)) << c.what << ": " << boxes.LastPrompt().toStdString();
+        EXPECT_TRUE(boxes.LastPrompt().contains(c.told))
+            << c.what << ": " << boxes.LastPrompt().toStdString();
         EXPECT_TRUE(boxes.LastPrompt().endsWith("The tables in use stay as they are.")) << c.what;
         ExpectOldTablesInUse();
         EXPECT_EQ(window->findChild<QDialog*>("frmInfo"), nullptr) << c.what;
@@ -277,7 +293,8 @@ TEST_F(Internet, CancelInTheProgressWindowStopsTheDownload) {
 }
 
 TEST_F(Internet, NoPlaceholderAddressIsEverAsked) {
-    std::ofstream(Folder() / "timezone.ini") << "MyLocal=Norway, Oslo\nFirstTime=0\nSelectedEntries=1\nCheckServerAt1=1\n";
+    std::ofstream(Folder() / "timezone.ini")
+        << "MyLocal=Norway, Oslo\nFirstTime=0\nSelectedEntries=1\nCheckServerAt1=1\n";
     auto window = StartWindow();
     ASSERT_TRUE(WaitUntil([&] { return world.Config.CheckServerAt1 == 5; }, 3000));
     EXPECT_TRUE(boxes.Shown().empty()) << "the check at start says nothing";
@@ -285,7 +302,8 @@ TEST_F(Internet, NoPlaceholderAddressIsEverAsked) {
     Trigger(*window, "mnuHomePage");
     ASSERT_EQ(boxes.Shown().size(), 2u);
     for (const auto& box : boxes.Shown())
-        EXPECT_EQ(box.prompt, "No home site is set (the setting CHV_Server is \"https://chronivo.example/\").");
+        EXPECT_EQ(box.prompt,
+                  "No home site is set (the setting CHV_Server is \"https://chronivo.example/\").");
 }
 
 TEST(TableChangesWindow, ListsTheNotesOfTheVersionInUseOrNothing) {
@@ -322,23 +340,28 @@ protected:
 
 TEST_F(TimeSync, SetsTheClockFromTheServerAndPutsTheServerFirst) {
     LoopbackTimeServer server({test::kReply2010});
-    TimeSyncWindow& sync = OpenWindow({"first.invalid", "second.invalid", server.HostPort(), "fourth.invalid"});
+    TimeSyncWindow& sync =
+        OpenWindow({"first.invalid", "second.invalid", server.HostPort(), "fourth.invalid"});
     Sync(sync, 2);
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
 
     ASSERT_EQ(clock.calls.size(), 1u);
     EXPECT_EQ(clock.calls[0].ToIsoText(), "2010-11-14 12:52:16");
-    EXPECT_EQ(Log(sync), QStringList({"target: " + QString::fromStdString(server.HostPort()), "opening connection",
-                                      "   winsock connection made", "   closing connection", "   sockets closed",
-                                      "   beginning system clock synchronization",
-                                      "      system date (local) : \t2026-06-01 12:00:00",
-                                      "      synced date (GMT) : \t2010-11-14 12:52:16",
-                                      "      calling SetSystemTime", "Clock synchronized succesfully"}));
+    EXPECT_EQ(
+        Log(sync),
+        QStringList({"target: " + QString::fromStdString(server.HostPort()), "opening connection",
+                     "   winsock connection made", "   closing connection", "   sockets closed",
+                     "   beginning system clock synchronization",
+                     "      system date (local) : \t2026-06-01 12:00:00",
+                     "      synced date (GMT) : \t2010-11-14 12:52:16",
+                     "      calling SetSystemTime", "Clock synchronized succesfully"}));
     EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:\n"));
     EXPECT_TRUE(boxes.LastPrompt().contains("\n\nTime after synchronization:\n"));
     EXPECT_EQ(world.Config.TimeServers,
-              (std::vector<std::string>{server.HostPort(), "first.invalid", "second.invalid", "fourth.invalid"}));
-    EXPECT_NE(FormatIniFile(world, 0, 0).find("Server01=" + server.HostPort() + "\nServer02=first.invalid\n"),
+              (std::vector<std::string>{server.HostPort(), "first.invalid", "second.invalid",
+                                        "fourth.invalid"}));
+    EXPECT_NE(FormatIniFile(world, 0, 0)
+                  .find("Server01=" + server.HostPort() + "\nServer02=first.invalid\n"),
               std::string::npos);
 }
 
@@ -352,7 +375,8 @@ TEST_F(TimeSync, ARefusedClockIsReportedWithAHintAndTheListStays) {
     EXPECT_EQ(clock.calls[0].ToIsoText(), "2010-11-14 12:52:16") << "the pieces are joined";
     EXPECT_TRUE(Log(sync).contains("SetSystemTime failed. Clock not synchronized"));
     EXPECT_TRUE(Log(sync).contains(kClockRightsHint));
-    EXPECT_EQ(world.Config.TimeServers, (std::vector<std::string>{"first.invalid", server.HostPort()}));
+    EXPECT_EQ(world.Config.TimeServers,
+              (std::vector<std::string>{"first.invalid", server.HostPort()}));
 }
 
 TEST_F(TimeSync, AReplyOfFiveBytesIsRefusedAndASilentServerTimesOut) {
@@ -366,11 +390,12 @@ TEST_F(TimeSync, AReplyOfFiveBytesIsRefusedAndASilentServerTimesOut) {
 
     sync.SetTimeout(1000);
     Sync(sync, 1);
-    ASSERT_TRUE(WaitUntil([&] { return Log(sync).last() == "sockets closed"; }, 3000)) << "within the 1 s time-out";
+    ASSERT_TRUE(WaitUntil([&] { return Log(sync).last() == "sockets closed"; }, 3000))
+        << "within the 1 s time-out";
     const QStringList log = Log(sync);
     EXPECT_EQ(log.mid(log.size() - 7),
-              QStringList({"", "target: " + QString::fromStdString(silent.HostPort()), "opening connection",
-                           "   winsock connection made",
+              QStringList({"", "target: " + QString::fromStdString(silent.HostPort()),
+                           "opening connection", "   winsock connection made",
                            "   error received: No answer from the time server within 1 seconds",
                            "   error received: 5", "sockets closed"}));
     EXPECT_TRUE(clock.calls.empty());
@@ -385,7 +410,8 @@ TEST_F(TimeSync, LoadFillsTheDefaultsOnlyIntoAnEmptyListAndAddStopsAtNinetyNine)
     EXPECT_EQ(servers->currentText(), "time.nist.gov");
 
     QString askedPrompt, askedTitle;
-    std::vector<std::optional<QString>> answers = {QString("mine.example"), QString(""), std::nullopt};
+    std::vector<std::optional<QString>> answers = {QString("mine.example"), QString(""),
+                                                   std::nullopt};
     sync.SetTextPrompt([&](const QString& prompt, const QString& title) {
         askedPrompt = prompt;
         askedTitle = title;
@@ -401,7 +427,8 @@ TEST_F(TimeSync, LoadFillsTheDefaultsOnlyIntoAnEmptyListAndAddStopsAtNinetyNine)
     EXPECT_EQ(world.Config.TimeServers.back(), "mine.example");
 
     world.Config.TimeServers.resize(99, "x");
-    sync.SetTextPrompt([](const QString&, const QString&) { return std::optional<QString>("hundredth"); });
+    sync.SetTextPrompt(
+        [](const QString&, const QString&) { return std::optional<QString>("hundredth"); });
     add->click();
     EXPECT_EQ(world.Config.TimeServers.size(), 99u);
 

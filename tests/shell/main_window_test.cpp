@@ -4,19 +4,19 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTimer>
-#include <QListWidget>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -90,12 +90,13 @@ protected:
         // it works on a copy of the fixture.
         const std::filesystem::path fixture = CHRONIVO_FIXTURES "/shell";
         for (const auto& file : std::filesystem::directory_iterator(fixture))
-            std::filesystem::copy(file.path(), folder.path().toStdString() / file.path().filename());
+            std::filesystem::copy(file.path(),
+                                  folder.path().toStdString() / file.path().filename());
         world.ProgramFolder = folder.path().toStdString();
         world.Now = [this] { return kFirstNow.AddSeconds(clockReadings++); };
-        WriteFlagZip(world.ProgramFolder, {{"gb.gif", kBritishFlag},
-                                           {"no.gif", kNorwegianFlag},
-                                           {"is.gif", kIcelandicFlag}});
+        WriteFlagZip(
+            world.ProgramFolder,
+            {{"gb.gif", kBritishFlag}, {"no.gif", kNorwegianFlag}, {"is.gif", kIcelandicFlag}});
     }
 
     // Writes timezone.ini into the program folder; the window reads it at start.
@@ -159,7 +160,8 @@ TEST_F(ShellMainWindow, StartsHiddenWithTheCityListReadAndTheTrayIconUp) {
     EXPECT_TRUE(state.FirstTrayRestore);
     EXPECT_EQ(world.Config.ServerAddress, "https://chronivo.example/");
     EXPECT_GT(world.Historic.HistoricLineCount(), 0);
-    EXPECT_EQ(world.Cities.CityLine(world.Cities.GetCountryBinary("Norway, Bergen")).substr(0, 7), "+1     ");
+    EXPECT_EQ(world.Cities.CityLine(world.Cities.GetCountryBinary("Norway, Bergen")).substr(0, 7),
+              "+1     ");
     EXPECT_EQ(world.Entries[kUtcEntry].EntryCity, world.Cities.GetCountryBinary("GMT (UTC)"));
     EXPECT_TRUE(window.TrayIcon()->isVisible());
     EXPECT_EQ(window.TrayIcon()->toolTip(), "Chronivo");
@@ -286,9 +288,9 @@ TEST_F(ShellMainWindow, HelpMenuAndButtonOpenTheHelpPages) {
     auto* browser = help->findChild<QTextBrowser*>("txtHelp");
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
-    for (const char* topic : {"The main window", "Time Calculator", "Meeting Planner", "World Map",
-                              "city.txt", "Historic.txt", "timezone.ini", "server.inf",
-                              "Favorites lists", "chronivo-cli"})
+    for (const char* topic :
+         {"The main window", "Time Calculator", "Meeting Planner", "World Map", "city.txt",
+          "Historic.txt", "timezone.ini", "server.inf", "Favorites lists", "chronivo-cli"})
         EXPECT_TRUE(text.contains(topic)) << topic;
     EXPECT_TRUE(boxes.Shown().empty());
 
@@ -389,7 +391,8 @@ TEST_F(ShellMainWindow, MissingCityListIsFatalAndSkipsTheShutdown) {
 
     EXPECT_FALSE(window.Start());
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_TRUE(boxes.LastPrompt().startsWith("Error in ReadCountryList : ")) << boxes.LastPrompt().toStdString();
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("Error in ReadCountryList : "))
+        << boxes.LastPrompt().toStdString();
     EXPECT_EQ(boxes.Shown()[0].title, "Chronivo");
     EXPECT_TRUE(window.State().ErrorSeen);
     ASSERT_EQ(endCodes.size(), 1u);
@@ -522,7 +525,8 @@ TEST_F(ShellMainWindow, OwnPlaceAndUtcRowsInATwoRowWindow) {
 
     EXPECT_EQ(window.State().BestHeight, 2210);
     EXPECT_EQ(window.size(), QSize(472, 121)) << "2210 twips less the caption and frame";
-    EXPECT_FALSE(Control<QLabel>(window, "lblCity", 2)->isVisibleTo(&window)) << "row 3 is not in use";
+    EXPECT_FALSE(Control<QLabel>(window, "lblCity", 2)->isVisibleTo(&window))
+        << "row 3 is not in use";
     const QLabel* number = Control<QLabel>(window, "lblNum", 0);
     EXPECT_EQ(number->text(), "1");
     EXPECT_EQ(number->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -603,8 +607,8 @@ TEST_F(ShellMainWindow, ClocksFollowTheSystemsUtcWhateverTheSystemZoneAndEntry1)
         // Every row is the engine's answer for the system's UTC.
         for (int k = 0; k < 4; ++k) {
             const int entry = world.Config.RowEntry[k + 1];
-            const int city =
-                world.Cities.GetCountryBinary(world.Entries[static_cast<std::size_t>(entry)].EntryCityName);
+            const int city = world.Cities.GetCountryBinary(
+                world.Entries[static_cast<std::size_t>(entry)].EntryCityName);
             const LocalDate d = world.GetLocalDate({.City = city, .Time = utc});
             EXPECT_EQ(RowText(window, "lblTime", k),
                       QString::fromStdString(world.Formats.DisplayTime(
@@ -621,9 +625,10 @@ TEST_F(ShellMainWindow, ClocksFollowTheSystemsUtcWhateverTheSystemZoneAndEntry1)
         EXPECT_EQ(notice->isVisibleTo(&window), c.notice);
         if (c.notice) {
             EXPECT_EQ(notice->text(), "Entry 1 differs from the system time zone");
-            EXPECT_TRUE(notice->toolTip().startsWith("Entry 1 'Norway, Oslo' is at GMT+2 now. "
-                                                     "The system time zone " +
-                                                     QString(c.zone) + " is at GMT"))
+            EXPECT_TRUE(
+                notice->toolTip().startsWith("Entry 1 'Norway, Oslo' is at GMT+2 now. "
+                                             "The system time zone " +
+                                             QString(c.zone) + " is at GMT"))
                 << notice->toolTip().toStdString();
         }
         EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
@@ -643,7 +648,8 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
     };
     const Case cases[] = {
         {"empty", [&] { std::ofstream(ini) << " \n\t\r\n"; }, "it is empty"},
-        {"binary", [&] { std::ofstream(ini, std::ios::binary) << std::string("MyLocal=x\0\x01", 12); },
+        {"binary",
+         [&] { std::ofstream(ini, std::ios::binary) << std::string("MyLocal=x\0\x01", 12); },
          "it is not a text file"},
         {"unreadable", [&] { std::filesystem::create_directory(ini); }, "it cannot be read"},
         {"no row", [&] { std::ofstream(ini) << "MyLocal=Norway, Oslo\n"; },
@@ -659,10 +665,10 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
         ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
 
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.LastPrompt(), QString("The settings file timezone.ini could not be used: ") +
-                                          c.reason +
-                                          ". It has been kept as timezone.ini.bad, and Chronivo "
-                                          "starts with new settings.");
+        EXPECT_EQ(boxes.LastPrompt(),
+                  QString("The settings file timezone.ini could not be used: ") + c.reason +
+                      ". It has been kept as timezone.ini.bad, and Chronivo "
+                      "starts with new settings.");
         EXPECT_FALSE(std::filesystem::exists(ini));
         EXPECT_TRUE(std::filesystem::exists(world.ProgramFolder / "timezone.ini.bad"));
         EXPECT_TRUE(world.Config.FirstTime) << "a first start";
@@ -757,7 +763,9 @@ TEST_F(ShellMainWindow, TheDstMarkIsDrawnAsOnAnEnabledBox) {
     enabled.setPalette(dst->palette());
     enabled.setGeometry(dst->geometry());
     enabled.setChecked(true);
-    const auto look = [](QWidget* box) { return box->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto look = [](QWidget* box) {
+        return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
     EXPECT_EQ(look(dst), look(&enabled));
     dst->setChecked(false);
     EXPECT_NE(look(dst), look(&enabled)) << "the mark shows";
@@ -909,7 +917,8 @@ TEST_F(ShellMainWindow, ToolMenusOpenTheirWindowsAndTheTrayBringsTheFirstOpenOne
     QWidget* info = window.findChild<QWidget*>("frmShow");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
-    EXPECT_TRUE(info->findChild<QLabel*>("lblMsg")->text().startsWith("Country/Island : Norway\nCity : Bergen\n"));
+    EXPECT_TRUE(info->findChild<QLabel*>("lblMsg")->text().startsWith(
+        "Country/Island : Norway\nCity : Bergen\n"));
     const QLabel* flag = info->findChild<QLabel*>("picMainFlag");
     EXPECT_FALSE(flag->isHidden());
     const QImage shown = flag->pixmap().toImage();
@@ -917,7 +926,8 @@ TEST_F(ShellMainWindow, ToolMenusOpenTheirWindowsAndTheTrayBringsTheFirstOpenOne
     EXPECT_FALSE(info->findChild<QLabel*>("picSun")->isVisible()) << "winter in Norway";
     EXPECT_EQ(FirstOpenToolWindow(window.State().Open), ToolWindow::CityInfo);
     std::vector<std::string> files;
-    for (const auto& f : std::filesystem::directory_iterator(world.ProgramFolder)) files.push_back(f.path().filename());
+    for (const auto& f : std::filesystem::directory_iterator(world.ProgramFolder))
+        files.push_back(f.path().filename());
     EXPECT_EQ(std::count(files.begin(), files.end(), "no.gif"), 0);
     info->findChild<QPushButton*>("cmdOK")->click();
     EXPECT_FALSE(window.State().Open.IsOpen(ToolWindow::CityInfo));
@@ -925,8 +935,9 @@ TEST_F(ShellMainWindow, ToolMenusOpenTheirWindowsAndTheTrayBringsTheFirstOpenOne
 }
 
 TEST_F(ShellMainWindow, AStoredTwelveHourClockInsertsItsMissingMarkerAtStart) {
-    WriteSettings("MyLocal=Norway, Oslo\nTimeFormat=hh:mm:ss TZO\nUseAMPM=1\nLastAMPMtype=am/pm\n"
-                  "FirstTime=0\nSelectedEntries=1\n");
+    WriteSettings(
+        "MyLocal=Norway, Oslo\nTimeFormat=hh:mm:ss TZO\nUseAMPM=1\nLastAMPMtype=am/pm\n"
+        "FirstTime=0\nSelectedEntries=1\n");
     world.Now = [] { return kOsloWinter; };
     MainWindow window(world, Services());
     ASSERT_TRUE(window.Start());
@@ -1166,7 +1177,8 @@ TEST_F(ShellMainWindow, RowsTakeTheirFontsAndColoursFromTheSettings) {
 TEST_F(ShellMainWindow, ASavedPositionOffTheScreenIsBroughtBack) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // MainLeft and MainTop in twips: far right and below, then on a monitor left of this one.
-    for (const char* position : {"MainTop=14000\nMainLeft=30000\n", "MainTop=-3000\nMainLeft=-30000\n"}) {
+    for (const char* position :
+         {"MainTop=14000\nMainLeft=30000\n", "MainTop=-3000\nMainLeft=-30000\n"}) {
         WriteSettings(RowSettings("1,2", position));
         MainWindow window(world, Services());
         ASSERT_TRUE(window.Start());

@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 // The main window as the map windows see it: it records what they ask of it.
 class MapHost : public PlacesHost {
-  public:
+public:
     QWidget* MainWindowWidget() override { return &main; }
     ShellState& State() override { return state; }
     void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
@@ -55,7 +55,7 @@ class MapHost : public PlacesHost {
 const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
 class MapWindows : public ::testing::Test {
-  protected:
+protected:
     MapWindows() : errors(host.state, boxes, [this](int) { ++fatalEndings; }) {
         folder = fs::temp_directory_path() / ("chronivo_mapwin_" + std::to_string(::getpid()));
         fs::remove_all(folder);

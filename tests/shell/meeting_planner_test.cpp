@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLabel>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -49,8 +49,8 @@ protected:
         return control;
     }
     void Click(QWidget* widget) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &release);
     }
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
@@ -65,7 +65,8 @@ protected:
     ScriptedFileDialogs dialogs;
     ReportEditor reports{world, boxes, editor, dialogs};
     int nextPick = 0;
-    MeetingPlannerWindow window{world, boxes, errors, reports, [this] { return nextPick; }, nullptr};
+    MeetingPlannerWindow window{world,  boxes, errors, reports, [this] { return nextPick; },
+                                nullptr};
 };
 
 TEST_F(Planner, LoadsTodayTheOwnPlaceAndTheStoredWorkingHours) {
@@ -77,9 +78,10 @@ TEST_F(Planner, LoadsTodayTheOwnPlaceAndTheStoredWorkingHours) {
     EXPECT_EQ(Control<QComboBox>("cmbMonth")->currentText(), "June");
     EXPECT_EQ(Control("txtYear")->text(), "2009");
     // Each bar starts at its stored hour, rounded; each box shows the stored text unchanged.
-    const std::pair<const char*, const char*> hours[] = {
-        {"txtCity1Start", "VscrollCity1Start"}, {"txtCity1End", "VScrollCity1End"},
-        {"txtCity2Start", "VScrollCity2Start"}, {"txtCity2End", "VScrollCity2End"}};
+    const std::pair<const char*, const char*> hours[] = {{"txtCity1Start", "VscrollCity1Start"},
+                                                         {"txtCity1End", "VScrollCity1End"},
+                                                         {"txtCity2Start", "VScrollCity2Start"},
+                                                         {"txtCity2End", "VScrollCity2End"}};
     const char* texts[] = {"8.4", "17", "", "x"};
     const int values[] = {8, 17, 0, 0};
     for (int k = 0; k < 4; ++k) {

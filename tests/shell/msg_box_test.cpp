@@ -23,17 +23,41 @@ struct PlacementCase {
 TEST(MsgBoxPlacement, CentresOverTheWindowAndKeepsTheBoxOnTheScreen) {
     const QRect screen(0, 0, 800, 600);
     const PlacementCase cases[] = {
-        {"centred inside the screen", {100, 100, 400, 300}, {200, 100}, screen, {200, 200, 200, 100}},
+        {"centred inside the screen",
+         {100, 100, 400, 300},
+         {200, 100},
+         screen,
+         {200, 200, 200, 100}},
         {"odd sizes halve with truncation", {0, 0, 101, 51}, {50, 25}, screen, {25, 13, 50, 25}},
-        {"window half off the left edge", {-150, 100, 300, 200}, {200, 100}, screen, {0, 150, 200, 100}},
-        {"window above the top edge", {300, -180, 200, 200}, {200, 100}, screen, {300, 0, 200, 100}},
-        {"tiny window: centred on it, larger than it", {400, 300, 20, 10}, {200, 100}, screen,
+        {"window half off the left edge",
+         {-150, 100, 300, 200},
+         {200, 100},
+         screen,
+         {0, 150, 200, 100}},
+        {"window above the top edge",
+         {300, -180, 200, 200},
+         {200, 100},
+         screen,
+         {300, 0, 200, 100}},
+        {"tiny window: centred on it, larger than it",
+         {400, 300, 20, 10},
+         {200, 100},
+         screen,
          {310, 255, 200, 100}},
-        {"window off the bottom right corner", {700, 550, 200, 100}, {200, 100}, screen,
+        {"window off the bottom right corner",
+         {700, 550, 200, 100},
+         {200, 100},
+         screen,
          {600, 500, 200, 100}},
-        {"box bigger than the screen: right and bottom aligned", {100, 100, 200, 200}, {1000, 700},
-         screen, {-200, -100, 1000, 700}},
-        {"second screen to the right", {790, 0, 100, 100}, {200, 100}, {800, 0, 800, 600},
+        {"box bigger than the screen: right and bottom aligned",
+         {100, 100, 200, 200},
+         {1000, 700},
+         screen,
+         {-200, -100, 1000, 700}},
+        {"second screen to the right",
+         {790, 0, 100, 100},
+         {200, 100},
+         {800, 0, 800, 600},
          {800, 0, 200, 100}},
     };
     for (const auto& c : cases) {
@@ -46,8 +70,9 @@ TEST(MsgBoxOverWindow, EmptyTitleBecomesTheApplicationTitleInTheCallersVariable)
     QWidget window;
     QString title;
     boxes.Answer(kMsgNo);
-    EXPECT_EQ(MsgBoxOverWindow(boxes, "Save?", MsgButtons::YesNo, MsgIcon::Question, title, &window),
-              kMsgNo);
+    EXPECT_EQ(
+        MsgBoxOverWindow(boxes, "Save?", MsgButtons::YesNo, MsgIcon::Question, title, &window),
+        kMsgNo);
     EXPECT_EQ(title, "Chronivo");
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].title, "Chronivo");
@@ -90,8 +115,8 @@ TEST(MsgBoxOverWindow, RealBoxAppearsOverTheWindowAndClosesItselfInTime) {
                                           MsgIcon::Information, title, &window, 300);
         EXPECT_EQ(code, kMsgOk) << c.what;
         ASSERT_FALSE(boxRect.isNull()) << c.what;
-        const QRect expected = PlaceBoxOverWindow(window.frameGeometry(), boxRect.size(),
-                                                  ScreenRectFor(window));
+        const QRect expected =
+            PlaceBoxOverWindow(window.frameGeometry(), boxRect.size(), ScreenRectFor(window));
         EXPECT_EQ(boxRect.topLeft(), expected.topLeft()) << c.what;
         if (c.windowRect.left() < 0) {
             EXPECT_EQ(boxRect.left(), 0) << c.what;

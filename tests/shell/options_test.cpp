@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,7 +103,8 @@ TEST_F(OptionsDialogTest, ElevenCheckedEntriesGiveTwoMessagesAndKeepEntriesOneTo
     OptionsDialog dialog(world, Services());
     dialog.Open();
     for (int k = 0; k < kEntryCount; ++k)
-        Find<QCheckBox>(dialog, QString("chkEntries_%1").arg(k).toUtf8().constData())->setChecked(true);
+        Find<QCheckBox>(dialog, QString("chkEntries_%1").arg(k).toUtf8().constData())
+            ->setChecked(true);
     Find<QPushButton>(dialog, "cmdSave")->click();
 
     ASSERT_EQ(boxes.Shown().size(), 2u);
@@ -252,7 +253,8 @@ TEST(LanguagesList, EveryItemIsALanguageWithItsCountryAndANumberThatLeadsBack) {
     QString previous;
     for (int i = 0; i < list->count(); ++i) {
         const QString text = list->item(i)->text();
-        EXPECT_TRUE(text.contains(QRegularExpression(R"(^\S.* \(.+\)  \(\d+\)$)"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(R"(^\S.* \(.+\)  \(\d+\)$)")))
+            << text.toStdString();
         EXPECT_LE(previous, text) << "sorted";
         previous = text;
     }

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "data/city_search.h"
 #include "base/text_file.h"
+#include "data/city_search.h"
 #include "engine/world.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
@@ -28,7 +28,7 @@ namespace {
 
 // The main window as the places windows see it: it records what they ask of it.
 class FakeHost : public PlacesHost {
-  public:
+public:
     QWidget* MainWindowWidget() override { return &main; }
     ShellState& State() override { return state; }
     void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
@@ -64,7 +64,7 @@ const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
 // The places fixture loaded as at start-up, with the rows 1 Oslo, 2 GMT, 3 Bogotá.
 class PlacesWindows : public ::testing::Test {
-  protected:
+protected:
     PlacesWindows() : errors(host.state, boxes, [this](int) { ++fatalEndings; }) {
         const std::filesystem::path folder = CHRONIVO_FIXTURES "/places";
         world.StartupDate = kNow;
@@ -145,7 +145,7 @@ TEST(CitySearchLowerCase, AgreesWithQtOverLatinGreekCyrillicAndArmenian) {
 }
 
 class SearchWindowTest : public PlacesWindows {
-  protected:
+protected:
     SearchWindowTest() : window(world, host, boxes, errors) {}
 
     void Search(const QString& text) {
@@ -425,8 +425,9 @@ TEST_F(SearchWindowTest, IslandSearchNeedsTheMapOnceThenAsksToJump) {
     Find<QCheckBox>(window, "chkIslands")->setChecked(false);
     boxes.Answer(kMsgYes);
     Search("Tasmania");
-    EXPECT_EQ(boxes.LastPrompt(),
-              "'Tasmania' was found on the map, probably it is an island. Do you want to jump there?");
+    EXPECT_EQ(
+        boxes.LastPrompt(),
+        "'Tasmania' was found on the map, probably it is an island. Do you want to jump there?");
     EXPECT_EQ(boxes.Shown().back().buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(host.state.LastAnswer, kMsgYes);
     EXPECT_EQ(host.mapOpenings, 2);
@@ -442,7 +443,8 @@ TEST_F(SearchWindowTest, IslandSearchNeedsTheMapOnceThenAsksToJump) {
 TEST_F(SearchWindowTest, JumpToMapNeedsASelectedPlace) {
     window.Open();
     Find<QPushButton>(window, "cmdJumpMap")->click();
-    EXPECT_TRUE(boxes.LastPrompt().startsWith("You must select a city before you can see it on the world map\n"));
+    EXPECT_TRUE(boxes.LastPrompt().startsWith(
+        "You must select a city before you can see it on the world map\n"));
     EXPECT_EQ(host.mapOpenings, 0);
     Search("ankara");
     ASSERT_EQ(List()->count(), 1);
@@ -466,11 +468,9 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
         const char* expected;  // nullptr: no place
     };
     const Case cases[] = {
-        {Ending::Select, "Turkey, Ankara"},
-        {Ending::Cancel, nullptr},
-        {Ending::CloseBox, nullptr},
-        {Ending::Enter, "Turkey, Ankara"},  // in the list
-        {Ending::Escape, nullptr},         // in the search text
+        {Ending::Select, "Turkey, Ankara"}, {Ending::Cancel, nullptr},
+        {Ending::CloseBox, nullptr},        {Ending::Enter, "Turkey, Ankara"},  // in the list
+        {Ending::Escape, nullptr},  // in the search text
     };
     for (const Case& c : cases) {
         auto* accents = Find<QCheckBox>(window, "chkAccents");
@@ -503,7 +503,7 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
 }
 
 class SelectWindowTest : public PlacesWindows {
-  protected:
+protected:
     SelectWindowTest() : window(world, host, boxes, errors) {}
 
     QListWidget* List() { return Find<QListWidget>(window, "lstCountries"); }
@@ -568,7 +568,8 @@ TEST_F(SelectWindowTest, JumpToMapTakesTheSelectedPlaceName) {
         window, [this] { return window.ChooseCity("Select City", 0); },
         [this] {
             Find<QPushButton>(window, "cmdJumpMap")->click();
-            EXPECT_EQ(boxes.LastPrompt(), "You must select a city before you can see it on the world map.");
+            EXPECT_EQ(boxes.LastPrompt(),
+                      "You must select a city before you can see it on the world map.");
             EXPECT_EQ(host.mapOpenings, 0);
             ClickLine("Turkey, Ankara");
             Find<QPushButton>(window, "cmdJumpMap")->click();
@@ -598,7 +599,8 @@ TEST_F(SelectWindowTest, OpensOnTheRowsPlaceAndAnswersEnterAndEscape) {
                 const auto lines = List()->selectedItems();
                 if (lines.size() == 1) selected = lines.front()->text();
                 if (!lines.isEmpty())
-                    inView = List()->viewport()->rect().contains(List()->visualItemRect(lines.front()));
+                    inView =
+                        List()->viewport()->rect().contains(List()->visualItemRect(lines.front()));
                 PressKey(List(), c.key);
             });
         EXPECT_TRUE(selected.startsWith(QString(c.current) + " [")) << selected.toStdString();

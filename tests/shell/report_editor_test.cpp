@@ -23,7 +23,7 @@ namespace {
 
 // Records what the report editor asks of the desktop; starts nothing.
 class FakeLauncher : public EditorLauncher {
-  public:
+public:
     std::optional<EditorCommand> defaultEditor = EditorCommand{"desktop-text-editor", {}};
     bool startSucceeds = true;
     std::vector<std::string> calls;
@@ -49,7 +49,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 class ReportEditorTest : public ::testing::Test {
-  protected:
+protected:
     ReportEditorTest() { world.ProgramFolder = folder.path().toStdString(); }
 
     QString ReportPath() const { return QString::fromStdString(editor.ReportFile().string()); }

@@ -34,7 +34,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 // A folder of its own for each test, removed afterwards.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "chronivo-settings-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -46,7 +46,7 @@ class TempFolder {
     }
     const fs::path& path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -220,8 +220,9 @@ TEST(SettingsLineRules, EachKeyReadsByItsRule) {
 TEST(SettingsLineRules, OverlongLinesAndFormatsAreCut) {
     // A format of megabytes froze the clocks: every tick rendered all of it.
     const std::string huge(5000000, 'x');
-    auto world = ReadText("TimeFormat='" + huge + "'\nUTCTimeFormat=YYYY " + huge +
-                          "\nEditorPath=" + huge + "\nFavorite001=" + huge + "\nSelectedEntries=1\n");
+    auto world =
+        ReadText("TimeFormat='" + huge + "'\nUTCTimeFormat=YYYY " + huge + "\nEditorPath=" + huge +
+                 "\nFavorite001=" + huge + "\nSelectedEntries=1\n");
     const Settings& s = world->Config;
     EXPECT_EQ(s.TimeFormat, "'" + huge.substr(0, TimeFormats::kMaxPatternLength - 1));
     EXPECT_EQ(s.UTCTimeFormat, "YYYY " + huge.substr(0, TimeFormats::kMaxPatternLength - 5));
@@ -454,14 +455,16 @@ TEST(SettingsFile, DataFolderHoldsTheSettingsWhenTheProgramFolderIsReadOnly) {
     TempFolder data;
     fs::copy_file(kFixtures / "zone-ids.txt", program.path() / "zone-ids.txt");
     WriteBytes(program.path() / "timezone.ini", "MyLocal=Japan, Tokyo\nSelectedEntries=1\n");
-    WriteBytes(data.path() / "timezone.ini", "MyLocal=Brazil, S\xC3\xA3o Paulo\nSelectedEntries=1\n");
+    WriteBytes(data.path() / "timezone.ini",
+               "MyLocal=Brazil, S\xC3\xA3o Paulo\nSelectedEntries=1\n");
     auto world = MakeWorld(program.path());
     world->DataFolder = data.path();
 
     EXPECT_TRUE(LoadSettings(*world, "Europe/London").FileRead);
     EXPECT_EQ(world->Entries[1].EntryCityName, "Brazil, São Paulo") << "the user's own settings";
     SaveSettings(*world, 0, 0);
-    EXPECT_EQ(ReadBytes(program.path() / "timezone.ini"), "MyLocal=Japan, Tokyo\nSelectedEntries=1\n");
+    EXPECT_EQ(ReadBytes(program.path() / "timezone.ini"),
+              "MyLocal=Japan, Tokyo\nSelectedEntries=1\n");
     EXPECT_NE(ReadBytes(data.path() / "timezone.ini").find("MainTop="), std::string::npos);
 }
 
@@ -478,7 +481,7 @@ TEST(SettingsFirstStart, OwnPlaceComesFromTheSystemZone) {
         {"America/New_York", "USA - New York, New York"},  // the zone's own city, not the capital
         {"US/Eastern", "USA - New York, New York"},        // an old name, through its link
         {"UTC", "GMT (UTC)"},
-        {"Europe/Oslo", "GMT (UTC)"},                              // mapped place not in the table
+        {"Europe/Oslo", "GMT (UTC)"},  // mapped place not in the table
         {"Mars/Olympus_Mons", "GMT (UTC)"},
         {"", "GMT (UTC)"},
     };
@@ -510,7 +513,8 @@ TEST(SettingsFirstStart, ShowsWellKnownPlacesAndWritesACompleteFile) {
     EXPECT_EQ(SelectedEntries(*world), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(world->Config.RowCount, 6);
     EXPECT_TRUE(world->Config.FirstTime);
-    EXPECT_EQ(world->Config.TimezonetableVersion, "2025b") << "the version the tables were made from";
+    EXPECT_EQ(world->Config.TimezonetableVersion, "2025b")
+        << "the version the tables were made from";
     EXPECT_EQ(world->Config.FirstWeekday, 2);
     EXPECT_FALSE(world->Formats.Parts(1).empty());
 

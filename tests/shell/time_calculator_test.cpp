@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLabel>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -61,7 +61,8 @@ protected:
             ++picks;
             return nextPick;
         };
-        s.AskText = [this](const QString&, const QString&, const QString& proposed) -> std::optional<QString> {
+        s.AskText = [this](const QString&, const QString&,
+                           const QString& proposed) -> std::optional<QString> {
             proposedYear = proposed;
             return yearAnswer;
         };
@@ -75,8 +76,9 @@ protected:
     }
     QString Result() { return Control<QLabel>("lblResultDate1")->text(); }
     void Click(QWidget* widget) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                            widget->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &release);
     }
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
@@ -122,10 +124,15 @@ TEST_F(Calculator, InvalidInputsEmptyTheLabelAndDaysRollOver) {
         const char* result;
     };
     const Case cases[] = {
-        {"txtHour", "24", ""},       {"txtHour", "x", ""},        {"txtMinute", "60", ""},
-        {"txtSec", "60", ""},        {"txtDay", "32", ""},        {"txtYear", "y", ""},
+        {"txtHour", "24", ""},
+        {"txtHour", "x", ""},
+        {"txtMinute", "60", ""},
+        {"txtSec", "60", ""},
+        {"txtDay", "32", ""},
+        {"txtYear", "y", ""},
         {"txtDay", "0", "2009-05-31 12:05:00"},  // the last day of the month before
-        {"txtHour", "23", "2009-06-15 23:05:00"}, {"txtSec", "59", "2009-06-15 12:05:59"},
+        {"txtHour", "23", "2009-06-15 23:05:00"},
+        {"txtSec", "59", "2009-06-15 12:05:59"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + "=" + c.text);

@@ -48,7 +48,8 @@ public:
     // Waits up to `ms` or until the server stops; true when it stopped.
     bool WaitForStop(int ms) {
         std::unique_lock lock(mutex_);
-        return stopped_cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
+        return stopped_cv_.wait_for(lock, std::chrono::milliseconds(ms),
+                                    [this] { return stopping_; });
     }
 
     void Stop() {
@@ -117,27 +118,36 @@ struct HttpAnswer {
     int Status = 200;
     std::string Location;  // for Redirect
 
-    static HttpAnswer Serve(std::string body, int status = 200) { return {Kind::Serve, std::move(body), status, {}}; }
+    static HttpAnswer Serve(std::string body, int status = 200) {
+        return {Kind::Serve, std::move(body), status, {}};
+    }
     // Accepts the request and never answers.
     static HttpAnswer Stall() { return {Kind::Stall, {}, 200, {}}; }
     // Announces twice the body's length, sends the body and closes.
-    static HttpAnswer CloseEarly(std::string body) { return {Kind::CloseEarly, std::move(body), 200, {}}; }
+    static HttpAnswer CloseEarly(std::string body) {
+        return {Kind::CloseEarly, std::move(body), 200, {}};
+    }
     // Announces the body's length, sends its first half and never the rest.
-    static HttpAnswer StallAfterPart(std::string body) { return {Kind::StallAfterPart, std::move(body), 200, {}}; }
-    static HttpAnswer Redirect(std::string location) { return {Kind::Redirect, {}, 302, std::move(location)}; }
+    static HttpAnswer StallAfterPart(std::string body) {
+        return {Kind::StallAfterPart, std::move(body), 200, {}};
+    }
+    static HttpAnswer Redirect(std::string location) {
+        return {Kind::Redirect, {}, 302, std::move(location)};
+    }
 };
 
 // Answers GET requests from a table of paths ("/files/server.inf"); unknown paths get 404.
 class LoopbackHttpServer {
 public:
-    LoopbackHttpServer()
-        : server_([this](int fd, LoopbackServer& server) { Serve(fd, server); }) {}
+    LoopbackHttpServer() : server_([this](int fd, LoopbackServer& server) { Serve(fd, server); }) {}
 
     void Set(const std::string& path, HttpAnswer answer) {
         std::lock_guard lock(mutex_);
         answers_[path] = std::move(answer);
     }
-    void SetFile(const std::string& path, std::string body) { Set(path, HttpAnswer::Serve(std::move(body))); }
+    void SetFile(const std::string& path, std::string body) {
+        Set(path, HttpAnswer::Serve(std::move(body)));
+    }
 
     // The address of a path on this server.
     std::string Url(const std::string& path) const {
@@ -168,8 +178,9 @@ private:
             if (auto it = answers_.find(path); it != answers_.end()) answer = it->second;
         }
         const auto head = [&](int status, std::size_t length, const std::string& extra = "") {
-            return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " +
-                   std::to_string(length) + "\r\nConnection: close\r\n" + extra + "\r\n";
+            return "HTTP/1.1 " + std::to_string(status) +
+                   " X\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n" +
+                   extra + "\r\n";
         };
         switch (answer.How) {
             case HttpAnswer::Kind::Serve:
@@ -182,7 +193,8 @@ private:
                 LoopbackServer::SendAll(fd, head(200, answer.Body.size() * 2) + answer.Body);
                 break;
             case HttpAnswer::Kind::StallAfterPart:
-                LoopbackServer::SendAll(fd, head(200, answer.Body.size()) + answer.Body.substr(0, answer.Body.size() / 2));
+                LoopbackServer::SendAll(fd, head(200, answer.Body.size()) +
+                                                answer.Body.substr(0, answer.Body.size() / 2));
                 server.WaitForStop(60000);
                 break;
             case HttpAnswer::Kind::Redirect:

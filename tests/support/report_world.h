@@ -25,7 +25,9 @@ inline void LoadReportWorld(World& world, const std::filesystem::path& folder, S
     world.Now = [pcClock] { return pcClock; };
     world.UtcNow = [utc] { return utc; };
     world.Cities.ReadCountryList(folder / "city.txt");
-    EXPECT_TRUE(world.Historic.ReadHistoric(*ReadTextLines(folder / "Historic.txt"), world.Cities, utc).empty());
+    EXPECT_TRUE(
+        world.Historic.ReadHistoric(*ReadTextLines(folder / "Historic.txt"), world.Cities, utc)
+            .empty());
     world.FillZoneColumns();
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
     Entry& own = world.Entries[kOwnEntry];

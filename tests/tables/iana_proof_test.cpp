@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <iostream>
-#include <algorithm>
-#include <cmath>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,7 +36,9 @@ std::string VersionFromLines(const std::filesystem::path& file, const std::strin
     return {};
 }
 
-std::string SystemTzVersion() { return VersionFromLines("/usr/share/zoneinfo/tzdata.zi", "# version "); }
+std::string SystemTzVersion() {
+    return VersionFromLines("/usr/share/zoneinfo/tzdata.zi", "# version ");
+}
 
 std::string TablesTzVersion() {
     std::string v = VersionFromLines(kTables / "timezone.ini", "TimezonetableVersion=");
@@ -75,7 +77,8 @@ public:
         std::size_t at = v2 + 44;
         CompiledZone z;
         for (std::int64_t i = 0; i < c[3]; ++i, at += 8) z.times_.push_back(be(at, 8));
-        for (std::int64_t i = 0; i < c[3]; ++i, ++at) z.index_.push_back(static_cast<unsigned char>(d[at]));
+        for (std::int64_t i = 0; i < c[3]; ++i, ++at)
+            z.index_.push_back(static_cast<unsigned char>(d[at]));
         for (std::int64_t i = 0; i < c[4]; ++i, at += 6)
             z.types_.push_back({static_cast<std::int32_t>(be(at, 4)), d[at + 4] != 0});
         if (z.types_.empty()) return std::nullopt;
@@ -87,7 +90,9 @@ public:
         const auto it = std::upper_bound(times_.begin(), times_.end(), t);
         return static_cast<int>(it - times_.begin()) - 1;
     }
-    const Type& TypeOf(int transition) const { return types_[transition < 0 ? 0 : index_[transition]]; }
+    const Type& TypeOf(int transition) const {
+        return types_[transition < 0 ? 0 : index_[transition]];
+    }
     const Type& At(std::int64_t t) const { return TypeOf(TransitionAt(t)); }
 
     // Whether DST is in force at t with a negative amount: a DST period whose offset is below
@@ -186,13 +191,14 @@ protected:
         // The DST mark, where IANA's DST amount is not negative.
         if (!zone.NegativeDstNear(at))
             tally.Record((d.DstAmount != 0) == iana.isdst,
-                         place + " " + utc.ToIsoText() + " UTC: DST " + std::to_string(d.DstAmount) +
-                             ", IANA " + (iana.isdst ? "on" : "off"));
+                         place + " " + utc.ToIsoText() + " UTC: DST " +
+                             std::to_string(d.DstAmount) + ", IANA " + (iana.isdst ? "on" : "off"));
 
         // Back from local time, when that local time occurs exactly once.
         const std::int64_t local = at + iana.utoff;
         std::set<std::int32_t> candidates;
-        for (int hours : {-26, -3, -1, 0, 1, 3, 26}) candidates.insert(zone.At(at + hours * 3600).utoff);
+        for (int hours : {-26, -3, -1, 0, 1, 3, 26})
+            candidates.insert(zone.At(at + hours * 3600).utoff);
         int matches = 0;
         for (std::int32_t o : candidates)
             if (zone.At(local - o).utoff == o) ++matches;
@@ -200,7 +206,8 @@ protected:
             const SerialDate localTime = utc.AddSeconds(iana.utoff);
             const LocalDate back = world.GetLocalDate({city, localTime, true, false, false});
             tally.Record(back.UtcTime == utc, place + " local " + localTime.ToIsoText() + ": UTC " +
-                                                  back.UtcTime.ToIsoText() + ", IANA " + utc.ToIsoText());
+                                                  back.UtcTime.ToIsoText() + ", IANA " +
+                                                  utc.ToIsoText());
         }
     }
 
@@ -220,7 +227,8 @@ TEST_F(IanaProof, EveryPlaceAgreesWithZoneinfoFrom1970To2037) {
         constexpr int kSamples = 3000;
         for (int k = 0; k < kSamples; ++k) {
             seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-            const std::int64_t offset = span / kSamples * k + static_cast<std::int64_t>(seed >> 33) % (span / kSamples);
+            const std::int64_t offset =
+                span / kSamples * k + static_cast<std::int64_t>(seed >> 33) % (span / kSamples);
             CheckInstant(city, zone, from.AddSeconds(offset), modern);
         }
         for (const std::int64_t t : zone.Times()) {
@@ -232,11 +240,13 @@ TEST_F(IanaProof, EveryPlaceAgreesWithZoneinfoFrom1970To2037) {
         }
     }
     std::cout << "[ proof    ] " << places.size() << " places; 1970-2037: " << modern.checks
-              << " checks, " << modern.Agreement() << "% agree; 1900-1969 transitions: "
-              << before1970.checks << " checks, " << before1970.Agreement() << "% agree\n";
+              << " checks, " << modern.Agreement()
+              << "% agree; 1900-1969 transitions: " << before1970.checks << " checks, "
+              << before1970.Agreement() << "% agree\n";
     std::ostringstream examples;
     for (const auto& e : modern.examples) examples << "  " << e << "\n";
-    EXPECT_EQ(modern.failures, 0) << "disagreements from 1970 to 2037, first ones:\n" << examples.str();
+    EXPECT_EQ(modern.failures, 0) << "disagreements from 1970 to 2037, first ones:\n"
+                                  << examples.str();
 }
 
 }  // namespace

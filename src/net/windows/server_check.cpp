@@ -20,12 +20,14 @@ namespace fs = std::filesystem;
 // Questions and messages over the main window; a progress window for the table files.
 class WindowDialogue : public UpdateDialogue {
 public:
-    WindowDialogue(MessageBoxes& boxes, QWidget* mainWindow) : boxes_(boxes), mainWindow_(mainWindow) {}
+    WindowDialogue(MessageBoxes& boxes, QWidget* mainWindow)
+        : boxes_(boxes), mainWindow_(mainWindow) {}
     ~WindowDialogue() override { DownloadsDone(); }
 
     void ShowNewProgram(const QString& message) override { Show(message, MsgButtons::Ok); }
     bool Ask(TableQuestion question, const QString& text) override {
-        if (question == TableQuestion::AskSameVersion) return Show(text, MsgButtons::YesNoDefaultNo) == kMsgYes;
+        if (question == TableQuestion::AskSameVersion)
+            return Show(text, MsgButtons::YesNoDefaultNo) == kMsgYes;
         return Show(text, MsgButtons::OkCancel) == kMsgOk;
     }
     void ShowFailure(const QString& message) override {
@@ -94,7 +96,8 @@ UpdateOutcome ServerCheck::Run(bool manual) {
 
     rebuildTables_();
     host_.State().UseAllChanged = true;
-    TableInfoWindow changes(world_.WriteFolder(), world_.Config.TimezonetableVersion, host_, mainWindow);
+    TableInfoWindow changes(world_.WriteFolder(), world_.Config.TimezonetableVersion, host_,
+                            mainWindow);
     changes.exec();
     return outcome;
 }
@@ -111,7 +114,8 @@ bool ServerCheck::RunAtStart() {
     const fs::path backup = world_.WriteFolder() / kBackupFolderName;
     fs::create_directories(backup, ec);
     for (const char* name : {"city.txt", "Historic.txt"})
-        if (fs::exists(world_.TableFile(name), ec)) CopyFileAtomically(world_.TableFile(name), backup / name);
+        if (fs::exists(world_.TableFile(name), ec))
+            CopyFileAtomically(world_.TableFile(name), backup / name);
     if (fs::exists(world_.WriteFolder() / kSettingsFileName, ec))
         CopyFileAtomically(world_.WriteFolder() / kSettingsFileName, backup / kSettingsFileName);
     Run(false);

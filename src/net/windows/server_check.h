@@ -6,7 +6,6 @@
 #include "net/http_fetch.h"
 #include "net/table_updater.h"
 
-
 namespace chronivo {
 
 class MessageBoxes;
@@ -19,7 +18,8 @@ struct World;
 // table changes window.
 class ServerCheck {
 public:
-    ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes, std::function<void()> rebuildTables);
+    ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes,
+                std::function<void()> rebuildTables);
 
     void SetLimits(const FetchLimits& limits) { limits_ = limits; }
 

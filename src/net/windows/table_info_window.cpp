@@ -7,21 +7,24 @@
 
 #include "base/text_file.h"
 #include "places/places_host.h"
-#include "shell/window_placement.h"
 #include "places/search_window.h"
+#include "shell/window_placement.h"
 
 namespace chronivo {
 
-QStringList ReadInfoFile(const std::filesystem::path& programFolder, const std::string& tableVersion) {
+QStringList ReadInfoFile(const std::filesystem::path& programFolder,
+                         const std::string& tableVersion) {
     QStringList items;
     if (tableVersion.empty()) return items;
-    for (const std::string& line : ReadTextLines(programFolder / (tableVersion + ".txt")).value_or(std::vector<std::string>{}))
+    for (const std::string& line : ReadTextLines(programFolder / (tableVersion + ".txt"))
+                                       .value_or(std::vector<std::string>{}))
         items << QString::fromStdString(line);
     return items;
 }
 
 TableInfoWindow::TableInfoWindow(const std::filesystem::path& programFolder,
-                                 const std::string& tableVersion, PlacesHost& host, QWidget* mainWindow)
+                                 const std::string& tableVersion, PlacesHost& host,
+                                 QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint),
       host_(host) {
@@ -43,7 +46,8 @@ TableInfoWindow::TableInfoWindow(const std::filesystem::path& programFolder,
     if (mainWindow) PlaceOverMainWindowOnScreen(*this, *mainWindow);
     lstChanges_->addItems(ReadInfoFile(programFolder, tableVersion));
     host_.SetToolWindowOpen(ToolWindow::TableInfo, this);
-    connect(this, &QDialog::finished, this, [this] { host_.SetToolWindowOpen(ToolWindow::TableInfo, nullptr); });
+    connect(this, &QDialog::finished, this,
+            [this] { host_.SetToolWindowOpen(ToolWindow::TableInfo, nullptr); });
     QApplication::restoreOverrideCursor();
 }
 

@@ -27,9 +27,12 @@ bool OpenDateTimeSettings() {
         QStringList arguments;
     };
     const Panel panels[] = {
-        {"gnome-control-center", {"datetime"}}, {"systemsettings", {"kcm_clock"}},
-        {"systemsettings5", {"clock"}},         {"cinnamon-settings", {"calendar"}},
-        {"mate-time-admin", {}},                {"time-admin", {}},
+        {"gnome-control-center", {"datetime"}},
+        {"systemsettings", {"kcm_clock"}},
+        {"systemsettings5", {"clock"}},
+        {"cinnamon-settings", {"calendar"}},
+        {"mate-time-admin", {}},
+        {"time-admin", {}},
     };
     for (const Panel& panel : panels) {
         const QString program = QStandardPaths::findExecutable(panel.program);
@@ -53,7 +56,8 @@ TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary&
     setModal(false);
     askText_ = [this](const QString& prompt, const QString& title) -> std::optional<QString> {
         bool ok = false;
-        const QString text = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, QString(), &ok);
+        const QString text =
+            QInputDialog::getText(this, title, prompt, QLineEdit::Normal, QString(), &ok);
         return ok ? std::optional<QString>(text) : std::nullopt;
     };
 
@@ -90,21 +94,27 @@ TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary&
     grid->addLayout(buttons, 3, 0, 1, 3);
     resize(480, 360);
 
-    connect(cmdAddServer, &QPushButton::clicked, this, [this] { Handle("frmTimeSync cmdAddServer_Click", [this] { AddServer(); }); });
-    connect(cmdSync, &QPushButton::clicked, this, [this] { Handle("frmTimeSync cmdSyncSystemClock_Click", [this] { SyncSystemClock(); }); });
-    connect(cmdOpenDateTime, &QPushButton::clicked, this, [this] { Handle("frmTimeSync cmdOpenDateTime_Click", [this] { OpenDateTime(); }); });
+    connect(cmdAddServer, &QPushButton::clicked, this,
+            [this] { Handle("frmTimeSync cmdAddServer_Click", [this] { AddServer(); }); });
+    connect(cmdSync, &QPushButton::clicked, this, [this] {
+        Handle("frmTimeSync cmdSyncSystemClock_Click", [this] { SyncSystemClock(); });
+    });
+    connect(cmdOpenDateTime, &QPushButton::clicked, this,
+            [this] { Handle("frmTimeSync cmdOpenDateTime_Click", [this] { OpenDateTime(); }); });
     // Cancel closes the window; an exchange still running is dropped.
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         exchange_.Abort();
         hide();
     });
 
-    connect(&exchange_, &TimeExchange::Connected, this, [this] { Log("   winsock connection made"); });
-    connect(&exchange_, &TimeExchange::Failed, this, [this](int number, const QString& description) {
-        Log("   error received: " + description);
-        Log("   error received: " + QString::number(number));
-        Log("sockets closed");
-    });
+    connect(&exchange_, &TimeExchange::Connected, this,
+            [this] { Log("   winsock connection made"); });
+    connect(&exchange_, &TimeExchange::Failed, this,
+            [this](int number, const QString& description) {
+                Log("   error received: " + description);
+                Log("   error received: " + QString::number(number));
+                Log("sockets closed");
+            });
     connect(&exchange_, &TimeExchange::Finished, this, [this](const QByteArray& reply) {
         Log("   closing connection");
         Log("   sockets closed");
@@ -122,10 +132,10 @@ void TimeSyncWindow::Open() {
         std::vector<std::string>& servers = world_.Config.TimeServers;
         if (servers.empty()) servers = DefaultTimeServers();
         cmbServers_->clear();
-        for (const std::string& server : servers) cmbServers_->addItem(QString::fromStdString(server));
+        for (const std::string& server : servers)
+            cmbServers_->addItem(QString::fromStdString(server));
         cmbServers_->setCurrentIndex(0);
-        if (mainWindow_)
-            PlaceOverMainWindowOnScreen(*this, *mainWindow_);
+        if (mainWindow_) PlaceOverMainWindowOnScreen(*this, *mainWindow_);
         show();
         raise();
         activateWindow();
@@ -138,9 +148,11 @@ void TimeSyncWindow::reject() {
 
 void TimeSyncWindow::AddServer() {
     const QString example = QString::fromStdString(DefaultTimeServers().front());
-    const std::optional<QString> answer = askText_("Type the URL of the server, e.g. " + example, "Type server name");
+    const std::optional<QString> answer =
+        askText_("Type the URL of the server, e.g. " + example, "Type server name");
     if (!answer || answer->isEmpty()) return;
-    if (AddTimeServer(world_.Config.TimeServers, answer->toStdString())) cmbServers_->addItem(*answer);
+    if (AddTimeServer(world_.Config.TimeServers, answer->toStdString()))
+        cmbServers_->addItem(*answer);
 }
 
 void TimeSyncWindow::SyncSystemClock() {
@@ -162,14 +174,14 @@ void TimeSyncWindow::SyncSystemClock() {
 
 QString TimeSyncWindow::LocalTimeText() const {
     const Entry& own = world_.Entries[kOwnEntry];
-    return QString::fromStdString(
-        world_.Formats.DisplayTime(world_.Now(), own.EntryStdOffset, own.EntryDstOffset, 1, std::nullopt));
+    return QString::fromStdString(world_.Formats.DisplayTime(world_.Now(), own.EntryStdOffset,
+                                                             own.EntryDstOffset, 1, std::nullopt));
 }
 
 void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
     const QString before = LocalTimeText();
-    const std::optional<SerialDate> moment =
-        chronivo::ProcessTimeReply(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())));
+    const std::optional<SerialDate> moment = chronivo::ProcessTimeReply(
+        std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())));
     if (!moment) {
         Log("Time passed not valid. Clock not synchronized");
     } else {
@@ -180,7 +192,8 @@ void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
         std::string error;
         if (clock_.SetSystemTime(*moment, error)) {
             Log("Clock synchronized succesfully");
-            lstOutput_->scrollToItem(lstOutput_->item(lstOutput_->count() - 1), QAbstractItemView::PositionAtTop);
+            lstOutput_->scrollToItem(lstOutput_->item(lstOutput_->count() - 1),
+                                     QAbstractItemView::PositionAtTop);
             PromoteTimeServer(world_.Config.TimeServers, cmbServers_->currentText().toStdString());
         } else {
             Log("SetSystemTime failed. Clock not synchronized");
@@ -190,18 +203,22 @@ void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
     }
     const QString after = LocalTimeText();
     QString title;
-    MsgBoxOverWindow(boxes_,
-                     "Time before synchronization:\n" + before + "\n\nTime after synchronization:\n" + after,
-                     MsgButtons::Ok, MsgIcon::None, title, this);
+    MsgBoxOverWindow(
+        boxes_,
+        "Time before synchronization:\n" + before + "\n\nTime after synchronization:\n" + after,
+        MsgButtons::Ok, MsgIcon::None, title, this);
 }
 
 void TimeSyncWindow::OpenDateTime() {
     if (openDateTime_()) return;
     QString title;
-    MsgBoxOverWindow(boxes_, tr("This desktop has no date and time settings that Chronivo knows how to open."),
-                     MsgButtons::Ok, MsgIcon::None, title, this);
+    MsgBoxOverWindow(
+        boxes_, tr("This desktop has no date and time settings that Chronivo knows how to open."),
+        MsgButtons::Ok, MsgIcon::None, title, this);
 }
 
-void TimeSyncWindow::Log(const QString& line) { lstOutput_->addItem(line); }
+void TimeSyncWindow::Log(const QString& line) {
+    lstOutput_->addItem(line);
+}
 
 }  // namespace chronivo

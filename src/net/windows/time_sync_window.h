@@ -18,7 +18,8 @@ class SystemClock;
 struct World;
 
 // Asks the user for a line of text (prompt, title); nullopt when cancelled.
-using TextPrompt = std::function<std::optional<QString>(const QString& prompt, const QString& title)>;
+using TextPrompt =
+    std::function<std::optional<QString>(const QString& prompt, const QString& title)>;
 
 // Opens the desktop's date and time settings; false when this desktop has none.
 bool OpenDateTimeSettings();
