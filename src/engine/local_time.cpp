@@ -61,7 +61,8 @@ public:
 private:
     int OpenEndYear();
     std::string InstantText(SerialDate t) {
-        out_->MonthNames.emplace_back(t.Month(), world_.Names.ShortMonthNames[t.Month()]);
+        out_->MonthNames.emplace_back(
+            t.Month(), world_.Names.ShortMonthNames[static_cast<std::size_t>(t.Month())]);
         return TwoDigits(t.Day()) + out_->MonthNames.back().second + "@" + std::to_string(t.Hour());
     }
     std::string FirstAfterText(SerialDate t) {
@@ -390,7 +391,8 @@ const FixedDstLine& ZoneEvaluator::FixedLineFor(int lineIndex, SerialDate until)
     entry->Start = zoneLineStart_;
     entry->Until = until;
     const auto text = [&](SerialDate t) {
-        entry->MonthNames.emplace_back(t.Month(), world_.Names.ShortMonthNames[t.Month()]);
+        entry->MonthNames.emplace_back(
+            t.Month(), world_.Names.ShortMonthNames[static_cast<std::size_t>(t.Month())]);
         return TwoDigits(t.Day()) + entry->MonthNames.back().second + "@" +
                std::to_string(t.Hour());
     };
