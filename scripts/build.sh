@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Configures and builds Chronivo into build/ (a working program folder). Arguments go to CMake,
-# e.g. -DCHRONIVO_WERROR=ON.
+# e.g. -DCHRONIVO_WERROR=ON. ccache is used when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 cmake --build build -j "$(nproc)"

@@ -80,7 +80,7 @@ TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
          "too short"},
         {"binary historic table", city,
          std::string("\x7f"
-                     "ELF\x02\x01\x01\0\0\0\x03\0>\0",
+                     "ELF\x02\x01\x01\0\0\0\x03\0>\0\0",
                      16) +
              "\xff\xfe\n",
          "is binary data"},
