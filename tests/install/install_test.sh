@@ -36,13 +36,16 @@ done
 
 # The manual pages.
 for page in chronivo chronivo-cli; do
-  head -1 "$prefix/share/man/man1/$page.1" | grep -q '^\.TH ' || fail "man page $page.1 is missing"
+  [[ $(head -1 "$prefix/share/man/man1/$page.1") == .TH\ * ]] || fail "man page $page.1 is missing"
 done
 
 # chronivo-cli from the prefix, started from another folder: its help, and a real conversion
 # with the installed tables.
 cd "$work"
-"$prefix/bin/chronivo-cli" --help | grep -q '^usage: chronivo-cli' || fail "chronivo-cli --help"
+# (Output taken whole first: grep -q would stop reading and, with pipefail, a SIGPIPE in the
+# writer would count as a failure.)
+help=$("$prefix/bin/chronivo-cli" --help) || fail "chronivo-cli --help exits with an error"
+grep -q '^usage: chronivo-cli' <<<"$help" || fail "chronivo-cli --help"
 out=$("$prefix/bin/chronivo-cli" convert "Denmark, Copenhagen" --utc "2008-07-01 12:00:00") \
   || fail "chronivo-cli convert from the prefix: $out"
 grep -qx 'local=2008-07-01 14:00:00' <<<"$out" || fail "chronivo-cli convert gave: $out"
