@@ -763,7 +763,11 @@ bool ReadFavoriteLine(World& world, std::string_view line) {
     Settings& s = world.Config;
     if (auto f = NumberedKey(line, "Favorite", 3, kMaxFavorites)) {
         GrowFavorites(s, *f);
-        s.Favorites[*f - 1].Name = line.substr(12);
+        // Carriage returns at the end are left over from a line ending, never part of a name;
+        // kept, one fewer would come back from each save and read.
+        std::string_view name = line.substr(12);
+        while (!name.empty() && name.back() == '\r') name.remove_suffix(1);
+        s.Favorites[*f - 1].Name = name;
         return true;
     }
     if (auto c = NumberedKey(line, "FavoriteCity", 3, kMaxFavorites)) {

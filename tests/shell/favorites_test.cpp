@@ -75,6 +75,15 @@ TEST_F(FavoritesTest, ReadingTakesOnlyWellFormedNumberedLines) {
     EXPECT_EQ(world.Config.Favorites[0].Name, "");
 }
 
+TEST_F(FavoritesTest, CarriageReturnsEndingANameDoNotComeBackOneFewerEachSave) {
+    FavoritesList list(world);
+    list.ReadListFile(DecodeTextLines("Favorite001=Frie\r\r\r\r\n"));
+    const std::string written = list.ListFileText();
+    EXPECT_EQ(written.substr(0, 18), "Favorite001=Frie\nF");
+    list.ReadListFile(DecodeTextLines(written));
+    EXPECT_EQ(list.ListFileText(), written);
+}
+
 // The manager with a scripted edit window: each edit returns the next answer.
 class FavoritesManager : public FavoritesTest {
 protected:
