@@ -284,7 +284,7 @@ std::int64_t YearStartSeconds(int year) {
 class ZoneEvaluator {
 public:
     ZoneEvaluator(World& world, ZoneCache& cache, const LocalDateQuery& q)
-        : world_(world), table_(world.Historic), cache_(cache), q_(q) {
+        : world_(world), cache_(cache), q_(q) {
         AskedYear = q.Time.Year();
     }
 
@@ -343,7 +343,6 @@ private:
     const FixedDstLine& FixedLineFor(int lineIndex, SerialDate until);
 
     World& world_;
-    const HistoricTable& table_;
     ZoneCache& cache_;
     const LocalDateQuery& q_;
     // Where the zone line being evaluated begins: the UTC until of the line before. Each
