@@ -10,6 +10,7 @@ packages=(
   libshp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  fonts-dejavu-core
   tzdata
   libhowardhinnant-date-dev
   desktop-file-utils
