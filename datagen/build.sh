@@ -1,7 +1,8 @@
 #!/bin/sh
-# Rebuilds Chronivo's tables in ../tables from the pinned sources (pins.conf): Historic.txt is
-# shaped with Chronivo's own engine through chronivo-cli, and the finished tables are proved
-# against the system's compiled zoneinfo by tables_tests.
+# Rebuilds Chronivo's tables in ../tables from the pinned sources (pins.conf, and the tz source
+# in tzdata/): Historic.txt is shaped with Chronivo's own engine through chronivo-cli, and the
+# finished tables are proved by tables_tests against the pinned tzdata.zi compiled with zic.
+# The machine's own zoneinfo is never read.
 #
 # usage: sh datagen/build.sh [--at "YYYY-MM-DD hh:mm:ss"] [BUILD_DIR]
 #   BUILD_DIR  a CMake build folder of this source tree (default: build); chronivo-cli and
@@ -44,5 +45,5 @@ python3 flags.py build/countries.tsv ../tables/city.txt ../tables build
 g++ -O2 -o build/write_shapes write_shapes.cpp -lshp
 node map.js ../tables build build/write_shapes
 "$cli" map-colors --tables ../tables --place "GMT (UTC)" --at "$at" --map ../tables/WorldMap
-# The proof against IANA: every place of the tables against the system's zoneinfo.
+# The proof against IANA: every place of the tables against the pinned source.
 "$build/tests/tables_tests"

@@ -89,7 +89,6 @@ def patch_zone_starts(out, spans, zone_line_index, ask, lo_year=1900):
     takes as already in force), a zone line of fixed offset covers the time
     up to IANA's next transition."""
     from verify import truth, tzif_transitions
-    from zoneinfo import ZoneInfo
     lo = days_from_civil(lo_year, 1, 1) * 86400
 
     def agrees(answer, row, tz, t):
@@ -101,13 +100,13 @@ def patch_zone_starts(out, spans, zone_line_index, ask, lo_year=1900):
               for n, (start, until, shifted, save) in enumerate(sp) if start is not None and start >= lo]
     rows = [[name, fmt(start)] for name, zone, n, start, until in starts]
     wrong = [s for s, row, answer in zip(starts, rows, ask(out, rows))
-             if not agrees(answer, row, ZoneInfo(s[1]), s[3])]
+             if not agrees(answer, row, pins.zone(s[1]), s[3])]
     # The engine's own changes of the line in force at each wrong start.
     rows = [[name, "transitions", fmt(start)] for name, zone, n, start, until in wrong]
     own_changes = [cli_engine.transitions(answer, row) for row, answer in zip(rows, ask(out, rows))]
     candidates = []
     for (name, zone, n, start, until), changes in zip(wrong, own_changes):
-        tz = ZoneInfo(zone)
+        tz = pins.zone(zone)
         toff, _ = truth(tz, start)
         nxt = min([t for t in tzif_transitions(zone) if t > start] + ([until] if until else []))
         # The patch ends at the engine's own first change of the line where

@@ -38,7 +38,7 @@ function clean(text) {
 // Zone ids that are links to others name the same zone.
 function canonicalZones() {
   const links = {};
-  for (const line of fs.readFileSync('/usr/share/zoneinfo/tzdata.zi', 'utf8').split('\n')) {
+  for (const line of fs.readFileSync(path.join(__dirname, 'tzdata', 'tzdata.zi'), 'utf8').split('\n')) {
     const f = line.split(' ');
     if (f[0] === 'L') links[f[2]] = f[1];
   }

@@ -36,12 +36,22 @@ class Pins(unittest.TestCase):
                         self.assertIn("2025b", problem)
                         self.assertIn("2099z" if header else "names no release", problem)
 
-    def test_committed_tables_are_of_the_pinned_release(self):
+    def test_committed_tables_and_source_are_of_the_pinned_release(self):
         want = pins.read()["TZDATA_VERSION"]
+        self.assertIsNone(pins.check_tzdata())
         with open(os.path.join(ROOT, "tables", "zone-ids.txt"), encoding="utf-8") as fh:
             self.assertEqual(fh.readline().strip(), f"# version {want}")
         with open(os.path.join(ROOT, "tables", "Historic.txt"), encoding="utf-8") as fh:
             self.assertTrue(fh.readline().rstrip().endswith(f"tz database {want}"))
+
+    def test_compiled_zones_are_those_of_the_pinned_source(self):
+        # British Columbia keeps -7 all year from 2026 on, Morocco +0 from September 2026; a
+        # machine's older zoneinfo says -8 and +1.
+        from datetime import datetime, timezone
+        at = datetime(2026, 12, 13, 18, tzinfo=timezone.utc)
+        for zone, hours in (("America/Vancouver", -7), ("Africa/Casablanca", 0)):
+            self.assertEqual(at.astimezone(pins.zone(zone)).utcoffset().total_seconds(), hours * 3600)
+        self.assertTrue(pins.zone_file("Etc/UTC").startswith(pins.zoneinfo_dir()))
 
 
 class Untils(unittest.TestCase):

@@ -1,4 +1,4 @@
-"""Proves the generated Historic.txt against the system's compiled zoneinfo.
+"""Proves the generated Historic.txt against the pinned tz source, compiled with zic.
 
 For every distinct city it compares, at thousands of instants per place and
 at every IANA transition and one second before it: the total UTC offset, the
@@ -17,7 +17,6 @@ import struct
 import sys
 from collections import defaultdict
 from datetime import datetime, timezone
-from zoneinfo import ZoneInfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cli_engine  # noqa: E402
@@ -25,11 +24,9 @@ import pins  # noqa: E402
 from cli_engine import fmt  # noqa: E402
 from tzsource import days_from_civil  # noqa: E402
 
-ZONEINFO = "/usr/share/zoneinfo"
-
 
 def tzif_transitions(zone):
-    with open(os.path.join(ZONEINFO, zone), "rb") as fh:
+    with open(pins.zone_file(zone), "rb") as fh:
         data = fh.read()
     def counts(off):
         return struct.unpack(">6l", data[off + 20:off + 44])
@@ -46,7 +43,7 @@ def truth(tz, t):
 
 
 def instants(zone, lo, hi, samples):
-    tz = ZoneInfo(zone)
+    tz = pins.zone(zone)
     ts = [t for t in tzif_transitions(zone) if lo <= t < hi]
     last = max([lo] + ts)
     # files without transitions far ahead: find the rest by scanning days
@@ -145,6 +142,7 @@ def main():
             z, s, e = l.split()
             neg[z].append((None if s == "-" else int(s), None if e == "-" else int(e)))
     engine = CliEngine(a.cli, a.tables)
+    pins.zoneinfo_dir()  # compiled once, before the workers fork
     jobs = [(n, z, lo, hi, a.samples, engine, neg[z]) for n, z in ids
             if n in distinct and (not a.only or a.only in z)]
     total = bad_zones = 0

@@ -1,6 +1,6 @@
-// The historic report of every place of the zone-id map against the system's zoneinfo: from
-// 1970 to the report's end, its pairs of lines are exactly the instants at which the IANA zone's
-// UTC offset changes, the local times of each pair one clock change apart.
+// The historic report of every place of the zone-id map against the tz source pinned in datagen/,
+// compiled with zic: from 1970 to the report's end, its pairs of lines are exactly the instants at
+// which the IANA zone's UTC offset changes, the local times of each pair one clock change apart.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 
 #include "base/text_file.h"
 #include "engine/world.h"
+#include "pinned_zoneinfo.h"
 #include "reports/history_report.h"
 #include "reports/yearly_report.h"
 
@@ -28,13 +29,6 @@ using namespace chronivo;
 const std::filesystem::path kTables = CHRONIVO_TABLES;
 const std::int64_t kUnixEpoch = SerialDate::Compose(1970, 1, 1).Seconds();
 
-std::string FirstLineAfter(const std::filesystem::path& file, const std::string& prefix) {
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
-    return {};
-}
-
 // The UTC offsets of a compiled zone (TZif version 2 or later) and the instants they change.
 struct ZoneOffsets {
     std::vector<std::int64_t> times;  // seconds since 1970
@@ -42,7 +36,7 @@ struct ZoneOffsets {
     std::int32_t initial = 0;
 
     static std::optional<ZoneOffsets> Read(const std::string& id) {
-        std::ifstream in("/usr/share/zoneinfo/" + id, std::ios::binary);
+        std::ifstream in(proof::Pinned().folder / id, std::ios::binary);
         const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (d.size() < 44 || d.compare(0, 4, "TZif") != 0 || d[4] < '2') return std::nullopt;
         const auto be = [&](std::size_t at, int bytes) {
@@ -82,11 +76,7 @@ struct ZoneOffsets {
 };
 
 TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
-    if (!std::filesystem::exists(kTables / "zone-ids.txt")) GTEST_SKIP() << "no zone-id map";
-    const std::string system = FirstLineAfter("/usr/share/zoneinfo/tzdata.zi", "# version ");
-    const std::string tables = FirstLineAfter(kTables / "zone-ids.txt", "# version ");
-    if (system.empty() || system != tables)
-        GTEST_SKIP() << "system tzdata " << system << " differs from the tables' " << tables;
+    ASSERT_TRUE(proof::ReadyToProve(kTables));
 
     World world;
     world.ProgramFolder = kTables;
@@ -168,8 +158,9 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
                 fail(place + " (" + zoneId + ") reports " +
                      SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
     }
-    std::cout << "[ proof    ] historic report of " << placeOfZone.size()
-              << " zones against zoneinfo: " << compared << " clock changes from 1970 to 2026\n";
+    std::cout << "[ proof    ] historic report of " << placeOfZone.size() << " zones against tz "
+              << proof::Pinned().release << ": " << compared
+              << " clock changes from 1970 to 2026\n";
     EXPECT_GT(compared, 1000u);
     EXPECT_EQ(failures, 0) << "first disagreements:\n" << examples.str();
 }
@@ -177,10 +168,7 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
 // The yearly report of a year lists, in UTC order, exactly the instants at which the UTC offset
 // of some mapped IANA zone changes in that year.
 TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
-    if (!std::filesystem::exists(kTables / "zone-ids.txt")) GTEST_SKIP() << "no zone-id map";
-    const std::string system = FirstLineAfter("/usr/share/zoneinfo/tzdata.zi", "# version ");
-    if (system.empty() || system != FirstLineAfter(kTables / "zone-ids.txt", "# version "))
-        GTEST_SKIP() << "system tzdata differs from the tables'";
+    ASSERT_TRUE(proof::ReadyToProve(kTables));
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
     world.StartupDate = now;
@@ -201,7 +189,11 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
         if (city != 0 && !world.Cities.CityIsAlias(city)) zoneIds.insert(line.substr(tab + 1));
     }
     std::vector<ZoneOffsets> zones;
-    for (const std::string& id : zoneIds) zones.push_back(*ZoneOffsets::Read(id));
+    for (const std::string& id : zoneIds) {
+        auto zone = ZoneOffsets::Read(id);
+        ASSERT_TRUE(zone) << id;
+        zones.push_back(std::move(*zone));
+    }
 
     for (const int year : {1996, 2011, 2016, 2026}) {
         const std::int64_t from = SerialDate::Compose(year, 1, 1).Seconds() - kUnixEpoch;

@@ -1,7 +1,9 @@
-// Proof of the shipped tables against the system's zoneinfo: for every place of the zone-id map,
-// the engine's UTC offset, DST mark and UTC-from-local conversion must agree with the IANA
-// database at a spread of instants from 1970 to 2037 and at every transition and the second
-// before it. Instants before 1970 are measured and reported, not required.
+// Proof of the shipped tables against the tz source pinned in datagen/, compiled with zic: for
+// every place of the zone-id map, the engine's UTC offset, DST mark and UTC-from-local conversion
+// must agree with the IANA database at a spread of instants from 1970 to 2037 and at every
+// transition and the second before it; from 1900 to 1969, the UTC offset at every transition and
+// the second before it (DST marks and local times there are reported, not required). The
+// machine's own zoneinfo plays no part.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 
 #include "base/text_file.h"
 #include "engine/world.h"
+#include "pinned_zoneinfo.h"
 
 namespace {
 
@@ -27,28 +30,9 @@ using namespace chronivo;
 
 const std::filesystem::path kTables = CHRONIVO_TABLES;
 
-std::string VersionFromLines(const std::filesystem::path& file, const std::string& prefix) {
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
-    }
-    return {};
-}
-
-std::string SystemTzVersion() {
-    return VersionFromLines("/usr/share/zoneinfo/tzdata.zi", "# version ");
-}
-
-std::string TablesTzVersion() {
-    std::string v = VersionFromLines(kTables / "timezone.ini", "TimezonetableVersion=");
-    if (v.empty()) v = VersionFromLines(kTables / "zone-ids.txt", "# version ");
-    return v;
-}
-
 const std::int64_t kUnixEpoch = SerialDate::Compose(1970, 1, 1).Seconds();
 
-// A compiled zone of /usr/share/zoneinfo (TZif, version 2 or later): its transitions and the
+// A compiled zone (TZif, version 2 or later): its transitions and the
 // offset and DST flag after each. Read here directly, because a general time-zone library
 // derives the DST flag from offsets and loses it where only the flag changes.
 class CompiledZone {
@@ -58,8 +42,9 @@ public:
         bool isdst = false;
     };
 
-    static std::optional<CompiledZone> Read(const std::string& id) {
-        std::ifstream in("/usr/share/zoneinfo/" + id, std::ios::binary);
+    static std::optional<CompiledZone> Read(const std::filesystem::path& folder,
+                                            const std::string& id) {
+        std::ifstream in(folder / id, std::ios::binary);
         const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (d.size() < 44 || d.compare(0, 4, "TZif") != 0 || d[4] < '2') return std::nullopt;
         const auto be = [&](std::size_t at, int bytes) {
@@ -146,17 +131,10 @@ struct Tally {
 class IanaProof : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kTables / "zone-ids.txt") ||
-            !std::filesystem::exists(kTables / "Historic.txt"))
-            GTEST_SKIP() << "the shipped tables have no zone-id map yet";
-        const std::string system = SystemTzVersion(), tables = TablesTzVersion();
-        if (system.empty() || system != tables)
-            GTEST_SKIP() << "system tzdata " << (system.empty() ? "unknown" : system)
-                         << " differs from the tables' " << (tables.empty() ? "unknown" : tables);
+        ASSERT_TRUE(proof::ReadyToProve(kTables));
         world.ProgramFolder = kTables;
         world.StartupDate = SerialDate::Compose(2026, 1, 1);
         world.Now = [this] { return world.StartupDate; };
-        world.ProgramFolder = kTables;
         const auto errors = world.LoadTables(World::HistoricErrorLog::Skip);
         ASSERT_TRUE(errors.empty()) << errors.front();
     }
@@ -171,26 +149,28 @@ protected:
             if (tab == std::string::npos) continue;
             const int city = world.Cities.GetCountryBinary(line.substr(0, tab));
             if (city == 0 || world.Cities.CityIsAlias(city)) continue;
-            auto zone = CompiledZone::Read(line.substr(tab + 1));
+            auto zone = CompiledZone::Read(proof::Pinned().folder, line.substr(tab + 1));
             EXPECT_TRUE(zone.has_value()) << line;
             if (zone) out.emplace_back(city, std::move(*zone));
         }
         return out;
     }
 
-    void CheckInstant(int city, const CompiledZone& zone, SerialDate utc, Tally& tally) {
+    // The UTC offset goes to offsets, the DST mark and the way back from local time to marks.
+    void CheckInstant(int city, const CompiledZone& zone, SerialDate utc, Tally& offsets,
+                      Tally& marks) {
         const std::int64_t at = utc.Seconds() - kUnixEpoch;
         const CompiledZone::Type& iana = zone.At(at);
         const LocalDate d = world.GetLocalDate({city, utc, false, false, false});
         const long engineOffset = std::lround((d.StdOffset + d.DstAmount) * 3600);
         const std::string place(world.Cities.Name(city));
-        tally.Record(engineOffset == iana.utoff, place + " " + utc.ToIsoText() + " UTC: offset " +
-                                                     std::to_string(engineOffset) + " s, IANA " +
-                                                     std::to_string(iana.utoff) + " s");
+        offsets.Record(engineOffset == iana.utoff, place + " " + utc.ToIsoText() + " UTC: offset " +
+                                                       std::to_string(engineOffset) + " s, IANA " +
+                                                       std::to_string(iana.utoff) + " s");
 
         // The DST mark, where IANA's DST amount is not negative.
         if (!zone.NegativeDstNear(at))
-            tally.Record((d.DstAmount != 0) == iana.isdst,
+            marks.Record((d.DstAmount != 0) == iana.isdst,
                          place + " " + utc.ToIsoText() + " UTC: DST " +
                              std::to_string(d.DstAmount) + ", IANA " + (iana.isdst ? "on" : "off"));
 
@@ -205,7 +185,7 @@ protected:
         if (matches == 1) {
             const SerialDate localTime = utc.AddSeconds(iana.utoff);
             const LocalDate back = world.GetLocalDate({city, localTime, true, false, false});
-            tally.Record(back.UtcTime == utc, place + " local " + localTime.ToIsoText() + ": UTC " +
+            marks.Record(back.UtcTime == utc, place + " local " + localTime.ToIsoText() + ": UTC " +
                                                   back.UtcTime.ToIsoText() + ", IANA " +
                                                   utc.ToIsoText());
         }
@@ -214,12 +194,12 @@ protected:
     World world;
 };
 
-TEST_F(IanaProof, EveryPlaceAgreesWithZoneinfoFrom1970To2037) {
+TEST_F(IanaProof, EveryPlaceAgreesWithThePinnedSource) {
     const auto places = Places();
     ASSERT_FALSE(places.empty());
     const SerialDate from = SerialDate::Compose(1970, 1, 1), to = SerialDate::Compose(2038, 1, 1);
     const SerialDate early = SerialDate::Compose(1900, 1, 1);
-    Tally modern, before1970;
+    Tally modern, offsetsBefore1970, marksBefore1970;
     std::uint64_t seed = 0x9E3779B97F4A7C15ull;
     for (const auto& [city, zone] : places) {
         // A spread of instants: one every ~8 days, each at a pseudo-random time of its span.
@@ -229,24 +209,32 @@ TEST_F(IanaProof, EveryPlaceAgreesWithZoneinfoFrom1970To2037) {
             seed = seed * 6364136223846793005ull + 1442695040888963407ull;
             const std::int64_t offset =
                 span / kSamples * k + static_cast<std::int64_t>(seed >> 33) % (span / kSamples);
-            CheckInstant(city, zone, from.AddSeconds(offset), modern);
+            CheckInstant(city, zone, from.AddSeconds(offset), modern, modern);
         }
         for (const std::int64_t t : zone.Times()) {
             const SerialDate at = SerialDate::FromSeconds(t + kUnixEpoch);
             if (at < early || !(at < to)) continue;
-            Tally& tally = at < from ? before1970 : modern;
-            CheckInstant(city, zone, at, tally);
-            CheckInstant(city, zone, at.AddSeconds(-1), tally);
+            Tally& offsets = at < from ? offsetsBefore1970 : modern;
+            Tally& marks = at < from ? marksBefore1970 : modern;
+            CheckInstant(city, zone, at, offsets, marks);
+            CheckInstant(city, zone, at.AddSeconds(-1), offsets, marks);
         }
     }
     std::cout << "[ proof    ] " << places.size() << " places; 1970-2037: " << modern.checks
-              << " checks, " << modern.Agreement()
-              << "% agree; 1900-1969 transitions: " << before1970.checks << " checks, "
-              << before1970.Agreement() << "% agree\n";
-    std::ostringstream examples;
-    for (const auto& e : modern.examples) examples << "  " << e << "\n";
+              << " checks, " << modern.Agreement() << "% agree; 1900-1969 transitions: offsets "
+              << offsetsBefore1970.checks << " checks, " << offsetsBefore1970.Agreement()
+              << "% agree, DST marks and local "
+              << "times " << marksBefore1970.checks << " checks, " << marksBefore1970.Agreement()
+              << "% agree\n";
+    const auto first = [](const Tally& tally) {
+        std::ostringstream examples;
+        for (const auto& e : tally.examples) examples << "  " << e << "\n";
+        return examples.str();
+    };
     EXPECT_EQ(modern.failures, 0) << "disagreements from 1970 to 2037, first ones:\n"
-                                  << examples.str();
+                                  << first(modern);
+    EXPECT_EQ(offsetsBefore1970.failures, 0) << "offsets from 1900 to 1969, first ones:\n"
+                                             << first(offsetsBefore1970);
 }
 
 }  // namespace
