@@ -10,7 +10,7 @@ from dataclasses import dataclass, field
 
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]  # Python weekday() order
-MAX_YEAR = 2999  # what "max" stands for
+MAX_YEAR = 9999  # what "max" stands for: the last year the program takes
 
 
 def days_from_civil(y, m, d):

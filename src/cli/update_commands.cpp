@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "net/system_clock.h"
 #include "net/table_updater.h"
 #include "net/time_exchange.h"
+#include "reports/table_changes.h"
 #include "shell/app_info.h"
 
 namespace chronivo::cli {
@@ -213,12 +215,18 @@ int RunTimesync(const std::vector<std::string>& args) {
 }
 
 int RunTableChanges(const std::vector<std::string>& args) {
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--from-year")) return Usage();
-    int fromYear = UtcNow().Year();
-    if (args.size() == 4) {
+    if (args.size() < 2) return Usage();
+    std::optional<int> fromYear, toYear;
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return Usage();
+        std::optional<int>* target = args[i] == "--from-year" ? &fromYear
+                                     : args[i] == "--to-year" ? &toYear
+                                                              : nullptr;
+        if (!target || *target) return Usage();
         char* end = nullptr;
-        fromYear = static_cast<int>(std::strtol(args[3].c_str(), &end, 10));
-        if (*end != '\0' || fromYear < 1900 || fromYear > 2900) return Usage();
+        const long year = std::strtol(args[i + 1].c_str(), &end, 10);
+        if (args[i + 1].empty() || *end != '\0' || year < 1800 || year > 9999) return Usage();
+        *target = static_cast<int>(year);
     }
     const auto load = [](World& world, const fs::path& folder) {
         world.ProgramFolder = folder;
@@ -229,8 +237,12 @@ int RunTableChanges(const std::vector<std::string>& args) {
     World before, after;
     load(before, args[0]);
     load(after, args[1]);
-    // Ten years ahead catches the rule changes that are already announced.
-    for (const PlaceChange& change : CompareTables(before, after, fromYear, fromYear + 10))
+    const int from = fromYear.value_or(UtcNow().Year());
+    // By default up to the last year either set of tables names.
+    const int to = toYear.value_or(
+        std::max({from, TablesLastYear(before.Historic), TablesLastYear(after.Historic)}));
+    if (to < from) return Usage();
+    for (const PlaceChange& change : CompareTables(before, after, from, to))
         std::cout << ChangeLine(change) << '\n';
     return 0;
 }

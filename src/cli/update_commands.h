@@ -14,12 +14,12 @@ namespace chronivo::cli {
 int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args);
 // timesync HOST[:PORT] [--timeout S] [--set]: asks a Time Protocol server for the time.
 int RunTimesync(const std::vector<std::string>& args);
-// table-changes OLD_DIR NEW_DIR [--from-year Y]: the notes of a table version.
+// table-changes OLD_DIR NEW_DIR [--from-year Y] [--to-year Y]: the notes of a table version.
 int RunTableChanges(const std::vector<std::string>& args);
 
 inline constexpr const char* kUpdateUsage =
     "       chronivo-cli [--tables DIR] update --server URL [--yes] [--settings FILE] [--timeout S]\n"
     "       chronivo-cli timesync HOST[:PORT] [--timeout S] [--set]\n"
-    "       chronivo-cli table-changes OLD_DIR NEW_DIR [--from-year Y]\n";
+    "       chronivo-cli table-changes OLD_DIR NEW_DIR [--from-year Y] [--to-year Y]\n";
 
 }  // namespace chronivo::cli

@@ -811,7 +811,7 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     return EvaluateLocalDate(q);
 }
 
-LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
+LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsUntil) {
     if (q.City < 1 || q.City > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
     zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
@@ -914,9 +914,11 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q) {
     const double hoursFromOwnPlace = stdOffset + dstAmount - Entries[kOwnEntry].EntryStdOffset -
                                      Entries[kOwnEntry].EntryDstOffset;
     const std::string_view zoneLongName = dstAmount != 0 ? line->DaylightName : line->StandardName;
+    if (keep)
+        for (const Transition& t : zone.Transitions) zone.Cut(t.Time.Seconds());
+    if (holdsUntil) *holdsUntil = keep ? zone.StretchEnd : std::numeric_limits<std::int64_t>::min();
     // A line of fixed DST answers from its own texts, which the month names shape; it is not kept.
     if (keep && (line->HasRule ? zone.Rules->MonthNameCount == 0 : line->FixedDst == 0)) {
-        for (const Transition& t : zone.Transitions) zone.Cut(t.Time.Seconds());
         ZoneCache::UtcAnswer a;
         a.StdOffset = stdOffset;
         a.Dst = dstAmount;
@@ -970,6 +972,16 @@ bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dst
         }
     }
     return inForce;
+}
+
+std::optional<std::int64_t> World::AnswerHoldsUntil(int city, SerialDate utc) {
+    LocalDateQuery q;
+    q.City = city;
+    q.Time = utc;
+    std::int64_t end = 0;
+    EvaluateLocalDate(q, &end);
+    if (end == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+    return end;
 }
 
 std::optional<SerialDate> World::ZoneLineUntil(int city, int line, SerialDate utc) {

@@ -1,17 +1,13 @@
 #pragma once
 
-// Tables from the home site, before and after they replace the ones in use: whether they are fit
-// to use, and what they change.
+// Tables from the home site, before they replace the ones in use: whether they are fit to use.
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "base/serial_date.h"
 
 namespace chronivo {
-
-struct World;
 
 // Whether a city list and a historic table read cleanly with the program's own readers.
 struct TableCheck {
@@ -23,20 +19,5 @@ struct TableCheck {
 // places, the historic table has lines and its check gives no error lines.
 TableCheck CheckTableFiles(const std::filesystem::path& cityFile,
                            const std::filesystem::path& historicFile, SerialDate now);
-
-// A place whose offsets or DST rules differ between two sets of tables.
-struct PlaceChange {
-    std::string Name;
-    int FromYear = 0;    // the first year that differs
-    std::string Before;  // what the old tables say of that year ("" = the place is new)
-    std::string After;   // what the new tables say ("" = the place is gone)
-};
-
-// The places whose standard offset, DST amount or DST dates differ in any year from `fromYear`
-// to `toYear` between `before` and `after` (both read and linked), in name order.
-std::vector<PlaceChange> CompareTables(World& before, World& after, int fromYear, int toYear);
-
-// One line of the notes file for a change: "name: from 2026 UTC+1, DST ... -> UTC+1, no DST".
-std::string ChangeLine(const PlaceChange& change);
 
 }  // namespace chronivo

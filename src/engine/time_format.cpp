@@ -294,6 +294,16 @@ std::string TimeFormats::DisplayTime(SerialDate t, double offset, double dst, in
     return out;
 }
 
+std::string TimeFormats::ReportTime(SerialDate t, double offset, double dst, int format,
+                                    std::optional<std::string_view> placeName) const {
+    std::string text = DisplayTime(t, offset, dst, format, placeName);
+    if (text.find_first_not_of(" \t") != std::string::npos) return text;
+    TimeFormats fallback(*names_);
+    fallback.UseAMPM = UseAMPM;
+    fallback.ParseTimeFormat(kDefaultPatterns[static_cast<std::size_t>(format - 1)], format);
+    return fallback.DisplayTime(t, offset, dst, format, placeName);
+}
+
 void TimeFormats::DetectAmPmType(std::string_view pattern) {
     for (const std::string_view marker : {"AM/PM", "am/pm", "a/p"}) {
         if (HasFormatToken(pattern, marker)) {

@@ -84,6 +84,18 @@ public:
     std::string DisplayTime(SerialDate t, double offset, double dst, int format,
                             std::optional<std::string_view> placeName) const;
 
+    // The pattern of each format (1..3) on a first start: the clocks' default and the first
+    // presets of the historic report's two columns.
+    static constexpr std::array<const char*, kFormatCount> kDefaultPatterns = {
+        "h.mm.ss on WWWW D. MMMM YYYY", "'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =",
+        " WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST"};
+
+    // DisplayTime for a line of a report: a format that renders nothing but blanks (an empty
+    // pattern in the settings) renders with its default pattern instead, so that no report line
+    // lacks its time.
+    std::string ReportTime(SerialDate t, double offset, double dst, int format,
+                           std::optional<std::string_view> placeName) const;
+
     // Sets LastAMPMtype from the marker token in `pattern` ("AM/PM" before "am/pm" before
     // "a/p"); leaves it unchanged when the pattern holds none.
     void DetectAmPmType(std::string_view pattern);

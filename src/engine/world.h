@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -88,6 +89,12 @@ struct World {
     // line that runs to "max". Throws FatalError("GetLocalDate") as GetLocalDate does, and for a
     // line the place does not have.
     std::optional<SerialDate> ZoneLineUntil(int city, int line, SerialDate utc);
+    // The first second after `utc` at which the place's answer from UTC may differ from its
+    // answer at `utc`: every question from UTC in [utc, end) gets the same answer, so a walk from
+    // end to end meets every change of the place's clock. INT64_MAX when it never changes;
+    // empty when the engine cannot tell (a place with lines it cannot read). Throws as
+    // GetLocalDate does.
+    std::optional<std::int64_t> AnswerHoldsUntil(int city, SerialDate utc);
     // Whether the own place is on DST: by its rules, and near a change by the system's clock.
     bool CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd, double stdOffset,
                           double amount);
@@ -108,7 +115,9 @@ struct World {
 
 private:
     // GetLocalDate beyond the answers kept from UTC: walks the place's zone lines.
-    LocalDate EvaluateLocalDate(const LocalDateQuery& q);
+    // `holdsUntil`, when given, receives the end of the stretch of UTC over which a question from
+    // UTC gets this answer (INT64_MIN when it is not known).
+    LocalDate EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsUntil = nullptr);
     // The place's offset text, kept per offset.
     std::string_view OffsetTextOf(int city, double stdOffset, bool marker);
 

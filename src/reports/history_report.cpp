@@ -4,8 +4,7 @@
 
 #include "base/fatal_error.h"
 #include "engine/world.h"
-#include "reports/place_clock.h"
-#include "reports/zone_walk.h"
+#include "reports/clock_changes.h"
 
 namespace chronivo {
 namespace {
@@ -15,92 +14,35 @@ int YearSetting(const std::string& text) {
     return text.empty() ? 0 : std::atoi(text.c_str());
 }
 
-class HistoryWriter {
-public:
-    HistoryWriter(World& world, int city)
-        : world_(world),
-          city_(city),
-          name_(world.Cities.Name(city)),
-          fromYear_(YearSetting(world.Config.HistFromYear)),
-          toYear_(YearSetting(world.Config.HistToYear)) {}
-
-    // PrintChangeDates: the transitions of the list after `lastReported` at which the local
-    // clock jumps, within the report's years.
-    void PrintChangeDates(const std::vector<RuleTransition>& list, SerialDate& lastReported) {
-        for (const RuleTransition& t : list) {
-            if (!IsBefore(lastReported, t.Time)) continue;
-            const PlaceClock before = Clock(t.Time.AddSeconds(-1));
-            const PlaceClock at = Clock(t.Time);
-            if (!Jumps(before, at)) continue;
-            const int year = at.LocalTime.Year();
-            if ((fromYear_ && year < fromYear_) || (toYear_ && year > toYear_)) continue;
-            WritePair(before, at);
-            lastReported = t.Time;
-        }
-    }
-
-    // PrintCutDate: the end of a zone line, when the local clock or the zone's name changes
-    // there.
-    void PrintCutDate(SerialDate cut, SerialDate& lastReported) {
-        if (IsNotAfter(cut, lastReported)) return;
-        if (fromYear_ && cut.Year() < fromYear_) return;
-        const PlaceClock before = Clock(cut.AddSeconds(-1));
-        const PlaceClock at = Clock(cut);
-        if (!Jumps(before, at) && before.ZoneLongName == at.ZoneLongName) return;
-        WritePair(before, at);
-        lastReported = cut;
-    }
-
-    ReportLines Take() { return std::move(lines_); }
-
-private:
-    PlaceClock Clock(SerialDate utc) { return ClockAtUtc(world_, city_, utc); }
-
-    // Whether the local clock really jumped between the second before and the instant.
-    static bool Jumps(const PlaceClock& before, const PlaceClock& at) {
-        return std::llabs(at.LocalTime.Seconds() - before.LocalTime.Seconds()) > 1;
-    }
-
-    // A report line: the UTC instant, then the local time.
-    std::string Line(const PlaceClock& d) const {
-        return world_.Formats.DisplayTime(d.UtcTime, 0, 0, 2, name_) +
-               world_.Formats.DisplayTime(d.LocalTime, d.StdOffset, d.DstAmount, 3, name_);
-    }
-    void WritePair(const PlaceClock& before, const PlaceClock& at) {
-        lines_.push_back(Line(before));
-        lines_.push_back(Line(at));
-    }
-
-    World& world_;
-    int city_;
-    std::string name_;
-    int fromYear_, toYear_;
-    ReportLines lines_;
-};
+// A report line: the UTC instant in format 2, then the local time in format 3.
+std::string Line(const World& world, const std::string& name, const PlaceClock& d) {
+    return world.Formats.ReportTime(d.UtcTime, 0, 0, 2, name) +
+           world.Formats.ReportTime(d.LocalTime, d.StdOffset, d.DstAmount, 3, name);
+}
 
 }  // namespace
 
 ReportLines PrintHistory(World& world, int city, SerialDate now) {
     if (city < 1 || city > world.Cities.CityCount() || world.Cities.CityZoneLink(city) <= 0)
         throw FatalError("PrintHistory", "No historic data for place " + std::to_string(city));
-    const int lastYear =
-        world.Config.HistToYear.empty() ? now.Year() + 1 : YearSetting(world.Config.HistToYear) + 1;
-    const int maxYear = RuleMaxYear(world.Config, now, lastYear);
+    const int fromYear = YearSetting(world.Config.HistFromYear);
+    const int toYear = YearSetting(world.Config.HistToYear);
+    const int lastYear = toYear != 0 ? toYear + 1 : now.Year() + 1;
+    const std::string name(world.Cities.Name(city));
 
-    HistoryWriter writer(world, city);
-    SerialDate lastReported = SerialDate::Compose(1800, 1, 1);
-    std::vector<RuleTransition> transitions;
-    WalkZoneLines(world.Historic, world.Cities.CityZoneLink(city), lastReported, lastYear,
-                  [&](const ZoneLineCut& line, SerialDate lineStart) {
-                      SerialDate cut = line.Cut;
-                      if (line.RuleName != "-" &&
-                          GetTransitions(world.Historic, line.RuleName, line.StdOffset, lineStart,
-                                         cut, maxYear, transitions))
-                          writer.PrintChangeDates(transitions, lastReported);
-                      writer.PrintCutDate(cut, lastReported);
-                      return cut;
-                  });
-    return writer.Take();
+    // Every change of the clock the engine's conversions show, each as the second before it
+    // and the instant itself: where the local clock jumps, or where only the zone's name
+    // changes. The years limit the local year of the change.
+    ReportLines lines;
+    for (const ClockChange& c : ClockChanges(world, city, SerialDate::Compose(1800, 1, 1),
+                                             SerialDate::Compose(lastYear, 1, 2))) {
+        if (std::llabs(c.Jump()) <= 1 && c.Before.ZoneLongName == c.At.ZoneLongName) continue;
+        const int year = c.At.LocalTime.Year();
+        if ((fromYear && year < fromYear) || (toYear && year > toYear)) continue;
+        lines.push_back(Line(world, name, c.Before));
+        lines.push_back(Line(world, name, c.At));
+    }
+    return lines;
 }
 
 }  // namespace chronivo

@@ -67,7 +67,7 @@ namespace chronivo {
 std::string GeneratedLine(const World& world, SerialDate now) {
     const Entry& own = world.Entries[kOwnEntry];
     return "Report was generated : " +
-           world.Formats.DisplayTime(now, own.EntryStdOffset, own.EntryDstOffset, 1, std::nullopt);
+           world.Formats.ReportTime(now, own.EntryStdOffset, own.EntryDstOffset, 1, std::nullopt);
 }
 
 std::string DstActiveSuffix(double dstAmount) {

@@ -75,7 +75,7 @@ public:
 private:
     void Line(std::string text) { report_.Lines.push_back(std::move(text)); }
     std::string TimeText(const PlaceClock& d) const {
-        return world_.Formats.DisplayTime(d.LocalTime, d.StdOffset, d.DstAmount, 1, std::nullopt);
+        return world_.Formats.ReportTime(d.LocalTime, d.StdOffset, d.DstAmount, 1, std::nullopt);
     }
     // The place's OffsetText, its DST mark and, in the ISO order, its code.
     std::string PlaceLine(int city, const PlaceClock& d) const {
@@ -140,7 +140,7 @@ TimeReport TimeReportWriter::Write(SerialDate now) {
     const SerialDate e = request_.Entered;
     if (IsBefore(f.DstStart.AddSeconds(-1), e) && IsBefore(e, f.DstStart.AddHours(f.DstAmount))) {
         const auto text = [&](SerialDate t) {
-            return world_.Formats.DisplayTime(t, f.StdOffset, 0, 1, std::nullopt);
+            return world_.Formats.ReportTime(t, f.StdOffset, 0, 1, std::nullopt);
         };
         return refuse("You specified an invalid time, because of DST advancing the time between " +
                           text(f.DstStart) + " and " +
@@ -205,7 +205,7 @@ void TimeReportWriter::MainWindowCities() {
         const std::string number = "(" + std::to_string(r) + ") ";
         if (e == kUtcEntry) {
             Line(number + "GMT (UTC)");
-            Line(world_.Formats.DisplayTime(utc_, 0, 0, 1, std::nullopt));
+            Line(world_.Formats.ReportTime(utc_, 0, 0, 1, std::nullopt));
         } else {
             const Entry& entry = world_.Entries[static_cast<std::size_t>(e)];
             if (entry.EntryCity == 0) {
@@ -362,7 +362,7 @@ ReportLines PrintStartEnd(const World& world, const std::vector<DstChange>& tran
         const bool start = t.Dst > before;
         const SerialDate wallClock = t.Time.AddHours(stdOffset).AddHours(start ? 0 : before);
         lines.push_back((start ? "DST start : " : "DST end   : ") +
-                        world.Formats.DisplayTime(wallClock, stdOffset, before, 1, std::nullopt));
+                        world.Formats.ReportTime(wallClock, stdOffset, before, 1, std::nullopt));
         before = t.Dst;
     }
     return lines;

@@ -6,8 +6,8 @@
 
 #include "data/sort_file.h"
 #include "engine/world.h"
+#include "reports/clock_changes.h"
 #include "reports/place_clock.h"
-#include "reports/zone_walk.h"
 
 namespace chronivo {
 namespace {
@@ -30,49 +30,20 @@ const char* EventWording(int type) {
     return "";
 }
 
-// Collects the event lines ("yyyy-mm-dd hh.mm.ss:" + type + CityIndex) of one year.
-class EventCollector {
-public:
-    EventCollector(World& world, int year) : world_(world), year_(year) {}
+// The event line of a change: "yyyy-mm-dd hh.mm.ss:" + type + CityIndex. A change of the
+// standard offset adjusts the GMT offset; one of the DST alone enters or leaves DST.
+std::string EventLine(const ClockChange& c, int city) {
+    const bool forward = c.Jump() > 0;
+    const int type = c.Before.StdOffset != c.At.StdOffset
+                         ? (forward ? kOffsetForward : kOffsetBackward)
+                         : (forward ? kEnteringDst : kLeavingDst);
+    return SortKeyDate(c.Time) + ":" + std::to_string(type) + std::to_string(city);
+}
 
-    // PrintChangeDates2
-    void PrintChangeDates2(int city, const std::vector<RuleTransition>& list,
-                           SerialDate& lastReported) {
-        for (const RuleTransition& t : list) {
-            if (!IsBefore(lastReported, t.Time) || t.Time.Year() != year_) continue;
-            const std::int64_t jump = Jump(city, t.Time);
-            if (std::llabs(jump) <= 1) continue;
-            Add(t.Time, jump > 0 ? kEnteringDst : kLeavingDst, city);
-            lastReported = t.Time;
-        }
-    }
-
-    // PrintCutDate2
-    void PrintCutDate2(int city, SerialDate cut, SerialDate& lastReported) {
-        if (IsNotAfter(cut, lastReported) || cut.Year() != year_) return;
-        const std::int64_t jump = Jump(city, cut);
-        if (std::llabs(jump) < 2) return;
-        Add(cut, jump > 0 ? kOffsetForward : kOffsetBackward, city);
-        lastReported = cut;
-    }
-
-    // The events collected since the last call.
-    std::vector<std::string> Take() { return std::exchange(events_, {}); }
-
-private:
-    // How far the local clock moves at `t`, in seconds (1 when it just ticks on).
-    std::int64_t Jump(int city, SerialDate t) {
-        return ClockAtUtc(world_, city, t).LocalTime.Seconds() -
-               ClockAtUtc(world_, city, t.AddSeconds(-1)).LocalTime.Seconds();
-    }
-    void Add(SerialDate t, int type, int city) {
-        events_.push_back(SortKeyDate(t) + ":" + std::to_string(type) + std::to_string(city));
-    }
-
-    World& world_;
-    int year_;
-    std::vector<std::string> events_;
-};
+// The seconds a clock is ahead of UTC.
+std::int64_t OffsetSeconds(const PlaceClock& d) {
+    return d.LocalTime.Seconds() - d.UtcTime.Seconds();
+}
 
 // The UTC instant of an event line, when its date fields are all numbers.
 std::optional<SerialDate> EventTime(const std::string& line) {
@@ -116,6 +87,12 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
         report.Refused = ReportRefusal{"Year must be numerical, '" + typed + "' is not valid", ""};
         return report;
     }
+    // The years the calendar knows; beyond them a year has no dates to report on.
+    if (!(RoundHalfEven(*value) >= 1 && RoundHalfEven(*value) <= 9999)) {
+        report.Refused =
+            ReportRefusal{"Year must be between 1 and 9999, '" + typed + "' is not", ""};
+        return report;
+    }
     const int y = static_cast<int>(RoundHalfEven(*value));
     report.Year = y;
     ReportLines& lines = report.Lines;
@@ -124,34 +101,27 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
     lines.push_back("");
     lines.push_back("");
 
-    const int maxYear = RuleMaxYear(world.Config, now, y + 1);
-    EventCollector collector(world, y);
     std::vector<std::string> events, signatures;
-    std::vector<RuleTransition> transitions;
-    const SerialDate walkStart = SerialDate::Compose(y - 1, 1, 2);
+    const SerialDate yearStart = SerialDate::Compose(y, 1, 1);
+    const SerialDate yearEnd = SerialDate::Compose(y + 1, 1, 1);
     for (int i = 1; i <= world.Cities.CityCount(); ++i) {
         if (world.Cities.CityIsAlias(i)) continue;
-        SerialDate lastReported = walkStart;
-        WalkZoneLines(world.Historic, world.Cities.CityZoneLink(i), walkStart, y + 1,
-                      [&](const ZoneLineCut& line, SerialDate lineStart) {
-                          SerialDate cut = line.Cut;
-                          if (line.RuleName != "-" &&
-                              GetTransitions(world.Historic, line.RuleName, line.StdOffset,
-                                             lineStart, cut, maxYear, transitions))
-                              collector.PrintChangeDates2(i, transitions, lastReported);
-                          collector.PrintCutDate2(i, cut, lastReported);
-                          return cut;
-                      });
-        std::vector<std::string> placeEvents = collector.Take();
-
+        // Every change of the year at which the local clock jumps.
+        std::vector<std::string> placeEvents;
         // Places of one country that share offset and rules at the start of the year are one
-        // zone only when their clocks also change alike during it: a new zone line in the
-        // middle of the year (a country's regions moving to another offset) sets them apart.
+        // zone only when their clocks also change alike during it: at the same instants, from
+        // the same offsets to the same offsets.
         const PlaceClock zone = ClockAtLocal(world, i, SerialDate::Compose(y, 1, 2), false);
         std::string signature =
             ZoneSignature(world, i, zone.StdOffset, zone.StartRule, zone.EndRule);
-        for (const std::string& event : placeEvents)
-            signature += " " + event.substr(0, event.find(':') + 2);
+        for (const ClockChange& c : ClockChanges(world, i, yearStart, yearEnd)) {
+            if (std::llabs(c.Jump()) <= 1) continue;
+            placeEvents.push_back(EventLine(c, i));
+            const std::string& event = placeEvents.back();
+            signature += " " + event.substr(0, event.find(':') + 2) + " " +
+                         std::to_string(OffsetSeconds(c.Before)) + ">" +
+                         std::to_string(OffsetSeconds(c.At));
+        }
         if (ZoneAlreadyListed(signature, signatures)) continue;
         events.insert(events.end(), placeEvents.begin(), placeEvents.end());
     }
@@ -170,7 +140,7 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
             lines.push_back("(" + std::to_string(k) + ") " + before.OffsetText +
                             EventWording(type));
             const auto text = [&](SerialDate time, const PlaceClock& d) {
-                return world.Formats.DisplayTime(time, d.StdOffset, d.DstAmount, 1, std::nullopt);
+                return world.Formats.ReportTime(time, d.StdOffset, d.DstAmount, 1, std::nullopt);
             };
             // The wall-clock time at which the clocks change, as it read before the change. The
             // engine's DstStart and DstEnd say the same for one DST period a year, but name
@@ -186,8 +156,8 @@ YearlyReport MakeYearlyReport(World& world, std::string_view answer, SerialDate 
         if (own != 0 && t) {
             const PlaceClock home = ClockAtUtc(world, own, *t);
             lines.push_back(home.OffsetText + DstActiveSuffix(home.DstAmount));
-            lines.push_back(world.Formats.DisplayTime(home.LocalTime, home.StdOffset,
-                                                      home.DstAmount, 1, std::nullopt));
+            lines.push_back(world.Formats.ReportTime(home.LocalTime, home.StdOffset, home.DstAmount,
+                                                     1, std::nullopt));
         }
         lines.push_back("");
     }

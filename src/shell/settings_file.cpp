@@ -629,6 +629,10 @@ void SetFirstStartSettings(World& world, std::string_view systemZoneId) {
         world.Entries[e].EntrySelected = !world.Entries[e].EntryCityName.empty();
     if (own == kGmtPlace) world.Entries[kUtcEntry].EntrySelected = false;
     world.Config.FirstTime = true;
+    // Every format the reports use starts readable; a settings file keeps what it says.
+    world.Config.TimeFormat = TimeFormats::kDefaultPatterns[0];
+    world.Config.UTCTimeFormat = TimeFormats::kDefaultPatterns[1];
+    world.Config.TZTimeFormat = TimeFormats::kDefaultPatterns[2];
     if (const std::string version = TablesVersion(world); !version.empty())
         world.Config.TimezonetableVersion = version;
     FinishReading(world);

@@ -66,6 +66,18 @@ TEST(ReportCli, HistoryReports) {
     ExpectGolden("history_half.txt", "history 'Testland, Half'");
 }
 
+// Without a settings file the report takes the settings of a first start, whose formats give
+// every line its times.
+TEST(ReportCli, FirstStartHistoryHasItsTimes) {
+    const CliRun r = Report("history 'Testland, Euro'", "--now '2009-06-15 12:00:00'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_NE(r.out.find('\n'), std::string::npos);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "America/Euro  Sat Dec 31 23:06:31 1892 UTC = Sat Dec 31 23:59:59 1892  isdst=0");
+    for (std::size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_GT(end - at, 40u) << r.out.substr(at, end - at);
+}
+
 TEST(ReportCli, TimeReports) {
     const std::string at = "--fixed 'Testland, Euro' --at '2009-06-15 10:00:00' ";
     ExpectGolden("time_main_original.txt", "time " + at + "--show-dst");

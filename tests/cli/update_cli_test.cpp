@@ -1,7 +1,9 @@
 // chronivo-cli update and timesync against servers on 127.0.0.1 that the tests run themselves.
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include <algorithm>
 
 #include <chrono>
 #include <cstdio>
@@ -201,6 +203,50 @@ TEST_F(CliUpdate, AStalledServerTimesOut) {
     EXPECT_NE(r.err.find("timed out"), std::string::npos) << r.err;
     EXPECT_LT(r.seconds, 10);
     ExpectOldTablesInUse();
+}
+
+// The notes between the engine tables and a copy whose Euro zone gives up DST from 2040: one
+// difference a summer for each of the zone's three places, over the years asked for.
+TEST(CliTableChanges, NoteTheYearsAskedFor) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("chronivo-table-changes-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(kEngineTables / "city.txt", folder / "city.txt");
+    std::string historic = FileText(kEngineTables / "Historic.txt");
+    const std::string euro = "Testland, Euro\n1:00\tEU\tmax\n";
+    historic.replace(historic.find(euro), euro.size(),
+                     "Testland, Euro\n1:00\tEU\t2040\n1:00\t-\tmax\n");
+    std::ofstream(folder / "Historic.txt", std::ios::binary) << historic;
+    const std::string tables = kEngineTables.string() + " " + folder.string();
+    const auto lines = [](const std::string& out) {
+        return std::count(out.begin(), out.end(), '\n');
+    };
+    struct Case {
+        std::string options;
+        long lines;
+    };
+    // Without --to-year the notes reach the last year the tables name (2014 here) or the first.
+    const Case cases[] = {{"--from-year 2040", 3},
+                          {"--from-year 2040 --to-year 2042", 9},
+                          {"--to-year 2041 --from-year 2041", 3},
+                          {"--from-year 2030 --to-year 2039", 0}};
+    for (const Case& c : cases) {
+        const CliRun r = RunCli("table-changes " + tables + " " + c.options);
+        EXPECT_EQ(r.status, 0) << c.options << ": " << r.err;
+        EXPECT_EQ(lines(r.out), c.lines) << c.options << ":\n" << r.out;
+    }
+    const CliRun first = RunCli("table-changes " + tables + " --from-year 2040");
+    EXPECT_EQ(first.out.substr(0, first.out.find('\n')),
+              "Otherland, Linked: from 2040-03-25 01:00:00 UTC, old tables: UTC+1 -> UTC+2 (UTC+1 "
+              "with DST +1); new tables: stays UTC+1; until 2040-10-28 01:00:00 UTC");
+    for (const char* bad : {"--to-year", "--to-year 2030 --from-year 2040", "--from-year 20x0",
+                            "--to-year 2041 --to-year 2042"}) {
+        const CliRun r = RunCli("table-changes " + tables + " " + bad);
+        EXPECT_NE(r.status, 0) << bad;
+        EXPECT_EQ(r.out, "") << bad;
+    }
+    fs::remove_all(folder);
 }
 
 TEST(CliTimesync, PrintsTheMomentOfTheReplyJoinedFromItsPieces) {

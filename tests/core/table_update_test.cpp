@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/world.h"
+#include "reports/table_changes.h"
 
 namespace chronivo {
 namespace {
@@ -94,31 +95,101 @@ TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
     }
 }
 
-TEST_F(TableFolder, ChangesListEveryPlaceOfAChangedZoneFromTheFirstYearThatDiffers) {
+// The notes compare the clocks of the two tables instant by instant: every stretch over which
+// the standard offset or the DST differ, from the instant it begins.
+TEST_F(TableFolder, ChangesNoteEveryDifferenceFromItsInstant) {
     World before;
     Load(before);
-    // The Euro zone gives up DST from 2030; a new place appears.
-    std::string historic = FileText(kTables / "Historic.txt");
     const std::string euro = "Testland, Euro\n1:00\tEU\tmax\n";
-    historic.replace(
-        historic.find(euro), euro.size(),
-        "Testland, Euro\n1:00\tEU\t01Jan2030@0:00\n1:00\t-\tmax\nNewland, Only\n5:00\t-\tmax\n");
+    const std::string summer = "UTC+2 (UTC+1 with DST +1)";
+    struct Case {
+        const char* what;
+        const char* zoneLines;
+        int toYear;
+        std::vector<std::string> notes;  // Testland, Euro's
+    };
+    const Case cases[] = {
+        {"a month without DST",
+         "1:00\tEU\t01Aug2027@3:00\n1:00\t-\t01Sep2027@2:00\n1:00\tEU\tmax\n",
+         2036,
+         {"from 2027-08-01 01:00:00 UTC, old tables: stays " + summer + "; new tables: " + summer +
+          " -> UTC+1; until 2027-09-01 01:00:00 UTC"}},
+        {"DST given up from 2040",
+         "1:00\tEU\t2040\n1:00\t-\tmax\n",
+         2041,
+         {"from 2040-03-25 01:00:00 UTC, old tables: UTC+1 -> " + summer +
+              "; new tables: stays UTC+1; until 2040-10-28 01:00:00 UTC",
+          "from 2041-03-31 01:00:00 UTC, old tables: UTC+1 -> " + summer +
+              "; new tables: stays UTC+1; until 2041-10-27 01:00:00 UTC"}},
+        {"a permanent switch at a DST start",
+         "1:00\tEU\t26Mar2028@2:00\n2:00\t-\tmax\n",
+         2036,
+         {"from 2028-03-26 01:00:00 UTC, old tables: UTC+1 -> " + summer +
+          "; new tables: UTC+1 -> UTC+2"}},
+        {"a switch in November",
+         "1:00\tEU\t15Nov2028@0:00\n2:00\t-\tmax\n",
+         2036,
+         {"from 2028-11-14 23:00:00 UTC, old tables: stays UTC+1; new tables: UTC+1 -> UTC+2"}},
+        {"a switch before the years compared",
+         "1:00\tEU\t2020\n2:00\t-\tmax\n",
+         2036,
+         {"from 2026-01-01 00:00:00 UTC, old tables: stays UTC+1; new tables: stays UTC+2"}},
+    };
+    for (const Case& c : cases) {
+        std::string historic = FileText(kTables / "Historic.txt");
+        historic.replace(historic.find(euro), euro.size(),
+                         std::string("Testland, Euro\n") + c.zoneLines);
+        Write("Historic.txt", historic);
+        World after;
+        Load(after);
+        std::vector<std::string> notes;
+        int linked = 0;
+        for (const PlaceChange& change : CompareTables(before, after, 2026, c.toYear)) {
+            const std::string line = ChangeLine(change);
+            if (change.Name == "Testland, Euro")
+                notes.push_back(line.substr(line.find(": ") + 2));
+            else if (change.Name == "Testland, Eurotown" || change.Name == "Otherland, Linked")
+                ++linked;
+            else
+                ADD_FAILURE() << c.what << ": " << line;
+        }
+        EXPECT_EQ(notes, c.notes) << c.what;
+        // The places that share the zone have the same notes.
+        EXPECT_EQ(linked, 2 * static_cast<int>(c.notes.size())) << c.what;
+    }
+    EXPECT_TRUE(CompareTables(before, before, 2026, 2036).empty());
+}
+
+TEST_F(TableFolder, ChangesNamePlacesNewAndGone) {
+    World before;
+    Load(before);
+    std::string historic = FileText(kTables / "Historic.txt");
+    const std::string south = "Testland, South\n9:30\tSouth\tmax\n";
+    historic.replace(historic.find(south), south.size(), "Newland, Only\n5:00\t-\tmax\n");
     Write("Historic.txt", historic);
-    Write("city.txt", FileText(kTables / "city.txt") + "@ Newland, Only NEW\n");
+    std::string city = FileText(kTables / "city.txt");
+    const std::string southLine = "@ Testland, South TST\n";
+    city.replace(city.find(southLine), southLine.size(), "@ Newland, Only NEW\n");
+    Write("city.txt", city);
     World after;
     Load(after);
-
     std::vector<std::string> lines;
     for (const PlaceChange& change : CompareTables(before, after, 2026, 2036))
         lines.push_back(ChangeLine(change));
-    const std::string euroBefore = "UTC+1, DST 2030-03-31 02:00 to 2030-10-27 03:00";
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Newland, Only: new place, UTC+5, no DST",
-                         "Otherland, Linked: from 2030 " + euroBefore + " -> UTC+1, no DST",
-                         "Testland, Euro: from 2030 " + euroBefore + " -> UTC+1, no DST",
-                         "Testland, Eurotown: from 2030 " + euroBefore + " -> UTC+1, no DST",
+                         "Newland, Only: new place, UTC+5",
+                         "Testland, South: no longer listed (was UTC+10.5 (UTC+9.5 with DST +1))",
                      }));
-    EXPECT_TRUE(CompareTables(before, before, 2026, 2036).empty());
+}
+
+TEST(TableChanges, TheTablesLastYearLeavesOutRulesWithoutEnd) {
+    CityTable cities;
+    HistoricTable table;
+    table.ReadHistoric({"Rule A", "1990-2040\tLastSunMar@2:00\tLastSunOct@3:00", "2041-9999\t@\t@",
+                        "Rule B", "2001-max\tLastSunMar@2:00\tLastSunOct@3:00", "Testland, X",
+                        "1:00\tA\t15Nov2052@0:00", "2:00\tB\tmax"},
+                       cities, kNow);
+    EXPECT_EQ(TablesLastYear(table), 2052);
 }
 
 }  // namespace

@@ -516,7 +516,9 @@ TEST(SettingsFirstStart, ShowsWellKnownPlacesAndWritesACompleteFile) {
     EXPECT_EQ(world->Config.TimezonetableVersion, "2025b")
         << "the version the tables were made from";
     EXPECT_EQ(world->Config.FirstWeekday, 2);
-    EXPECT_FALSE(world->Formats.Parts(1).empty());
+    // Every format the reports use is readable from the start.
+    for (int format = 1; format <= 3; ++format)
+        EXPECT_FALSE(world->Formats.Parts(format).empty()) << "format " << format;
 
     SaveSettings(*world, 150, 300);
     auto reread = MakeWorld(folder.path());
@@ -526,6 +528,7 @@ TEST(SettingsFirstStart, ShowsWellKnownPlacesAndWritesACompleteFile) {
             EXPECT_EQ(reread->Entries[e].EntryCityName, world->Entries[e].EntryCityName);
         }
     EXPECT_EQ(reread->Config.MainTop, 150);
+    EXPECT_EQ(reread->Config.TZTimeFormat, TimeFormats::kDefaultPatterns[2]);
 
     // Every fixed key is there, in the order of the complete fixture.
     const auto keysOf = [](const std::string& text) {

@@ -1,5 +1,5 @@
 // The historic report of every place of the zone-id map against the tz source pinned in datagen/,
-// compiled with zic: from 1970 to the report's end, its pairs of lines are exactly the instants at
+// compiled with zic: from 1800 to the report's end, its pairs of lines are exactly the instants at
 // which the IANA zone's UTC offset changes, the local times of each pair one clock change apart.
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ struct ZoneOffsets {
     }
 };
 
-TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
+TEST(HistoryReportProof, EveryPlaceMatchesZoneinfo) {
     ASSERT_TRUE(proof::ReadyToProve(kTables));
 
     World world;
@@ -103,7 +103,7 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
     }
     ASSERT_FALSE(placeOfZone.empty());
 
-    const SerialDate from = SerialDate::Compose(1970, 1, 1), to = SerialDate::Compose(2027, 1, 1);
+    const SerialDate from = SerialDate::Compose(1800, 1, 1), to = SerialDate::Compose(2027, 1, 1);
     int failures = 0;
     std::size_t compared = 0;
     std::ostringstream examples;
@@ -160,7 +160,7 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfoFrom1970) {
     }
     std::cout << "[ proof    ] historic report of " << placeOfZone.size() << " zones against tz "
               << proof::Pinned().release << ": " << compared
-              << " clock changes from 1970 to 2026\n";
+              << " clock changes from 1800 to 2026\n";
     EXPECT_GT(compared, 1000u);
     EXPECT_EQ(failures, 0) << "first disagreements:\n" << examples.str();
 }
@@ -213,6 +213,93 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
         for (const std::string& t : iana) EXPECT_TRUE(instants.count(t)) << year << " misses " << t;
         for (const std::string& t : instants)
             EXPECT_TRUE(iana.count(t)) << year << " reports " << t;
+    }
+}
+
+// The historic report of every zone of the shipped tables against the engine's own conversions,
+// read every 12 hours from 1800 on: each change of the UTC offset they show, narrowed down to its
+// second, is in the report.
+TEST(HistoryReportProof, EveryOffsetChangeTheEngineShowsIsReported) {
+    World world;
+    const SerialDate now = SerialDate::Compose(2026, 1, 1);
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    world.Cities.ReadCountryList(kTables / "city.txt");
+    ASSERT_TRUE(
+        world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now)
+            .empty());
+    world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 2);
+    world.Formats.ParseTimeFormat("", 3);
+
+    const auto offset = [&](int city, std::int64_t t) {
+        const LocalDate d =
+            world.GetLocalDate({city, SerialDate::FromSeconds(t), false, false, false});
+        return d.LocalTime.Seconds() - t;
+    };
+    const std::int64_t from = SerialDate::Compose(1800, 1, 1).Seconds();
+    const std::int64_t to = SerialDate::Compose(2027, 1, 1).Seconds();
+    constexpr std::int64_t kStep = 12 * 3600;
+    std::set<int> zones;
+    std::size_t changes = 0;
+    int failures = 0;
+    std::ostringstream examples;
+    for (int city = 1; city <= world.Cities.CityCount(); ++city) {
+        if (world.Cities.CityIsAlias(city) || !zones.insert(world.Cities.CityZoneLink(city)).second)
+            continue;
+        std::set<std::string> reported;
+        for (const std::string& line : PrintHistory(world, city, now))
+            reported.insert(line.substr(0, 19));
+        std::int64_t before = offset(city, from);
+        for (std::int64_t t = from + kStep; t < to; t += kStep) {
+            const std::int64_t after = offset(city, t);
+            if (after == before) continue;
+            std::int64_t same = t - kStep, differs = t;
+            while (differs - same > 1) {
+                const std::int64_t mid = same + (differs - same) / 2;
+                (offset(city, mid) == before ? same : differs) = mid;
+            }
+            ++changes;
+            const std::string instant = SerialDate::FromSeconds(differs).ToIsoText();
+            if (!reported.count(instant) && ++failures <= 20)
+                examples << "  " << world.Cities.Name(city) << " misses " << instant << "\n";
+            before = after;
+        }
+    }
+    std::cout << "[ proof    ] " << changes << " offset changes of " << zones.size()
+              << " zones from 1800 to 2026 in their historic reports\n";
+    EXPECT_GT(changes, 10000u);
+    EXPECT_EQ(failures, 0) << "first misses:\n" << examples.str();
+}
+
+// Rules that run on without end hold in every year the program takes.
+TEST(HistoryReportProof, OpenEndedRulesHoldToTheLastYear) {
+    World world;
+    const SerialDate now = SerialDate::Compose(2026, 1, 1);
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    world.Cities.ReadCountryList(kTables / "city.txt");
+    world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now);
+    struct Case {
+        const char* place;
+        int year, month;
+        double hours;
+    };
+    const Case cases[] = {
+        {"Australia - New South Wales, Sydney", 9999, 7, 10},
+        {"Australia - New South Wales, Sydney", 9999, 1, 11},
+        {"Australia - New South Wales, Sydney", 3000, 7, 10},
+        {"USA - New York, New York", 3000, 7, -4},
+        {"USA - New York, New York", 9999, 7, -4},
+        {"USA - New York, New York", 9999, 1, -5},
+        {"Germany, Berlin", 9999, 7, 2},
+        {"Germany, Berlin", 9999, 12, 1},
+    };
+    for (const Case& c : cases) {
+        const int city = world.Cities.GetCountryBinary(c.place);
+        ASSERT_NE(city, 0) << c.place;
+        const LocalDate d = world.GetLocalDate(
+            {city, SerialDate::Compose(c.year, c.month, 15, 12), false, false, false});
+        EXPECT_EQ(d.StdOffset + d.DstAmount, c.hours) << c.place << " " << c.year << "-" << c.month;
     }
 }
 
