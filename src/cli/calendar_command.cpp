@@ -49,7 +49,7 @@ int RunCalendar(const AppFolders& folders, const std::vector<std::string>& args)
     int month = 0;
     if (!ParseYearMonth(monthText, year, month)) {
         std::cerr << "chronivo-cli: not a month \"YYYY-MM\": " << monthText << '\n';
-        return 2;
+        return monthText.empty() ? 2 : 1;
     }
 
     // The settings name the weekdays and months and the first day of the week; no place in

@@ -50,9 +50,14 @@ constexpr const char* kUsage =
     "         times as \"YYYY-MM-DD hh:mm:ss\", offsets and amounts in hours\n"
     "       chronivo-cli [--tables DIR] check\n";
 
+constexpr const char* kExitStatuses =
+    "exit status: 0 done; 1 a refused input (not a date or a number in range, an unknown place, a\n"
+    "  file that cannot be read) or problems found; 2 a command line that cannot be understood\n"
+    "  (check-system: the zones differ); 3 an unexpected error\n";
+
 void PrintUsage(std::ostream& out = std::cerr) {
     out << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
-        << chronivo::cli::kCalendarUsage << chronivo::cli::kCheckSystemUsage;
+        << chronivo::cli::kCalendarUsage << chronivo::cli::kCheckSystemUsage << kExitStatuses;
 }
 
 SerialDate PcClockNow() {
@@ -110,13 +115,13 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
     if (!ParseIsoText(timeText, time)) {
         std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << timeText
                   << '\n';
-        return 2;
+        return 1;
     }
     LoadTables(world, std::nullopt, World::ZoneColumns::Skip);
     const int city = world.Cities.GetCountryBinary(place);
     if (city == 0) {
         std::cerr << "chronivo-cli: unknown place: " << place << '\n';
-        return 2;
+        return 1;
     }
     LocalDateQuery q;
     q.City = city;
@@ -142,6 +147,14 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
               << "zone_name=" << d.ZoneLongName << '\n'
               << "offset_text=" << d.OffsetText << '\n'
               << "transitions=" << transitions << '\n';
+    if (d.Reading.Kind == LocalTimeKind::Nonexistent)
+        std::cout << "nonexistent=1\n"
+                  << "gap_first=" << d.Reading.GapFirst.ToIsoText() << '\n'
+                  << "gap_last=" << d.Reading.GapLast.ToIsoText() << '\n';
+    if (d.Reading.Kind == LocalTimeKind::Ambiguous)
+        std::cout << "ambiguous=1\n"
+                  << "utc_earlier=" << d.Reading.First.ToIsoText() << '\n'
+                  << "utc_later=" << d.Reading.Second.ToIsoText() << '\n';
     return 0;
 }
 
@@ -205,12 +218,20 @@ int ConvertBatch(World& world, const std::string& file, const std::string& nowTe
     if (!nowText.empty() && !ParseIsoText(nowText, now)) {
         std::cerr << "chronivo-cli: not a date and time \"YYYY-MM-DD hh:mm:ss\": " << nowText
                   << '\n';
-        return 2;
+        return 1;
+    }
+    // A folder opens as a stream that reads nothing; only a regular file holds questions.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        std::cerr << "chronivo-cli: cannot read " << file << ": "
+                  << (std::filesystem::exists(file, ec) ? "not a regular file" : "no such file")
+                  << '\n';
+        return 1;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::cerr << "chronivo-cli: cannot read " << file << '\n';
-        return 2;
+        std::cerr << "chronivo-cli: cannot read " << file << ": " << std::strerror(errno) << '\n';
+        return 1;
     }
     LoadTables(world, nowText.empty() ? std::nullopt : std::optional<SerialDate>(now),
                World::ZoneColumns::Skip);
@@ -237,10 +258,7 @@ int PrintHelp() {
                  "line.\n"
                  "Tables are read from the program folder, or from DIR with --tables DIR.\n\n";
     PrintUsage(std::cout);
-    std::cout
-        << "\nExit status: 0 done; 1 a refused input or problems found; 2 a command line that "
-           "cannot be understood\n(check-system: the zones differ); 3 an unexpected error.\n"
-           "More in the manual page chronivo-cli(1) and in Chronivo's help.\n";
+    std::cout << "\nMore in the manual page chronivo-cli(1) and in Chronivo's help.\n";
     return 0;
 }
 

@@ -5,7 +5,6 @@
 
 #include <iostream>
 #include <optional>
-#include <regex>
 
 #include "engine/world.h"
 #include "map/map_colors.h"
@@ -30,56 +29,69 @@ bool HasFlag(const std::vector<std::string>& args, const std::string& flag) {
     return false;
 }
 
+// A refused input: the message on the error output, exit status 1.
+int Refuse(const std::string& message) {
+    std::cerr << "chronivo-cli: " << message << '\n';
+    return 1;
+}
+
+// A number within [low, high].
+std::optional<double> NumberIn(const std::string& text, double low, double high) {
+    const std::optional<double> value = FieldNumber(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return value;
+}
+
 int MapColors(World& world, const std::vector<std::string>& args,
               const std::function<void(World&)>& loadTables) {
     const auto place = OptionValue(args, "--place");
     const auto at = OptionValue(args, "--at");
-    // The moment's fields as the window has them, so that they get the window's checks.
-    static const std::regex kMoment(
-        R"(\s*(-?\d+)-(\d+)-(-?\d+)\s+(-?[\d.]+):(-?[\d.]+):(-?[\d.]+)\s*)");
-    std::smatch m;
-    if (!place || !at || !std::regex_match(*at, m, kMoment)) {
+    if (!place || !at) {
         std::cerr << "usage:\n" << kMapUsage;
         return 2;
     }
-    const MomentFields fields{m[4], m[5], m[6], m[3], std::stoi(m[2]), m[1]};
+    SerialDate moment;
+    if (!ParseIsoText(*at, moment))
+        return Refuse("--at is not a date and time \"YYYY-MM-DD hh:mm:ss\": " + *at);
     loadTables(world);
     world.Formats.ParseTimeFormat(world.Config.TimeFormat, 1);
     const int city = world.Cities.GetCountryBinary(*place);
-    if (const auto problem = CheckMomentFields(fields, city > 0)) {
-        std::cout << problem->message << '\n';
-        return 1;
-    }
-    const MapMoment moment =
-        ResolveMapMoment(world, city, ComposeMoment(fields), HasFlag(args, "--repeated-hour-dst"));
-    if (!moment.gapMessage.empty()) {
-        std::cout << moment.gapMessage << '\n';
-        return 1;
-    }
+    if (city == 0) return Refuse("unknown place: " + *place);
+    const MapMoment resolved =
+        ResolveMapMoment(world, city, moment, HasFlag(args, "--repeated-hour-dst"));
+    if (!resolved.gapMessage.empty()) return Refuse(resolved.gapMessage);
     const std::optional<std::string> folder = OptionValue(args, "--map");
     const std::filesystem::path table =
         folder ? std::filesystem::path(*folder) / "Country.dbf" : CountryTableToColor(world);
-    for (const std::string& skipped : CalculateMapColors(world, table, moment.utc))
+    for (const std::string& skipped : CalculateMapColors(world, table, resolved.utc))
         std::cout << skipped << '\n';
-    std::cout << "utc=" << moment.utc.ToIsoText() << '\n';
+    std::cout << "utc=" << resolved.utc.ToIsoText() << '\n';
     return 0;
 }
 
 int Sun(const std::vector<std::string>& args) {
     const auto date = OptionValue(args, "--date");
     const auto zone = OptionValue(args, "--zone-hours");
-    SerialDate day;
-    if (args.size() != 7 || !date || !zone || !ParseIsoText(*date, day) || !FieldNumber(args[1]) ||
-        !FieldNumber(args[2]) || !FieldNumber(*zone)) {
+    if (args.size() != 7 || !date || !zone) {
         std::cerr << "usage:\n" << kMapUsage;
         return 2;
     }
+    const auto latitude = NumberIn(args[1], -90, 90);
+    if (!latitude) return Refuse("the latitude is not a number from -90 to 90: " + args[1]);
+    const auto longitude = NumberIn(args[2], -180, 180);
+    if (!longitude) return Refuse("the longitude is not a number from -180 to 180: " + args[2]);
+    const auto hours = NumberIn(*zone, -14, 14);
+    if (!hours) return Refuse("--zone-hours is not a number from -14 to 14: " + *zone);
+    SerialDate day;
+    if (date->size() != 10 || !ParseIsoText(*date, day))
+        return Refuse("--date is not a date \"YYYY-MM-DD\": " + *date);
     const CivilTime c = day.Civil();
-    const SunTimes times =
-        GetSunRiseSet(*FieldNumber(args[1]), *FieldNumber(args[2]), *FieldNumber(*zone), c.year,
-                      c.month, c.day, [](const std::string& w) { std::cerr << w << '\n'; });
-    std::cout << "sunrise=" << ShowHrMn(times.sunrise) << '\n'
-              << "sunset=" << ShowHrMn(times.sunset) << '\n';
+    const SunTimes times = GetSunRiseSet(*latitude, *longitude, *hours, c.year, c.month, c.day);
+    if (times.day == SunDay::RisesAndSets)
+        std::cout << "sunrise=" << ShowHrMn(times.sunrise) << '\n'
+                  << "sunset=" << ShowHrMn(times.sunset) << '\n';
+    else
+        std::cout << SunTimesText(times) << '\n';
     return 0;
 }
 

@@ -157,7 +157,7 @@ DateTimeTexts SplitDateTime(const std::string& text, bool withTime) {
                       d2 = date.find('-', d1 == std::string::npos ? 0 : d1 + 1);
     if (d1 == std::string::npos || d2 == std::string::npos ||
         (withTime && blank == std::string::npos))
-        throw UsageError{"not a date" + std::string(withTime ? " and time" : "") + ": " + text};
+        throw Refused{"not a date" + std::string(withTime ? " and time" : "") + ": " + text};
     t.year = date.substr(0, d1);
     t.month = date.substr(d1 + 1, d2 - d1 - 1);
     t.day = date.substr(d2 + 1);
@@ -166,7 +166,7 @@ DateTimeTexts SplitDateTime(const std::string& text, bool withTime) {
         const std::size_t c1 = time.find(':'),
                           c2 = time.find(':', c1 == std::string::npos ? 0 : c1 + 1);
         if (c1 == std::string::npos || c2 == std::string::npos)
-            throw UsageError{"not a date and time: " + text};
+            throw Refused{"not a date and time: " + text};
         t.hour = time.substr(0, c1);
         t.minute = time.substr(c1 + 1, c2 - c1 - 1);
         t.second = time.substr(c2 + 1);
@@ -215,6 +215,10 @@ ReportLines TimeCommand(World& world, const CommandLine& c, SerialDate now) {
     const TimeInputTexts inputs{at.hour, at.minute, at.second, at.day, MonthName(world, at.month),
                                 at.year};
     Refuse(CheckTimeInputs(inputs, world.Names));
+    // The window rolls a day beyond the month's end into the next month; a script gets a refusal.
+    SerialDate parsed;
+    if (!ParseIsoText(c.Required("--at"), parsed))
+        throw Refused{"--at is not a date and time: " + c.Required("--at")};
 
     TimeReportRequest request;
     request.FixedCity = PlaceOf(world, c.Required("--fixed"));
@@ -234,6 +238,11 @@ ReportLines YearlyCommand(World& world, const CommandLine& c, SerialDate now) {
     c.AllowOnly({});
     if (c.words.size() != 2 || Trimmed(c.words[1]).empty())
         throw UsageError{"report yearly takes one YEAR"};
+    // The window rounds what it is given; a script gets a refusal for what is no year.
+    const std::string year = Trimmed(c.words[1]);
+    const auto value = NumericValue(year);
+    if (value && (*value != static_cast<int>(*value) || *value < 1 || *value > 9999))
+        throw Refused{"Year must be a whole number from 1 to 9999, '" + year + "' is not valid"};
     YearlyReport report = MakeYearlyReport(world, c.words[1], now);
     Refuse(report.Refused);
     return std::move(report.Lines);
@@ -254,6 +263,9 @@ ReportLines MeetingCommand(World& world, const CommandLine& c, SerialDate now) {
     request.City1 = PlaceOf(world, c.Required("--city1"));
     request.City2 = PlaceOf(world, c.Required("--city2"));
     const DateTimeTexts date = SplitDateTime(c.Required("--date"), false);
+    SerialDate parsed;
+    if (c.Required("--date").size() != 10 || !ParseIsoText(c.Required("--date"), parsed))
+        throw Refused{"--date is not a date \"YYYY-MM-DD\": " + c.Required("--date")};
     request.Year = date.year;
     request.Month = MonthName(world, date.month);
     request.Day = date.day;
@@ -272,7 +284,7 @@ int RunReportCommand(const AppFolders& folders, const std::vector<std::string>& 
         if (command.words.empty()) throw UsageError{"which report?"};
         SerialDate now = PcClockNow();
         if (const auto text = command.Value("--now"); text && !ParseIsoText(*text, now))
-            throw UsageError{"--now is not \"YYYY-MM-DD hh:mm:ss\": " + *text};
+            throw Refused{"--now is not a date and time \"YYYY-MM-DD hh:mm:ss\": " + *text};
 
         using Writer = ReportLines (*)(World&, const CommandLine&, SerialDate);
         static const std::map<std::string, Writer> kWriters = {{"history", HistoryCommand},

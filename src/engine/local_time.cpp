@@ -804,10 +804,12 @@ LocalDate World::GetLocalDate(const LocalDateQuery& q) {
                         a.DstEnd,
                         a.ZoneLongName,
                         a.OffsetText->Text,
-                        transitions};
+                        transitions,
+                        {}};
             }
         }
     }
+    if (q.FromLocal && !q.IsOwnPlace) return EvaluateFromLocal(q);
     return EvaluateLocalDate(q);
 }
 
@@ -942,8 +944,8 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsU
         Entries[kOwnEntry].EntryDstOffset = dstAmount;
         Entries[kUtcEntry].EntryTime = utcTime;
     }
-    return {localTime, utcTime,  stdOffset, dstAmount,    hoursFromOwnPlace, startRule,
-            endRule,   dstStart, dstEnd,    zoneLongName, offsetText,        zone.Transitions};
+    return {localTime, utcTime, stdOffset,    dstAmount,  hoursFromOwnPlace, startRule, endRule,
+            dstStart,  dstEnd,  zoneLongName, offsetText, zone.Transitions,  {}};
 }
 
 bool World::CheckOwnPlaceDst(SerialDate utc, SerialDate dstStart, SerialDate dstEnd,

@@ -83,6 +83,12 @@ struct World {
     // without historic data.
     LocalDate GetLocalDate(const LocalDateQuery& query);
 
+    // Whether a place's clock shows the local time `local` once, never or twice, and at which
+    // UTC instants; read from the answers from UTC, so that it holds wherever the clock jumps
+    // (DST, a change of offset or of zone line, a move across the date line). Throws as
+    // GetLocalDate does.
+    LocalTimeInfo LookupLocal(int city, SerialDate local);
+
     // The UTC instant at which a place's zone line (0 = the first after its header line) ends,
     // as the engine evaluates that line for a question about the UTC instant `utc`; the DST in
     // force at a wall-clock until is read from the line's rules around that instant. Empty for a
@@ -118,6 +124,9 @@ private:
     // `holdsUntil`, when given, receives the end of the stretch of UTC over which a question from
     // UTC gets this answer (INT64_MIN when it is not known).
     LocalDate EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsUntil = nullptr);
+    // GetLocalDate from a local time other than the own place's: the walk's answer when it reads
+    // the instant LookupLocal chooses, else the answer at that instant.
+    LocalDate EvaluateFromLocal(const LocalDateQuery& q);
     // The place's offset text, kept per offset.
     std::string_view OffsetTextOf(int city, double stdOffset, bool marker);
 

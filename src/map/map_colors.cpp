@@ -81,17 +81,8 @@ MapMoment ResolveMapMoment(World& world, int city, SerialDate localTime, bool re
     q.RepeatedHourIsDst = repeatedHourIsDst;
     const LocalDate d = world.GetLocalDate(q);
     MapMoment moment{d.UtcTime, {}};
-    const SerialDate gapEnd = d.DstStart.AddHours(d.DstAmount);
-    if (IsBefore(d.DstStart.AddSeconds(-1), localTime) && IsBefore(localTime, gapEnd)) {
-        const std::string place(world.Cities.Name(city));
-        const auto show = [&](SerialDate t) {
-            return world.Formats.DisplayTime(t, d.StdOffset, 0, 1, place);
-        };
-        moment.gapMessage =
-            "You specified an invalid time, because of DST advancing the time between " +
-            show(d.DstStart) + " and " + show(gapEnd.AddSeconds(-1)) +
-            " is not valid for this city";
-    }
+    if (d.Reading.Kind == LocalTimeKind::Nonexistent)
+        moment.gapMessage = NonexistentTimeMessage(localTime, world.Cities.Name(city), d.Reading);
     return moment;
 }
 

@@ -62,8 +62,7 @@ PointInfo DescribePoint(World& world, const CityLayer& cities, double x, double 
             const CivilTime today = world.Now().Civil();
             const SunTimes sun =
                 GetSunRiseSet(y, x, d.StdOffset + d.DstAmount, today.year, today.month, today.day);
-            info.sunrise =
-                "Sunrise : " + ShowHrMn(sun.sunrise) + "\nSunset  : " + ShowHrMn(sun.sunset);
+            info.sunrise = SunTimesText(sun);
             info.currentTime = ShortTimeText(d.LocalTime, world.Formats.UseAMPM);
             info.gmtOffset =
                 GmtOffsetText(static_cast<double>(d.LocalTime.Seconds() - utc.Seconds()) / 3600);

@@ -1,7 +1,9 @@
 #include "map/sun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace chronivo {
 
@@ -11,8 +13,6 @@ namespace {
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kPi = 3.14159265358979;
 constexpr double kHalfPi = 1.570796326794895;
-// Sun's radius and refraction: 50.9 arc minutes.
-constexpr double kHorizon = 0.014806209821085214;
 constexpr double kRadiansPerDegree = 0.017453292519943278;
 }  // namespace
 
@@ -55,14 +55,6 @@ double SunLongitude(double d) {
                           0.00034906585039886555 * std::sin(2 * g));
 }
 
-double F0(double latitude, double declination, const Warning& warn) {
-    const double k = latitude >= 0 ? kHorizon : -kHorizon;
-    double t = std::tan(declination + k) * std::tan(latitude * kRadiansPerDegree);
-    if (t > 0.99999) t = 1;
-    if (t < -0.99999) t = -1;
-    return Asin(t, warn) + kHalfPi;
-}
-
 }  // namespace sun
 
 namespace {
@@ -87,22 +79,102 @@ SunPosition SunOnDay(double d, const sun::Warning& warn) {
 
 }  // namespace
 
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegree = kPi / 180;
+
+// The sun's declination (radians) and the equation of time (minutes: apparent minus mean solar
+// time) at `d` days from 2000-01-01 12:00 UTC.
+struct SunPlace {
+    double declination = 0;
+    double equationOfTime = 0;
+};
+
+SunPlace SunAt(double d) {
+    const double lambda = sun::SunLongitude(d);
+    const double epsilon = 0.4090877233749505 - 6.981317007977311e-9 * d;
+    const double alpha = std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda));
+    const double delta = std::asin(std::sin(epsilon) * std::sin(lambda));
+    const double e = std::remainder(sun::MeanLongitude(d) - alpha, 2 * kPi);
+    return {delta, e * 720 / kPi};
+}
+
+// The cosine of the hour angle at which the sun's centre stands at the altitude of rising and
+// setting; beyond -1..1 it does not reach that altitude.
+double CosRisingHourAngle(double latitude, double declination) {
+    constexpr double kAltitude = -0.833 * kDegree;
+    const double phi = latitude * kDegree;
+    return (std::sin(kAltitude) - std::sin(phi) * std::sin(declination)) /
+           (std::cos(phi) * std::cos(declination));
+}
+
+double ClockHours(double utcHours, double zoneHours) {
+    double h = std::fmod(utcHours + zoneHours, 24);
+    if (h < 0) h += 24;
+    return h;
+}
+
+}  // namespace
+
 SunTimes GetSunRiseSet(double latitude, double longitude, double zoneHours, int year, int month,
-                       int day, const sun::Warning& warn) {
-    const SunPosition sun = SunOnDay(static_cast<double>(sun::DayNumber(year, month, day)), warn);
-    const double h = sun::F0(latitude, sun.declination, warn);
-    const double noon = 12 + zoneHours - longitude / 15 + sun.equationMinutes / 60;
-    SunTimes times{noon - 12 * h / 3.14159265358979, noon + 12 * h / 3.14159265358979};
-    while (times.sunrise > 24) times.sunrise -= 24;
-    while (times.sunset > 24) times.sunset -= 24;
+                       int day, const sun::Warning&) {
+    // Days from 2000-01-01 12:00 UTC to the date's midnight in UTC.
+    const double midnight = static_cast<double>(SerialDate::Compose(year, month, day).Seconds() -
+                                                SerialDate::Compose(2000, 1, 1, 12).Seconds()) /
+                            86400;
+    // The sun's place is taken at the event's own time, which a few rounds settle to well
+    // within a second; UTC hours of noon (sign 0), rising (-1) or setting (+1), and the cosine of
+    // the hour angle there. Beyond -1..1 the event does not happen.
+    struct Event {
+        double utc = 0;
+        double cosH = 0;
+    };
+    // Solar noon in UTC, of the solar day whose noon the zone's clock shows on the date.
+    double noonGuess = 12 - longitude / 15;
+    if (noonGuess + zoneHours >= 24) noonGuess -= 24;
+    if (noonGuess + zoneHours < 0) noonGuess += 24;
+    const auto event = [&](int sign) {
+        Event e{noonGuess, 0};
+        for (int round = 0; round < (sign == 0 ? 2 : 5); ++round) {
+            const SunPlace sun = SunAt(midnight + e.utc / 24);
+            const double noon = noonGuess - sun.equationOfTime / 60;
+            e.cosH = CosRisingHourAngle(latitude, sun.declination);
+            if (std::fabs(e.cosH) > 1) break;
+            e.utc = noon + sign * std::acos(e.cosH) * 12 / kPi;
+        }
+        return e;
+    };
+    SunTimes times;
+    const Event noon = event(0), rise = event(-1), set = event(+1);
+    // A day without one of its events counts as the sun's whole day: above the horizon around a
+    // polar day (it rose after a short night and does not set again), below it around a polar
+    // night.
+    if (std::fabs(rise.cosH) > 1 || std::fabs(set.cosH) > 1) {
+        times.day = noon.cosH < 0 ? SunDay::UpAllDay : SunDay::DownAllDay;
+        return times;
+    }
+    times.sunrise = ClockHours(rise.utc, zoneHours);
+    times.sunset = ClockHours(set.utc, zoneHours);
     return times;
 }
 
 std::string ShowHrMn(double hours) {
-    const long h = static_cast<long>(hours);
-    const long m = static_cast<long>((hours - static_cast<double>(h)) * 60);
-    std::string minutes = "0" + std::to_string(m);
-    return std::to_string(h) + ":" + minutes.substr(minutes.size() - 2);
+    const long minutes = std::lround(hours * 60) % (24 * 60);
+    std::string mm = "0" + std::to_string(minutes % 60);
+    return std::to_string(minutes / 60) + ":" + mm.substr(mm.size() - 2);
+}
+
+std::string SunTimesText(const SunTimes& times) {
+    switch (times.day) {
+        case SunDay::UpAllDay:
+            return "sun up all day";
+        case SunDay::DownAllDay:
+            return "sun down all day";
+        case SunDay::RisesAndSets:
+            break;
+    }
+    return "Sunrise : " + ShowHrMn(times.sunrise) + "\nSunset  : " + ShowHrMn(times.sunset);
 }
 
 GeoPoint SubsolarPoint(SerialDate utc) {

@@ -25,24 +25,32 @@ long DayNumber(int year, int month, int day);
 double MeanLongitude(double d);
 // The sun's ecliptic longitude on day `d`.
 double SunLongitude(double d);
-// The hour angle of sunrise at `latitude` (degrees) for the declination `declination`.
-double F0(double latitude, double declination, const Warning& warn = {});
 
 }  // namespace sun
 
+// Whether the sun rises and sets on a day, or stays above or below the horizon all day.
+enum class SunDay { RisesAndSets, UpAllDay, DownAllDay };
+
 struct SunTimes {
-    double sunrise = 0;  // decimal hours of local clock time
+    double sunrise = 0;  // decimal hours of local clock time, 0 <= h < 24
     double sunset = 0;
+    SunDay day = SunDay::RisesAndSets;  // the times mean nothing unless the sun rises and sets
 };
 
 // Sunrise and sunset on the given date at latitude/longitude (degrees, north and east
-// positive), in the clock time of a zone `zoneHours` from UTC (DST included). Where the sun
-// does not set both come out near local midnight; where it does not rise, at solar noon.
+// positive), in the clock time of a zone `zoneHours` from UTC (DST included): the instants at
+// which the sun's centre stands 0.833 degrees below the horizon (its radius and the mean
+// refraction), from the sun's hour angle at its declination of that moment.
 SunTimes GetSunRiseSet(double latitude, double longitude, double zoneHours, int year, int month,
                        int day, const sun::Warning& warn = {});
 
-// "6:15": whole hours, a colon, and the whole minutes as two digits; both truncated.
+// "6:15": whole hours, a colon, and the minutes as two digits, rounded to the nearest minute
+// (a time that rounds to 24:00 is 0:00).
 std::string ShowHrMn(double hours);
+
+// What the map says of a day's sun: "Sunrise : 6:15\nSunset  : 18:20", or "sun up all day" /
+// "sun down all day".
+std::string SunTimesText(const SunTimes& times);
 
 struct GeoPoint {
     double latitude = 0;

@@ -79,8 +79,11 @@ MeetingReport MakeMeetingReport(World& world, const MeetingRequest& r, SerialDat
     const SerialDate day =
         SerialDate::Compose(static_cast<int>(RoundHalfEven(*NumericValue(r.Year))), month,
                             static_cast<int>(RoundHalfEven(*NumericValue(r.Day))));
-    const PlaceClock first = ClockAtLocal(world, r.City1, day, false);
-    const SerialDate t0 = first.UtcTime;
+    // The day begins at its first midnight when the clock shows midnight twice, and at the
+    // first hour it shows when it skipped midnight.
+    const PlaceClock first = ClockAtLocal(world, r.City1, day, true);
+    const SerialDate t0 =
+        first.Reading.Kind == LocalTimeKind::Nonexistent ? first.Reading.First : first.UtcTime;
 
     ReportLines& lines = report.Lines;
     lines.push_back("Time Calculator Report");

@@ -17,7 +17,8 @@ PlaceClock Ask(World& world, const LocalDateQuery& query, bool withTransitions) 
                      d.DstEnd,
                      std::string(d.ZoneLongName),
                      std::string(d.OffsetText),
-                     {}};
+                     {},
+                     d.Reading};
     if (withTransitions)
         for (const Transition& t : d.Transitions) clock.Transitions.push_back({t.Time, t.Dst});
     return clock;

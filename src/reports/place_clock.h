@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/serial_date.h"
+#include "engine/local_time.h"
 
 namespace chronivo {
 
@@ -32,6 +33,8 @@ struct PlaceClock {
     std::string OffsetText;  // e.g. "Denmark, Copenhagen (GMT+1) ®"
     // The changes of the zone line in force; filled only when asked for.
     std::vector<DstChange> Transitions;
+    // For a clock asked at a local time: whether that time occurs once, never or twice.
+    LocalTimeInfo Reading;
 };
 
 // The place's clock at a UTC instant.

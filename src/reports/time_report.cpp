@@ -137,17 +137,10 @@ TimeReport TimeReportWriter::Write(SerialDate now) {
                           true);
     const PlaceClock& f = fixed_;
     utc_ = f.UtcTime;
-    const SerialDate e = request_.Entered;
-    if (IsBefore(f.DstStart.AddSeconds(-1), e) && IsBefore(e, f.DstStart.AddHours(f.DstAmount))) {
-        const auto text = [&](SerialDate t) {
-            return world_.Formats.ReportTime(t, f.StdOffset, 0, 1, std::nullopt);
-        };
-        return refuse("You specified an invalid time, because of DST advancing the time between " +
-                          text(f.DstStart) + " and " +
-                          text(f.DstStart.AddHours(f.DstAmount).AddSeconds(-1)) +
-                          " is not valid for this city",
+    if (f.Reading.Kind == LocalTimeKind::Nonexistent)
+        return refuse(NonexistentTimeMessage(request_.Entered,
+                                             world_.Cities.Name(request_.FixedCity), f.Reading),
                       "");
-    }
 
     Line("Time Calculator Report");
     Line(GeneratedLine(world_, now));

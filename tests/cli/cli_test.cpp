@@ -15,15 +15,17 @@
 namespace {
 
 const std::string kEngineTables = std::string(CHRONIVO_FIXTURES) + "/engine";
+const std::string kShippedTables = CHRONIVO_TABLES;
 
 struct Result {
     int status = -1;
     std::string out;
 };
 
-Result RunCli(const std::string& args) {
+// `errors` says where the error output goes.
+Result RunCli(const std::string& args, const char* errors = "2>/dev/null") {
     Result r;
-    const std::string command = std::string(CHRONIVO_CLI) + " " + args + " 2>/dev/null";
+    const std::string command = std::string(CHRONIVO_CLI) + " " + args + " " + errors;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buf;
@@ -31,6 +33,11 @@ Result RunCli(const std::string& args) {
     const int status = pclose(pipe);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// As RunCli, with the error output after the standard output.
+Result RunCliWithErrors(const std::string& args) {
+    return RunCli(args, "2>&1");
 }
 
 std::map<std::string, std::string> KeyValues(const std::string& text) {
@@ -158,14 +165,73 @@ TEST(Cli, CheckListsTheErrorFileLinesAndFailsOnThem) {
     EXPECT_EQ(r.out, want);
 }
 
-TEST(Cli, BadArgumentsAndUnknownPlacesFail) {
-    EXPECT_NE(RunCli("").status, 0);
-    EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Nowhere' --utc '2008-07-01 12:00:00'")
-                  .status,
-              0);
-    EXPECT_NE(RunCli("--tables " + kEngineTables + " convert 'Testland, Euro' --utc 'soon'").status,
-              0);
+// Exit status 1 for what is no date, no number in range, no place or no file of questions; 2 for
+// a command line that cannot be understood.
+TEST(Cli, RefusedInputsAndUnknownPlacesExitWithOneAndUsageErrorsWithTwo) {
+    const std::string tables = "--tables " + kEngineTables + " ";
+    const std::pair<std::string, int> cases[] = {
+        {"", 2},
+        {"convert 'Nowhere' --utc '2008-07-01 12:00:00'", 1},
+        {"convert 'Testland, Euro' --utc 'soon'", 1},
+        {"convert 'Testland, Euro' --local '2008-02-30 12:00:00'", 1},
+        {"convert 'Testland, Euro' --utc '2008-07-01 12:00:00' --repeated-hour-dst", 2},
+        {"convert --batch " + kEngineTables, 1},
+        {"convert --batch /nonexistent/questions.txt", 1},
+        {"calendar 2009-13", 1},
+        {"calendar", 2},
+        {"sun 91 0 --date 2024-03-20 --zone-hours 0", 1},
+        {"sun 0 -180.5 --date 2024-03-20 --zone-hours 0", 1},
+        {"sun 0 0 --date 2024-03-20 --zone-hours 14.5", 1},
+        {"sun 0 0 --date 2024-02-30 --zone-hours 0", 1},
+        {"sun north 0 --date 2024-03-20 --zone-hours 0", 1},
+        {"map-colors --place 'Testland, Euro' --at '2024-13-01 12:00:00'", 1},
+    };
+    for (const auto& [args, status] : cases) {
+        const Result r = RunCliWithErrors(tables + args);
+        EXPECT_EQ(r.status, status) << args << "\n" << r.out;
+        if (status == 1) EXPECT_EQ(r.out.rfind("chronivo-cli: ", 0), 0u) << args << "\n" << r.out;
+    }
+    // The message names what it refuses.
+    EXPECT_EQ(RunCliWithErrors(tables + "convert --batch " + kEngineTables).out,
+              "chronivo-cli: cannot read " + kEngineTables + ": not a regular file\n");
+    EXPECT_EQ(RunCliWithErrors("sun 0 0 --date 2024-02-30 --zone-hours 0").out,
+              "chronivo-cli: --date is not a date \"YYYY-MM-DD\": 2024-02-30\n");
+    EXPECT_EQ(RunCliWithErrors("sun 0 0 --date 2024-03-20 --zone-hours -15").out,
+              "chronivo-cli: --zone-hours is not a number from -14 to 14: -15\n");
     EXPECT_NE(RunCli("--tables /nonexistent check").status, 0);
+}
+
+// A local time the clock skipped is still answered (with the offset after the skip) and says so
+// with the skip's limits; one it shows twice gives both readings.
+TEST(Cli, ConvertFromLocalTimeSaysWhenTheTimeIsSkippedOrRepeated) {
+    const std::string berlin = "--tables " + kShippedTables + " convert 'Germany, Berlin' --local ";
+    auto kv = KeyValues(RunCli(berlin + "'2026-03-29 02:30:00'").out);
+    EXPECT_EQ(kv["utc"], "2026-03-29 00:30:00");
+    EXPECT_EQ(kv["dst_amount"], "1");
+    EXPECT_EQ(kv["nonexistent"], "1");
+    EXPECT_EQ(kv["gap_first"], "2026-03-29 02:00:00");
+    EXPECT_EQ(kv["gap_last"], "2026-03-29 02:59:59");
+    EXPECT_EQ(kv.count("ambiguous"), 0u);
+
+    kv = KeyValues(RunCli("--tables " + kShippedTables +
+                          " convert 'Samoa, Apia' --local '2011-12-30 12:00:00'")
+                       .out);
+    EXPECT_EQ(kv["nonexistent"], "1");
+    EXPECT_EQ(kv["gap_first"], "2011-12-30 00:00:00");
+    EXPECT_EQ(kv["gap_last"], "2011-12-30 23:59:59");
+
+    const std::string moscow = "--tables " + kShippedTables +
+                               " convert 'Russia - Moskva, Moscow' --local '2014-10-26 01:30:00'";
+    kv = KeyValues(RunCli(moscow).out);
+    EXPECT_EQ(kv["utc"], "2014-10-25 22:30:00");
+    EXPECT_EQ(kv["ambiguous"], "1");
+    EXPECT_EQ(kv["utc_earlier"], "2014-10-25 21:30:00");
+    EXPECT_EQ(kv["utc_later"], "2014-10-25 22:30:00");
+    EXPECT_EQ(KeyValues(RunCli(moscow + " --repeated-hour-dst").out)["utc"], "2014-10-25 21:30:00");
+
+    kv = KeyValues(RunCli(berlin + "'2026-07-01 12:00:00'").out);
+    EXPECT_EQ(kv["utc"], "2026-07-01 10:00:00");
+    EXPECT_EQ(kv.count("nonexistent") + kv.count("ambiguous"), 0u);
 }
 
 std::string ReadText(const std::string& file) {
@@ -275,8 +341,10 @@ TEST(Cli, CalendarTakesNamesAndFirstDayFromTheSettings) {
 }
 
 TEST(Cli, CalendarRefusesWhatIsNoMonth) {
-    for (const char* args : {"calendar", "calendar 2009-13", "calendar 2009/02", "calendar feb",
-                             "calendar 2009-02 --first-day tue", "calendar 2009-02 2009-03"})
+    for (const char* args : {"calendar 2009-13", "calendar 2009/02", "calendar feb"})
+        EXPECT_EQ(RunCli("--tables " + kEngineTables + " " + args).status, 1) << args;
+    for (const char* args :
+         {"calendar", "calendar 2009-02 --first-day tue", "calendar 2009-02 2009-03"})
         EXPECT_EQ(RunCli("--tables " + kEngineTables + " " + args).status, 2) << args;
 }
 
@@ -284,15 +352,12 @@ TEST(Cli, CalendarRefusesWhatIsNoMonth) {
 
 namespace {
 
-const std::string kShippedTables = CHRONIVO_TABLES;
-
-TEST(CliMap, SunPrintsSunriseAndSunsetByShowHrMn) {
-    const Result r = RunCli("sun 0 0 --date 2024-03-20 --zone-hours 0");
+TEST(CliMap, SunPrintsRoundedTimesOrSaysTheSunStaysUpOrDown) {
+    const Result r = RunCli("sun -0.22 -78.51 --date 2024-03-20 --zone-hours -5");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out, "sunrise=6:07\nsunset=18:07\n");
-    // Svalbard in June: the sun does not set, both times near local midnight.
-    EXPECT_EQ(RunCli("sun 78 15 --date 2024-06-21 --zone-hours 2").out,
-              "sunrise=1:01\nsunset=1:01\n");
+    EXPECT_EQ(r.out, "sunrise=6:18\nsunset=18:25\n");
+    EXPECT_EQ(RunCli("sun 68.97 33.08 --date 2024-05-20 --zone-hours 3").out, "sun up all day\n");
+    EXPECT_EQ(RunCli("sun 78 15 --date 2024-12-21 --zone-hours 1").out, "sun down all day\n");
     EXPECT_EQ(RunCli("sun 78 15 --date 2024-06-21").status, 2);
 }
 
@@ -303,22 +368,44 @@ TEST(CliMap, MapColorsRefusesBadMomentsAndColoursACopyOfTheMap) {
     std::filesystem::copy(kShippedTables + "/WorldMap", map);
     const std::string common = "--tables " + kShippedTables + " map-colors --map " + map.string();
 
-    Result r = RunCli(common + " --place 'Denmark, Copenhagen' --at '2024-03-31 02:30:00'");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out,
-              "You specified an invalid time, because of DST advancing the time between "
-              "2.00.00 on Sunday 31. March 2024 and 2.59.59 on Sunday 31. March 2024 is not "
-              "valid for this city\n");
-    r = RunCli(common + " --place 'Denmark, Copenhagen' --at '2024-03-31 24:30:00'");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Hour(s) must be less than 24\n");
-    r = RunCli(common + " --place 'Nowhere, Atlantis' --at '2024-03-31 12:30:00'");
-    EXPECT_EQ(r.out, "Please select City by clicking in the box below\n");
+    // Refused: a time the clock skipped (a DST start, a whole day across the date line), what is
+    // no date, an unknown place.
+    struct Refusal {
+        std::string args, message;
+    };
+    const Refusal refusals[] = {
+        {"--place 'Denmark, Copenhagen' --at '2024-03-31 02:30:00'",
+         "2024-03-31 02:30:00 does not exist in Denmark, Copenhagen: clocks went from 02:00 to "
+         "03:00 on 2024-03-31."},
+        {"--place 'Samoa, Apia' --at '2011-12-30 09:00:00'",
+         "2011-12-30 09:00:00 does not exist in Samoa, Apia: clocks went from 2011-12-30 00:00 to "
+         "2011-12-31 00:00."},
+        {"--place 'Germany, Berlin' --at '1893-04-01 00:05:00'",
+         "1893-04-01 00:05:00 does not exist in Germany, Berlin: clocks went from 00:00 to "
+         "00:06:32 on 1893-04-01."},
+        {"--place 'Denmark, Copenhagen' --at '2024-03-31 24:30:00'",
+         "--at is not a date and time \"YYYY-MM-DD hh:mm:ss\": 2024-03-31 24:30:00"},
+        {"--place 'Denmark, Copenhagen' --at '2024-13-01 12:00:00'",
+         "--at is not a date and time \"YYYY-MM-DD hh:mm:ss\": 2024-13-01 12:00:00"},
+        {"--place 'Denmark, Copenhagen' --at '2024-04-31 14:00:00'",
+         "--at is not a date and time \"YYYY-MM-DD hh:mm:ss\": 2024-04-31 14:00:00"},
+        {"--place 'Nowhere, Atlantis' --at '2024-03-31 12:30:00'",
+         "unknown place: Nowhere, Atlantis"},
+    };
+    for (const Refusal& refusal : refusals) {
+        const Result r = RunCliWithErrors(common + " " + refusal.args);
+        EXPECT_EQ(r.status, 1) << refusal.args;
+        EXPECT_EQ(r.out, "chronivo-cli: " + refusal.message + "\n") << refusal.args;
+    }
 
-    // Day 31 of April is 1 May; no record names an unknown place.
-    r = RunCli(common + " --place 'Denmark, Copenhagen' --at '2024-04-31 14:00:00'");
+    // The repeated hour: the later reading unless the earlier is asked for. No record names an
+    // unknown place.
+    Result r = RunCli(common + " --place 'Denmark, Copenhagen' --at '2024-10-27 02:30:00'");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out, "utc=2024-05-01 12:00:00\n");
+    EXPECT_EQ(r.out, "utc=2024-10-27 01:30:00\n");
+    r = RunCli(common +
+               " --place 'Denmark, Copenhagen' --at '2024-10-27 02:30:00' --repeated-hour-dst");
+    EXPECT_EQ(r.out, "utc=2024-10-27 00:30:00\n");
     std::filesystem::remove_all(map);
 }
 

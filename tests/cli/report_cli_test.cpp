@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +24,11 @@ struct CliRun {
     std::string out, err;
 };
 
-CliRun Report(const std::string& args, const std::string& common = kCommon) {
+CliRun Report(const std::string& args, const std::string& common = kCommon,
+              const std::string& tables = kFixture) {
     const std::filesystem::path errFile = std::filesystem::temp_directory_path() /
                                           ("chronivo-report-err-" + std::to_string(getpid()));
-    const std::string command = std::string(CHRONIVO_CLI) + " --tables " + kFixture + " report " +
+    const std::string command = std::string(CHRONIVO_CLI) + " --tables " + tables + " report " +
                                 args + " " + common + " 2>" + errFile.string();
     CliRun r;
     FILE* pipe = popen(command.c_str(), "r");
@@ -120,8 +122,28 @@ TEST(ReportCli, RefusedInputsWriteTheMessageAndNothingElse) {
     const Case cases[] = {
         {"history 'Nowhere, Nothing'", "Unknown place: Nowhere, Nothing"},
         {"time " + euro + "--at '2009-03-29 02:30:00'",
-         "You specified an invalid time, because of DST advancing the time between "
-         "2009-03-29 02:00:00 +0100 and 2009-03-29 02:59:59 +0100 is not valid for this city"},
+         "2009-03-29 02:30:00 does not exist in Testland, Euro: clocks went from 02:00 to 03:00 "
+         "on 2009-03-29."},
+        {"time --fixed 'Testland, Shift' --at '2011-03-27 02:30:00'",
+         "2011-03-27 02:30:00 does not exist in Testland, Shift: clocks went from 02:00 to 03:00 "
+         "on 2011-03-27."},
+        {"time " + euro + "--at '2026-02-30 10:00:00'",
+         "--at is not a date and time: 2026-02-30 10:00:00"},
+        {"time " + euro + "--at 'soon'", "not a date and time: soon"},
+        {"time --fixed 'Nowhere, Nothing' --at '2009-06-15 10:00:00'",
+         "Unknown place: Nowhere, Nothing"},
+        {"yearly 0", "Year must be a whole number from 1 to 9999, '0' is not valid"},
+        {"yearly -1", "Year must be a whole number from 1 to 9999, '-1' is not valid"},
+        {"yearly 2026.5", "Year must be a whole number from 1 to 9999, '2026.5' is not valid"},
+        {"meeting --city1 'Testland, Euro' --city2 'Testland, Half' --date 2009-02-30 "
+         "--hours1 8-16 --hours2 9-17",
+         "--date is not a date \"YYYY-MM-DD\": 2009-02-30"},
+        {"meeting --city1 'Testland, Euro' --city2 'Nowhere' --date 2009-03-29 "
+         "--hours1 8-16 --hours2 9-17",
+         "Unknown place: Nowhere"},
+        {"history 'Testland, Euro' --settings " + kFixture +
+             "/timezone.ini --now '2009-06-31 12:00:00'",
+         "--now is not a date and time \"YYYY-MM-DD hh:mm:ss\": 2009-06-31 12:00:00"},
         {"time " + euro + "--at '2009-06-15 24:00:00'", "Hour(s) must be less than 24"},
         {"time " + euro + "--at '2009-06-15 10:60:00'", "Minute(s) must be less than 60"},
         {"time " + euro + "--at '2009-06-x 10:00:00'", "Day of month must be numerical"},
@@ -143,18 +165,39 @@ TEST(ReportCli, RefusedInputsWriteTheMessageAndNothingElse) {
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_EQ(r.err, c.message + "\n") << c.args;
     }
-    // The hours around the skipped one exist.
+    // The hours around the skipped one exist; the repeated hour is read as standard time
+    // unless the earlier reading is asked for.
     EXPECT_EQ(Report("time " + euro + "--at '2009-03-29 01:59:59'").status, 0);
     EXPECT_EQ(Report("time " + euro + "--at '2009-03-29 03:00:00'").status, 0);
 }
 
 TEST(ReportCli, MalformedCommandLinesAreUsageErrors) {
-    for (const char* args :
-         {"", "weekly 2008", "history", "time --fixed 'Testland, Euro'",
-          "time --fixed 'Testland, Euro' --at 'soon'", "yearly 2008 --colour red"}) {
+    for (const char* args : {"", "weekly 2008", "history", "time --fixed 'Testland, Euro'",
+                             "yearly 2008 --colour red"}) {
         const CliRun r = Report(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;
+    }
+}
+
+// A day whose midnight the clock skips begins at its first hour: 23 hour lines.
+TEST(ReportCli, MeetingOnADayWhoseMidnightIsSkipped) {
+    const std::string shipped = CHRONIVO_TABLES;
+    const std::string common = "--now '2026-06-15 12:00:00'";
+    for (const char* args :
+         {"meeting --city1 'Cuba, Havana' --city2 'Germany, Berlin' --date 2026-03-08 "
+          "--hours1 8-16 --hours2 9-17",
+          "meeting --city1 'Chile - Regi\u00f3n Metropolitana de Santiago, Santiago' --city2 "
+          "'Germany, Berlin' --date 2024-09-08 --hours1 8-16 --hours2 9-17"}) {
+        const CliRun r = Report(args, common, shipped);
+        ASSERT_EQ(r.status, 0) << r.err;
+        // The hour lines follow the two place lines that end the head.
+        const std::size_t head = r.out.find("Germany, Berlin (9-17)\n");
+        ASSERT_NE(head, std::string::npos) << r.out;
+        const std::string hours = r.out.substr(r.out.find('\n', head) + 1);
+        EXPECT_EQ(std::count(hours.begin(), hours.end(), '\n'), 23) << hours;
+        EXPECT_EQ(hours.substr(0, 5), "  1-2") << hours;
+        EXPECT_NE(hours.find("23-24"), std::string::npos) << hours;
     }
 }
 

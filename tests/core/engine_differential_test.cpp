@@ -70,6 +70,7 @@ public:
         }
         try {
             reference = reference_.GetLocalDate(q);
+            if (q.FromLocal && !q.IsOwnPlace) ReadAsTheRuleSays(q, reference);
         } catch (const FatalError& e) {
             referenceError = e.what();
         }
@@ -90,12 +91,58 @@ public:
             << what << ": " << mismatches_ << " of " << asked_
             << " answers differ; first: " << (differences_.empty() ? "" : differences_.front());
         for (const auto& d : differences_) ADD_FAILURE() << d;
-        std::cout << "[ compared ] " << what << ": " << asked_ << " answers\n";
+        EXPECT_TRUE(readingFaults_.empty()) << what << ": " << readingFaults_.size()
+                                            << " readings; first: " << readingFaults_.front();
+        std::cout << "[ compared ] " << what << ": " << asked_ << " answers, " << readByTheRule_
+                  << " of them read by the rule for skipped and repeated times\n";
     }
 
 private:
+    // A local time that the clock skipped or repeated is read by one rule now (a repeated time
+    // as its later instant unless the earlier is asked for, at DST ends and changes of zone line
+    // alike; a skipped one with the offset after the skip), where the old engine read some of
+    // them otherwise. There, and only there, the reference is its answer from UTC at the instant
+    // the rule chooses. The readings themselves are checked against the reference's clock.
+    void ReadAsTheRuleSays(const LocalDateQuery& q, ReferenceAnswer& reference) {
+        const LocalTimeInfo reading = world_.LookupLocal(q.City, q.Time);
+        const auto localAt = [&](SerialDate utc) {
+            return reference_.GetLocalDate({q.City, utc, false, false, false}).LocalTime;
+        };
+        SerialDate at = reading.First, utc = reading.First;
+        switch (reading.Kind) {
+            case LocalTimeKind::Unique:
+                break;
+            case LocalTimeKind::Ambiguous:
+                if (localAt(reading.First) != q.Time || localAt(reading.Second) != q.Time)
+                    Fault(Describe(q) + ": not shown at both readings");
+                at = utc = q.RepeatedHourIsDst ? reading.First : reading.Second;
+                break;
+            case LocalTimeKind::Nonexistent:
+                if (localAt(reading.First.AddSeconds(-1)) != reading.GapFirst.AddSeconds(-1) ||
+                    localAt(reading.First) != reading.GapLast.AddSeconds(1) ||
+                    !(reading.GapFirst <= q.Time && q.Time <= reading.GapLast))
+                    Fault(Describe(q) + ": not inside the skip");
+                utc = q.Time.AddSeconds(reading.First.Seconds() -
+                                        reading.GapLast.AddSeconds(1).Seconds());
+                break;
+        }
+        if (reference.UtcTime == utc) return;
+        if (reading.Kind == LocalTimeKind::Unique && localAt(utc) != q.Time)
+            Fault(Describe(q) + ": the one reading is not shown");
+        reference = reference_.GetLocalDate({q.City, at, false, false, false});
+        reference.LocalTime = q.Time;
+        reference.UtcTime = utc;
+        ++readByTheRule_;
+    }
+
+    void Fault(std::string what) {
+        if (readingFaults_.size() < 10) readingFaults_.push_back(std::move(what));
+    }
+
     World& world_;
     ReferenceEngine reference_;
+    std::size_t readByTheRule_ = 0;
+    std::vector<std::string> readingFaults_;
     std::size_t asked_ = 0;
     std::size_t mismatches_ = 0;
     std::vector<std::string> differences_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,34 +48,76 @@ TEST(MapSteps, EveryStepTextHasItsColourAndNoOtherTextHasOne) {
     EXPECT_FALSE(StepColor(""));
 }
 
-TEST(Sun, ShowHrMnTruncates) {
-    EXPECT_EQ(ShowHrMn(6.999), "6:59");
-    EXPECT_EQ(ShowHrMn(7.05), "7:02");  // 7.05 is a little below 7 h 3 min in binary
+TEST(Sun, ShowHrMnRoundsToTheMinute) {
+    EXPECT_EQ(ShowHrMn(6.999), "7:00");
+    EXPECT_EQ(ShowHrMn(7.05), "7:03");
     EXPECT_EQ(ShowHrMn(6.25), "6:15");
-    EXPECT_EQ(ShowHrMn(18), "18:00");
+    EXPECT_EQ(ShowHrMn(6.258), "6:15");
+    EXPECT_EQ(ShowHrMn(6.259), "6:16");
+    EXPECT_EQ(ShowHrMn(23.995), "0:00");
 }
 
-TEST(Sun, EquatorRisesNearSixAndSetsNearEighteen) {
-    const SunTimes t = GetSunRiseSet(0, 0, 0, 2024, 3, 20);
-    EXPECT_NEAR(t.sunrise, 6, 0.25);
-    EXPECT_NEAR(t.sunset, 18, 0.25);
-    // Only the equation of time moves them: the day is twelve hours long and a little more.
-    EXPECT_NEAR(t.sunset - t.sunrise, 12.1, 0.1);
-    EXPECT_EQ(ShowHrMn(t.sunrise), "6:07");
+// Reference times: the NOAA solar calculator's equations (after Meeus, Astronomical Algorithms),
+// evaluated separately at the time of each event for the sun's centre 0.833 degrees below the
+// horizon, rounded to the minute. The program's own series may differ from them by a minute.
+TEST(Sun, RiseAndSetAgreeWithAnIndependentReferenceWithinAMinute) {
+    struct Case {
+        const char* where;
+        double latitude, longitude, zone;
+        int year, month, day;
+        const char *sunrise, *sunset;
+    };
+    const Case cases[] = {
+        {"Quito", -0.22, -78.51, -5, 2024, 3, 20, "6:18", "18:25"},
+        {"Quito", -0.22, -78.51, -5, 2024, 6, 21, "6:13", "18:19"},
+        {"Singapore", 1.29, 103.85, 8, 2024, 12, 21, "7:01", "19:04"},
+        {"Nairobi", -1.29, 36.82, 3, 2024, 9, 22, "6:22", "18:29"},
+        {"equator, Greenwich", 0, 0, 0, 2024, 3, 20, "6:04", "18:11"},
+        {"60N in June", 60, 10.75, 2, 2024, 6, 21, "3:53", "22:45"},
+        {"60N in December", 60, 10.75, 1, 2024, 12, 21, "9:19", "15:11"},
+        {"Helsinki", 60.17, 24.94, 3, 2024, 5, 20, "4:29", "22:06"},
+        {"Sydney", -33.87, 151.21, 11, 2024, 1, 15, "5:59", "20:09"},
+        {"Reykjavik", 64.15, -21.94, 0, 2024, 3, 1, "8:34", "18:48"},
+    };
+    const auto minutes = [](const std::string& text) {
+        const std::size_t colon = text.find(':');
+        return std::stoi(text.substr(0, colon)) * 60 + std::stoi(text.substr(colon + 1));
+    };
+    for (const Case& c : cases) {
+        const SunTimes t = GetSunRiseSet(c.latitude, c.longitude, c.zone, c.year, c.month, c.day);
+        ASSERT_EQ(t.day, SunDay::RisesAndSets) << c.where;
+        EXPECT_LE(std::abs(minutes(ShowHrMn(t.sunrise)) - minutes(c.sunrise)), 1)
+            << c.where << " sunrise " << ShowHrMn(t.sunrise);
+        EXPECT_LE(std::abs(minutes(ShowHrMn(t.sunset)) - minutes(c.sunset)), 1)
+            << c.where << " sunset " << ShowHrMn(t.sunset);
+    }
 }
 
-TEST(Sun, PolarDayAndNightGiveEqualTimes) {
-    // Svalbard, zone +2 in summer: no sunset, both near local midnight.
-    const SunTimes day = GetSunRiseSet(78, 15, 2, 2024, 6, 21);
-    EXPECT_NEAR(day.sunrise, day.sunset, 1e-6);
-    EXPECT_NEAR(day.sunrise, 1, 0.1);  // local midnight: 24 + 2 - 15/15, minus 24
-    // In winter, zone +1: no sunrise, both at solar noon.
-    const SunTimes night = GetSunRiseSet(78, 15, 1, 2024, 12, 21);
-    EXPECT_NEAR(night.sunrise, night.sunset, 1e-6);
-    EXPECT_NEAR(night.sunrise, 12, 0.1);
-    // The south has it the other way round.
-    const SunTimes south = GetSunRiseSet(-78, 0, 0, 2024, 6, 21);
-    EXPECT_NEAR(south.sunrise, 12, 0.1);
+TEST(Sun, PolarDayAndNightAreSaidInWords) {
+    struct Case {
+        double latitude, longitude, zone;
+        int year, month, day;
+        SunDay expected;
+        const char* text;
+    };
+    const Case cases[] = {
+        // Svalbard, and the south the other way round.
+        {78, 15, 2, 2024, 6, 21, SunDay::UpAllDay, "sun up all day"},
+        {78, 15, 1, 2024, 12, 21, SunDay::DownAllDay, "sun down all day"},
+        {-78, 0, 0, 2024, 6, 21, SunDay::DownAllDay, "sun down all day"},
+        // Murmansk: after a short night the sun rises and does not set again.
+        {68.97, 33.08, 3, 2024, 5, 20, SunDay::UpAllDay, "sun up all day"},
+        {68.97, 33.08, 3, 2024, 12, 21, SunDay::DownAllDay, "sun down all day"},
+    };
+    for (const Case& c : cases) {
+        const SunTimes t = GetSunRiseSet(c.latitude, c.longitude, c.zone, c.year, c.month, c.day);
+        EXPECT_EQ(t.day, c.expected) << c.latitude << " " << c.month;
+        EXPECT_EQ(SunTimesText(t), c.text) << c.latitude << " " << c.month;
+    }
+    SunTimes ordinary;
+    ordinary.sunrise = 6.25;
+    ordinary.sunset = 18.5;
+    EXPECT_EQ(SunTimesText(ordinary), "Sunrise : 6:15\nSunset  : 18:30");
 }
 
 TEST(Sun, SubsolarPointFollowsTheClockAndTheSeason) {
@@ -201,9 +244,16 @@ TEST_F(ShippedMap, TheTimeSkippedBySpringForwardIsRefused) {
     ASSERT_NE(copenhagen, 0);
     const MapMoment gap = ResolveMapMoment(world, copenhagen, At("2024-03-31 02:30:00"), false);
     EXPECT_EQ(gap.gapMessage,
-              "You specified an invalid time, because of DST advancing the time between "
-              "2.00.00 on Sunday 31. March 2024 and 2.59.59 on Sunday 31. March 2024 is not "
-              "valid for this city");
+              "2024-03-31 02:30:00 does not exist in Denmark, Copenhagen: clocks went from 02:00 "
+              "to 03:00 on 2024-03-31.");
+    // A day skipped across the date line, and a change from local mean time.
+    const int apia = world.Cities.GetCountryBinary("Samoa, Apia");
+    ASSERT_NE(apia, 0);
+    EXPECT_NE(ResolveMapMoment(world, apia, At("2011-12-30 18:00:00"), false).gapMessage, "");
+    const int berlin = world.Cities.GetCountryBinary("Germany, Berlin");
+    ASSERT_NE(berlin, 0);
+    EXPECT_NE(ResolveMapMoment(world, berlin, At("1893-04-01 00:06:31"), false).gapMessage, "");
+    EXPECT_EQ(ResolveMapMoment(world, berlin, At("1893-04-01 00:06:32"), false).gapMessage, "");
     const MapMoment after = ResolveMapMoment(world, copenhagen, At("2024-03-31 03:00:00"), false);
     EXPECT_EQ(after.gapMessage, "");
     EXPECT_EQ(after.utc.ToIsoText(), "2024-03-31 01:00:00");

@@ -287,8 +287,9 @@ TEST_F(MapWindows, MapColorsRefuseBadFieldsAndSkippedTimesThenColourAndShowTheMa
     Find<QLineEdit>(window, "txtYear")->setText("2024");
     EXPECT_EQ(Find<QLabel>(window, "lblResultDate1")->text(), "2.30.00 on Sunday 31. March 2024");
     Find<QPushButton>(window, "cmdCalculateMapColors")->click();
-    EXPECT_TRUE(boxes.LastPrompt().startsWith("You specified an invalid time"))
-        << boxes.LastPrompt().toStdString();
+    EXPECT_EQ(boxes.LastPrompt(),
+              "2024-03-31 02:30:00 does not exist in Denmark, Copenhagen: clocks went from 02:00 "
+              "to 03:00 on 2024-03-31.");
     EXPECT_EQ(host.mapOpenings, 0);
 
     Find<QLineEdit>(window, "txtHour")->setText("14");
