@@ -4,18 +4,22 @@
 # finished tables are proved by tables_tests against the pinned tzdata.zi compiled with zic.
 # The machine's own zoneinfo is never read.
 #
-# usage: sh datagen/build.sh [--at "YYYY-MM-DD hh:mm:ss"] [BUILD_DIR]
+# usage: sh datagen/build.sh [--at "YYYY-MM-DD hh:mm:ss"] [--tz-only] [BUILD_DIR]
 #   BUILD_DIR  a CMake build folder of this source tree (default: build); chronivo-cli and
 #              tests/tables_tests are brought up to date there
 #   --at       the moment (UTC) the tables are made for: the engine's present and the world
 #              map's colours (default: REFERENCE_TIME of pins.conf)
+#   --tz-only  after a move of the tz release alone: the flags and the world map's shapes, which
+#              hang on the places only, are kept (stops if the places or their zones changed)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 at=
+tz_only=
 while [ $# -gt 0 ]; do
   case $1 in
     --at) at=$2; shift 2 ;;
+    --tz-only) tz_only=1; shift ;;
     -*) echo "datagen/build.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
@@ -38,12 +42,25 @@ cd "$here"
 npm ci --no-audit --no-fund --silent
 mkdir -p build/previous
 # The tables as they were, for the notes of the next publication (publish.sh --previous).
-cp ../tables/city.txt ../tables/Historic.txt build/previous/
+cp ../tables/city.txt ../tables/Historic.txt ../tables/zone-ids.txt build/previous/
 node cities.js ../tables build
+if [ -n "$tz_only" ]; then
+  # The zone-id map without its "# version" line: the places' zones.
+  tail -n +2 build/previous/zone-ids.txt > build/zones.before
+  tail -n +2 ../tables/zone-ids.txt > build/zones.after
+  if ! cmp -s build/previous/city.txt ../tables/city.txt || ! cmp -s build/zones.before build/zones.after; then
+    cp build/previous/city.txt build/previous/zone-ids.txt ../tables/
+    echo "datagen/build.sh: the places or their zones changed: the flags and the map must be" \
+      "made again (run without --tz-only)" >&2
+    exit 1
+  fi
+fi
 python3 build_historic.py build/distinct.tsv ../tables --cli "$cli" --now "$at"
-python3 flags.py build/countries.tsv ../tables/city.txt ../tables build
-g++ -O2 -o build/write_shapes write_shapes.cpp -lshp
-node map.js ../tables build build/write_shapes
+if [ -z "$tz_only" ]; then
+  python3 flags.py build/countries.tsv ../tables/city.txt ../tables build
+  g++ -O2 -o build/write_shapes write_shapes.cpp -lshp
+  node map.js ../tables build build/write_shapes
+fi
 "$cli" map-colors --tables ../tables --place "GMT (UTC)" --at "$at" --map ../tables/WorldMap
 # The proof against IANA: every place of the tables against the pinned source.
 "$build/tests/tables_tests"
