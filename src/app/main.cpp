@@ -12,6 +12,7 @@
 #include "shell/app_info.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
+#include "shell/single_instance.h"
 
 int main(int argc, char** argv) {
     // First of all, so that a request to end that comes during start-up runs the shutdown.
@@ -33,6 +34,13 @@ int main(int argc, char** argv) {
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
     if (!folders.Problem.empty()) std::fprintf(stderr, "chronivo: %s\n", folders.Problem.c_str());
+    // A second start on the same settings brings the running program forward instead.
+    chronivo::SingleInstance instance(world.WriteFolder());
+    if (!instance.Claim()) {
+        std::fprintf(stderr, "chronivo: already running on the settings in %s; brought forward\n",
+                     world.WriteFolder().string().c_str());
+        return 0;
+    }
     chronivo::CleanStaleTemporaryFiles(folders);
     world.Now = chronivo::PcClockNow;
     world.UtcNow = chronivo::UtcClockNow;
@@ -61,6 +69,9 @@ int main(int argc, char** argv) {
     chronivo::TerminationSignal termination;
     QObject::connect(&termination, &chronivo::TerminationSignal::Received, &window,
                      &chronivo::MainWindow::Shutdown);
+    // As a click on the tray icon: the tool window in use, or the main window.
+    QObject::connect(&instance, &chronivo::SingleInstance::ComeForward, &window,
+                     [&window] { window.HandleTrayActivation(QSystemTrayIcon::Trigger); });
 
     if (!window.Start()) return 1;
     QTimer::singleShot(0, [&mainLoopRunning] { mainLoopRunning = true; });

@@ -66,19 +66,45 @@ bool SetSettingValues(const fs::path& file,
     return WriteFileAtomically(file, text);
 }
 
-// Questions answered by --yes; messages on standard error.
+// The places a settings file's entries and favorites name.
+std::vector<std::string> PlacesInUse(const fs::path& settingsFile) {
+    std::vector<std::string> names;
+    for (const std::string& line :
+         ReadTextLines(settingsFile).value_or(std::vector<std::string>{})) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos || eq + 1 == line.size()) continue;
+        const std::string key = line.substr(0, eq);
+        const bool entry = key == "MyLocal" || (key.size() == 6 && key.rfind("Local", 0) == 0 &&
+                                                key[5] >= '1' && key[5] <= '9');
+        if (entry || key.rfind("FavoriteCity", 0) == 0) names.push_back(line.substr(eq + 1));
+    }
+    return names;
+}
+
+// Questions answered by --yes, tables that drop places in use by --allow-dropped-places;
+// messages on standard error.
 class CommandLineDialogue : public UpdateDialogue {
 public:
-    explicit CommandLineDialogue(bool yes) : yes_(yes) {}
+    CommandLineDialogue(bool yes, bool allowDropped) : yes_(yes), allowDropped_(allowDropped) {}
     void ShowNewProgram(const QString& message) override {
         std::cerr << message.toStdString() << '\n';
     }
     bool Ask(TableQuestion, const QString&) override { return yes_; }
     void ShowFailure(const QString& message) override { failure_ = message.toStdString(); }
+    void ShowNotice(const QString& message) override {
+        std::cerr << "chronivo-cli: " << message.toStdString() << '\n';
+    }
+    bool AcceptDroppedPlaces(const QString& text) override {
+        std::cerr << text.toStdString() << '\n'
+                  << (allowDropped_ ? "Installed as --allow-dropped-places says.\n"
+                                    : "Not installed: --allow-dropped-places installs them.\n");
+        return allowDropped_;
+    }
     const std::string& Failure() const { return failure_; }
 
 private:
     bool yes_;
+    bool allowDropped_;
     std::string failure_;
 };
 
@@ -100,12 +126,15 @@ int Usage() {
 int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args) {
     std::string server;
     bool yes = false;
+    bool allowDropped = false;
     fs::path settingsFile = folders.Data / "timezone.ini";
     bool settingsGiven = false;
     FetchLimits limits;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--yes") {
             yes = true;
+        } else if (args[i] == "--allow-dropped-places") {
+            allowDropped = true;
         } else if (args[i] == "--timeout" && i + 1 < args.size()) {
             const auto ms = TimeoutMs(args[++i]);
             if (!ms) return Usage();
@@ -132,8 +161,14 @@ int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args) {
 
     QNetworkAccessManager network;
     TableUpdater updater(network, folders.Data, limits, folders.Program);
-    CommandLineDialogue dialogue(yes);
+    updater.SetPlacesInUse(PlacesInUse(settingsFile));
+    CommandLineDialogue dialogue(yes, allowDropped);
     const UpdateOutcome outcome = updater.Run(settings, programVersion, false, dialogue, UtcNow());
+    // A move of the home site counts from the next check, whatever this one gave.
+    const bool moved = settings.ServerAddress != server;
+    if (moved && (settingsGiven || fs::exists(settingsFile)) &&
+        !SetSettingValues(settingsFile, {{"CHV_Server", settings.ServerAddress}}))
+        std::cerr << "chronivo-cli: " << settingsFile.string() << " could not be written\n";
 
     using Result = UpdateOutcome::Result;
     if (outcome.Outcome == Result::Failed || outcome.Outcome == Result::NoServer) {
@@ -171,9 +206,12 @@ int RunTimesync(const std::vector<std::string>& args) {
     std::optional<HostAndPort> server;
     int timeoutMs = kTimeExchangeTimeoutMs;
     bool set = false;
+    bool force = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--set") {
             set = true;
+        } else if (args[i] == "--force") {
+            force = true;
         } else if (args[i] == "--timeout" && i + 1 < args.size()) {
             const auto ms = TimeoutMs(args[++i]);
             if (!ms) return Usage();
@@ -200,9 +238,14 @@ int RunTimesync(const std::vector<std::string>& args) {
         std::cerr << "Time passed not valid. Clock not synchronized\n";
         return 1;
     }
-    std::cout << "utc=" << moment->ToIsoText() << '\n'
-              << "offset_seconds=" << moment->Seconds() - UtcNow().Seconds() << '\n';
+    const std::int64_t step = ClockStepSeconds(UtcNow(), *moment);
+    std::cout << "utc=" << moment->ToIsoText() << '\n' << "offset_seconds=" << step << '\n';
     if (!set) return 0;
+    if (ClockStepNeedsConsent(step) && !force) {
+        std::cerr << "chronivo-cli: " << LargeClockStepText(*moment, step)
+                  << " The clock was not set; --force sets it anyway.\n";
+        return 1;
+    }
     RealtimeClock clock;
     std::string error;
     if (!clock.SetSystemTime(*moment, error)) {

@@ -1,5 +1,6 @@
 #include "data/server_file.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/text_file.h"
@@ -36,6 +37,51 @@ ServerInfo ReadServerInfo(const std::vector<std::string>& lines) {
         take(line, "TimezonetableVersion=", info.TimezonetableVersion);
     }
     return info;
+}
+
+ServerFileReading ReadServerFile(std::string_view bytes) {
+    ServerFileReading reading;
+    if (static_cast<long long>(bytes.size()) > kMaxServerFileBytes) {
+        reading.Problem = "it is larger than " + std::to_string(kMaxServerFileBytes) + " bytes";
+        return reading;
+    }
+    if (bytes.find('\0') != std::string_view::npos) {
+        reading.Problem = "it is not text";
+        return reading;
+    }
+    const ServerInfo info = ReadServerInfo(TextLines(bytes));
+    if (!info.NewServer && !info.ProgramVersion && !info.TimezonetableVersion) {
+        reading.Problem =
+            "it names no version (an empty file, or a page of another kind such as the sign-in "
+            "page of a network)";
+        return reading;
+    }
+    const auto check = [&](const std::optional<std::string>& field, const char* key,
+                           std::size_t limit) {
+        if (!field || !reading.Problem.empty()) return;
+        if (field->size() > limit)
+            reading.Problem = std::string("its ") + key + " is longer than " +
+                              std::to_string(limit) + " characters";
+        else if (std::any_of(field->begin(), field->end(), [](char c) {
+                     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+                 }))
+            reading.Problem = std::string("its ") + key + " holds control characters";
+    };
+    check(info.ProgramVersion, "ProgramVersion", kMaxVersionLength);
+    check(info.TimezonetableVersion, "TimezonetableVersion", kMaxVersionLength);
+    check(info.NewServer, "NewServer", kMaxServerAddressLength);
+    if (reading.Problem.empty()) reading.Info = info;
+    return reading;
+}
+
+bool IsAcceptableNewServer(std::string_view current, std::string_view proposed) {
+    const auto scheme = [](std::string_view address) {
+        std::string text(address.substr(0, address.find(':')));
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    if (!IsWebAddress(proposed)) return false;
+    return scheme(proposed) == "https" || scheme(proposed) == scheme(current);
 }
 
 bool IsNewerVersion(std::string_view a, std::string_view b) {

@@ -21,6 +21,26 @@ struct ServerInfo {
 
 ServerInfo ReadServerInfo(const std::vector<std::string>& lines);
 
+// The home site's version file is a few short lines; anything much larger is not one.
+inline constexpr long long kMaxServerFileBytes = 64 * 1024;
+inline constexpr std::size_t kMaxVersionLength = 40;
+inline constexpr std::size_t kMaxServerAddressLength = 2048;
+
+// What a downloaded server.inf says, or why it is not one (nothing of it is then used).
+struct ServerFileReading {
+    ServerInfo Info;
+    std::string Problem;  // empty when the file is sound
+};
+
+// Reads server.inf as it arrived: refused when larger than kMaxServerFileBytes, when it is not
+// text, when it has none of the three keys (an empty file, a sign-in page of a network portal),
+// or when a field is longer than its limit or holds control characters.
+ServerFileReading ReadServerFile(std::string_view bytes);
+
+// Whether the home site may move the check to `proposed`: a web address, not a placeholder,
+// reached over https or over the scheme of `current` (never from https down to http).
+bool IsAcceptableNewServer(std::string_view current, std::string_view proposed);
+
 // Whether version `a` is newer than `b`. Each text counts as its first digit plus each further
 // digit in order divided by 10, 100, ... (other characters are skipped), so 2.10 equals 2.1 and
 // 2.0.1 equals 2.01. A text that does not begin with a digit is never newer, nor older.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 
 namespace chronivo {
 namespace {
@@ -36,6 +37,25 @@ std::optional<SerialDate> ProcessTimeReply(std::string_view reply) {
     if (count < 0x80000000LL) count += 0x100000000LL;
     static const SerialDate kEpoch1900 = SerialDate::Compose(1900, 1, 1);
     return kEpoch1900.AddSeconds(count);
+}
+
+std::string ClockStepText(std::int64_t step) {
+    const std::uint64_t size =
+        step < 0 ? 0 - static_cast<std::uint64_t>(step) : static_cast<std::uint64_t>(step);
+    const std::uint64_t days = size / 86400;
+    const std::uint64_t rest = size % 86400;
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02u:%02u:%02u", static_cast<unsigned>(rest / 3600),
+                  static_cast<unsigned>(rest / 60 % 60), static_cast<unsigned>(rest % 60));
+    std::string text = step < 0 ? "-" : "+";
+    if (days > 0) text += std::to_string(days) + (days == 1 ? " day " : " days ");
+    return text + clock;
+}
+
+std::string LargeClockStepText(SerialDate server, std::int64_t step) {
+    return "The time server gives " + server.ToIsoText() + " UTC, " + ClockStepText(step) +
+           " from this computer's clock: more than a day, which is more likely a fault of the "
+           "server than of the clock.";
 }
 
 void PromoteTimeServer(std::vector<std::string>& servers, std::string_view server) {

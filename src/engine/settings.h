@@ -85,6 +85,10 @@ struct Settings {
     std::string EditorPath;
     // The folder of the file last chosen in those dialogs; not saved.
     std::string LastReportFolder;
+    // The favorites' list file last saved, kept apart from the report's so that neither save
+    // dialog proposes the other's file; not saved.
+    std::string LastListname = "Favorites.txt";
+    std::string LastListFolder;
 
     // Working-day hours of the meeting planner's two places, as text ("7", "24"; empty until
     // the file says otherwise).

@@ -1,5 +1,6 @@
 #include "engine/table_update.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/fatal_error.h"
@@ -53,6 +54,28 @@ TableCheck CheckTableFiles(const std::filesystem::path& cityFile,
     }
     check.Usable = true;
     return check;
+}
+
+DroppedPlaces FindDroppedPlaces(const std::filesystem::path& cityInUse,
+                                const std::filesystem::path& newCity,
+                                const std::vector<std::string>& placesInUse) {
+    DroppedPlaces dropped;
+    CityTable before, after;
+    try {
+        before.ReadCountryList(cityInUse);
+    } catch (const FatalError&) {
+        return dropped;
+    }
+    after.ReadCountryList(newCity);
+    dropped.Before = before.CityCount();
+    for (int i = 1; i <= before.CityCount(); ++i)
+        if (after.GetCountryBinary(before.Name(i)) == 0) ++dropped.Dropped;
+    for (const std::string& name : placesInUse)
+        if (!name.empty() && before.GetCountryBinary(name) != 0 &&
+            after.GetCountryBinary(name) == 0 &&
+            std::find(dropped.InUse.begin(), dropped.InUse.end(), name) == dropped.InUse.end())
+            dropped.InUse.push_back(name);
+    return dropped;
 }
 
 }  // namespace chronivo

@@ -5,6 +5,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
 
 namespace chronivo {
 namespace {
@@ -25,7 +28,7 @@ bool IsUnreachable(QNetworkReply::NetworkError error) {
 }  // namespace
 
 FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const FetchLimits& limits,
-                     const FetchObserver& observer) {
+                     const FetchObserver& observer, QDeadlineTimer deadline) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -34,7 +37,7 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
 
     FetchResult result;
     QNetworkReply* reply = network.get(request);
-    enum class Stop { None, TooLarge, Cancelled } stop = Stop::None;
+    enum class Stop { None, TooLarge, Cancelled, Deadline } stop = Stop::None;
     const auto abortWith = [&](Stop why) {
         if (stop != Stop::None) return;
         stop = why;
@@ -57,6 +60,14 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
             if (running && !running->isFinished()) abortWith(Stop::Cancelled);
         });
     }
+    QTimer deadlineTimer;
+    if (!deadline.isForever()) {
+        deadlineTimer.setSingleShot(true);
+        QObject::connect(&deadlineTimer, &QTimer::timeout, reply,
+                         [&] { abortWith(Stop::Deadline); });
+        deadlineTimer.start(static_cast<int>(
+            std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max())));
+    }
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // The window stays alive meanwhile: its Cancel button must work.
@@ -69,6 +80,13 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
     if (stop == Stop::Cancelled) {
         result.Result = FetchResult::Outcome::Cancelled;
         result.Error = QString("The download of %1 was cancelled.").arg(address);
+    } else if (stop == Stop::Deadline) {
+        result.Error =
+            QString(
+                "The download of %1 timed out: the exchange with the server did not finish "
+                "within %2 seconds.")
+                .arg(address)
+                .arg(limits.TotalTimeoutMs / 1000.0);
     } else if (stop == Stop::TooLarge) {
         result.Error = QString("The download of %1 was refused: the file is larger than %2 bytes.")
                            .arg(address)

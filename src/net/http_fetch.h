@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -16,6 +17,9 @@ struct FetchLimits {
     // Refuse bodies larger than this; the tables are a few megabytes.
     qint64 MaxBytes = 64LL * 1024 * 1024;
     int MaxRedirects = 5;
+    // The whole check, all its files together, ends by then: a server that sends a byte now and
+    // then never stalls.
+    int TotalTimeoutMs = 5 * 60 * 1000;
 };
 
 struct FetchResult {
@@ -40,8 +44,10 @@ struct FetchObserver {
 };
 
 // Downloads one address over HTTP(S), handling events until it is done (the user interface stays
-// alive). Follows at most `limits.MaxRedirects` redirects, never from https to http.
+// alive). Follows at most `limits.MaxRedirects` redirects, never from https to http. Gives up at
+// `deadline`, the end of the exchange this download belongs to.
 FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const FetchLimits& limits,
-                     const FetchObserver& observer = {});
+                     const FetchObserver& observer = {},
+                     QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
 }  // namespace chronivo

@@ -1,6 +1,8 @@
 #include "net/table_updater.h"
 
+#include <QStringList>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -33,6 +35,35 @@ fs::path DownloadPath(const fs::path& folder, const char* name) {
     return folder / (std::string(".") + name + ".download");
 }
 
+// The notes file of a version is a list of changed places; a few hundred kilobytes at most.
+constexpr qint64 kMaxNotesBytes = 1024 * 1024;
+
+// "no longer list 3 of the 4812 places, among them places you use: A, B".
+QString DroppedPlacesText(const DroppedPlaces& dropped) {
+    QString text = QString("no longer list %1 of the %2 places of the tables in use")
+                       .arg(dropped.Dropped)
+                       .arg(dropped.Before);
+    if (!dropped.InUse.empty()) {
+        QStringList names;
+        for (const std::string& name : dropped.InUse) names << QString::fromStdString(name);
+        text += ", among them places you use: " + names.join(", ");
+    }
+    return text;
+}
+
+// The first lines of the notes, for the question.
+QString NotesExcerpt(const QByteArray& notes) {
+    constexpr std::size_t kLines = 15;
+    const std::vector<std::string> lines =
+        TextLines(std::string_view(notes.constData(), static_cast<std::size_t>(notes.size())));
+    if (lines.empty()) return "The server gives no notes for this version.";
+    QString text = "The notes of this version:";
+    for (std::size_t i = 0; i < lines.size() && i < kLines; ++i)
+        text += "\n" + QString::fromStdString(lines[i]).left(200);
+    if (lines.size() > kLines) text += QString("\n(and %1 more lines)").arg(lines.size() - kLines);
+    return text;
+}
+
 }  // namespace
 
 QString NoHomeSiteMessage(const std::string& address) {
@@ -50,13 +81,33 @@ bool IsPlaceholderAddress(const std::string& address) {
 }
 
 FetchResult TableUpdater::Fetch(const std::string& directory, const std::string& file,
-                                UpdateDialogue& dialogue) {
+                                UpdateDialogue& dialogue, qint64 maxBytes) {
     FetchObserver observer;
     observer.Started = [&](std::function<void()> cancel) {
         dialogue.DownloadStarted(QString::fromStdString(file), std::move(cancel));
     };
     observer.Progress = [&](qint64 received, qint64 total) { dialogue.Progress(received, total); };
-    return FetchUrl(network_, QUrl(QString::fromStdString(directory + file)), limits_, observer);
+    FetchLimits limits = limits_;
+    limits.MaxBytes = std::min(limits.MaxBytes, maxBytes);
+    return FetchUrl(network_, QUrl(QString::fromStdString(directory + file)), limits, observer,
+                    deadline_);
+}
+
+void TableUpdater::MoveHomeSite(Settings& settings, const std::string& proposed,
+                                UpdateDialogue& dialogue) {
+    if (proposed.empty() || proposed == settings.ServerAddress) return;
+    const QString address = QString::fromStdString(proposed);
+    if (!IsAcceptableNewServer(settings.ServerAddress, proposed) || !IsHomeSiteSet(proposed)) {
+        dialogue.ShowNotice(
+            QString("The home site names a new address, %1, which is not taken: a new address "
+                    "must be a web address reached over https (or over the scheme in use). The "
+                    "checks stay with %2.")
+                .arg(address, QString::fromStdString(settings.ServerAddress)));
+        return;
+    }
+    settings.ServerAddress = proposed;
+    dialogue.ShowNotice(
+        QString("The home site has moved to %1; the next check asks there.").arg(address));
 }
 
 UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVersion, bool manual,
@@ -68,7 +119,8 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
         return Outcome(Result::NoServer, {}, message);
     }
 
-    const FetchResult serverFile = Fetch(directory, kServerFileName, dialogue);
+    deadline_ = QDeadlineTimer(limits_.TotalTimeoutMs);
+    const FetchResult serverFile = Fetch(directory, kServerFileName, dialogue, kMaxServerFileBytes);
     if (!serverFile.Ok()) {
         dialogue.DownloadsDone();
         // The automatic check stays silent: the computer may simply be offline.
@@ -77,20 +129,29 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
         if (manual) dialogue.ShowFailure(message);
         return Outcome(unreachable ? Result::NoServer : Result::Failed, {}, message);
     }
-    // Read from what arrived, never from a file an earlier check may have left.
-    const ServerInfo info = ReadServerInfo(TextLines(std::string_view(
-        serverFile.Body.constData(), static_cast<std::size_t>(serverFile.Body.size()))));
+    // Read from what arrived, never from a file an earlier check may have left; nothing of an
+    // answer that is not a server.inf is shown or kept.
+    const ServerFileReading reading = ReadServerFile(std::string_view(
+        serverFile.Body.constData(), static_cast<std::size_t>(serverFile.Body.size())));
+    if (!reading.Problem.empty()) {
+        dialogue.DownloadsDone();
+        const QString message =
+            QString("The answer of %1 is not a server.inf: %2. Nothing was changed.")
+                .arg(QString::fromStdString(directory + kServerFileName),
+                     QString::fromStdString(reading.Problem));
+        if (manual) dialogue.ShowFailure(message);
+        return Outcome(Result::Failed, {}, message);
+    }
+    const ServerInfo& info = reading.Info;
     WriteBytes(folder_ / kServerFileName, serverFile.Body);
-
-    // Only a web address may replace the home site's; the server cannot point us at files.
-    if (info.NewServer && IsHomeSiteSet(*info.NewServer)) settings.ServerAddress = *info.NewServer;
-    const std::string tablesDirectory = ServerDirectory(settings.ServerAddress);
 
     const UpdateDecision decision =
         DecideUpdate(info, settings.TimezonetableVersion, programVersion, manual);
     if (decision.NewProgramVersion)
         dialogue.ShowNewProgram(QString::fromStdString(
             NewProgramMessage(*decision.NewProgramVersion, settings.ServerAddress)));
+    // This check stays with the server it asked; a move counts from the next one.
+    if (info.NewServer) MoveHomeSite(settings, *info.NewServer, dialogue);
     const QString version = QString::fromStdString(decision.TableVersion);
     const auto refuse = [&](Result result, const QString& why) {
         dialogue.DownloadsDone();
@@ -124,20 +185,16 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
         }
     }
 
-    if (const auto failure = DownloadAndInstall(tablesDirectory, dialogue, now))
+    if (const auto failure = DownloadAndInstall(directory, decision.TableVersion, dialogue, now))
         return refuse(failure->first, failure->second);
     settings.TimezonetableVersion = decision.TableVersion;
-
-    // The notes are a courtesy: without them the changes window shows an empty list.
-    const std::string notesName = decision.TableVersion + ".txt";
-    const FetchResult notes = Fetch(tablesDirectory, notesName, dialogue);
-    if (notes.Ok()) WriteBytes(folder_ / notesName, notes.Body);
     dialogue.DownloadsDone();
     return Outcome(Result::Updated, info);
 }
 
 std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadAndInstall(
-    const std::string& directory, UpdateDialogue& dialogue, SerialDate now) {
+    const std::string& directory, const std::string& version, UpdateDialogue& dialogue,
+    SerialDate now) {
     const fs::path newHistoric = DownloadPath(folder_, "Historic.txt");
     const fs::path newCity = DownloadPath(folder_, "city.txt");
     const auto removeDownloads = [&] {
@@ -147,7 +204,7 @@ std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadA
     };
     for (const auto& [file, path] :
          {std::pair{"Historic.txt", newHistoric}, std::pair{"city.txt", newCity}}) {
-        const FetchResult fetched = Fetch(directory, file, dialogue);
+        const FetchResult fetched = Fetch(directory, file, dialogue, limits_.MaxBytes);
         if (!fetched.Ok() || !WriteBytes(path, fetched.Body)) {
             removeDownloads();
             return std::pair{Result::Failed, fetched.Ok()
@@ -160,11 +217,33 @@ std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadA
         removeDownloads();
         return std::pair{Result::Refused, QString::fromStdString(check.Reason)};
     }
+
+    // The notes are a courtesy: without them the changes window shows an empty list.
+    const std::string notesName = version + ".txt";
+    const FetchResult notes = Fetch(directory, notesName, dialogue, kMaxNotesBytes);
+    const QByteArray notesText = notes.Ok() ? notes.Body : QByteArray();
+
+    fs::path cityInUse = folder_ / "city.txt";
+    std::error_code ec;
+    if (!fs::exists(cityInUse, ec) && !shipped_.empty()) cityInUse = shipped_ / "city.txt";
+    const DroppedPlaces dropped = FindDroppedPlaces(cityInUse, newCity, placesInUse_);
+    if (dropped.NeedConsent()) {
+        dialogue.DownloadsDone();
+        const QString what = DroppedPlacesText(dropped);
+        if (!dialogue.AcceptDroppedPlaces(
+                QString("The time zone tables (ver. %1) %2.\n%3\n\n"
+                        "Install them anyway?")
+                    .arg(QString::fromStdString(version), what, NotesExcerpt(notesText)))) {
+            removeDownloads();
+            return std::pair{Result::Refused, what + "."};
+        }
+    }
     QString error;
     if (!InstallTables(newCity, newHistoric, error)) {
         removeDownloads();
         return std::pair{Result::Failed, error};
     }
+    if (!notesText.isEmpty()) WriteBytes(folder_ / notesName, notesText);
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/serial_date.h"
 #include "data/server_file.h"
@@ -27,6 +28,11 @@ public:
     virtual bool Ask(TableQuestion question, const QString& text) = 0;
     // The one message of a failed or refused update.
     virtual void ShowFailure(const QString& message) = 0;
+    // Something the user should know that stops nothing (the home site moved).
+    virtual void ShowNotice(const QString& message) = 0;
+    // New tables drop places in use or many places: `text` tells which, with the version's
+    // notes, and asks; true = install them anyway.
+    virtual bool AcceptDroppedPlaces(const QString& text) = 0;
     // A download of `file` starts; `cancel` stops it (valid until the next download starts).
     virtual void DownloadStarted(const QString& /*file*/, std::function<void()> /*cancel*/) {}
     virtual void Progress(qint64 /*received*/, qint64 /*total*/) {}
@@ -65,20 +71,29 @@ public:
           shipped_(std::move(shippedFolder)),
           limits_(limits) {}
 
+    // The names of the places the user's entries and favorites use; new tables that drop one
+    // are installed only when the user agrees.
+    void SetPlacesInUse(std::vector<std::string> names) { placesInUse_ = std::move(names); }
+
     // ReadServerVersion with the download before it. `settings` gives ServerAddress and
     // TimezonetableVersion, and takes the new ones (the table version only once the new tables
     // are in place). `manual` is the menu's check; the automatic one says nothing when the
-    // server cannot be reached.
+    // server cannot be reached. A NewServer of server.inf is taken for the next check (only
+    // over https or the scheme in use); this one stays with the server it asked.
     UpdateOutcome Run(Settings& settings, const std::string& programVersion, bool manual,
                       UpdateDialogue& dialogue, SerialDate now);
 
 private:
     FetchResult Fetch(const std::string& directory, const std::string& file,
-                      UpdateDialogue& dialogue);
-    // Downloads both tables into temporary files, checks them and puts them in place; the
+                      UpdateDialogue& dialogue, qint64 maxBytes);
+    // Takes the home site's new address for the next check when it may be taken, and says so.
+    void MoveHomeSite(Settings& settings, const std::string& proposed, UpdateDialogue& dialogue);
+    // Downloads both tables into temporary files, checks them, fetches the notes of `version`,
+    // asks when the new tables drop places in use or many places, and puts them in place; the
     // failure and its reason, or nothing when the new tables are in use.
     std::optional<std::pair<UpdateOutcome::Result, QString>> DownloadAndInstall(
-        const std::string& directory, UpdateDialogue& dialogue, SerialDate now);
+        const std::string& directory, const std::string& version, UpdateDialogue& dialogue,
+        SerialDate now);
     // Moves the checked downloads over city.txt and Historic.txt, backing the old pair up.
     bool InstallTables(const std::filesystem::path& newCity,
                        const std::filesystem::path& newHistoric, QString& error);
@@ -87,6 +102,9 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path shipped_;
     FetchLimits limits_;
+    std::vector<std::string> placesInUse_;
+    // The end of the exchange under way.
+    QDeadlineTimer deadline_;
 };
 
 // Whether an address points at a reserved placeholder domain (".example"), which is never asked.

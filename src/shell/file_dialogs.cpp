@@ -2,8 +2,32 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+
+#include "shell/message_boxes.h"
+#include "shell/msg_box_over_window.h"
 
 namespace chronivo {
+
+QString ChooseSaveFile(FileDialogs& dialogs, MessageBoxes& boxes, QWidget* parent,
+                       const QString& folder, const QString& proposedName) {
+    QString startFolder = folder;
+    QString name = proposedName;
+    for (;;) {
+        const QString chosen = dialogs.SaveFileName(parent, startFolder, name);
+        if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return chosen;
+        QString title;
+        if (MsgBoxOverWindow(boxes,
+                             QString("The file %1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(chosen)),
+                             MsgButtons::YesNoDefaultNo, MsgIcon::None, title, parent) == kMsgYes)
+            return chosen;
+        // Back to the dialog where the user was.
+        const QFileInfo file(chosen);
+        startFolder = file.absolutePath();
+        name = file.fileName();
+    }
+}
 
 QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& folder,
                                     const QString& proposedName) {

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace chronivo {
 
+class MessageBoxes;
+
 // Every file dialog of the program goes through this, so that tests can answer in advance.
 class FileDialogs {
 public:
@@ -21,6 +23,12 @@ public:
     virtual QString OpenFileName(QWidget* parent, const QString& folder,
                                  const QString& proposedName) = 0;
 };
+
+// The save dialog, and before an existing file is replaced the question whether to replace it
+// (Yes/No, No the default) over `parent`; after a No the dialog comes again. The chosen full
+// path, or empty text when the user cancelled.
+QString ChooseSaveFile(FileDialogs& dialogs, MessageBoxes& boxes, QWidget* parent,
+                       const QString& folder, const QString& proposedName);
 
 class QtFileDialogs : public FileDialogs {
 public:

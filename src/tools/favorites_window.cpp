@@ -329,26 +329,26 @@ void FavoritesWindow::ClearList() {
 }
 
 QString FavoritesWindow::StartFolder() const {
-    const std::string& last = world_.Config.LastReportFolder;
+    const std::string& last = world_.Config.LastListFolder;
     return QString::fromStdString(last.empty() ? world_.WriteFolder().string() : last);
 }
 
 void FavoritesWindow::SaveList() {
-    const QString path = files_.SaveFileName(this, StartFolder(),
-                                             QString::fromStdString(world_.Config.LastReportname));
+    const QString path = ChooseSaveFile(files_, boxes_, this, StartFolder(),
+                                        QString::fromStdString(world_.Config.LastListname));
     if (path.isEmpty()) return;
     if (!WriteFileAtomically(path.toStdString(), list_.ListFileText())) {
         ShowMessage(tr("The file %1 could not be written").arg(path));
         return;
     }
     const QFileInfo file(path);
-    world_.Config.LastReportname = file.fileName().toStdString();
-    world_.Config.LastReportFolder = file.absolutePath().toStdString();
+    world_.Config.LastListname = file.fileName().toStdString();
+    world_.Config.LastListFolder = file.absolutePath().toStdString();
 }
 
 void FavoritesWindow::OpenList() {
     const QString path = files_.OpenFileName(this, StartFolder(),
-                                             QString::fromStdString(world_.Config.LastReportname));
+                                             QString::fromStdString(world_.Config.LastListname));
     if (path.isEmpty()) return;
     if (!QFileInfo::exists(path)) {
         ShowMessage(tr("The file %1 could not be found").arg(path));

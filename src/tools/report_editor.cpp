@@ -77,8 +77,8 @@ void ReportEditor::SaveReportAs(QWidget* mainWindow) {
     const QString folder = config.LastReportFolder.empty()
                                ? PathText(world_.WriteFolder())
                                : QString::fromStdString(config.LastReportFolder);
-    const QString chosen =
-        dialogs_.SaveFileName(mainWindow, folder, QString::fromStdString(config.LastReportname));
+    const QString chosen = ChooseSaveFile(dialogs_, boxes_, mainWindow, folder,
+                                          QString::fromStdString(config.LastReportname));
     if (!chosen.contains('/')) return;  // cancelled
 
     // The copy replaces the chosen file only once it is complete.

@@ -153,18 +153,85 @@ TEST_F(CliUpdate, ANewerProgramIsToldAndNothingIsDownloaded) {
     EXPECT_EQ(site.Requested().size(), 1u);
 }
 
-TEST_F(CliUpdate, NewServerMovesTheDownloadsAndIsSaved) {
+TEST_F(CliUpdate, NewServerIsTakenForTheNextCheckOnlyAndOnlyOverASafeScheme) {
+    // http to http keeps the scheme in use: taken, and saved whatever the check gives.
     site.SetFile("/files/server.inf",
                  "NewServer=" + site.Url("/mirror/") + "\nTimezonetableVersion=2030a\n");
-    for (const char* file : {"Historic.txt", "city.txt", "2030a.txt"})
-        site.Set(std::string("/mirror/") + file,
-                 HttpAnswer::Redirect(site.Url(std::string("/files/") + file)));
-    const CliRun r = Update("--yes");
+    CliRun r = Update("--yes");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(site.Requested()[1], "/mirror/Historic.txt");
-    EXPECT_EQ(FileText(folder / "city.txt"), NewCityList()) << "redirects are followed";
+    EXPECT_EQ(site.Requested()[1], "/files/Historic.txt") << "this check stays where it asked";
+    EXPECT_EQ(FileText(folder / "city.txt"), NewCityList());
+    EXPECT_NE(r.err.find("The home site has moved to " + site.Url("/mirror/") +
+                         "; the next check asks there."),
+              std::string::npos)
+        << r.err;
     EXPECT_NE(FileText(folder / "timezone.ini").find("CHV_Server=" + site.Url("/mirror/")),
               std::string::npos);
+
+    std::ofstream(folder / "timezone.ini") << "TimezonetableVersion=2030a\n";
+    for (const std::string& refused :
+         {std::string("ftp://127.0.0.1/files/"), std::string("file:///etc/"),
+          std::string("https://chronivo.example/")}) {
+        site.SetFile("/files/server.inf",
+                     "NewServer=" + refused + "\nTimezonetableVersion=2030a\n");
+        r = Update("--yes");
+        EXPECT_EQ(r.Values()["result"], "up-to-date") << refused;
+        EXPECT_NE(r.err.find("which is not taken"), std::string::npos) << refused << ": " << r.err;
+        EXPECT_EQ(FileText(folder / "timezone.ini").find("CHV_Server"), std::string::npos);
+    }
+}
+
+TEST_F(CliUpdate, AnAnswerThatIsNotAServerInfChangesNothing) {
+    const std::map<std::string, std::pair<std::string, std::string>> cases = {
+        {"empty", {"", "is not a server.inf: it names no version"}},
+        {"portal page",
+         {"<html><head><title>Sign in</title></head><body>Accept the terms</body></html>\n",
+          "is not a server.inf: it names no version"}},
+        {"huge program version",
+         {"ProgramVersion=" + std::string(2 * 1024 * 1024, '7') + "\n",
+          "server.inf was refused: the file is larger than 65536 bytes"}},
+        {"long program version",
+         {"ProgramVersion=2." + std::string(300, '1') + "\nTimezonetableVersion=2030a\n",
+          "is not a server.inf: its ProgramVersion is longer than 40 characters"}},
+    };
+    for (const auto& [what, answer] : cases) {
+        site.SetFile("/files/server.inf", answer.first);
+        const CliRun r = Update("--yes");
+        EXPECT_EQ(r.status, 1) << what;
+        EXPECT_EQ(r.Values().count("result"), 0u) << what << ": " << r.out;
+        EXPECT_NE(r.err.find(answer.second), std::string::npos) << what << ": " << r.err;
+        EXPECT_LT(r.err.size(), 1000u) << what;
+        EXPECT_FALSE(fs::exists(folder / "server.inf")) << what;
+        ExpectOldTablesInUse();
+    }
+    EXPECT_EQ(site.Requested().size(), cases.size()) << "nothing after the refused server.inf";
+}
+
+TEST_F(CliUpdate, TablesThatDropAPlaceInUseNeedExplicitConsent) {
+    std::ofstream(folder / "timezone.ini")
+        << "MyLocal=Testland, Euro\nLocal1=Testland, Eurotown\nTimezonetableVersion=2026a\n";
+    std::string city = NewCityList();
+    city.erase(city.find("Eurotown\n"), std::string("Eurotown\n").size());
+    site.SetFile("/files/city.txt", city);
+
+    CliRun r = Update("--yes");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.Values()["result"], "refused");
+    EXPECT_NE(r.err.find("no longer list 1 of the 13 places of the tables in use, among them "
+                         "places you use: Testland, Eurotown"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Newland, Only: new place, UTC+5, no DST"), std::string::npos)
+        << "the notes come with the question: " << r.err;
+    EXPECT_NE(r.err.find("--allow-dropped-places"), std::string::npos) << r.err;
+    ExpectOldTablesInUse();
+    EXPECT_FALSE(fs::exists(folder / "2030a.txt"));
+
+    r = Update("--yes --allow-dropped-places");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.Values()["result"], "updated");
+    EXPECT_EQ(FileText(folder / "city.txt"), city);
+    EXPECT_TRUE(fs::exists(folder / "2030a.txt"));
 }
 
 TEST_F(CliUpdate, DamagedTablesAreRefusedAndTheOldOnesStayByteForByte) {
@@ -261,6 +328,20 @@ TEST(CliTimesync, PrintsTheMomentOfTheReplyJoinedFromItsPieces) {
         const long offset = std::stol(kv.at("offset_seconds"));
         const long expected = 1289739136L - static_cast<long>(std::time(nullptr));
         EXPECT_NEAR(offset, expected, 5);
+    }
+}
+
+TEST(CliTimesync, SetNeverMovesTheClockMoreThanADayWithoutForce) {
+    // Refused before the clock is touched; --force is not tried here, as it would set the
+    // real clock.
+    for (const std::string& reply : {chronivo::test::kReply2010, std::string(4, '\0')}) {
+        LoopbackTimeServer server({reply});
+        const CliRun r = RunCli("timesync " + server.HostPort() + " --set");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.Values().count("clock"), 0u) << r.out;
+        EXPECT_NE(r.err.find("days"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("from this computer's clock"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--force"), std::string::npos) << r.err;
     }
 }
 

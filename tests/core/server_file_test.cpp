@@ -70,6 +70,59 @@ TEST(ServerInfo, OnlyPlainVersionTextsNameAFileAndOnlyWebAddressesAServer) {
         EXPECT_FALSE(IsWebAddress(bad)) << bad;
 }
 
+TEST(ServerFile, WhatIsNotAServerInfIsRefusedWithItsReason) {
+    struct Case {
+        std::string bytes;
+        const char* problem;  // "" = sound
+    };
+    const Case cases[] = {
+        {"ProgramVersion=2.0\r\nTimezonetableVersion=2030a\r\n", ""},
+        {"NewServer=https://mirror.test/\n", ""},
+        {"TimezonetableVersion=\n", ""},
+        {"", "names no version"},
+        {"<html><body>Please sign in to use this network</body></html>\n", "names no version"},
+        {std::string("ProgramVersion=2.0\n\0\x01", 21), "is not text"},
+        {"ProgramVersion=" + std::string(2 * 1024 * 1024, '9') + "\n", "larger than 65536 bytes"},
+        {"ProgramVersion=" + std::string(41, '9') + "\n", "ProgramVersion is longer than 40"},
+        {"TimezonetableVersion=2030a\x1b[2J\n", "TimezonetableVersion holds control"},
+        {"NewServer=https://h.test/" + std::string(2100, 'a') + "\n", "NewServer is longer than"},
+    };
+    for (const Case& c : cases) {
+        const ServerFileReading reading = ReadServerFile(c.bytes);
+        if (*c.problem == '\0') {
+            EXPECT_EQ(reading.Problem, "") << c.bytes.substr(0, 40);
+        } else {
+            EXPECT_NE(reading.Problem.find(c.problem), std::string::npos)
+                << c.bytes.substr(0, 40) << " gave: " << reading.Problem;
+            EXPECT_FALSE(reading.Info.ProgramVersion || reading.Info.TimezonetableVersion ||
+                         reading.Info.NewServer)
+                << "nothing of a refused file is used";
+        }
+    }
+    EXPECT_EQ(ReadServerFile("ProgramVersion=" + std::string(40, '9')).Info.ProgramVersion,
+              std::string(40, '9'));
+}
+
+TEST(ServerFile, TheHomeSiteMovesOnlyToHttpsOrTheSchemeInUse) {
+    struct Case {
+        const char* current;
+        const char* proposed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"https://a.test/files/", "https://b.test/files/", true},
+        {"http://a.test/files/", "HTTPS://b.test/", true},
+        {"http://a.test/files/", "http://b.test/files/", true},
+        {"https://a.test/files/", "http://b.test/files/", false},
+        {"https://a.test/files/", "file:///etc/", false},
+        {"http://a.test/", "ftp://b.test/", false},
+        {"https://a.test/", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsAcceptableNewServer(c.current, c.proposed), c.taken)
+            << c.current << " -> " << c.proposed;
+}
+
 TEST(UpdateDecision, AsksAsTheKindOfCheckRequires) {
     struct Case {
         const char* serverTables;  // nullptr: no such line

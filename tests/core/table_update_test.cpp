@@ -95,6 +95,53 @@ TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
     }
 }
 
+TEST_F(TableFolder, DroppedPlacesNeedConsentWhenInUseOrManyOfThem) {
+    const std::string city = FileText(kTables / "city.txt");
+    const auto without = [&](std::initializer_list<const char*> lines) {
+        std::string text = city;
+        for (const char* line : lines) {
+            const std::size_t at = text.find(std::string(line) + "\n");
+            EXPECT_NE(at, std::string::npos) << line;
+            text.erase(at, std::string(line).size() + 1);
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string newList;
+        std::vector<std::string> inUse;
+        int dropped;
+        std::vector<std::string> droppedInUse;
+        bool consent;
+    };
+    const Case cases[] = {
+        {"same places", city, {"Testland, Euro"}, 0, {}, false},
+        {"one unused place", without({"@ Testland, Fixed TST"}), {"Testland, Euro"}, 1, {}, false},
+        {"a place in use",
+         without({"@ Testland, Fixed TST"}),
+         {"Testland, Fixed", "Testland, Fixed", "Nowhere, Gone", ""},
+         1,
+         {"Testland, Fixed"},
+         true},
+        {"more than a tenth",
+         without({"@ Testland, Fixed TST", "@ Testland, Ended TST"}),
+         {},
+         2,
+         {},
+         true},
+        {"one place left", "@ GMT (UTC) GBR\n", {"GMT (UTC)"}, 12, {}, true},
+    };
+    for (const Case& c : cases) {
+        Write("new-city.txt", c.newList);
+        const DroppedPlaces dropped =
+            FindDroppedPlaces(kTables / "city.txt", folder / "new-city.txt", c.inUse);
+        EXPECT_EQ(dropped.Before, 13) << c.what;
+        EXPECT_EQ(dropped.Dropped, c.dropped) << c.what;
+        EXPECT_EQ(dropped.InUse, c.droppedInUse) << c.what;
+        EXPECT_EQ(dropped.NeedConsent(), c.consent) << c.what;
+    }
+}
+
 // The notes compare the clocks of the two tables instant by instant: every stretch over which
 // the standard offset or the DST differ, from the instant it begins.
 TEST_F(TableFolder, ChangesNoteEveryDifferenceFromItsInstant) {

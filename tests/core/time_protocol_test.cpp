@@ -40,6 +40,30 @@ TEST(ProcessTimeReply, RefusesEveryOtherLength) {
         EXPECT_FALSE(ProcessTimeReply(reply).has_value()) << reply.size();
 }
 
+TEST(ClockStep, MoreThanADayEitherWayNeedsConsentAndIsShownInDaysAndTime) {
+    const SerialDate now = SerialDate::Compose(2026, 6, 1, 10, 0, 0);
+    struct Case {
+        SerialDate server;
+        const char* text;
+        bool consent;
+    };
+    const Case cases[] = {
+        {now, "+00:00:00", false},
+        {now.AddSeconds(2), "+00:00:02", false},
+        {now.AddSeconds(-86400), "-1 day 00:00:00", false},
+        {now.AddSeconds(86401), "+1 day 00:00:01", true},
+        {now.AddSeconds(-86401), "-1 day 00:00:01", true},
+        // Four zero bytes: the moment of the 2036 wrap.
+        {*ProcessTimeReply(Bytes(0)), "+3537 days 20:28:16", true},
+        {*ProcessTimeReply(std::string("\xD0\x8A\x5A\x00", 4)), "-5677 days 21:07:44", true},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t step = ClockStepSeconds(now, c.server);
+        EXPECT_EQ(ClockStepText(step), c.text);
+        EXPECT_EQ(ClockStepNeedsConsent(step), c.consent) << c.text;
+    }
+}
+
 TEST(TimeServers, ASuccessfulServerMovesToTheTop) {
     std::vector<std::string> servers = {"one", "two", "Three", "four"};
     PromoteTimeServer(servers, "three");

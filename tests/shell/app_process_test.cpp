@@ -104,6 +104,28 @@ TEST_F(ChronivoProcess, ASignalAsSoonAsTheProgramRunsStillRunsTheShutdown) {
     EXPECT_TRUE(fs::exists(Folder() / "timezone.ini")) << "the shutdown wrote the settings";
 }
 
+TEST_F(ChronivoProcess, ASecondStartOnTheSameSettingsEndsAndLeavesTheFirstRunning) {
+    StartProgram();
+    test::HandleEventsFor(1500);
+    ASSERT_EQ(process.state(), QProcess::Running);
+    const std::string settings = ReadFile(Folder() / "timezone.ini");
+
+    QProcess second;
+    second.setProgram(process.program());
+    second.setProcessEnvironment(process.processEnvironment());
+    second.start();
+    ASSERT_TRUE(second.waitForFinished(10000)) << "the second start did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+    EXPECT_EQ(process.state(), QProcess::Running);
+    EXPECT_EQ(ReadFile(Folder() / "timezone.ini"), settings) << "the second wrote nothing";
+
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(5000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
 TEST_F(ChronivoProcess, ASecondSignalDuringTheShutdownEndsTheProgramAtOnce) {
     StartProgram();
     test::HandleEventsFor(1500);

@@ -208,13 +208,14 @@ TEST_F(FavoritesManager, SaveAndOpenListRoundTripWithAnUnknownPlace) {
     const QString file = folder.path() + "/friends.txt";
     dialogs.Answer(file);
     Press("cmdSaveList");
-    EXPECT_EQ(dialogs.ShownDialogs().back().proposedName, "TZREPORT.TXT");
+    EXPECT_EQ(dialogs.ShownDialogs().back().proposedName, "Favorites.txt");
     EXPECT_EQ(
         ReadAll(file.toStdString()),
         "Favorite001=Anna\nFavoriteCity001=Testland, Half\nFavorite002=Ben\nFavoriteCity002=\n"
         "Favorite003=Cleo\nFavoriteCity003=Testland, Twice\n");
-    EXPECT_EQ(world.Config.LastReportname, "friends.txt");
-    EXPECT_EQ(world.Config.LastReportFolder, folder.path().toStdString());
+    EXPECT_EQ(world.Config.LastListname, "friends.txt");
+    EXPECT_EQ(world.Config.LastListFolder, folder.path().toStdString());
+    EXPECT_EQ(world.Config.LastReportname, "TZREPORT.TXT") << "the report's name stays its own";
 
     world.Config.Favorites.clear();
     dialogs.Answer(file);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -274,6 +275,89 @@ TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {
     }
 }
 
+TEST_F(Internet, TheWholeExchangeHasADeadlineThatATrickleCannotEscape) {
+    WriteSettings("");
+    // A byte every 200 ms never stalls a download that allows 1 s without data.
+    site.Set("/files/Historic.txt", HttpAnswer::Trickle(NewHistoric(), 200));
+    FetchLimits limits;
+    limits.StallTimeoutMs = 1000;
+    limits.TotalTimeoutMs = 2000;
+    auto window = StartWindow(limits);
+    QElapsedTimer took;
+    took.start();
+    Trigger(*window, "mnuDownload");
+    EXPECT_LT(took.elapsed(), 8000);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.LastPrompt().contains("did not finish within 2 seconds"))
+        << boxes.LastPrompt().toStdString();
+    ExpectOldTablesInUse();
+}
+
+TEST_F(Internet, AServerInfThatIsNotOneIsToldOnceAndShowsNothingOfItself) {
+    WriteSettings("");
+    auto window = StartWindow();
+    for (const std::string& answer :
+         {std::string(), std::string("<html><body>Sign in to this network</body></html>\n"),
+          "ProgramVersion=" + std::string(2 * 1024 * 1024, '9') + "\n"}) {
+        site.SetFile("/files/server.inf", answer);
+        boxes.Clear();
+        Trigger(*window, "mnuDownload");
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.LastPrompt().contains("is not a server.inf") ||
+                    boxes.LastPrompt().contains("server.inf was refused: the file is larger"))
+            << boxes.LastPrompt().toStdString();
+        EXPECT_LT(boxes.LastPrompt().size(), 400);
+        ExpectOldTablesInUse();
+    }
+}
+
+TEST_F(Internet, ANewHomeSiteIsTakenForTheNextCheckAndTold) {
+    WriteSettings("");
+    site.SetFile("/files/server.inf",
+                 "NewServer=https://mirror.test/files/\nTimezonetableVersion=2030a\n");
+    auto window = StartWindow();
+    CloseTableChangesWhenShown(*window);
+    Trigger(*window, "mnuDownload");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.LastPrompt(),
+              "The home site has moved to https://mirror.test/files/; the next check asks there.");
+    EXPECT_EQ(site.Requested()[1], "/files/Historic.txt");
+    EXPECT_EQ(world.Config.TimezonetableVersion, "2030a");
+    EXPECT_EQ(world.Config.ServerAddress, "https://mirror.test/files/");
+}
+
+TEST_F(Internet, TablesThatDropAPlaceInUseAreInstalledOnlyWhenTheUserAgrees) {
+    WriteSettings("");
+    std::string city = NewCityList();
+    city.erase(city.find("Bergen\n"), 7);
+    site.SetFile("/files/city.txt", city);
+    auto window = StartWindow();
+    boxes.Answer(kMsgNo);
+    Trigger(*window, "mnuDownload");
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    const QString question = boxes.Shown()[0].prompt;
+    EXPECT_EQ(boxes.Shown()[0].buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_TRUE(
+        question.startsWith("The time zone tables (ver. 2030a) no longer list 1 of the 4 "
+                            "places of the tables in use, among them places you use: "
+                            "Norway, Bergen.\nThe notes of this version:\n"
+                            "Greenland, Nuuk: new place, UTC-2, no DST\nSecond line"))
+        << question.toStdString();
+    EXPECT_TRUE(question.endsWith("Install them anyway?"));
+    EXPECT_TRUE(boxes.LastPrompt().endsWith("The tables in use stay as they are."));
+    ExpectOldTablesInUse();
+    EXPECT_GT(world.Entries[3].EntryCity, 0);
+
+    boxes.Clear();
+    boxes.Answer(kMsgYes);
+    CloseTableChangesWhenShown(*window);
+    Trigger(*window, "mnuDownload");
+    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.LastPrompt().toStdString();
+    EXPECT_EQ(FileText(Folder() / "city.txt"), city);
+    EXPECT_EQ(world.Config.TimezonetableVersion, "2030a");
+    EXPECT_TRUE(infoShown);
+}
+
 TEST_F(Internet, CancelInTheProgressWindowStopsTheDownload) {
     WriteSettings("");
     site.Set("/files/Historic.txt", HttpAnswer::StallAfterPart(NewHistoric()));
@@ -315,6 +399,17 @@ TEST(TableChangesWindow, ListsTheNotesOfTheVersionInUseOrNothing) {
 
 // ---- Time synchronisation ----
 
+// The Time Protocol reply of a moment: seconds since 1900, most significant byte first.
+std::string ReplyOf(SerialDate utc) {
+    const auto count =
+        static_cast<std::uint32_t>(utc.Seconds() - SerialDate::Compose(1900, 1, 1).Seconds());
+    return {static_cast<char>(count >> 24), static_cast<char>(count >> 16),
+            static_cast<char>(count >> 8), static_cast<char>(count)};
+}
+
+// kNow is noon in Oslo, in summer time.
+const SerialDate kUtcNow = SerialDate::Compose(2026, 6, 1, 10, 0, 0);
+
 class TimeSync : public Internet {
 protected:
     TimeSyncWindow& OpenWindow(std::vector<std::string> servers) {
@@ -339,22 +434,24 @@ protected:
 };
 
 TEST_F(TimeSync, SetsTheClockFromTheServerAndPutsTheServerFirst) {
-    LoopbackTimeServer server({test::kReply2010});
+    LoopbackTimeServer server({ReplyOf(kUtcNow.AddSeconds(-7))});
     TimeSyncWindow& sync =
         OpenWindow({"first.invalid", "second.invalid", server.HostPort(), "fourth.invalid"});
     Sync(sync, 2);
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
 
     ASSERT_EQ(clock.calls.size(), 1u);
-    EXPECT_EQ(clock.calls[0].ToIsoText(), "2010-11-14 12:52:16");
+    EXPECT_EQ(clock.calls[0].ToIsoText(), "2026-06-01 09:59:53");
     EXPECT_EQ(
         Log(sync),
         QStringList({"target: " + QString::fromStdString(server.HostPort()), "opening connection",
                      "   winsock connection made", "   closing connection", "   sockets closed",
                      "   beginning system clock synchronization",
                      "      system date (local) : \t2026-06-01 12:00:00",
-                     "      synced date (GMT) : \t2010-11-14 12:52:16",
-                     "      calling SetSystemTime", "Clock synchronized succesfully"}));
+                     "      synced date (GMT) : \t2026-06-01 09:59:53",
+                     "      difference : \t-00:00:07", "      calling SetSystemTime",
+                     "Clock synchronized succesfully"}));
+    ASSERT_EQ(boxes.Shown().size(), 1u) << "no question for a few seconds";
     EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:\n"));
     EXPECT_TRUE(boxes.LastPrompt().contains("\n\nTime after synchronization:\n"));
     EXPECT_EQ(world.Config.TimeServers,
@@ -366,17 +463,51 @@ TEST_F(TimeSync, SetsTheClockFromTheServerAndPutsTheServerFirst) {
 }
 
 TEST_F(TimeSync, ARefusedClockIsReportedWithAHintAndTheListStays) {
-    LoopbackTimeServer server({"\xD0\x8A", "\x5A", std::string(1, '\0')});
+    const std::string reply = ReplyOf(kUtcNow.AddSeconds(3));
+    LoopbackTimeServer server({reply.substr(0, 2), reply.substr(2, 1), reply.substr(3)});
     TimeSyncWindow& sync = OpenWindow({"first.invalid", server.HostPort()});
     clock.refuse = true;
     Sync(sync, 1);
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
     ASSERT_EQ(clock.calls.size(), 1u);
-    EXPECT_EQ(clock.calls[0].ToIsoText(), "2010-11-14 12:52:16") << "the pieces are joined";
+    EXPECT_EQ(clock.calls[0].ToIsoText(), "2026-06-01 10:00:03") << "the pieces are joined";
     EXPECT_TRUE(Log(sync).contains("SetSystemTime failed. Clock not synchronized"));
     EXPECT_TRUE(Log(sync).contains(kClockRightsHint));
     EXPECT_EQ(world.Config.TimeServers,
               (std::vector<std::string>{"first.invalid", server.HostPort()}));
+}
+
+TEST_F(TimeSync, ATimeMoreThanADayAwayIsSetOnlyWhenTheUserAgrees) {
+    // Four zero bytes read as 2036; the 2010 reply is years behind.
+    LoopbackTimeServer zeros({std::string(4, '\0')});
+    LoopbackTimeServer old({test::kReply2010});
+    LoopbackTimeServer dayAndASecond({ReplyOf(kUtcNow.AddSeconds(86401))});
+    TimeSyncWindow& sync = OpenWindow({zeros.HostPort(), old.HostPort(), dayAndASecond.HostPort()});
+    struct Case {
+        int server;
+        int answer;
+        const char* step;
+    };
+    const Case cases[] = {{0, kMsgNo, "+3537 days 20:28:16"},
+                          {1, kMsgNo, "-5677 days 21:07:44"},
+                          {2, kMsgYes, "+1 day 00:00:01"}};
+    for (const Case& c : cases) {
+        boxes.Clear();
+        boxes.Answer(c.answer);
+        Sync(sync, c.server);
+        ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 2; }, 3000)) << c.step;
+        const auto& question = boxes.Shown()[0];
+        EXPECT_EQ(question.buttons, MsgButtons::YesNoDefaultNo);
+        EXPECT_TRUE(question.prompt.contains(QString(c.step) + " from this computer's clock"))
+            << question.prompt.toStdString();
+        EXPECT_TRUE(Log(sync).contains(QString("      difference : \t") + c.step));
+        EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:"));
+    }
+    EXPECT_EQ(
+        Log(sync).count("Time more than a day from the computer's clock. Clock not synchronized"),
+        2);
+    ASSERT_EQ(clock.calls.size(), 1u) << "only the one the user agreed to";
+    EXPECT_EQ(clock.calls[0].ToIsoText(), "2026-06-02 10:00:01");
 }
 
 TEST_F(TimeSync, AReplyOfFiveBytesIsRefusedAndASilentServerTimesOut) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "shell/file_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/message_boxes.h"
+#include "tools/favorites_window.h"
 #include "tools/report_editor.h"
 
 namespace chronivo {
@@ -138,7 +140,11 @@ TEST_F(ReportEditorTest, SaveReportAs) {
     QDir().mkpath(elsewhere);
     std::ofstream(elsewhere.toStdString() + "/zones.txt") << "an older file that is longer";
     dialogs.Answer(elsewhere + "/zones.txt");
+    boxes.Answer(kMsgYes);
     editor.SaveReportAs(nullptr);
+    EXPECT_EQ(boxes.LastPrompt(),
+              "The file " + elsewhere + "/zones.txt already exists.\nDo you want to replace it?");
+    EXPECT_EQ(boxes.Shown().back().buttons, MsgButtons::YesNoDefaultNo);
     ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
     EXPECT_EQ(dialogs.ShownDialogs()[0].folder, folder.path());
     EXPECT_EQ(dialogs.ShownDialogs()[0].proposedName, "TZREPORT.TXT");
@@ -169,6 +175,58 @@ TEST_F(ReportEditorTest, TheMainWindowMenuSavesTheReport) {
     dialogs.Answer(folder.filePath("copy.txt"));
     saveAs->trigger();
     EXPECT_EQ(ReadAll(folder.filePath("copy.txt").toStdString()), "from a tool window\n");
+}
+
+TEST_F(ReportEditorTest, ReportsAndFavoritesListsKeepTheirOwnFilesAndNeverReplaceUnasked) {
+    ShellServices services;
+    services.Boxes = &boxes;
+    services.EndAtOnce = [](int) {};
+    services.Quit = [] {};
+    services.Editor = &launcher;
+    services.Files = &dialogs;
+    MainWindow window(world, services);
+    const auto saveList = [&] {
+        window.Favorites()->findChild<QPushButton*>("cmdSaveList")->click();
+    };
+    const auto saveReport = [&] { window.findChild<QAction*>("mnuSaveAs")->trigger(); };
+    const QString lists = folder.filePath("lists");
+    const QString reports = folder.filePath("reports");
+    QDir().mkpath(lists);
+    QDir().mkpath(reports);
+    const QString listFile = lists + "/friends.txt";
+
+    world.Config.Favorites = {{"Anna", 0}};
+    dialogs.Answer(listFile);
+    saveList();
+    const std::string list = ReadAll(listFile.toStdString());
+    ASSERT_NE(list.find("Favorite001=Anna"), std::string::npos) << list;
+
+    // The report's dialog proposes the report's own name and folder; choosing the list file
+    // asks, and the default No leads back to the dialog, which is then cancelled.
+    window.Reports().PublishReport({"a report"}, &window);
+    dialogs.Answer(listFile);
+    saveReport();
+    const auto& shown = dialogs.ShownDialogs();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].proposedName, "TZREPORT.TXT");
+    EXPECT_EQ(shown[1].folder, folder.path());
+    EXPECT_EQ(boxes.LastPrompt(),
+              "The file " + listFile + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(shown[2].folder, lists);
+    EXPECT_EQ(shown[2].proposedName, "friends.txt");
+    EXPECT_EQ(ReadAll(listFile.toStdString()), list);
+
+    dialogs.Answer(reports + "/zones.txt");
+    saveReport();
+    ASSERT_EQ(ReadAll(reports.toStdString() + "/zones.txt"), "a report\n");
+    // Each dialog comes back to its own last file.
+    saveList();
+    EXPECT_EQ(dialogs.ShownDialogs().back().folder, lists);
+    EXPECT_EQ(dialogs.ShownDialogs().back().proposedName, "friends.txt");
+    saveReport();
+    EXPECT_EQ(dialogs.ShownDialogs().back().folder, reports);
+    EXPECT_EQ(dialogs.ShownDialogs().back().proposedName, "zones.txt");
+    EXPECT_EQ(ReadAll(listFile.toStdString()), list);
 }
 
 TEST(DesktopEditor, ExecLinesOfDesktopFiles) {

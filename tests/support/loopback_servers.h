@@ -112,11 +112,12 @@ private:
 
 // What the HTTP server answers for one path.
 struct HttpAnswer {
-    enum class Kind { Serve, Stall, CloseEarly, StallAfterPart, Redirect };
+    enum class Kind { Serve, Stall, CloseEarly, StallAfterPart, Redirect, Trickle };
     Kind How = Kind::Serve;
     std::string Body;
     int Status = 200;
     std::string Location;  // for Redirect
+    int EveryMs = 0;       // for Trickle
 
     static HttpAnswer Serve(std::string body, int status = 200) {
         return {Kind::Serve, std::move(body), status, {}};
@@ -133,6 +134,11 @@ struct HttpAnswer {
     }
     static HttpAnswer Redirect(std::string location) {
         return {Kind::Redirect, {}, 302, std::move(location)};
+    }
+    // Announces the body's length and sends it one byte every `everyMs`: never stalled, never
+    // done in any reasonable time.
+    static HttpAnswer Trickle(std::string body, int everyMs) {
+        return {Kind::Trickle, std::move(body), 200, {}, everyMs};
     }
 };
 
@@ -196,6 +202,13 @@ private:
                 LoopbackServer::SendAll(fd, head(200, answer.Body.size()) +
                                                 answer.Body.substr(0, answer.Body.size() / 2));
                 server.WaitForStop(60000);
+                break;
+            case HttpAnswer::Kind::Trickle:
+                LoopbackServer::SendAll(fd, head(200, answer.Body.size()));
+                for (const char c : answer.Body) {
+                    if (server.WaitForStop(answer.EveryMs)) break;
+                    LoopbackServer::SendAll(fd, std::string(1, c));
+                }
                 break;
             case HttpAnswer::Kind::Redirect:
                 LoopbackServer::SendAll(fd, head(302, 0, "Location: " + answer.Location + "\r\n"));

@@ -34,6 +34,10 @@ public:
         DownloadsDone();
         Show(message, MsgButtons::Ok);
     }
+    void ShowNotice(const QString& message) override { Show(message, MsgButtons::Ok); }
+    bool AcceptDroppedPlaces(const QString& text) override {
+        return Show(text, MsgButtons::YesNoDefaultNo) == kMsgYes;
+    }
     void DownloadStarted(const QString& file, std::function<void()> cancel) override {
         // The small version file comes without a window: the check at start stays unseen
         // unless there is something to tell.
@@ -80,6 +84,18 @@ private:
     QObject this_;
 };
 
+// The places the clocks and the favorites name.
+std::vector<std::string> PlacesInUse(const World& world) {
+    std::vector<std::string> names;
+    for (int entry = 1; entry < static_cast<int>(world.Entries.size()); ++entry)
+        if (entry != kUtcEntry && !world.Entries[entry].EntryCityName.empty())
+            names.push_back(world.Entries[entry].EntryCityName);
+    for (const Favorite& favorite : world.Config.Favorites)
+        if (favorite.CityIndex > 0 && favorite.CityIndex <= world.Cities.CityCount())
+            names.emplace_back(world.Cities.Name(favorite.CityIndex));
+    return names;
+}
+
 }  // namespace
 
 ServerCheck::ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes,
@@ -90,6 +106,7 @@ UpdateOutcome ServerCheck::Run(bool manual) {
     QWidget* mainWindow = host_.MainWindowWidget();
     WindowDialogue dialogue(boxes_, mainWindow);
     TableUpdater updater(network_, world_.WriteFolder(), limits_, world_.ProgramFolder);
+    updater.SetPlacesInUse(PlacesInUse(world_));
     const UpdateOutcome outcome =
         updater.Run(world_.Config, world_.Config.ProgramVersion, manual, dialogue, world_.Now());
     if (outcome.Outcome != UpdateOutcome::Result::Updated) return outcome;

@@ -188,18 +188,12 @@ void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
         Log("   beginning system clock synchronization");
         Log("      system date (local) : \t" + QString::fromStdString(world_.Now().ToIsoText()));
         Log("      synced date (GMT) : \t" + QString::fromStdString(moment->ToIsoText()));
-        Log("      calling SetSystemTime");
-        std::string error;
-        if (clock_.SetSystemTime(*moment, error)) {
-            Log("Clock synchronized succesfully");
-            lstOutput_->scrollToItem(lstOutput_->item(lstOutput_->count() - 1),
-                                     QAbstractItemView::PositionAtTop);
-            PromoteTimeServer(world_.Config.TimeServers, cmbServers_->currentText().toStdString());
-        } else {
-            Log("SetSystemTime failed. Clock not synchronized");
-            Log("   " + QString::fromStdString(error));
-            Log(kClockRightsHint);
-        }
+        const std::int64_t step = ClockStepSeconds(ComputerUtcNow(), *moment);
+        Log("      difference : \t" + QString::fromStdString(ClockStepText(step)));
+        if (ClockStepNeedsConsent(step) && !ConsentToLargeStep(*moment, step))
+            Log("Time more than a day from the computer's clock. Clock not synchronized");
+        else
+            SetClock(*moment);
     }
     const QString after = LocalTimeText();
     QString title;
@@ -207,6 +201,35 @@ void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
         boxes_,
         "Time before synchronization:\n" + before + "\n\nTime after synchronization:\n" + after,
         MsgButtons::Ok, MsgIcon::None, title, this);
+}
+
+void TimeSyncWindow::SetClock(SerialDate moment) {
+    Log("      calling SetSystemTime");
+    std::string error;
+    if (clock_.SetSystemTime(moment, error)) {
+        Log("Clock synchronized succesfully");
+        lstOutput_->scrollToItem(lstOutput_->item(lstOutput_->count() - 1),
+                                 QAbstractItemView::PositionAtTop);
+        PromoteTimeServer(world_.Config.TimeServers, cmbServers_->currentText().toStdString());
+    } else {
+        Log("SetSystemTime failed. Clock not synchronized");
+        Log("   " + QString::fromStdString(error));
+        Log(kClockRightsHint);
+    }
+}
+
+SerialDate TimeSyncWindow::ComputerUtcNow() const {
+    if (world_.UtcNow) return world_.UtcNow();
+    const Entry& own = world_.Entries[kOwnEntry];
+    return world_.Now().AddHours(-(own.EntryStdOffset + own.EntryDstOffset));
+}
+
+bool TimeSyncWindow::ConsentToLargeStep(SerialDate moment, std::int64_t step) {
+    QString title;
+    return MsgBoxOverWindow(boxes_,
+                            QString::fromStdString(LargeClockStepText(moment, step)) +
+                                "\nSet the clock to this time anyway?",
+                            MsgButtons::YesNoDefaultNo, MsgIcon::None, title, this) == kMsgYes;
 }
 
 void TimeSyncWindow::OpenDateTime() {

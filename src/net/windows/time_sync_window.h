@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/serial_date.h"
 #include "net/time_exchange.h"
 
 class QComboBox;
@@ -51,6 +52,11 @@ private:
     void OpenDateTime();
     void ProcessTimeReply(const QByteArray& reply);
     QString LocalTimeText() const;
+    void SetClock(SerialDate moment);
+    // The computer's clock in UTC, which the server's moment is compared with.
+    SerialDate ComputerUtcNow() const;
+    // Asks before moving the clock by more than a day; true = set it.
+    bool ConsentToLargeStep(SerialDate moment, std::int64_t step);
     void Log(const QString& line);
     template <typename Work>
     void Handle(const char* name, Work&& work);
