@@ -165,8 +165,10 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfo) {
     EXPECT_EQ(failures, 0) << "first disagreements:\n" << examples.str();
 }
 
-// The yearly report of a year lists, in UTC order, exactly the instants at which the UTC offset
-// of some mapped IANA zone changes in that year.
+// The yearly report of a year lists, in UTC order, places whose IANA zones change at its
+// instants, and for every change of a mapped IANA zone in that year (instant, offset before and
+// after) a place whose zone makes that very change: zones of one country changing at one instant
+// by different amounts are each listed.
 TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
     ASSERT_TRUE(proof::ReadyToProve(kTables));
     World world;
@@ -180,39 +182,67 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
     world.Entries[kOwnEntry].EntryCity = world.Cities.GetCountryBinary("GMT (UTC)");
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
 
-    std::set<std::string> zoneIds;
+    std::map<std::string, std::string> zoneOfPlace;
+    std::map<std::string, ZoneOffsets> zones;
     std::ifstream in(kTables / "zone-ids.txt");
     for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# links", 0) == 0) break;
         const auto tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
         const int city = world.Cities.GetCountryBinary(line.substr(0, tab));
-        if (city != 0 && !world.Cities.CityIsAlias(city)) zoneIds.insert(line.substr(tab + 1));
-    }
-    std::vector<ZoneOffsets> zones;
-    for (const std::string& id : zoneIds) {
+        if (city == 0 || world.Cities.CityIsAlias(city)) continue;
+        const std::string id = line.substr(tab + 1);
+        zoneOfPlace[line.substr(0, tab)] = id;
+        if (zones.count(id)) continue;
         auto zone = ZoneOffsets::Read(id);
         ASSERT_TRUE(zone) << id;
-        zones.push_back(std::move(*zone));
+        zones.emplace(id, std::move(*zone));
     }
+    // A zone's change at an instant: the offsets before and after ("" when it has none there).
+    const auto changeOf = [&](const ZoneOffsets& z, std::int64_t t) -> std::string {
+        for (std::size_t k = 0; k < z.times.size(); ++k)
+            if (z.times[k] == t)
+                return std::to_string(k ? z.after[k - 1] : z.initial) + ">" +
+                       std::to_string(z.after[k]);
+        return "";
+    };
 
-    for (const int year : {1996, 2011, 2016, 2026}) {
+    for (const int year : {1944, 1945, 1996, 2011, 2014, 2016, 2024, 2026, 2037}) {
         const std::int64_t from = SerialDate::Compose(year, 1, 1).Seconds() - kUnixEpoch;
         const std::int64_t to = SerialDate::Compose(year + 1, 1, 1).Seconds() - kUnixEpoch;
+        // Each change of the year: instant and offsets, as IANA has them for some zone ...
         std::set<std::string> iana;
-        for (const ZoneOffsets& z : zones)
+        for (const auto& [id, z] : zones)
             for (const std::int64_t t : z.times)
                 if (t >= from && t < to)
-                    iana.insert(SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+                    iana.insert(SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText() + " " +
+                                changeOf(z, t));
 
+        // ... and as the zones of the places the report lists have them at its instants.
         const ReportLines lines = MakeYearlyReport(world, std::to_string(year), now).Lines;
-        std::vector<std::string> reported;
-        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-            if (lines[i] == "GMT (UTC) (GMT+0)") reported.push_back(lines[i + 1]);
-        EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end())) << year;
-        const std::set<std::string> instants(reported.begin(), reported.end());
-        for (const std::string& t : iana) EXPECT_TRUE(instants.count(t)) << year << " misses " << t;
-        for (const std::string& t : instants)
-            EXPECT_TRUE(iana.count(t)) << year << " reports " << t;
+        std::vector<std::string> instants;
+        std::set<std::string> reported;
+        std::string place;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            if (!line.empty() && line[0] == '(') {
+                const std::string named = line.substr(0, line.rfind(" is "));
+                place = named.substr(named.find(") ") + 2);
+                place = place.substr(0, place.rfind(" (GMT"));
+            } else if (line == "GMT (UTC) (GMT+0)") {
+                instants.push_back(lines[i + 1]);
+                SerialDate t;
+                ASSERT_TRUE(ParseIsoText(lines[i + 1], t)) << lines[i + 1];
+                const auto zone = zoneOfPlace.find(place);
+                ASSERT_NE(zone, zoneOfPlace.end()) << place;
+                const std::string change =
+                    changeOf(zones.at(zone->second), t.Seconds() - kUnixEpoch);
+                EXPECT_NE(change, "") << year << " reports " << place << " at " << lines[i + 1];
+                reported.insert(lines[i + 1] + " " + change);
+            }
+        }
+        EXPECT_TRUE(std::is_sorted(instants.begin(), instants.end())) << year;
+        for (const std::string& c : iana) EXPECT_TRUE(reported.count(c)) << year << " misses " << c;
     }
 }
 
