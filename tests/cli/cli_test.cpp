@@ -189,7 +189,9 @@ TEST(Cli, RefusedInputsAndUnknownPlacesExitWithOneAndUsageErrorsWithTwo) {
     for (const auto& [args, status] : cases) {
         const Result r = RunCliWithErrors(tables + args);
         EXPECT_EQ(r.status, status) << args << "\n" << r.out;
-        if (status == 1) EXPECT_EQ(r.out.rfind("chronivo-cli: ", 0), 0u) << args << "\n" << r.out;
+        if (status == 1) {
+            EXPECT_EQ(r.out.rfind("chronivo-cli: ", 0), 0u) << args << "\n" << r.out;
+        }
     }
     // The message names what it refuses.
     EXPECT_EQ(RunCliWithErrors(tables + "convert --batch " + kEngineTables).out,

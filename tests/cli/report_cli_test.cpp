@@ -124,9 +124,10 @@ TEST(ReportCli, RefusedInputsWriteTheMessageAndNothingElse) {
         {"time " + euro + "--at '2009-03-29 02:30:00'",
          "2009-03-29 02:30:00 does not exist in Testland, Euro: clocks went from 02:00 to 03:00 "
          "on 2009-03-29."},
-        {"time --fixed 'Testland, Shift' --at '2011-03-27 02:30:00'",
-         "2011-03-27 02:30:00 does not exist in Testland, Shift: clocks went from 02:00 to 03:00 "
-         "on 2011-03-27."},
+        // A change of zone line from +2 to +3 at midnight.
+        {"time --fixed 'Testland, Shift' --at '2008-04-01 00:30:00'",
+         "2008-04-01 00:30:00 does not exist in Testland, Shift: clocks went from 00:00 to 01:00 "
+         "on 2008-04-01."},
         {"time " + euro + "--at '2026-02-30 10:00:00'",
          "--at is not a date and time: 2026-02-30 10:00:00"},
         {"time " + euro + "--at 'soon'", "not a date and time: soon"},
@@ -141,9 +142,6 @@ TEST(ReportCli, RefusedInputsWriteTheMessageAndNothingElse) {
         {"meeting --city1 'Testland, Euro' --city2 'Nowhere' --date 2009-03-29 "
          "--hours1 8-16 --hours2 9-17",
          "Unknown place: Nowhere"},
-        {"history 'Testland, Euro' --settings " + kFixture +
-             "/timezone.ini --now '2009-06-31 12:00:00'",
-         "--now is not a date and time \"YYYY-MM-DD hh:mm:ss\": 2009-06-31 12:00:00"},
         {"time " + euro + "--at '2009-06-15 24:00:00'", "Hour(s) must be less than 24"},
         {"time " + euro + "--at '2009-06-15 10:60:00'", "Minute(s) must be less than 60"},
         {"time " + euro + "--at '2009-06-x 10:00:00'", "Day of month must be numerical"},
@@ -165,10 +163,21 @@ TEST(ReportCli, RefusedInputsWriteTheMessageAndNothingElse) {
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_EQ(r.err, c.message + "\n") << c.args;
     }
-    // The hours around the skipped one exist; the repeated hour is read as standard time
-    // unless the earlier reading is asked for.
+    const CliRun badNow = Report("history 'Testland, Euro'", "--now '2009-06-31 12:00:00'");
+    EXPECT_EQ(badNow.status, 1);
+    EXPECT_EQ(badNow.err,
+              "--now is not a date and time \"YYYY-MM-DD hh:mm:ss\": 2009-06-31 12:00:00\n");
+    // The hours around the skipped one exist.
     EXPECT_EQ(Report("time " + euro + "--at '2009-03-29 01:59:59'").status, 0);
     EXPECT_EQ(Report("time " + euro + "--at '2009-03-29 03:00:00'").status, 0);
+    // The hour repeated by a change of zone line is read as its later moment unless the earlier
+    // is asked for, as at a DST end.
+    const std::string repeated = "time --fixed 'Testland, Shift' --at '2008-10-31 23:30:00'";
+    EXPECT_NE(Report(repeated).out.find("Time for fixed City : 2008-10-31 23:30:00 +0200"),
+              std::string::npos);
+    EXPECT_NE(Report(repeated + " --repeated-hour-dst")
+                  .out.find("Time for fixed City : 2008-10-31 23:30:00 +0300"),
+              std::string::npos);
 }
 
 TEST(ReportCli, MalformedCommandLinesAreUsageErrors) {
