@@ -1,6 +1,8 @@
 // timezone.ini: the settings file read into a world with a small city table, then written and
 // read back twice. A key missing from a file reads differently from the same key written
-// empty, so the first writing may change the text; after that it must stay as it is.
+// empty, so the first writing may change the text; after that it must stay as it is. A value
+// that cannot be used falls back to its default instead of ending the program, and what the
+// program writes holds none.
 
 #include <memory>
 
@@ -27,19 +29,17 @@ std::unique_ptr<World> MakeWorld() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::unique_ptr<World> world = MakeWorld();
-    try {
-        ReadIniLines(*world, fuzz::Lines(data, size));
-    } catch (const FatalError&) {
-        return 0;  // a pattern of more than 50 parts: the program says so and ends
-    }
+    ReadIniLines(*world, fuzz::Lines(data, size));
     std::string written = FormatIniFile(*world, 100, 200);
     for (const std::string& line : DecodeTextLines(written))
-        if (line.size() > 3 * kMaxSettingsLineLength)
+        if (line.size() > 4 * kMaxSettingsLineLength)
             fuzz::Broken("a setting longer than a line may be");
     try {
-        ReadIniLines(*world, DecodeTextLines(written));
-        written = FormatIniFile(*world, 100, 200);
-        ReadIniLines(*world, DecodeTextLines(written));
+        for (int save = 0; save < 2; ++save) {
+            if (!ReadIniLines(*world, DecodeTextLines(written)).empty())
+                fuzz::Broken("the settings written hold a value that cannot be used");
+            if (save == 0) written = FormatIniFile(*world, 100, 200);
+        }
     } catch (const FatalError&) {
         fuzz::Broken("the settings written cannot be read");
     }

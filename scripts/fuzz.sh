@@ -2,13 +2,17 @@
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
 # into build-fuzz/ and runs one or all of them for a bounded time.
 #
-#   bash scripts/fuzz.sh TARGET|all SECONDS [libFuzzer options...]
+#   bash scripts/fuzz.sh [--keep] TARGET|all SECONDS [libFuzzer options...]
 #   bash scripts/fuzz.sh list
 #
-# The seed corpora are made afresh from tables/ and tests/fixtures/ into build-fuzz/corpus/
-# TARGET/seed; what a run finds worth keeping grows build-fuzz/corpus/TARGET/work, so a later
-# run goes on from there. A crash, hang, leak or sanitizer report leaves its input in
-# build-fuzz/findings/TARGET/ and makes the script fail; keep such an input as a test.
+# Each run starts from the kept corpus fuzz/corpus/TARGET (everything earlier runs found worth
+# keeping) and seeds made afresh from tables/ and tests/fixtures/ into build-fuzz/corpus/TARGET/
+# seed; what the run finds goes to build-fuzz/corpus/TARGET/work. With --keep, the kept corpus,
+# the seeds and the work are merged (-merge=1) into a new minimal kept corpus afterwards, and the
+# run's executions are added to the target's line in fuzz/README.md (with today's date when the
+# run lasted ten minutes or more); commit both. A crash, hang, leak or sanitizer report leaves
+# its input in build-fuzz/findings/TARGET/ and makes the script fail; keep such an input as a
+# test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -17,8 +21,10 @@ targets=(fuzz_city_list fuzz_historic fuzz_flag_table fuzz_date_rules fuzz_time_
          fuzz_settings fuzz_favorites fuzz_server_inf fuzz_time_reply fuzz_country_dbf)
 
 if [ "${1:-}" = list ]; then printf '%s\n' "${targets[@]}"; exit 0; fi
+keep=false
+if [ "${1:-}" = --keep ]; then keep=true; shift; fi
 if [ $# -lt 2 ]; then
-  echo "usage: bash scripts/fuzz.sh TARGET|all SECONDS [libFuzzer options...]" >&2
+  echo "usage: bash scripts/fuzz.sh [--keep] TARGET|all SECONDS [libFuzzer options...]" >&2
   echo "targets: ${targets[*]}" >&2
   exit 2
 fi
@@ -120,27 +126,70 @@ make_seeds() {  # target dir
 
 # ---- Runs --------------------------------------------------------------------------------
 
+# The longest input each target is given (bytes). Real files are longer, but a reader's paths
+# are all reached by a few records, and long inputs cost the sanitizers time in every
+# execution; the seeds are cut into pieces of whole records below these sizes.
+max_len_for() {
+  case $1 in
+    fuzz_city_list|fuzz_historic) echo 8192 ;;
+    fuzz_settings|fuzz_favorites) echo 8192 ;;
+    fuzz_country_dbf) echo 16384 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+# Adds a run's executions to the target's row of the table in fuzz/README.md, and sets the date
+# of the last long run when this one lasted ten minutes or more.
+record_run() {  # target executions seconds
+  local readme=$root/fuzz/README.md today
+  today=$(date -u +%Y-%m-%d)
+  awk -v t="$1" -v runs="$2" -v long="$(( $3 >= 600 ))" -v today="$today" -F'|' '
+    BEGIN { OFS = "|" }
+    $2 ~ "^ *`" t "` *$" {
+      total = $4; gsub(/[ ,]/, "", total); total += runs
+      $4 = " " total " "
+      if (long) $5 = " " today " "
+    }
+    { print }' "$readme" > "$readme.new" && mv "$readme.new" "$readme"
+}
+
 failed=()
 for t in "${chosen[@]}"; do
   corpus=$build/corpus/$t
+  kept=$root/fuzz/corpus/$t
   findings=$build/findings/$t
   rm -rf "$corpus/seed"
-  mkdir -p "$corpus/seed" "$corpus/work" "$findings"
+  mkdir -p "$corpus/seed" "$corpus/work" "$findings" "$kept"
   make_seeds "$t" "$corpus/seed"
   log=$build/findings/$t.log
+  max_len=$(max_len_for "$t")
   set +e
   ( cd "$findings" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$corpus/work" "$corpus/seed" ) \
-    > "$log" 2>&1
+      -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$findings/" "$@" \
+      "$corpus/work" "$kept" "$corpus/seed" ) > "$log" 2>&1
   rc=$?
   set -e
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  speed=$(( ${runs:-0} / (seconds > 0 ? seconds : 1) ))
   if [ $rc -ne 0 ]; then
     failed+=("$t")
     echo "$t: FINDING after ${runs:-?} executions (exit $rc); input and log in $findings/"
     grep -E 'ERROR:|runtime error|property broken|SUMMARY' "$log" | head -5 || true
-  else
-    echo "$t: ${runs:-?} executions in ${seconds} s, no finding"
+    continue
+  fi
+  echo "$t: ${runs:-?} executions in ${seconds} s (about $speed a second), no finding"
+  if $keep; then
+    # The smallest set of inputs that covers what the kept corpus, the seeds and this run's
+    # finds cover, in place of the kept corpus.
+    merged=$corpus/merged
+    rm -rf "$merged"
+    mkdir -p "$merged"
+    ( cd "$findings" && "$build/fuzz/$t" -merge=1 -max_len="$max_len" "$merged" "$kept" \
+        "$corpus/work" "$corpus/seed" ) > "$build/findings/$t.merge.log" 2>&1
+    rm -rf "$kept"
+    mv "$merged" "$kept"
+    record_run "$t" "${runs:-0}" "$seconds"
+    echo "$t: kept corpus $(find "$kept" -type f | wc -l) inputs, $(du -sk "$kept" | cut -f1) KB"
   fi
 done
 if [ ${#failed[@]} -ne 0 ]; then

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "base/text_file.h"
+#include "base/text_writer.h"
 #include "data/time_protocol.h"
 #include "engine/settings.h"
 #include "engine/table_update.h"
@@ -61,9 +62,7 @@ bool SetSettingValues(const fs::path& file,
             }
         if (!found) lines.push_back(key + "=" + value);
     }
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return WriteFileAtomically(file, text);
+    return WriteFileAtomically(file, TextFileContent(lines));
 }
 
 // The places a settings file's entries and favorites name.

@@ -10,6 +10,7 @@
 #include "base/date_rules.h"
 #include "base/fatal_error.h"
 #include "base/text_file.h"
+#include "base/text_writer.h"
 #include "data/city_table.h"
 
 namespace chronivo {
@@ -559,9 +560,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::filesystem::path
                                                      CityTable& cities, SerialDate now) {
     std::vector<std::string> errors =
         ReadHistoric(ReadTableLines(historicFile, "ReadHistoric"), cities, now);
-    std::string text;
-    for (const auto& e : errors) text += e + "\n";
-    if (!WriteFileAtomically(errorFile, text))
+    if (!WriteFileAtomically(errorFile, TextFileContent(errors)))
         throw FatalError("ReadHistoric", "Cannot write " + errorFile.string());
     return errors;
 }

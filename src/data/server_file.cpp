@@ -100,18 +100,7 @@ std::string HomePageAddress(std::string_view serverAddress) {
 }
 
 std::vector<std::string> TextLines(std::string_view bytes) {
-    const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    return DecodeTextLines(std::string(bytes));
 }
 
 bool IsSafeVersionName(std::string_view version) {

@@ -53,8 +53,9 @@ std::string ServerDirectory(std::string_view address);
 // The home page: index.html in the directory of the server address.
 std::string HomePageAddress(std::string_view serverAddress);
 
-// Splits downloaded text into lines without their ends (LF or CR LF); text that is not valid
-// UTF-8 is taken as Windows-1252, as the program's files are.
+// Splits downloaded text into lines as the program's files are (DecodeTextLines): without their
+// ends (LF or CR LF) and a leading byte-order mark; text that is not valid UTF-8 is taken as
+// Windows-1252.
 std::vector<std::string> TextLines(std::string_view bytes);
 
 // Whether a table version from the server may name a file of the program folder

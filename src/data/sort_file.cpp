@@ -5,6 +5,7 @@
 
 #include "base/fatal_error.h"
 #include "base/text_file.h"
+#include "base/text_writer.h"
 #include "data/flag_file.h"
 
 namespace chronivo {
@@ -117,11 +118,7 @@ void SortFile(const std::filesystem::path& from, const std::filesystem::path& to
     if (!lines) throw FatalError("SortFile", "cannot read " + from.string());
     if (lines->size() < 2 && from == to) return;
 
-    std::string content;
-    for (const std::string& line : SortLines(*lines, mode, keyColumn, separator)) {
-        content += line;
-        content += '\n';
-    }
+    const std::string content = TextFileContent(SortLines(*lines, mode, keyColumn, separator));
     if (!WriteFileAtomically(to, content))
         throw FatalError("SortFile", "cannot write " + to.string());
 }

@@ -111,6 +111,15 @@ struct Settings {
     // Favorites[i - 1] is favorite i, so size() is FavoriteCount.
     std::vector<Favorite> Favorites;
 
+    // Lines of the settings file that no setting takes (a newer version's keys, the user's
+    // comments), written back as they were: each after the line of the key it followed in the
+    // file (After, the text before its "="; empty for the top of the file).
+    struct UnknownLine {
+        std::string After;
+        std::string Text;
+    };
+    std::vector<UnknownLine> UnknownLines;
+
     // The main window's rows, derived from the entries' selection: RowEntry[row] is the entry
     // shown in row 1..11 (0 = none; slot 0 unused), RowCount the rows in use.
     std::array<int, 12> RowEntry{};

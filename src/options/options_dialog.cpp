@@ -23,6 +23,7 @@
 #include "engine/option_rules.h"
 #include "options/languages_window.h"
 #include "options/name_boxes.h"
+#include "shell/error_boundary.h"
 #include "shell/msg_box_over_window.h"
 #include "shell/row_style.h"
 #include "shell/window_placement.h"
@@ -144,9 +145,10 @@ OptionsDialog::OptionsDialog(World& world, OptionsServices services, QWidget* pa
     BuildFontsPage(optionsTab_);
     BuildNamesPage(optionsTab_);
     BuildGeneralPage(optionsTab_);
-    connect(optionsTab_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page > 2) ShowPreview(1);
-    });
+    connect(optionsTab_, &QTabWidget::currentChanged, this,
+            Guarded("optionsTab_Click", [this](int page) {
+                if (page > 2) ShowPreview(1);
+            }));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -155,8 +157,8 @@ OptionsDialog::OptionsDialog(World& world, OptionsServices services, QWidget* pa
     buttons->addWidget(save);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &OptionsDialog::Save);
-    connect(cancel, &QPushButton::clicked, this, &OptionsDialog::Cancel);
+    connect(save, &QPushButton::clicked, this, Guarded("cmdSave_Click", [this] { Save(); }));
+    connect(cancel, &QPushButton::clicked, this, Guarded("cmdCancel_Click", [this] { Cancel(); }));
 
     languages_ = new LanguagesWindow(*this, world_.Names, this);
 }
@@ -205,7 +207,8 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     cmbCurrentFormat_->lineEdit()->setMaxLength(TimeFormats::kMaxPatternLength);
     grid->addWidget(cmbCurrentFormat_, 2, 0, 1, 4);
     connect(cmbCurrentFormat_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { OnFormatEdited(1, text); });
+            Guarded("cmbCurrentFormat_Change",
+                    [this](const QString& text) { OnFormatEdited(1, text); }));
 
     int row = 3;
     for (std::size_t i = 0; i < std::size(kLegend); ++i) {
@@ -228,9 +231,10 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
         auto* button = Named(new QRadioButton(caption, frame), name);
         hours->addWidget(button);
         group->addButton(button);
-        connect(button, &QRadioButton::toggled, this, [this, caption](bool on) {
-            if (on) OnHourButton(caption);
-        });
+        connect(button, &QRadioButton::toggled, this,
+                Guarded("optHourFormat_Click", [this, caption](bool on) {
+                    if (on) OnHourButton(caption);
+                }));
         return button;
     };
     optAMPM_ = hourButton("optAMPM", "AM/PM");
@@ -240,18 +244,19 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     grid->addWidget(frame, row, 0, 1, 3);
     auto* hint = Named(new QPushButton("&Hint", page), "cmdHint");
     grid->addWidget(hint, row, 3);
-    connect(hint, &QPushButton::clicked, this, [this] {
-        Hint(
-            "How do you want to display the time? There are many ways to display the time, "
-            "and here you can define exactly which format you want to use, either by selecting "
-            "one of the predefined formats, or by typing it directly in the selected line. The "
-            "simplest would be 'h:mm' corresponding to '11:45'. Note that if you don't include "
-            "some literal which shows which day you are talking about, you will have difficulty "
-            "determining which day a certain time belongs to.\n\nPlease note that "
-            "Uppercase/Lowercase is important, for instance 'H:MM' will be translated to 'H:02' "
-            "because 'H' is not translated, while 'MM' is the month specified in 2 digits. If "
-            "you want to avoid translation of some text, delimit it with '-delimiters.");
-    });
+    connect(
+        hint, &QPushButton::clicked, this, Guarded("cmdHint_Click", [this] {
+            Hint(
+                "How do you want to display the time? There are many ways to display the time, "
+                "and here you can define exactly which format you want to use, either by selecting "
+                "one of the predefined formats, or by typing it directly in the selected line. The "
+                "simplest would be 'h:mm' corresponding to '11:45'. Note that if you don't include "
+                "some literal which shows which day you are talking about, you will have difficulty "
+                "determining which day a certain time belongs to.\n\nPlease note that "
+                "Uppercase/Lowercase is important, for instance 'H:MM' will be translated to 'H:02' "
+                "because 'H' is not translated, while 'MM' is the month specified in 2 digits. If "
+                "you want to avoid translation of some text, delimit it with '-delimiters.");
+        }));
     tabs->addTab(page, "Time format");
 }
 
@@ -276,9 +281,10 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     lblTZshowFormat_ = Label("", frame, "lblTZshowFormat");
     grid->addWidget(lblTZshowFormat_, 3, 1, 1, 3);
     connect(cmbGMTUTC_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { OnFormatEdited(2, text); });
+            Guarded("cmbGMTUTC_Change", [this](const QString& text) { OnFormatEdited(2, text); }));
     connect(cmbTimezoneFormat_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { OnFormatEdited(3, text); });
+            Guarded("cmbTimezoneFormat_Change",
+                    [this](const QString& text) { OnFormatEdited(3, text); }));
 
     grid->addWidget(Label("Keywords", frame), 4, 0);
     grid->addWidget(Label("ISDST = 0/1", frame), 4, 1);
@@ -295,8 +301,9 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     txtToYear_->setMaxLength(4);
     grid->addWidget(txtToYear_, 8, 1);
     connect(txtFromYear_, &QLineEdit::textEdited, this,
-            [this] { OnYearEdited(txtFromYear_, "From"); });
-    connect(txtToYear_, &QLineEdit::textEdited, this, [this] { OnYearEdited(txtToYear_, "To"); });
+            Guarded("txtFromYear_Change", [this] { OnYearEdited(txtFromYear_, "From"); }));
+    connect(txtToYear_, &QLineEdit::textEdited, this,
+            Guarded("txtToYear_Change", [this] { OnYearEdited(txtToYear_, "To"); }));
 
     auto* hourglass = Label("", frame, "picHourglass2");
     hourglass->setPixmap(HourglassPicture());
@@ -337,9 +344,12 @@ void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
         grid->addWidget(foreSwatch, r, 3);
         grid->addWidget(font, r, 4);
         grid->addWidget(sample, r + 1, 0, 1, 5);
-        connect(back, &QPushButton::clicked, this, [this, city] { ChooseRowColour(city, true); });
-        connect(fore, &QPushButton::clicked, this, [this, city] { ChooseRowColour(city, false); });
-        connect(font, &QPushButton::clicked, this, [this, city] { ChooseRowFont(city); });
+        connect(back, &QPushButton::clicked, this,
+                Guarded("cmdBackColour_Click", [this, city] { ChooseRowColour(city, true); }));
+        connect(fore, &QPushButton::clicked, this,
+                Guarded("cmdForeColour_Click", [this, city] { ChooseRowColour(city, false); }));
+        connect(font, &QPushButton::clicked, this,
+                Guarded("cmdFont_Click", [this, city] { ChooseRowFont(city); }));
     };
     row(0, true);
     row(2, false);
@@ -372,25 +382,27 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
     days->addWidget(optSunday_);
     days->addWidget(optMonday_);
     grid->addWidget(firstDay, 8, 0, 3, 4);
-    connect(optMonday_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && ready_) SetFirstDay(true);
-    });
-    connect(optSunday_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && ready_) SetFirstDay(false);
-    });
+    connect(optMonday_, &QRadioButton::toggled, this, Guarded("optMonday_Click", [this](bool on) {
+                if (on && ready_) SetFirstDay(true);
+            }));
+    connect(optSunday_, &QRadioButton::toggled, this, Guarded("optSunday_Click", [this](bool on) {
+                if (on && ready_) SetFirstDay(false);
+            }));
     auto* literals = Named(new QPushButton("Get system literals", page), "cmdGetWeekLiterals");
     grid->addWidget(literals, 11, 0, 1, 4);
-    connect(literals, &QPushButton::clicked, this,
-            [this] { languages_->Open(services_.MainWindow ? *services_.MainWindow : *this); });
+    connect(literals, &QPushButton::clicked, this, Guarded("cmdGetWeekLiterals_Click", [this] {
+                languages_->Open(services_.MainWindow ? *services_.MainWindow : *this);
+            }));
     auto* hint = Named(new QPushButton("H&int", page), "cmdHint2");
     grid->addWidget(hint, 12, 0, 1, 2);
-    connect(hint, &QPushButton::clicked, this, [this] {
-        Hint(
-            "The Weekday and Month literals are used in Chronivo when displaying Date and Time "
-            "strings, and in the Calendar. By clicking on 'Get system literals' you can get "
-            "them automatically selecting your language of preference. If you are very patient, "
-            "you could also type them in yourself one by one.");
-    });
+    connect(
+        hint, &QPushButton::clicked, this, Guarded("cmdHint_Click", [this] {
+            Hint(
+                "The Weekday and Month literals are used in Chronivo when displaying Date and Time "
+                "strings, and in the Calendar. By clicking on 'Get system literals' you can get "
+                "them automatically selecting your language of preference. If you are very patient, "
+                "you could also type them in yourself one by one.");
+        }));
     tabs->addTab(page, "Names");
 }
 
@@ -403,9 +415,10 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
                       page),
         "chkUseAutomaticDownload");
     layout->addWidget(chkUseAutomaticDownload_);
-    connect(chkUseAutomaticDownload_, &QCheckBox::toggled, this, [this](bool on) {
-        if (ready_) world_.Config.UseAutomaticDownload = on;
-    });
+    connect(chkUseAutomaticDownload_, &QCheckBox::toggled, this,
+            Guarded("chkUseAutomaticDownload_Click", [this](bool on) {
+                if (ready_) world_.Config.UseAutomaticDownload = on;
+            }));
     auto* frame = Named(new QGroupBox("Flag Use in Main Window", page), "Frame2");
     auto* flags = new QVBoxLayout(frame);
     optShowCountryFlag_ = Named(new QRadioButton("Show country flag", frame), "optShowCountryFlag");
@@ -414,9 +427,10 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
     flags->addWidget(optShowCountryFlag_);
     flags->addWidget(optShowStateFlag_);
     layout->addWidget(frame);
-    connect(optShowStateFlag_, &QRadioButton::toggled, this, [this](bool on) {
-        if (ready_) world_.Config.ShowStateFlag = on;
-    });
+    connect(optShowStateFlag_, &QRadioButton::toggled, this,
+            Guarded("optShowStateFlag_Click", [this](bool on) {
+                if (ready_) world_.Config.ShowStateFlag = on;
+            }));
     layout->addStretch();
     tabs->addTab(page, "General");
 }
@@ -619,21 +633,30 @@ void OptionsDialog::Hint(const QString& text) {
     MsgBoxOverWindow(*services_.Boxes, text, MsgButtons::Ok, MsgIcon::None, title, this);
 }
 
+void OptionsDialog::Handle(const char* name, const std::function<void()>& work) {
+    if (services_.Errors)
+        services_.Errors->Run(name, work);
+    else
+        work();
+}
+
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && ready_) {
         if (watched->objectName() == "picHourglass2") {
-            Hint(
-                "This hourglass is not really clickable, but the same hourglass in Time Zone "
-                "Information screen is, and will give you a list of all DST changes for the "
-                "selected city from about 1850 to today. The list shows the GMT time and then "
-                "corresponding time in the selected city, for each DST change. Note that the "
-                "format of the GMT time and the city itself are taken from the two input fields "
-                "on this screen.");
+            Handle("picHourglass2_Click", [this] {
+                Hint(
+                    "This hourglass is not really clickable, but the same hourglass in Time Zone "
+                    "Information screen is, and will give you a list of all DST changes for the "
+                    "selected city from about 1850 to today. The list shows the GMT time and then "
+                    "corresponding time in the selected city, for each DST change. Note that the "
+                    "format of the GMT time and the city itself are taken from the two input fields "
+                    "on this screen.");
+            });
             return true;
         }
         for (int e = 1; e <= kEntryCount; ++e)
             if (watched == txtOwn_[static_cast<std::size_t>(e)]) {
-                OnOwnNameClicked(e);
+                Handle("txtOwn_Click", [this, e] { OnOwnNameClicked(e); });
                 return true;
             }
     }

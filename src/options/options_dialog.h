@@ -22,11 +22,15 @@ class QTabWidget;
 
 namespace chronivo {
 
+class ErrorBoundary;
 class LanguagesWindow;
 
 // What the options dialog needs from the program around it.
 struct OptionsServices {
     MessageBoxes* Boxes = nullptr;
+    // Where every handler of the dialog runs, so that a failure shows its message and ends the
+    // program in order. Null: handlers run bare (tests of the dialog alone).
+    ErrorBoundary* Errors = nullptr;
     QWidget* MainWindow = nullptr;
     // The main window's rows show new names or flags at the next refresh.
     std::function<void()> RowsChanged;
@@ -80,6 +84,17 @@ private:
     void Cancel();
     QComboBox* FormatList(int format) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Runs a handler's work inside the error boundary under the handler's name.
+    void Handle(const char* name, const std::function<void()>& work);
+    // `slot` as a handler for connect() that runs inside the error boundary. It takes the
+    // signal's arguments that `slot` takes.
+    template <typename Slot>
+    auto Guarded(const char* name, Slot slot) {
+        return [this, name, slot](auto&&... args) -> decltype(slot(args...), void()) {
+            Handle(name, [&] { slot(args...); });
+        };
+    }
 
     World& world_;
     OptionsServices services_;

@@ -1,16 +1,12 @@
 #include "reports/report_file.h"
 
 #include "base/text_file.h"
+#include "base/text_writer.h"
 
 namespace chronivo {
 
 std::string ReportText(const ReportLines& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+    return TextFileContent(lines);
 }
 
 bool WriteReportFile(const std::filesystem::path& file, const ReportLines& lines) {

@@ -11,7 +11,8 @@ namespace chronivo {
 
 inline constexpr const char* kReportFileName = "TZREPORT.TXT";
 
-// The report's text: each line ended by a line feed.
+// The report's text: each line ended by a line feed, with what a line cannot hold dropped
+// (FileLine), so the file reads back as these lines.
 std::string ReportText(const ReportLines& lines);
 
 // Replaces the report file with `lines`, written whole to a temporary file beside it and then

@@ -177,6 +177,7 @@ bool MainWindow::Start() {
 OptionsServices MainWindow::OptionsServicesForDialog() {
     OptionsServices options;
     options.Boxes = services_.Boxes;
+    options.Errors = &errors_;
     options.MainWindow = this;
     options.RowsChanged = [this] { clockRows_.SetRowsChanged(); };
     options.Repaint = [this] { Handle("PaintMainWindow", [this] { PaintMainWindow(); }); };

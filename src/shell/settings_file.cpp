@@ -18,6 +18,7 @@
 
 #include "base/fatal_error.h"
 #include "base/text_file.h"
+#include "base/text_writer.h"
 #include "data/city_search.h"
 
 namespace chronivo {
@@ -157,14 +158,16 @@ void ReadMapDate(World& world, std::string_view rest) {
     if (AllDigits(field(17, 2))) s.MapDate = s.MapDate.AddSeconds(DigitsValue(field(17, 2)));
 }
 
-// "Own" + entry number + "=" + the entry's display name; entry 2 (UTC) has none.
-void ReadOwnName(World& world, std::string_view line) {
-    if (line.size() < 4 || !AllDigits(line.substr(3, 1))) return;
+// "Own" + entry number + "=" + the entry's display name; entry 2 (UTC) has none. False when
+// the line names no such entry.
+bool ReadOwnName(World& world, std::string_view line) {
+    if (line.size() < 4 || !AllDigits(line.substr(3, 1))) return false;
     const std::size_t digits = line.size() >= 5 && AllDigits(line.substr(4, 1)) ? 2 : 1;
     const int n = DigitsValue(line.substr(3, digits));
-    if (n < 1 || n > kEntryCount || n == kUtcEntry) return;
+    if (n < 1 || n > kEntryCount || n == kUtcEntry) return false;
     const std::size_t from = 3 + digits + 1;
     world.Entries[n].EntryOwnName = line.size() > from ? std::string(line.substr(from)) : "";
+    return true;
 }
 
 // A numbered line: `word` + `digits` digits + "=" + value. Empty when the line is not of that
@@ -185,18 +188,18 @@ void GrowFavorites(Settings& s, int n) {
     if (static_cast<int>(s.Favorites.size()) < n) s.Favorites.resize(static_cast<std::size_t>(n));
 }
 
-// Lines whose key carries a number: Own n, Server nn, Favorite nnn, FavoriteCity nnn.
-void ReadNumberedLine(World& world, std::string_view line) {
+// Lines whose key carries a number: Own n, Server nn, Favorite nnn, FavoriteCity nnn. False
+// for any other line.
+bool ReadNumberedLine(World& world, std::string_view line) {
     Settings& s = world.Config;
-    if (line.substr(0, 3) == "Own") {
-        ReadOwnName(world, line);
-    } else if (auto n = NumberedKey(line, "Server", 2, kMaxTimeServers)) {
+    if (line.substr(0, 3) == "Own") return ReadOwnName(world, line);
+    if (auto n = NumberedKey(line, "Server", 2, kMaxTimeServers)) {
         if (static_cast<int>(s.TimeServers.size()) < *n)
             s.TimeServers.resize(static_cast<std::size_t>(*n));
         s.TimeServers[*n - 1] = line.substr(9);
-    } else {
-        ReadFavoriteLine(world, line);
+        return true;
     }
+    return ReadFavoriteLine(world, line);
 }
 
 // ---- The key table -----------------------------------------------------------------------
@@ -435,31 +438,58 @@ void SetDefaults(World& world) {
     }
 }
 
-void ApplyLine(World& world, std::string_view wholeLine) {
-    // No setting needs more; a longer line is cut rather than carried into the windows.
-    const std::string cutLine = CutToLength(wholeLine, kMaxSettingsLineLength);
-    const std::string_view line = cutLine;
+// The message for a setting whose value cannot be used, so that its default is.
+std::string DefaultUsedMessage(std::string_view key, std::string_view reason) {
+    return "The setting " + std::string(key) + " in " + kSettingsFileName + " cannot be used (" +
+           ShortenForMessage(reason) + "), so Chronivo uses its default instead.";
+}
+
+// Reads one line (cut to kMaxSettingsLineLength) into the settings. False when no setting
+// takes it. A value that fails to read leaves its setting at the default and adds to
+// `problems`.
+bool ApplyLine(World& world, std::string_view line, std::vector<std::string>& problems) {
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) {
-        if (const KeyRule* rule = FindKey(line.substr(0, equals))) {
-            rule->read(world, line.substr(equals + 1));
-            return;
+        const std::string_view key = line.substr(0, equals);
+        if (const KeyRule* rule = FindKey(key)) {
+            try {
+                rule->read(world, line.substr(equals + 1));
+            } catch (const std::exception& e) {
+                problems.push_back(DefaultUsedMessage(key, e.what()));
+            }
+            return true;
         }
-        if (line.substr(0, equals) == "SelectedEntries") {
+        if (key == "SelectedEntries") {
             ParseSelectedEntries(world.Entries, line.substr(equals + 1));
-            return;
+            return true;
         }
-        if (line.substr(0, equals) == "CHV_Server") {
+        if (key == "CHV_Server") {
             world.Config.ServerAddress = Trim(line.substr(equals + 1));
-            return;
+            return true;
         }
     }
-    ReadNumberedLine(world, line);
+    return ReadNumberedLine(world, line);
+}
+
+// Parses a format the file gave; one that cannot be parsed (more than 50 parts) is replaced by
+// its default, with a message naming its key.
+void ParseFormatOrDefault(World& world, const char* key, std::string Settings::*field, int format,
+                          std::vector<std::string>& problems) {
+    std::string& pattern = world.Config.*field;
+    try {
+        world.Formats.ParseTimeFormat(pattern, format);
+    } catch (const FatalError& e) {
+        problems.push_back(DefaultUsedMessage(key, e.description()));
+        pattern = Settings{}.*field;
+        world.Formats.ParseTimeFormat(pattern, format);
+    }
 }
 
 // What follows the lines of a file, and the first start's settings too: rows, weekday numbers,
-// the AM/PM marker of the clock format, the parsed formats and the versions.
-void FinishReading(World& world) {
+// the AM/PM marker of the clock format, the parsed formats and the versions. Returns the
+// messages about formats replaced by their defaults.
+std::vector<std::string> FinishReading(World& world) {
+    std::vector<std::string> problems;
     Settings& s = world.Config;
     AssignEntryRows(world);
     if (s.FirstDayOfWeek == "Sun") {
@@ -469,12 +499,13 @@ void FinishReading(World& world) {
         s.FirstWeekday = 2;
         s.LastWeekday = 1;
     }
+    ParseFormatOrDefault(world, "TimeFormat", &Settings::TimeFormat, 1, problems);
+    ParseFormatOrDefault(world, "UTCTimeFormat", &Settings::UTCTimeFormat, 2, problems);
+    ParseFormatOrDefault(world, "TZTimeFormat", &Settings::TZTimeFormat, 3, problems);
     world.Formats.DetectAmPmType(s.TimeFormat);
-    world.Formats.ParseTimeFormat(s.TimeFormat, 1);
-    world.Formats.ParseTimeFormat(s.UTCTimeFormat, 2);
-    world.Formats.ParseTimeFormat(s.TZTimeFormat, 3);
     if (s.ProgramVersion.empty()) s.ProgramVersion = Settings{}.ProgramVersion;
     if (s.TimezonetableVersion.empty()) s.TimezonetableVersion = Settings{}.TimezonetableVersion;
+    return problems;
 }
 
 // ---- First start -------------------------------------------------------------------------
@@ -540,26 +571,45 @@ std::filesystem::path SettingsFileToWrite(const std::filesystem::path& folder) {
     return folder / kSettingsFileName;
 }
 
+namespace {
+
+std::vector<std::string> ReadExistingIniFile(World& world, const std::filesystem::path& file) {
+    const auto lines = ReadTextLines(file);
+    if (!lines) throw FatalError(kReader, "Cannot read " + file.string());
+    return ReadIniLines(world, *lines);
+}
+
+}  // namespace
+
 bool ReadIniFile(World& world, const std::filesystem::path& file) {
     SetDefaults(world);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return false;
-    const auto lines = ReadTextLines(file);
-    if (!lines) throw FatalError(kReader, "Cannot read " + file.string());
-    ReadIniLines(world, *lines);
+    ReadExistingIniFile(world, file);
     return true;
 }
 
-void ReadIniLines(World& world, const std::vector<std::string>& lines) {
+std::vector<std::string> ReadIniLines(World& world, const std::vector<std::string>& lines) {
     SetDefaults(world);
+    std::vector<std::string> problems;
     try {
-        for (const std::string& line : lines) ApplyLine(world, line);
+        std::string lastKey;
+        for (const std::string& wholeLine : lines) {
+            // No setting needs more; a longer line is cut rather than carried into the windows.
+            std::string line = CutToLength(wholeLine, kMaxSettingsLineLength);
+            if (ApplyLine(world, line, problems))
+                lastKey = line.substr(0, line.find('='));
+            else
+                world.Config.UnknownLines.push_back({lastKey, std::move(line)});
+        }
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& e) {
         throw FatalError(kReader, e.what());
     }
-    FinishReading(world);
+    std::vector<std::string> formatProblems = FinishReading(world);
+    problems.insert(problems.end(), formatProblems.begin(), formatProblems.end());
+    return problems;
 }
 
 std::string PlaceOfZone(const World& world, std::string_view zoneId) {
@@ -695,12 +745,15 @@ SettingsLoad LoadSettings(World& world, std::string_view systemZoneId) {
     if (std::filesystem::exists(file, ec)) {
         std::string reason = UnusableSettingsReason(file);
         if (reason.empty()) {
-            ReadIniFile(world, file);
+            SetDefaults(world);
+            std::vector<std::string> messages = ReadExistingIniFile(world, file);
             if (world.Config.RowCount > 0) {
                 result.FileRead = true;
                 const std::filesystem::path target = SettingsFileToWrite(world.WriteFolder());
                 if (SettingsFileIsReadOnly(target))
-                    result.Message = ReadOnlySettingsMessage(target);
+                    messages.push_back(ReadOnlySettingsMessage(target));
+                for (const std::string& message : messages)
+                    result.Message += (result.Message.empty() ? "" : "\n\n") + message;
                 return result;
             }
             reason = "it selects no place to show";
@@ -717,12 +770,47 @@ SettingsLoad LoadSettings(World& world, std::string_view systemZoneId) {
     return result;
 }
 
+std::string SettingsFileText(const std::vector<std::string>& lines) {
+    std::vector<std::string> cut;
+    cut.reserve(lines.size());
+    for (const std::string& line : lines) cut.push_back(CutToLength(line, kMaxSettingsLineLength));
+    return TextFileContent(cut);
+}
+
+namespace {
+
+// `lines` with the unknown lines of the file read put back: each after the line of the key it
+// followed there, those at the top first, and those whose key is no longer written at the end.
+std::vector<std::string> WithUnknownLines(const std::vector<std::string>& lines,
+                                          const std::vector<Settings::UnknownLine>& unknown) {
+    if (unknown.empty()) return lines;
+    std::vector<bool> placed(unknown.size(), false);
+    std::vector<std::string> merged;
+    const auto placeAfter = [&](std::string_view key) {
+        for (std::size_t i = 0; i < unknown.size(); ++i)
+            if (!placed[i] && unknown[i].After == key) {
+                merged.push_back(unknown[i].Text);
+                placed[i] = true;
+            }
+    };
+    placeAfter("");
+    for (const std::string& line : lines) {
+        merged.push_back(line);
+        placeAfter(std::string_view(line).substr(0, line.find('=')));
+    }
+    for (std::size_t i = 0; i < unknown.size(); ++i)
+        if (!placed[i]) merged.push_back(unknown[i].Text);
+    return merged;
+}
+
+}  // namespace
+
 std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     const Settings& s = world.Config;
     const WriteContext context{world, mainTop, mainLeft};
-    std::string out;
-    const auto put = [&out](std::string_view key, std::string_view value) {
-        out.append(key).append("=").append(value).append("\n");
+    std::vector<std::string> lines;
+    const auto put = [&lines](std::string_view key, std::string_view value) {
+        lines.push_back(std::string(key) + "=" + std::string(value));
     };
     for (const KeyRule& rule : KeyTable()) put(rule.key, rule.write(context));
 
@@ -744,8 +832,8 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     for (const std::string& name : s.TimeServers)
         if (!name.empty()) put("Server" + TwoDigits(++server), name);
 
-    for (const std::string& line : FavoriteLines(world)) out.append(line).append("\n");
-    return out;
+    for (std::string& line : FavoriteLines(world)) lines.push_back(std::move(line));
+    return SettingsFileText(WithUnknownLines(lines, s.UnknownLines));
 }
 
 std::vector<std::string> FavoriteLines(const World& world) {

@@ -32,8 +32,10 @@ std::filesystem::path SettingsFileToWrite(const std::filesystem::path& folder);
 // and the favorites' places). Throws FatalError("ReadIniFile") when the file exists but
 // cannot be read.
 bool ReadIniFile(World& world, const std::filesystem::path& file);
-// ReadIniFile's work on the lines of a file already read.
-void ReadIniLines(World& world, const std::vector<std::string>& lines);
+// ReadIniFile's work on the lines of a file already read. A value that cannot be used (a time
+// format of more than 50 parts) leaves its setting at the default; the messages returned name
+// each such key. Lines no setting takes are kept in Config.UnknownLines.
+std::vector<std::string> ReadIniLines(World& world, const std::vector<std::string>& lines);
 
 // The place of a system zone id through zone-ids.txt in the program folder (an old or alias id
 // through its link): among the places of that zone the city table holds, the one the zone is
@@ -52,8 +54,8 @@ void SetFirstStartOwnPlace(World& world, const std::string& place);
 // What start-up's reading of the settings did.
 struct SettingsLoad {
     bool FileRead = false;  // false: the first-start settings are in force
-    // Set when a settings file could not be used and was moved aside, or is read-only: the
-    // message for the user.
+    // Set when a settings file could not be used and was moved aside, is read-only, or held
+    // values that could not be used (their defaults are in force): the message for the user.
     std::string Message;
 };
 
@@ -74,8 +76,10 @@ std::string ReadOnlySettingsMessage(const std::filesystem::path& file);
 // follow.
 SettingsLoad LoadSettings(World& world, std::string_view systemZoneId);
 
-// The whole text of the settings file, keys in their fixed order, LF line ends. `mainTop` and
-// `mainLeft` are the main window's present position in twips.
+// The whole text of the settings file, keys in their fixed order, LF line ends, the unknown
+// lines of the file read back where they were (after the key they followed). `mainTop` and
+// `mainLeft` are the main window's present position in twips. What a line cannot hold is
+// dropped (SettingsFileText), so the text reads back as the same settings.
 std::string FormatIniFile(const World& world, int mainTop, int mainLeft);
 
 // Writes FormatIniFile to `file` through a temporary file beside it, so a failure never leaves
@@ -94,6 +98,10 @@ std::vector<std::string> FavoriteLines(const World& world);
 // The longest line of the settings file or a favorites list taken (characters); the rest of a
 // longer line is dropped.
 inline constexpr std::size_t kMaxSettingsLineLength = 4096;
+
+// The text of a settings file or a favorites list of `lines`: each cut to
+// kMaxSettingsLineLength characters, as the reader cuts it, and written as TextFileContent.
+std::string SettingsFileText(const std::vector<std::string>& lines);
 
 // Reads one such line into the favorites, growing the list to its number when it is longer;
 // a place not in the city table becomes 0. False for any other line.

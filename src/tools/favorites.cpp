@@ -50,9 +50,7 @@ void FavoritesList::TakeSavedCopy() {
 }
 
 std::string FavoritesList::ListFileText() const {
-    std::string text;
-    for (const std::string& line : FavoriteLines(world_)) text += line + "\n";
-    return text;
+    return SettingsFileText(FavoriteLines(world_));
 }
 
 void FavoritesList::ReadListFile(const std::vector<std::string>& lines) {

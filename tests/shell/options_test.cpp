@@ -13,6 +13,7 @@
 
 #include "options/languages_window.h"
 #include "options/options_dialog.h"
+#include "shell/error_boundary.h"
 #include "shell/message_boxes.h"
 
 namespace chronivo {
@@ -160,6 +161,32 @@ TEST_F(OptionsDialogTest, CancelUndoesTheFormatsButNotTheFont) {
               "2024-01-02 03:04")
         << "the restored format is parsed again";
     EXPECT_EQ(world.Config.TimeFontName, "DejaVu Serif") << "the font stays";
+}
+
+TEST_F(OptionsDialogTest, AFailingHandlerEndsInTheErrorBoundaryNotOutsideIt) {
+    // A format of more than 50 parts fails in its parser; a slot outside the boundary let the
+    // exception out of the event loop, which aborted the program without a word.
+    ShellState state;
+    std::vector<int> exitCodes;
+    ErrorBoundary errors(state, boxes, [&](int code) { exitCodes.push_back(code); });
+    OptionsServices services = Services();
+    services.Errors = &errors;
+    OptionsDialog dialog(world, services);
+    dialog.Open();
+    std::string manyParts;
+    for (int i = 0; i < 51; ++i) manyParts += "h ";
+    for (const char* list : {"cmbCurrentFormat", "cmbGMTUTC", "cmbTimezoneFormat"}) {
+        SCOPED_TRACE(list);
+        boxes.Clear();
+        exitCodes.clear();
+        state.ErrorSeen = false;
+        Find<QComboBox>(dialog, list)->setEditText(QString::fromStdString(manyParts));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.Shown()[0].prompt.startsWith(
+            "Error in ParseTimeFormat : More than 50 parts in time format"))
+            << boxes.Shown()[0].prompt.toStdString();
+        EXPECT_EQ(exitCodes.size(), 1u);
+    }
 }
 
 TEST_F(OptionsDialogTest, OwnNameBoxesOpenTheEntryEditorEntryOneOnlyAfterYes) {

@@ -335,8 +335,10 @@ TEST(SettingsNumberedLines, FavoritesKeepTheirNumbersAndPlaces) {
     EXPECT_EQ(s.Favorites[2].Name, "Office");
     EXPECT_EQ(s.Favorites[2].CityIndex, world->Cities.GetCountryBinary("Japan, Tokyo"));
     EXPECT_EQ(s.Favorites[0].CityIndex, 0);
+    // Lines of no favorite this version keeps are written back after the line they followed.
     const std::string text = FormatIniFile(*world, 0, 0);
-    EXPECT_NE(text.find("\nFavorite001=\nFavoriteCity001=\nFavorite002=\nFavoriteCity002=\n"
+    EXPECT_NE(text.find("\nFavorite001=\nFavoriteCity001=\nFavorite301=Too many\n"
+                        "Favorite02=Short\nFavorite002=\nFavoriteCity002=\n"
                         "Favorite003=Office\nFavoriteCity003=Japan, Tokyo\n"),
               std::string::npos)
         << text;
@@ -544,6 +546,87 @@ TEST(SettingsFirstStart, ShowsWellKnownPlacesAndWritesACompleteFile) {
     };
     EXPECT_EQ(keysOf(ReadBytes(folder.path() / "timezone.ini")),
               keysOf(ReadBytes(kFixtures / "timezone.ini")));
+}
+
+// ---- What the program does not know or cannot use -------------------------------------
+
+TEST(SettingsFile, LinesNoSettingTakesAreWrittenBackWhereTheyWere) {
+    const std::string text =
+        "; my settings, edited by hand\n"
+        "MyLocal=Japan, Tokyo\n"
+        "; Local1 is my sister\n"
+        "Local1=Brazil, S\xC3\xA3o Paulo\n"
+        "ClockSkin=dark\n"
+        "\n"
+        "Own2=GMT has no own name\n"
+        "Server01=time.test\n"
+        "Server03=gone.test\n"
+        "NewerKeyAfterAServerNumberedAnew=1\n"
+        "SelectedEntries=1,3\n";
+    auto world = ReadText(text);
+    const std::string written = FormatIniFile(*world, 0, 0);
+    EXPECT_EQ(written.rfind("; my settings, edited by hand\nMyLocal=Japan, Tokyo\n"
+                            "; Local1 is my sister\nLocal1=Brazil, S\xC3\xA3o Paulo\n"
+                            "ClockSkin=dark\n\nOwn2=GMT has no own name\nLocal2=\n",
+                            0),
+              0u)
+        << written;
+    EXPECT_NE(written.find("\nServer01=time.test\nServer02=gone.test\n"), std::string::npos);
+    // Server03 is written as Server02: what followed it goes to the end.
+    EXPECT_TRUE(written.ends_with("\nNewerKeyAfterAServerNumberedAnew=1\n")) << written;
+
+    // Saved again and again, the file stays as it is from the first save on.
+    const std::string second = FormatIniFile(*ReadText(written), 0, 0);
+    EXPECT_EQ(FormatIniFile(*ReadText(second), 0, 0), second);
+    EXPECT_NE(second.find("\n; Local1 is my sister\nLocal1="), std::string::npos);
+}
+
+TEST(SettingsLineRules, FormatsThatCannotBeUsedFallBackToTheirDefaultsWithAMessage) {
+    // More than 50 parts ended every start until the file was edited by hand.
+    std::string manyParts;
+    for (int i = 0; i < 51; ++i) manyParts += "h ";
+    std::string longFormat;
+    while (longFormat.size() < 4096) longFormat += "hh:";
+    const struct {
+        const char* key;
+        std::string value;
+    } cases[] = {
+        {"TimeFormat", manyParts},
+        {"UTCTimeFormat", longFormat},
+        {"TZTimeFormat", manyParts},
+    };
+    const Settings defaults;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto world = MakeWorld();
+        const std::vector<std::string> problems =
+            ReadIniLines(*world, {"MyLocal=Japan, Tokyo", std::string(c.key) + "=" + c.value,
+                                  "Mon=man", "SelectedEntries=1"});
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].rfind("The setting " + std::string(c.key) + " in timezone.ini", 0),
+                  0u)
+            << problems[0];
+        EXPECT_NE(problems[0].find("More than 50 parts"), std::string::npos) << problems[0];
+        // The rest of the file is read as usual; the format shows as its default does.
+        EXPECT_EQ(world->Names.ShortDayNames[1], "man");
+        EXPECT_EQ(world->Config.TimeFormat == defaults.TimeFormat &&
+                      world->Config.UTCTimeFormat == defaults.UTCTimeFormat &&
+                      world->Config.TZTimeFormat == defaults.TZTimeFormat,
+                  true);
+        EXPECT_EQ(world->Formats.DisplayTime(kStartup, 0, 0, 1, std::nullopt),
+                  "10.20.30 on Friday 15. March 2024");
+    }
+
+    // Start-up says so once, and goes on with the file.
+    TempFolder folder;
+    WriteBytes(folder.path() / "timezone.ini",
+               "MyLocal=Japan, Tokyo\nUTCTimeFormat=" + longFormat + "\nSelectedEntries=1\n");
+    auto world = MakeWorld(folder.path());
+    const SettingsLoad load = LoadSettings(*world, "Europe/London");
+    EXPECT_TRUE(load.FileRead);
+    EXPECT_EQ(load.Message.rfind("The setting UTCTimeFormat in timezone.ini", 0), 0u)
+        << load.Message;
+    EXPECT_EQ(world->Entries[1].EntryCityName, "Japan, Tokyo");
 }
 
 }  // namespace
