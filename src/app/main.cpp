@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
     if (!folders.Problem.empty()) std::fprintf(stderr, "chronivo: %s\n", folders.Problem.c_str());
-    chronivo::CleanStaleTemporaryFiles(folders);
+    world.FolderProblem = folders.Problem;
+    chronivo::RecoverInterruptedWrites(folders);
     world.Now = chronivo::PcClockNow;
     world.UtcNow = chronivo::UtcClockNow;
     world.SystemTimeZone = std::make_shared<chronivo::QtSystemZone>();

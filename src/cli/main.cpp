@@ -207,9 +207,12 @@ int ConvertBatch(World& world, const std::string& file, const std::string& nowTe
                   << '\n';
         return 2;
     }
-    std::ifstream in(file, std::ios::binary);
+    std::string problem;
+    std::ifstream in;
+    if (IsReadableRegularFile(file, problem)) in.open(file, std::ios::binary);
     if (!in) {
-        std::cerr << "chronivo-cli: cannot read " << file << '\n';
+        std::cerr << "chronivo-cli: cannot read " << file << ": "
+                  << (problem.empty() ? std::strerror(errno) : problem) << '\n';
         return 2;
     }
     LoadTables(world, nowText.empty() ? std::nullopt : std::optional<SerialDate>(now),
@@ -259,7 +262,7 @@ int Run(const std::vector<std::string>& args) {
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
     if (!folders.Problem.empty()) std::cerr << "chronivo-cli: " << folders.Problem << '\n';
-    CleanStaleTemporaryFiles(folders);
+    RecoverInterruptedWrites(folders);
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
     if (const int code = RunMapCommand(world, rest, [](World& w) { LoadTables(w); }); code >= 0)

@@ -561,8 +561,8 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::filesystem::path
         ReadHistoric(ReadTableLines(historicFile, "ReadHistoric"), cities, now);
     std::string text;
     for (const auto& e : errors) text += e + "\n";
-    if (!WriteFileAtomically(errorFile, text))
-        throw FatalError("ReadHistoric", "Cannot write " + errorFile.string());
+    if (std::string why; !WriteFileAtomically(errorFile, text, &why))
+        throw FatalError("ReadHistoric", "Cannot write " + errorFile.string() + ": " + why);
     return errors;
 }
 

@@ -18,6 +18,7 @@
 #include "shell/error_boundary.h"
 #include "shell/file_dialogs.h"
 #include "shell/msg_box_over_window.h"
+#include "shell/settings_file.h"
 #include "shell/window_placement.h"
 
 namespace chronivo {
@@ -354,9 +355,11 @@ void FavoritesWindow::OpenList() {
         ShowMessage(tr("The file %1 could not be found").arg(path));
         return;
     }
-    const auto lines = ReadTextLines(path.toStdString());
+    std::string problem;
+    const auto lines = ReadTextLines(path.toStdString(), problem, kMaxSettingsFileBytes);
     if (!lines) {
-        ShowMessage(tr("The file %1 could not be read").arg(path));
+        ShowMessage(
+            tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
         return;
     }
     list_.ReadListFile(*lines);
