@@ -32,7 +32,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/chronivo-kill-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prog=$work/program
 mkdir -p "$prog"
-for item in city.txt Historic.txt FLAG.INF FLAG.ZIP zone-ids.txt WorldMap chronivo chronivo-cli; do
+for item in city.txt Historic.txt FLAG.INF FLAG.ZIP zone-ids.txt WorldMap chronivo chronivo-cli chronivo-cli-qt; do
   cp -r "$bin/$item" "$prog/"
 done
 # The tables a home site on 127.0.0.1 offers: the shipped pair with one more place.
