@@ -209,10 +209,13 @@ int ConvertBatch(World& world, const std::string& file, const std::string& nowTe
     }
     std::string problem;
     std::ifstream in;
-    if (IsReadableRegularFile(file, problem)) in.open(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "chronivo-cli: cannot read " << file << ": "
-                  << (problem.empty() ? std::strerror(errno) : problem) << '\n';
+    // A folder, a device or a pipe is refused before it is opened (a pipe would block).
+    if (IsReadableRegularFile(file, problem)) {
+        in.open(file, std::ios::binary);
+        if (!in) problem = std::strerror(errno);
+    }
+    if (!problem.empty()) {
+        std::cerr << "chronivo-cli: cannot read " << file << ": " << problem << '\n';
         return 2;
     }
     LoadTables(world, nowText.empty() ? std::nullopt : std::optional<SerialDate>(now),
