@@ -545,7 +545,7 @@ bool ReadIniFile(World& world, const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return false;
     std::string problem;
-    const auto lines = ReadTextLines(file, problem, kMaxSettingsFileBytes);
+    const auto lines = ReadTextLines(file, problem);
     if (!lines) throw FatalError(kReader, "Cannot read " + file.string() + ": " + problem);
     ReadIniLines(world, *lines);
     return true;
@@ -637,7 +637,7 @@ void SetFirstStartSettings(World& world, std::string_view systemZoneId) {
 
 std::string UnusableSettingsReason(const std::filesystem::path& file) {
     std::string problem;
-    const std::optional<std::string> read = ReadRegularFile(file, kMaxSettingsFileBytes, problem);
+    const std::optional<std::string> read = ReadRegularFile(file, kMaxTextFileBytes, problem);
     if (!read) return problem;
     const std::string& bytes = *read;
     if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return "it is empty";

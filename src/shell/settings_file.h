@@ -94,9 +94,6 @@ std::vector<std::string> FavoriteLines(const World& world);
 // The longest line of the settings file or a favorites list taken (characters); the rest of a
 // longer line is dropped.
 inline constexpr std::size_t kMaxSettingsLineLength = 4096;
-// More than a settings file or a favorites list can hold (300 favorites and 99 time servers at
-// most, each line cut at kMaxSettingsLineLength): a larger file is refused, not read.
-inline constexpr std::size_t kMaxSettingsFileBytes = 4u << 20;
 
 // Reads one such line into the favorites, growing the list to its number when it is longer;
 // a place not in the city table becomes 0. False for any other line.

@@ -18,7 +18,6 @@
 #include "shell/error_boundary.h"
 #include "shell/file_dialogs.h"
 #include "shell/msg_box_over_window.h"
-#include "shell/settings_file.h"
 #include "shell/window_placement.h"
 
 namespace chronivo {
@@ -356,7 +355,7 @@ void FavoritesWindow::OpenList() {
         return;
     }
     std::string problem;
-    const auto lines = ReadTextLines(path.toStdString(), problem, kMaxSettingsFileBytes);
+    const auto lines = ReadTextLines(path.toStdString(), problem);
     if (!lines) {
         ShowMessage(
             tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
