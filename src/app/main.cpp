@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
     if (!folders.Problem.empty()) std::fprintf(stderr, "chronivo: %s\n", folders.Problem.c_str());
+    world.FolderProblem = folders.Problem;
     // A second start on the same settings brings the running program forward instead.
     chronivo::SingleInstance instance(world.WriteFolder());
     if (!instance.Claim()) {
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
                      world.WriteFolder().string().c_str());
         return 0;
     }
-    chronivo::CleanStaleTemporaryFiles(folders);
+    chronivo::RecoverInterruptedWrites(folders);
     world.Now = chronivo::PcClockNow;
     world.UtcNow = chronivo::UtcClockNow;
     world.SystemTimeZone = std::make_shared<chronivo::QtSystemZone>();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/atomic_file.h"
+#include "base/install_journal.h"
 
 namespace chronivo {
 namespace {
@@ -95,10 +96,35 @@ AppFolders ResolveAppFolders(const fs::path& programFolder) {
     return folders;
 }
 
-int CleanStaleTemporaryFiles(const AppFolders& folders) {
+bool IsOwnFileName(std::string_view name) {
+    static constexpr std::string_view kOwnNames[] = {
+        "timezone.ini", "TIMEZONE.INI", "HistoricError.txt", "city.txt",    "Historic.txt",
+        "FLAG.INF",     "server.inf",   "TZREPORT.TXT",      "Country.dbf", "Country.shp",
+        "Country.shx",  "Country.cpg",  kInstallJournalName};
+    for (const std::string_view own : kOwnNames)
+        if (name == own) return true;
+    // A table download (".city.txt.download") and a version's notes ("2024b.txt").
+    for (const std::string_view table : {"city.txt", "Historic.txt"})
+        if (name == DownloadPathFor({}, std::string(table)).filename().string()) return true;
+    const auto isVersionChar = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               c == '.' || c == '-' || c == '_';
+    };
+    if (name.size() > 4 && name.size() <= 40 && name.substr(name.size() - 4) == ".txt" &&
+        name[0] >= '0' && name[0] <= '9') {
+        for (const char c : name)
+            if (!isVersionChar(c)) return false;
+        return true;
+    }
+    return false;
+}
+
+int RecoverInterruptedWrites(const AppFolders& folders) {
     if (!FolderIsWritable(folders.Data)) return 0;
-    return RemoveStaleTemporaryFiles(folders.Data) +
-           RemoveStaleTemporaryFiles(folders.Data / "WorldMap");
+    if (!folders.Separate() && !HoldsTables(folders.Data)) return 0;
+    FinishInterruptedInstall(folders.Data, {"Historic.txt", "city.txt"});
+    return RemoveStaleTemporaryFiles(folders.Data, IsOwnFileName) +
+           RemoveStaleTemporaryFiles(folders.Data / "WorldMap", IsOwnFileName);
 }
 
 AppFolders ResolveAppFoldersOfExecutable() {

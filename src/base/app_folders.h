@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace chronivo {
 
@@ -43,10 +44,17 @@ struct AppFolders {
 // holds (a shipped or earlier timezone.ini), so that the user starts from them.
 AppFolders ResolveAppFolders(const std::filesystem::path& programFolder);
 
-// Removes what runs killed while writing left in the folders Chronivo writes to (the data
-// folder and its WorldMap/): temporary files of WriteFileAtomically whose process is gone.
-// Returns how many were removed.
-int CleanStaleTemporaryFiles(const AppFolders& folders);
+// Whether `name` is one of the files Chronivo writes in its folders (its settings, error list,
+// tables and their downloads, server file, notes, report and map table), so that what is left of
+// an interrupted write of it may be removed; other programs' files are never touched.
+bool IsOwnFileName(std::string_view name);
+
+// Puts right what runs killed while writing left in the folders Chronivo writes to (the data
+// folder and its WorldMap/): an interrupted table install is completed or undone (see
+// install_journal.h) and the temporary files of its own files whose process is gone are
+// removed. Nothing is done in a folder that is neither the user's data folder nor a folder of
+// tables (a --tables folder of other files). Returns how many temporary files were removed.
+int RecoverInterruptedWrites(const AppFolders& folders);
 
 // The program and data folders of this executable: FindProgramFolder(ExecutableFolder()) then
 // ResolveAppFolders.

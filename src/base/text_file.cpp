@@ -1,10 +1,12 @@
 #include "base/text_file.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/fatal_error.h"
@@ -86,22 +88,93 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 
 namespace {
 
-std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+std::string NotRegularReason(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+    if (S_ISFIFO(mode)) return "it is a pipe (FIFO), not a regular file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+    return "it is not a regular file";
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
-    std::optional<std::string> data = ReadBytes(path);
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           std::string& problem) {
+    // Opening a pipe without O_NONBLOCK waits for a writer; a device may have side effects.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = NotRegularReason(info.st_mode);
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    // The name may have been replaced between the two looks.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = NotRegularReason(info.st_mode);
+        ::close(fd);
+        return std::nullopt;
+    }
+    const auto tooLarge = [&] {
+        problem = "it is larger than " + std::to_string(maxBytes) +
+                  " bytes, more than such a file can hold";
+        ::close(fd);
+        return std::nullopt;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+    std::string data;
+    data.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        // A file that grows while it is read is still held to the limit.
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+bool IsReadableRegularFile(const std::filesystem::path& path, std::string& problem) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = NotRegularReason(info.st_mode);
+        return false;
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path,
+                                                      std::string& problem, std::size_t maxBytes) {
+    std::optional<std::string> data = ReadRegularFile(path, maxBytes, problem);
     if (!data) return std::nullopt;
     return DecodeTextLines(std::move(*data));
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
+    std::string problem;
+    return ReadTextLines(path, problem);
 }
 
 std::vector<std::string> DecodeTextLines(std::string data) {
@@ -146,8 +219,14 @@ std::string NonTextKind(std::string_view bytes) {
 }
 
 std::vector<std::string> ReadTableLines(const std::filesystem::path& path, const char* where) {
-    std::optional<std::string> data = ReadBytes(path);
-    if (!data) throw FatalError(where, "File not found: " + path.string());
+    std::string problem;
+    std::optional<std::string> data = ReadRegularFile(path, kMaxTextFileBytes, problem);
+    if (!data) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec))
+            throw FatalError(where, "File not found: " + path.string());
+        throw FatalError(where, "Cannot read " + path.string() + ": " + problem);
+    }
     if (const std::string kind = NonTextKind(*data); !kind.empty())
         throw FatalError(where, path.string() + " is " + kind +
                                     ", not a text table: save it as UTF-8 or Windows-1252 text");

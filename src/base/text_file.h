@@ -10,9 +10,27 @@
 
 namespace chronivo {
 
+// More than any text file Chronivo reads (its tables are a few hundred kilobytes).
+inline constexpr std::size_t kMaxTextFileBytes = 64u << 20;
+
+// The bytes of a file, read only when it is a regular file (or a link to one) of at most
+// `maxBytes` bytes: a folder, a device (/dev/zero), a pipe or a socket is refused without being
+// opened for long, so it can neither block nor flood the program. Empty optional when refused or
+// unreadable; `problem` then says why ("it is a pipe, not a regular file", "No such file or
+// directory").
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           std::string& problem);
+
+// Whether `path` is a regular file (or a link to one); `problem` says why not, as
+// ReadRegularFile would. For files read piece by piece.
+bool IsReadableRegularFile(const std::filesystem::path& path, std::string& problem);
+
 // Reads a text file as lines without their line ends (LF or CR LF). Text that is not valid
 // UTF-8 is taken as Windows-1252, so files made on Windows still load; the lines are UTF-8.
-// Empty optional when the file cannot be opened.
+// Empty optional when the file cannot be read (see ReadRegularFile; `problem` says why).
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path,
+                                                      std::string& problem,
+                                                      std::size_t maxBytes = kMaxTextFileBytes);
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 
 // The lines of a file's bytes as ReadTextLines gives them: a UTF-8 byte-order mark dropped,

@@ -220,17 +220,15 @@ int ConvertBatch(World& world, const std::string& file, const std::string& nowTe
                   << '\n';
         return 1;
     }
-    // A folder opens as a stream that reads nothing; only a regular file holds questions.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        std::cerr << "chronivo-cli: cannot read " << file << ": "
-                  << (std::filesystem::exists(file, ec) ? "not a regular file" : "no such file")
-                  << '\n';
-        return 1;
+    std::string problem;
+    std::ifstream in;
+    // A folder, a device or a pipe is refused before it is opened (a pipe would block).
+    if (IsReadableRegularFile(file, problem)) {
+        in.open(file, std::ios::binary);
+        if (!in) problem = std::strerror(errno);
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "chronivo-cli: cannot read " << file << ": " << std::strerror(errno) << '\n';
+    if (!problem.empty()) {
+        std::cerr << "chronivo-cli: cannot read " << file << ": " << problem << '\n';
         return 1;
     }
     LoadTables(world, nowText.empty() ? std::nullopt : std::optional<SerialDate>(now),
@@ -277,7 +275,7 @@ int Run(const std::vector<std::string>& args) {
     world.ProgramFolder = folders.Program;
     if (folders.Separate()) world.DataFolder = folders.Data;
     if (!folders.Problem.empty()) std::cerr << "chronivo-cli: " << folders.Problem << '\n';
-    CleanStaleTemporaryFiles(folders);
+    RecoverInterruptedWrites(folders);
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (rest.size() == 1 && rest[0] == "check") return Check(world);
     if (const int code = RunMapCommand(world, rest, [](World& w) { LoadTables(w); }); code >= 0)

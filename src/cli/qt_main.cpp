@@ -25,6 +25,8 @@ int Run(const std::vector<std::string>& args) {
         i += 2;
     }
     const AppFolders folders = ResolveAppFolders(tables);
+    // An update must start from a whole pair of tables, never back up a mixed one.
+    RecoverInterruptedWrites(folders);
     const std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
     if (!rest.empty()) {
         const std::vector<std::string> options(rest.begin() + 1, rest.end());

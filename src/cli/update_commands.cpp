@@ -148,6 +148,16 @@ int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args) {
         }
     }
     if (server.empty()) return Usage();
+    // The settings are rewritten after the update: a device or a pipe under their name must be
+    // refused now, not replaced by a file.
+    if (std::error_code ec; fs::exists(settingsFile, ec)) {
+        std::string problem;
+        if (!ReadTextLines(settingsFile, problem)) {
+            std::cerr << "chronivo-cli: cannot use the settings file " << settingsFile.string()
+                      << ": " << problem << '\n';
+            return 1;
+        }
+    }
 
     EnsureApplication();
     Settings settings;

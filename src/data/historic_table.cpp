@@ -560,8 +560,8 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::filesystem::path
                                                      CityTable& cities, SerialDate now) {
     std::vector<std::string> errors =
         ReadHistoric(ReadTableLines(historicFile, "ReadHistoric"), cities, now);
-    if (!WriteFileAtomically(errorFile, TextFileContent(errors)))
-        throw FatalError("ReadHistoric", "Cannot write " + errorFile.string());
+    if (std::string why; !WriteFileAtomically(errorFile, TextFileContent(errors), &why))
+        throw FatalError("ReadHistoric", "Cannot write " + errorFile.string() + ": " + why);
     return errors;
 }
 

@@ -114,13 +114,14 @@ void SortFile(const std::filesystem::path& path, SortMode mode, int keyColumn, c
 
 void SortFile(const std::filesystem::path& from, const std::filesystem::path& to, SortMode mode,
               int keyColumn, char separator) {
-    const std::optional<std::vector<std::string>> lines = ReadTextLines(from);
-    if (!lines) throw FatalError("SortFile", "cannot read " + from.string());
+    std::string problem;
+    const std::optional<std::vector<std::string>> lines = ReadTextLines(from, problem);
+    if (!lines) throw FatalError("SortFile", "cannot read " + from.string() + ": " + problem);
     if (lines->size() < 2 && from == to) return;
 
     const std::string content = TextFileContent(SortLines(*lines, mode, keyColumn, separator));
-    if (!WriteFileAtomically(to, content))
-        throw FatalError("SortFile", "cannot write " + to.string());
+    if (std::string why; !WriteFileAtomically(to, content, &why))
+        throw FatalError("SortFile", "cannot write " + to.string() + ": " + why);
 }
 
 void SortAllFiles(const std::filesystem::path& programFolder,

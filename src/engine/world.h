@@ -38,6 +38,8 @@ struct World {
     // downloaded tables, the coloured map table) when the program folder is read-only; empty
     // when they go to the program folder.
     std::filesystem::path DataFolder;
+    // Why no folder could be found to write in (AppFolders::Problem); start-up says so.
+    std::string FolderProblem;
 
     // The folder the program's own files are written to: DataFolder, else ProgramFolder.
     const std::filesystem::path& WriteFolder() const {

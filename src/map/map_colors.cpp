@@ -98,7 +98,8 @@ std::string ReadWhole(const std::filesystem::path& file) {
 
 // Replaces the table whole: readers see the old table or the new one, never a mixture.
 void ReplaceWhole(const std::filesystem::path& file, const std::string& bytes) {
-    if (!WriteFileAtomically(file, bytes)) Fail("Cannot replace", file);
+    if (std::string why; !WriteFileAtomically(file, bytes, &why))
+        Fail("Cannot replace", file.string() + ": " + why);
 }
 
 }  // namespace
@@ -137,7 +138,8 @@ std::filesystem::path CountryTableToColor(const World& world) {
     const std::filesystem::path shipped = world.ProgramFolder / "WorldMap";
     for (const char* part : {"Country.shp", "Country.shx", "Country.cpg", "Country.dbf"}) {
         if (!std::filesystem::exists(shipped / part, ec)) continue;
-        if (!CopyFileAtomically(shipped / part, target / part)) Fail("Cannot write", target / part);
+        if (std::string why; !CopyFileAtomically(shipped / part, target / part, &why))
+            Fail("Cannot write", (target / part).string() + ": " + why);
     }
     return target / "Country.dbf";
 }

@@ -103,7 +103,13 @@ FetchResult FetchUrl(QNetworkAccessManager& network, const QUrl& url, const Fetc
     } else if (error != QNetworkReply::NoError) {
         result.Result =
             IsUnreachable(error) ? FetchResult::Outcome::Unreachable : FetchResult::Outcome::Failed;
-        result.Error = QString("The download of %1 failed: %2.").arg(address, reply->errorString());
+        result.Refused = error == QNetworkReply::ConnectionRefusedError;
+        // Some of Qt's texts leave their detail empty ("Decompression failed: ").
+        QString reason = reply->errorString().trimmed();
+        if (reason.endsWith(':')) reason.chop(1);
+        if (reason == "Decompression failed")
+            reason += " (the server sent data that is not valid compressed data)";
+        result.Error = QString("The download of %1 failed: %2.").arg(address, reason);
     } else {
         result.Body = reply->readAll();
         // A server that closes the connection early can pass for one that has finished; the

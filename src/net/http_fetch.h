@@ -33,6 +33,8 @@ struct FetchResult {
     QByteArray Body;
     // One clear sentence for the user when not Done.
     QString Error;
+    // Unreachable because the host refused the connection: it is there, the computer is online.
+    bool Refused = false;
     bool Ok() const { return Result == Outcome::Done; }
 };
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "base/install_journal.h"
 #include "base/text_file.h"
 #include "engine/settings.h"
 #include "engine/table_update.h"
@@ -25,14 +26,9 @@ UpdateOutcome Outcome(Result result, const ServerInfo& info = {}, QString messag
     return outcome;
 }
 
-bool WriteBytes(const fs::path& path, const QByteArray& bytes) {
+bool WriteBytes(const fs::path& path, const QByteArray& bytes, std::string* why = nullptr) {
     return WriteFileAtomically(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-// A download's temporary file beside the file it may replace.
-fs::path DownloadPath(const fs::path& folder, const char* name) {
-    return folder / (std::string(".") + name + ".download");
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), why);
 }
 
 // The notes file of a version is a list of changed places; a few hundred kilobytes at most.
@@ -125,7 +121,10 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
         dialogue.DownloadsDone();
         // The automatic check stays silent: the computer may simply be offline.
         const bool unreachable = serverFile.Result == FetchResult::Outcome::Unreachable;
-        const QString message = unreachable ? "No internet connection detected" : serverFile.Error;
+        // A refused connection is a server that is down, not a computer that is offline.
+        const QString message = unreachable && !serverFile.Refused
+                                    ? "No internet connection detected"
+                                    : serverFile.Error;
         if (manual) dialogue.ShowFailure(message);
         return Outcome(unreachable ? Result::NoServer : Result::Failed, {}, message);
     }
@@ -195,21 +194,34 @@ UpdateOutcome TableUpdater::Run(Settings& settings, const std::string& programVe
 std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadAndInstall(
     const std::string& directory, const std::string& version, UpdateDialogue& dialogue,
     SerialDate now) {
-    const fs::path newHistoric = DownloadPath(folder_, "Historic.txt");
-    const fs::path newCity = DownloadPath(folder_, "city.txt");
+    // Held until the new pair is in place, so that no other start touches the downloads.
+    const InstallLock lock(folder_);
+    if (!lock.Held())
+        return std::pair{Result::Failed, QString("another Chronivo is installing tables in %1.")
+                                             .arg(QString::fromStdString(folder_.string()))};
+    const fs::path newHistoric = DownloadPathFor(folder_, "Historic.txt");
+    const fs::path newCity = DownloadPathFor(folder_, "city.txt");
     const auto removeDownloads = [&] {
+        // With the journal left, the next start completes the pair from them.
         std::error_code ignored;
+        if (fs::exists(folder_ / kInstallJournalName, ignored)) return;
         fs::remove(newHistoric, ignored);
         fs::remove(newCity, ignored);
     };
     for (const auto& [file, path] :
          {std::pair{"Historic.txt", newHistoric}, std::pair{"city.txt", newCity}}) {
         const FetchResult fetched = Fetch(directory, file, dialogue, limits_.MaxBytes);
-        if (!fetched.Ok() || !WriteBytes(path, fetched.Body)) {
+        if (!fetched.Ok()) {
             removeDownloads();
-            return std::pair{Result::Failed, fetched.Ok()
-                                                 ? QString("%1 could not be saved.").arg(file)
-                                                 : fetched.Error};
+            return std::pair{Result::Failed, fetched.Error};
+        }
+        std::string why;
+        if (!WriteBytes(path, fetched.Body, &why)) {
+            removeDownloads();
+            return std::pair{Result::Failed, QString("%1 could not be saved in %2: %3.")
+                                                 .arg(file)
+                                                 .arg(QString::fromStdString(folder_.string()))
+                                                 .arg(QString::fromStdString(why))};
         }
     }
     const TableCheck check = CheckTableFiles(newCity, newHistoric, now);
@@ -239,7 +251,7 @@ std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadA
         }
     }
     QString error;
-    if (!InstallTables(newCity, newHistoric, error)) {
+    if (!InstallTables(error)) {
         removeDownloads();
         return std::pair{Result::Failed, error};
     }
@@ -247,32 +259,26 @@ std::optional<std::pair<UpdateOutcome::Result, QString>> TableUpdater::DownloadA
     return std::nullopt;
 }
 
-bool TableUpdater::InstallTables(const fs::path& newCity, const fs::path& newHistoric,
-                                 QString& error) {
+bool TableUpdater::InstallTables(QString& error) {
     std::error_code ec;
     const fs::path backup = folder_ / kBackupFolderName;
     fs::create_directories(backup, ec);
-    const auto reason = [] {
-        return QString::fromStdString(std::error_code(errno, std::generic_category()).message());
-    };
     for (const char* name : {"city.txt", "Historic.txt"}) {
         fs::path inUse = folder_ / name;
         if (!fs::exists(inUse, ec) && !shipped_.empty()) inUse = shipped_ / name;
         if (!fs::exists(inUse, ec)) continue;
-        if (!CopyFileAtomically(inUse, backup / name)) {
-            error = QString("the tables in use could not be backed up (%1).").arg(reason());
+        std::string why;
+        if (!CopyFileAtomically(inUse, backup / name, &why)) {
+            error = QString("the tables in use could not be backed up (%1).")
+                        .arg(QString::fromStdString(why));
             return false;
         }
     }
-    // Each download is on the disk already; the renames replace the tables whole.
-    if (!RenameDurably(newHistoric, folder_ / "Historic.txt")) {
-        error = QString("Historic.txt could not be replaced (%1).").arg(reason());
-        return false;
-    }
-    if (!RenameDurably(newCity, folder_ / "city.txt")) {
-        error = QString("city.txt could not be replaced (%1).").arg(reason());
-        // The pair belongs together: put the old historic table back.
-        CopyFileAtomically(backup / "Historic.txt", folder_ / "Historic.txt");
+    // Each download is on the disk already; the renames replace the tables whole, and the
+    // journal has a kill between them completed at the next start.
+    std::string why;
+    if (!InstallTogether(folder_, {"Historic.txt", "city.txt"}, why)) {
+        error = QString::fromStdString(why) + ".";
         return false;
     }
     return true;

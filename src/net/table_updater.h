@@ -95,8 +95,7 @@ private:
         const std::string& directory, const std::string& version, UpdateDialogue& dialogue,
         SerialDate now);
     // Moves the checked downloads over city.txt and Historic.txt, backing the old pair up.
-    bool InstallTables(const std::filesystem::path& newCity,
-                       const std::filesystem::path& newHistoric, QString& error);
+    bool InstallTables(QString& error);
 
     QNetworkAccessManager& network_;
     std::filesystem::path folder_;

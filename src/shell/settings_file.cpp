@@ -574,8 +574,9 @@ std::filesystem::path SettingsFileToWrite(const std::filesystem::path& folder) {
 namespace {
 
 std::vector<std::string> ReadExistingIniFile(World& world, const std::filesystem::path& file) {
-    const auto lines = ReadTextLines(file);
-    if (!lines) throw FatalError(kReader, "Cannot read " + file.string());
+    std::string problem;
+    const auto lines = ReadTextLines(file, problem);
+    if (!lines) throw FatalError(kReader, "Cannot read " + file.string() + ": " + problem);
     return ReadIniLines(world, *lines);
 }
 
@@ -689,17 +690,10 @@ void SetFirstStartSettings(World& world, std::string_view systemZoneId) {
 }
 
 std::string UnusableSettingsReason(const std::filesystem::path& file) {
-    std::string bytes;
-    try {
-        std::error_code ec;
-        if (std::filesystem::is_directory(file, ec)) return "it cannot be read";
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return "it cannot be read";
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return "it cannot be read";
-    } catch (const std::exception&) {
-        return "it cannot be read";
-    }
+    std::string problem;
+    const std::optional<std::string> read = ReadRegularFile(file, kMaxTextFileBytes, problem);
+    if (!read) return problem;
+    const std::string& bytes = *read;
     if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return "it is empty";
     if (bytes.find('\0') != std::string::npos) return "it is not a text file";
     return {};
@@ -880,8 +874,8 @@ void WriteIniFile(const World& world, const std::filesystem::path& file, int mai
     } catch (const std::exception& e) {
         throw AbortError(std::string(kWriteFailure) + e.what());
     }
-    if (!WriteFileAtomically(file, text))
-        throw AbortError(std::string(kWriteFailure) + "Cannot write " + file.string());
+    if (std::string why; !WriteFileAtomically(file, text, &why))
+        throw AbortError(std::string(kWriteFailure) + "Cannot write " + file.string() + ": " + why);
 }
 
 void SaveSettings(const World& world, int mainTop, int mainLeft) {

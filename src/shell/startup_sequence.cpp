@@ -25,6 +25,14 @@ void StartupSequence::Run() {
 
     world_.StartupDate = world_.Now();
 
+    // Without a folder to write in, what fails later (the error list, the settings) needs this
+    // explanation, and a program started from the menu has no terminal to give it in.
+    if (!world_.FolderProblem.empty()) {
+        QString title;
+        MsgBoxOverWindow(boxes_, QString::fromStdString(world_.FolderProblem), MsgButtons::Ok,
+                         MsgIcon::Exclamation, title, mainWindow_);
+    }
+
     // First reading, without flags, so that the settings can name places.
     world_.Cities.ReadCountryList(CityFile());
 

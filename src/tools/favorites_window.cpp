@@ -354,9 +354,11 @@ void FavoritesWindow::OpenList() {
         ShowMessage(tr("The file %1 could not be found").arg(path));
         return;
     }
-    const auto lines = ReadTextLines(path.toStdString());
+    std::string problem;
+    const auto lines = ReadTextLines(path.toStdString(), problem);
     if (!lines) {
-        ShowMessage(tr("The file %1 could not be read").arg(path));
+        ShowMessage(
+            tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
         return;
     }
     list_.ReadListFile(*lines);

@@ -195,7 +195,7 @@ TEST(Cli, RefusedInputsAndUnknownPlacesExitWithOneAndUsageErrorsWithTwo) {
     }
     // The message names what it refuses.
     EXPECT_EQ(RunCliWithErrors(tables + "convert --batch " + kEngineTables).out,
-              "chronivo-cli: cannot read " + kEngineTables + ": not a regular file\n");
+              "chronivo-cli: cannot read " + kEngineTables + ": it is a folder, not a file\n");
     EXPECT_EQ(RunCliWithErrors("sun 0 0 --date 2024-02-30 --zone-hours 0").out,
               "chronivo-cli: --date is not a date \"YYYY-MM-DD\": 2024-02-30\n");
     EXPECT_EQ(RunCliWithErrors("sun 0 0 --date 2024-03-20 --zone-hours -15").out,

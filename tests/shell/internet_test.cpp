@@ -236,8 +236,10 @@ TEST_F(Internet, TheCheckAtStartSaysNothingWhenTheServerCannotBeReached) {
     test::HandleEventsFor(100);
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
 
+    // The stopped server's port refuses: the computer is online, the server is not there.
     Trigger(*window, "mnuDownload");
-    EXPECT_EQ(boxes.LastPrompt(), "No internet connection detected");
+    EXPECT_TRUE(boxes.LastPrompt().endsWith("/server.inf failed: Connection refused."))
+        << boxes.LastPrompt().toStdString();
 }
 
 TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <QAction>
@@ -651,7 +652,9 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
         {"binary",
          [&] { std::ofstream(ini, std::ios::binary) << std::string("MyLocal=x\0\x01", 12); },
          "it is not a text file"},
-        {"unreadable", [&] { std::filesystem::create_directory(ini); }, "it cannot be read"},
+        {"a folder", [&] { std::filesystem::create_directory(ini); }, "it is a folder, not a file"},
+        // A pipe without a writer would hold the start for ever.
+        {"a pipe", [&] { ::mkfifo(ini.c_str(), 0600); }, "it is a pipe (FIFO), not a regular file"},
         {"no row", [&] { std::ofstream(ini) << "MyLocal=Norway, Oslo\n"; },
          "it selects no place to show"},
     };
@@ -682,6 +685,16 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad"), "MyLocal=Norway, Oslo\n");
     EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad.2"), "");
+}
+
+TEST_F(ShellMainWindow, NoFolderToWriteInIsExplainedInTheWindow) {
+    world.FolderProblem =
+        "Chronivo cannot write in its program folder /opt/x nor in /home/y, so "
+        "it cannot save its files.";
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown()[0].prompt, QString::fromStdString(world.FolderProblem));
 }
 
 TEST_F(ShellMainWindow, AFirstStartInAnUnmappedZoneTakesThePlaceWithItsRules) {
