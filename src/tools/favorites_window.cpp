@@ -337,8 +337,9 @@ void FavoritesWindow::SaveList() {
     const QString path = ChooseSaveFile(files_, boxes_, this, StartFolder(),
                                         QString::fromStdString(world_.Config.LastListname));
     if (path.isEmpty()) return;
-    if (!WriteFileAtomically(path.toStdString(), list_.ListFileText())) {
-        ShowMessage(tr("The file %1 could not be written").arg(path));
+    if (std::string why; !WriteFileAtomically(path.toStdString(), list_.ListFileText(), &why)) {
+        ShowMessage(
+            tr("The file %1 could not be written: %2").arg(path, QString::fromStdString(why)));
         return;
     }
     const QFileInfo file(path);

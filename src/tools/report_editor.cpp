@@ -85,8 +85,11 @@ void ReportEditor::SaveReportAs(QWidget* mainWindow) {
     std::ifstream in(ReportFile(), std::ios::binary);
     const std::string report((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
-    if (!in || !WriteFileAtomically(chosen.toStdString(), report)) {
-        ShowMessage("The report could not be saved as " + chosen, mainWindow);
+    std::string why = in ? "" : "the report " + ReportFile().string() + " could not be read";
+    if (!in || !WriteFileAtomically(chosen.toStdString(), report, &why)) {
+        ShowMessage(
+            "The report could not be saved as " + chosen + ": " + QString::fromStdString(why),
+            mainWindow);
         return;
     }
     const QFileInfo target(chosen);

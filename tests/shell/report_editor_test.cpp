@@ -157,6 +157,14 @@ TEST_F(ReportEditorTest, SaveReportAs) {
     EXPECT_EQ(dialogs.ShownDialogs()[1].folder, elsewhere);
     EXPECT_EQ(dialogs.ShownDialogs()[1].proposedName, "zones.txt");
     EXPECT_EQ(world.Config.LastReportname, "zones.txt");
+
+    // A folder that is not there: the message gives the system's reason.
+    dialogs.Answer(folder.filePath("missing/zones.txt"));
+    editor.SaveReportAs(nullptr);
+    EXPECT_EQ(boxes.LastPrompt(), "The report could not be saved as " +
+                                      folder.filePath("missing/zones.txt") +
+                                      ": No such file or directory");
+    EXPECT_EQ(world.Config.LastReportname, "zones.txt");
 }
 
 TEST_F(ReportEditorTest, TheMainWindowMenuSavesTheReport) {
