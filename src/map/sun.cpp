@@ -13,7 +13,6 @@ namespace {
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kPi = 3.14159265358979;
 constexpr double kHalfPi = 1.570796326794895;
-constexpr double kRadiansPerDegree = 0.017453292519943278;
 }  // namespace
 
 double NormalizeAngle(double x) {
