@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/fatal_error.h"
 #include "base/offset_text.h"
 #include "engine/option_rules.h"
 #include "options/languages_window.h"
@@ -503,6 +504,18 @@ void OptionsDialog::ShowPreview(int format) {
 void OptionsDialog::OnFormatEdited(int format, const QString& text) {
     if (!ready_) return;
     const std::string pattern = text.toStdString();
+    // A pattern the clocks cannot show (more than 50 parts) is not taken while it is typed: the
+    // preview says why, and the setting keeps the last pattern that could be shown.
+    try {
+        TimeFormats trial;
+        trial.ParseTimeFormat(pattern, format);
+    } catch (const FatalError& e) {
+        QLabel* preview = format == 1   ? lblShowTime_
+                          : format == 2 ? lblGMTshowFormat_
+                                        : lblTZshowFormat_;
+        preview->setText(QString::fromStdString(e.description()));
+        return;
+    }
     std::string& setting = format == 1   ? world_.Config.TimeFormat
                            : format == 2 ? world_.Config.UTCTimeFormat
                                          : world_.Config.TZTimeFormat;

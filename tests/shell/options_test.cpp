@@ -163,9 +163,9 @@ TEST_F(OptionsDialogTest, CancelUndoesTheFormatsButNotTheFont) {
     EXPECT_EQ(world.Config.TimeFontName, "DejaVu Serif") << "the font stays";
 }
 
-TEST_F(OptionsDialogTest, AFailingHandlerEndsInTheErrorBoundaryNotOutsideIt) {
-    // A format of more than 50 parts fails in its parser; a slot outside the boundary let the
-    // exception out of the event loop, which aborted the program without a word.
+TEST_F(OptionsDialogTest, AFormatOfTooManyPartsIsNotTakenAndEndsNothing) {
+    // A format of more than 50 parts fails in its parser; typed into the dialog it once ended
+    // the program (outside the error boundary, without a word, the settings lost).
     ShellState state;
     std::vector<int> exitCodes;
     ErrorBoundary errors(state, boxes, [&](int code) { exitCodes.push_back(code); });
@@ -175,18 +175,27 @@ TEST_F(OptionsDialogTest, AFailingHandlerEndsInTheErrorBoundaryNotOutsideIt) {
     dialog.Open();
     std::string manyParts;
     for (int i = 0; i < 51; ++i) manyParts += "h ";
-    for (const char* list : {"cmbCurrentFormat", "cmbGMTUTC", "cmbTimezoneFormat"}) {
+    const std::string before[] = {world.Config.TimeFormat, world.Config.UTCTimeFormat,
+                                  world.Config.TZTimeFormat};
+    const struct {
+        const char* list;
+        const char* preview;
+    } boxesAndPreviews[] = {{"cmbCurrentFormat", "lblShowTime"},
+                            {"cmbGMTUTC", "lblGMTshowFormat"},
+                            {"cmbTimezoneFormat", "lblTZshowFormat"}};
+    for (const auto& [list, preview] : boxesAndPreviews) {
         SCOPED_TRACE(list);
-        boxes.Clear();
-        exitCodes.clear();
-        state.ErrorSeen = false;
         Find<QComboBox>(dialog, list)->setEditText(QString::fromStdString(manyParts));
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_TRUE(boxes.Shown()[0].prompt.startsWith(
-            "Error in ParseTimeFormat : More than 50 parts in time format"))
-            << boxes.Shown()[0].prompt.toStdString();
-        EXPECT_EQ(exitCodes.size(), 1u);
+        EXPECT_TRUE(
+            Find<QLabel>(dialog, preview)->text().startsWith("More than 50 parts in time format"))
+            << Find<QLabel>(dialog, preview)->text().toStdString();
     }
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(exitCodes.empty());
+    EXPECT_FALSE(state.ErrorSeen);
+    EXPECT_EQ(world.Config.TimeFormat, before[0]);
+    EXPECT_EQ(world.Config.UTCTimeFormat, before[1]);
+    EXPECT_EQ(world.Config.TZTimeFormat, before[2]);
 }
 
 TEST_F(OptionsDialogTest, OwnNameBoxesOpenTheEntryEditorEntryOneOnlyAfterYes) {
