@@ -179,7 +179,7 @@ TEST(AtomicFile, TheSystemsReasonOfAFailedWriteIsGiven) {
 }
 
 TEST(TextFile, OnlyRegularFilesAreReadAndNoneBeyondItsLimit) {
-    const fs::path folder = EmptyFolder("special");
+    const fs::path folder = EmptyFolder("non-regular");
     // A pipe without a writer would block an ordinary open for ever.
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     Touch(folder / "big", std::string(2000, 'x'));

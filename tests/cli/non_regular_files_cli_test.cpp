@@ -1,5 +1,5 @@
 // chronivo-cli given a folder, a device or a pipe where it expects a file: refused at once with
-// the file's name and the reason, and the special file left as it was.
+// the file's name and the reason, and the device, pipe or folder left as it was.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ struct CliRun {
 // Runs chronivo-cli with a time-out, so that a run blocked on a pipe fails instead of hanging.
 CliRun RunCli(const std::string& args) {
     const fs::path errFile =
-        fs::temp_directory_path() / ("chronivo-special-err-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("chronivo-nonregular-err-" + std::to_string(::getpid()));
     const std::string command = "timeout 20 " + std::string(CHRONIVO_CLI) + " " + args +
                                 " >/dev/null 2>" + errFile.string() + " </dev/null";
     const int status = std::system(command.c_str());
@@ -37,9 +37,9 @@ CliRun RunCli(const std::string& args) {
     return r;
 }
 
-TEST(CliSpecialFiles, FoldersDevicesAndPipesAreRefusedWithTheirReason) {
+TEST(CliNonRegularFiles, FoldersDevicesAndPipesAreRefusedWithTheirReason) {
     const fs::path folder =
-        fs::temp_directory_path() / ("chronivo-special-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("chronivo-nonregular-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "tables");
     const fs::path engine = fs::path(CHRONIVO_FIXTURES) / "engine";
