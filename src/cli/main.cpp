@@ -24,6 +24,7 @@
 #include "cli/map_commands.h"
 #include "cli/qt_commands.h"
 #include "cli/report_command.h"
+#include "cli/upcoming_commands.h"
 #include "cli/update_commands.h"
 #include "engine/world.h"
 
@@ -57,7 +58,8 @@ constexpr const char* kExitStatuses =
 
 void PrintUsage(std::ostream& out = std::cerr) {
     out << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
-        << chronivo::cli::kCalendarUsage << chronivo::cli::kCheckSystemUsage << kExitStatuses;
+        << chronivo::cli::kCalendarUsage << chronivo::cli::kUpcomingUsage
+        << chronivo::cli::kCheckSystemUsage << kExitStatuses;
 }
 
 SerialDate PcClockNow() {
@@ -284,6 +286,10 @@ int Run(const std::vector<std::string>& args) {
         return RunReportCommand(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "calendar")
         return cli::RunCalendar(folders, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "upcoming")
+        return cli::RunUpcoming(folders, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "plan")
+        return cli::RunPlan(folders, {rest.begin() + 1, rest.end()});
     if (rest.size() >= 3 && rest[0] == "convert" && rest[1] == "--batch") {
         if (rest.size() == 3) return ConvertBatch(world, rest[2], {});
         if (rest.size() == 5 && rest[3] == "--now") return ConvertBatch(world, rest[2], rest[4]);

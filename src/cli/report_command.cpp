@@ -94,6 +94,8 @@ SerialDate PcClockNow() {
                                tm.tm_sec);
 }
 
+}  // namespace
+
 // The desktop's IANA zone id, for the settings of a first start.
 std::string SystemZoneId() {
     if (const char* tz = std::getenv("TZ"); tz && *tz) return tz[0] == ':' ? tz + 1 : tz;
@@ -106,6 +108,8 @@ std::string SystemZoneId() {
     std::getline(file, id);
     return id;
 }
+
+namespace {
 
 // Reads the tables and the settings as the program's start-up does, with `now` as the PC clock,
 // and sets the own place's clock to it.

@@ -15,4 +15,8 @@ int RunReportCommand(const AppFolders& folders, const std::vector<std::string>& 
 
 extern const char* const kReportUsage;
 
+// The desktop's IANA zone id (TZ, else /etc/localtime, else /etc/timezone), for the settings of
+// a first start; empty when none is found.
+std::string SystemZoneId();
+
 }  // namespace chronivo

@@ -1,0 +1,134 @@
+#include "reports/upcoming_changes.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/world.h"
+
+namespace chronivo {
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+// The stretch searched at a time for a place's next change: most places change within a few
+// months, so a long search seldom reads far past the change it finds.
+constexpr std::int64_t kSearchStep = 92 * kDay;
+
+std::int64_t OffsetOf(const PlaceClock& clock) {
+    return clock.LocalTime.Seconds() - clock.UtcTime.Seconds();
+}
+
+// The offset changes t with from <= t < to.
+std::vector<OffsetChange> OffsetChanges(World& world, int city, SerialDate from, SerialDate to) {
+    std::vector<OffsetChange> changes;
+    for (ClockChange& c : ClockChanges(world, city, from, to))
+        if (OffsetOf(c.Before) != OffsetOf(c.At)) changes.push_back({city, std::move(c)});
+    return changes;
+}
+
+std::string TwoDigits(int n) {
+    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+}
+
+}  // namespace
+
+std::int64_t OffsetChange::OffsetBefore() const {
+    return OffsetOf(Clock.Before);
+}
+std::int64_t OffsetChange::OffsetAfter() const {
+    return OffsetOf(Clock.At);
+}
+
+bool NextChange::Within(SerialDate now, int days) const {
+    return Change && days > 0 && now < Change->Time() &&
+           Change->Time().Seconds() - now.Seconds() <= days * kDay;
+}
+
+NextChange NextOffsetChange(World& world, int city, SerialDate after, int searchDays) {
+    const std::int64_t end = after.Seconds() + std::int64_t{searchDays} * kDay + 1;
+    for (std::int64_t from = after.Seconds() + 1; from < end; from += kSearchStep) {
+        std::vector<OffsetChange> found =
+            OffsetChanges(world, city, SerialDate::FromSeconds(from),
+                          SerialDate::FromSeconds(std::min(end, from + kSearchStep)));
+        if (!found.empty()) {
+            const SerialDate at = found.front().Time();
+            return {std::move(found.front()), at};
+        }
+    }
+    return {std::nullopt, after.AddSeconds(kDay)};
+}
+
+ChangesWithin UpcomingChanges(World& world, const std::vector<int>& cities, SerialDate now,
+                              int days) {
+    ChangesWithin result{{}, SerialDate::FromSeconds(INT64_MAX)};
+    if (days <= 0) return {{}, now.AddSeconds(kDay)};
+    const std::int64_t span = std::int64_t{days} * kDay;
+    const SerialDate windowEnd = now.AddSeconds(span);
+    std::vector<int> seen;
+    for (const int city : cities) {
+        if (city == 0 || std::find(seen.begin(), seen.end(), city) != seen.end()) continue;
+        seen.push_back(city);
+        for (OffsetChange& c :
+             OffsetChanges(world, city, now.AddSeconds(1), windowEnd.AddSeconds(1)))
+            result.Changes.push_back(std::move(c));
+        // The list changes when the place's next change beyond the window comes within it; a
+        // place with none in the searched stretch is looked at again when the window reaches
+        // the stretch's end.
+        constexpr int kBeyondDays = 400;
+        const NextChange beyond = NextOffsetChange(world, city, windowEnd, kBeyondDays);
+        result.HoldsUntil =
+            std::min(result.HoldsUntil, beyond.Change ? beyond.Change->Time().AddSeconds(-span)
+                                                      : now.AddSeconds(kBeyondDays * kDay));
+    }
+    if (seen.empty()) result.HoldsUntil = now.AddSeconds(kDay);
+    // ...and when the first listed change has passed.
+    std::stable_sort(
+        result.Changes.begin(), result.Changes.end(),
+        [](const OffsetChange& a, const OffsetChange& b) { return a.Time() < b.Time(); });
+    if (!result.Changes.empty())
+        result.HoldsUntil = std::min(result.HoldsUntil, result.Changes.front().Time());
+    return result;
+}
+
+std::string ShortPlaceName(std::string_view name) {
+    const std::size_t comma = name.rfind(", ");
+    return std::string(comma == std::string_view::npos ? name : name.substr(comma + 2));
+}
+
+std::string DurationWords(std::int64_t seconds) {
+    const std::int64_t minutes = (seconds < 0 ? -seconds : seconds) / 60;
+    const std::int64_t h = minutes / 60;
+    const std::int64_t m = minutes % 60;
+    std::string text;
+    if (h > 0) text = std::to_string(h) + (h == 1 ? " hour" : " hours");
+    if (m > 0 || h == 0)
+        text += (text.empty() ? "" : " ") + std::to_string(m) + (m == 1 ? " minute" : " minutes");
+    return text;
+}
+
+std::string ChangeSentence(World& world, const OffsetChange& change, int ownCity) {
+    const std::int64_t jump = change.OffsetAfter() - change.OffsetBefore();
+    const SerialDate at = change.LocalBefore();
+    const int weekdayFromMonday = at.Weekday() == 1 ? 7 : at.Weekday() - 1;
+    std::string text = std::string("Clocks go ") + (jump > 0 ? "forward " : "back ") +
+                       DurationWords(jump) + " on " +
+                       world.Names.LongDayNames[static_cast<std::size_t>(weekdayFromMonday)] + " " +
+                       std::to_string(at.Day()) + " " +
+                       world.Names.LongMonthNames[static_cast<std::size_t>(at.Month())] + " at " +
+                       TwoDigits(at.Hour()) + ":" + TwoDigits(at.Minute());
+    if (at.Second() != 0) text += ":" + TwoDigits(at.Second());
+    const std::string place = ShortPlaceName(world.Cities.Name(change.City));
+    text += " (" + place + ")";
+    const std::string own = ownCity == 0 ? "" : ShortPlaceName(world.Cities.Name(ownCity));
+    if (ownCity != 0 && ownCity != change.City && own != place) {
+        const std::int64_t ownOffset = OffsetOf(ClockAtUtc(world, ownCity, change.Time()));
+        const std::int64_t difference = change.OffsetAfter() - ownOffset;
+        text += "; from then ";
+        if (difference == 0)
+            text += "the same time as " + own;
+        else
+            text += DurationWords(difference) + (difference > 0 ? " ahead of " : " behind ") + own;
+    }
+    return text + ".";
+}
+
+}  // namespace chronivo
