@@ -1,0 +1,128 @@
+// The many-place planner on hand-made zones: the hours of the first place's day (23 and 25 on
+// the days its clock changes), every place's clock at those instants, half-hour offsets, dates
+// that differ, working hours and the hours common to all.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/text_file.h"
+#include "engine/world.h"
+#include "reports/place_clock.h"
+#include "reports/place_planner.h"
+
+namespace chronivo {
+namespace {
+
+const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) / "upcoming";
+const SerialDate kNow = SerialDate::Compose(2027, 1, 1);
+
+class Planner : public ::testing::Test {
+protected:
+    Planner() {
+        world.StartupDate = kNow;
+        world.Now = [] { return kNow; };
+        world.Cities.ReadCountryList(kFixture / "city.txt");
+        EXPECT_TRUE(world.Historic
+                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kNow)
+                        .empty());
+        home = world.Cities.GetCountryBinary("Testland, Home");
+        still = world.Cities.GetCountryBinary("Testland, Still");
+        harbour = world.Cities.GetCountryBinary("Westland, Harbour");
+    }
+    // Every place's cells as the text grid shows them, one line per hour.
+    std::vector<std::string> Lines(const PlannerGrid& grid) {
+        std::vector<std::string> lines;
+        for (int h = 0; h < grid.HourCount(); ++h) {
+            std::string line = grid.IsCommonHour(h) ? "*" : " ";
+            for (int p = 0; p < static_cast<int>(grid.Places().size()); ++p)
+                line += " | " + PlannerCellText(grid.Cell(p, h), world.Names) +
+                        (grid.Cell(p, h).Working ? " w" : "");
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    World world;
+    int home = 0, still = 0, harbour = 0;
+};
+
+TEST_F(Planner, TheFirstPlacesDayHas23Or25HoursWhenItsClockChanges) {
+    const struct {
+        SerialDate date;
+        int hours;
+    } days[] = {{SerialDate::Compose(2027, 3, 28), 23},
+                {SerialDate::Compose(2026, 10, 25), 25},
+                {SerialDate::Compose(2027, 3, 14), 24}};
+    for (const auto& d : days) {
+        const PlannerGrid grid(world, {{home}, {harbour}}, d.date);
+        ASSERT_EQ(grid.HourCount(), d.hours) << d.date.ToIsoText();
+        // Every cell is the engine's answer at its hour's instant.
+        for (int h = 0; h < grid.HourCount(); ++h) {
+            EXPECT_EQ(grid.HourUtc(h), grid.HourUtc(0).AddSeconds(3600 * h));
+            EXPECT_EQ(grid.Cell(1, h).Local, ClockAtUtc(world, harbour, grid.HourUtc(h)).LocalTime);
+        }
+    }
+}
+
+TEST_F(Planner, CellsShowOtherDatesShiftsAndWorkingHours) {
+    // Home goes forward at 02:00; Still is 5:30 ahead of UTC; Harbour is on DST since 14 March
+    // and on the day before.
+    const PlannerGrid grid(world, {{home}, {still, 9, 17}, {harbour, 0, 24}},
+                           SerialDate::Compose(2027, 3, 28, 15));
+    const std::vector<std::string> lines = Lines(grid);
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines[0], "  | 00:00 | 04:30 | 19:00 Sat 27 Mar w");
+    EXPECT_EQ(lines[1], "  | 01:00 | 05:30 | 20:00 Sat 27 Mar w");
+    EXPECT_EQ(lines[2], "  | 03:00 (+1h) | 06:30 | 21:00 Sat 27 Mar w");
+    EXPECT_EQ(lines[7], "  | 08:00 | 11:30 w | 02:00 w");
+    EXPECT_EQ(lines[8], "* | 09:00 w | 12:30 w | 03:00 w");
+    EXPECT_EQ(lines[12], "* | 13:00 w | 16:30 w | 07:00 w");
+    EXPECT_EQ(lines[13], "  | 14:00 w | 17:30 | 08:00 w");
+    EXPECT_EQ(lines[22], "  | 23:00 | 02:30 Mon 29 Mar | 17:00 w");
+    EXPECT_EQ(grid.CommonHours(), (std::vector<int>{8, 9, 10, 11, 12}));
+    EXPECT_EQ(grid.HourText(world, 8),
+              "Home: Sun 28 Mar 09:00 (UTC+2)\nStill: Sun 28 Mar 12:30 (UTC+5:30)\n"
+              "Harbour: Sun 28 Mar 03:00 (UTC-4)\n");
+}
+
+TEST_F(Planner, TheRepeatedHourOfA25HourDayAppearsTwice) {
+    const PlannerGrid grid(world, {{home, 2, 3}, {still}}, SerialDate::Compose(2026, 10, 25));
+    const std::vector<std::string> lines = Lines(grid);
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[2], "  | 02:00 w | 05:30");
+    EXPECT_EQ(lines[3], "  | 02:00 (-1h) w | 06:30");
+    EXPECT_EQ(lines[4], "  | 03:00 | 07:30");
+    EXPECT_TRUE(grid.CommonHours().empty());
+}
+
+TEST_F(Planner, PlacesAndHoursThatCannotBePlanned) {
+    const struct {
+        std::vector<PlannerPlace> places;
+        const char* problem;
+    } cases[] = {
+        {{}, "No place to plan for"},
+        {std::vector<PlannerPlace>(10, {1}), "At most 9 places can be planned for"},
+        {{{1}, {0}}, "Unknown place 2"},
+        {{{1, 9, 25}}, "The working hours of place 1 are not 0-24"},
+        {{{1, -1, 17}}, "The working hours of place 1 are not 0-24"},
+        {{{1}, {1, 18, 9}}, "The working hours of place 2 start after they end"},
+        {{{1, 0, 24}, {1, 12, 12}}, ""},
+        {std::vector<PlannerPlace>(9, {1}), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlannerProblem(c.places), c.problem);
+    EXPECT_THROW(PlannerGrid(world, {}, kNow), std::invalid_argument);
+}
+
+TEST(PlannerTexts, UtcOffsets) {
+    EXPECT_EQ(UtcOffsetText(0), "UTC");
+    EXPECT_EQ(UtcOffsetText(3600), "UTC+1");
+    EXPECT_EQ(UtcOffsetText(-12600), "UTC-3:30");
+    EXPECT_EQ(UtcOffsetText(20700), "UTC+5:45");
+}
+
+}  // namespace
+}  // namespace chronivo
