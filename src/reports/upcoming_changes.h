@@ -78,7 +78,8 @@ std::string DurationWords(std::int64_t seconds);
 // The change as a sentence: "Clocks go back 1 hour on Sunday 1 November at 02:00 (New York);
 // from then 6 hours behind Copenhagen." The second part compares with the own place's clock
 // after the change (so it is right when the own place changes too); it is left out for the own
-// place itself or when there is none (`ownCity` 0). Day and month names come from `world.Names`.
+// place itself, for a place called by the same name, and when there is no own place (`ownCity`
+// 0). Day and month names come from `world.Names`.
 std::string ChangeSentence(World& world, const OffsetChange& change, int ownCity);
 
 }  // namespace chronivo
