@@ -55,7 +55,11 @@ if [ -n "$tz_only" ]; then
     exit 1
   fi
 fi
-python3 build_historic.py build/distinct.tsv ../tables --cli "$cli" --now "$at"
+# Chronivo's own converter of the tz source (src/data/tz_convert.*), as a small program.
+g++ -std=c++20 -O2 -I"$root/src" -o build/tzconvert tzconvert.cpp "$root/src/data/tz_source.cpp" \
+  "$root/src/data/tz_convert.cpp"
+python3 build_historic.py build/distinct.tsv ../tables --cli "$cli" --converter build/tzconvert \
+  --now "$at"
 if [ -z "$tz_only" ]; then
   python3 flags.py build/countries.tsv ../tables/city.txt ../tables build
   g++ -O2 -o build/write_shapes write_shapes.cpp -lshp

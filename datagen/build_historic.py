@@ -1,57 +1,46 @@
 """Writes Historic.txt for the distinct cities of the city table.
 
-usage: python3 build_historic.py DISTINCT_TSV OUT_DIR --cli CHRONIVO_CLI [--now "YYYY-MM-DD hh:mm:ss"]
+usage: python3 build_historic.py DISTINCT_TSV OUT_DIR --cli CHRONIVO_CLI --converter TZCONVERT
+                                 [--now "YYYY-MM-DD hh:mm:ss"]
 DISTINCT_TSV holds "name<TAB>IANA zone id" for every distinct city, in city
 table order; OUT_DIR holds the city table (city.txt) and gets Historic.txt.
 The first place of each IANA zone gets the zone lines; later places of the
-same zone get a LinkTo line. The table is then shaped against Chronivo's own
+same zone get a LinkTo line; the translation is Chronivo's own converter
+(src/data/tz_convert.cpp), run through datagen/tzconvert. The table is then shaped against Chronivo's own
 engine, asked through chronivo-cli's batch mode; --now is the engine's
 present (default: the reference time of pins.conf).
 """
 import argparse
 import os
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cli_engine  # noqa: E402
 import pins  # noqa: E402
-from cli_engine import CliEngine, fmt  # noqa: E402
-from histgen import RuleBlocks, fmt_hms, fmt_until, parse_until, zone_lines  # noqa: E402
-from tzsource import days_from_civil, parse_hms, read_tzdata  # noqa: E402
+from cli_engine import (CliEngine, days_from_civil, fmt, fmt_hms, fmt_until,  # noqa: E402
+                        parse_hms, parse_until)
 
 TZDATA = pins.TZDATA
 
 
-def canonical(data, zone):
-    while zone in data.links:
-        zone = data.links[zone]
-    return zone
+def build(distinct_tsv, converter):
+    """The historic table as Chronivo's converter writes it (datagen/tzconvert, which runs
+    src/data/tz_convert.cpp), before the shaping below: its lines, the spans of every place's zone
+    lines, and the index of each place's first zone line."""
+    with tempfile.TemporaryDirectory(prefix="chronivo-tzconvert-") as folder:
+        historic, spans_file = os.path.join(folder, "Historic.txt"), os.path.join(folder, "spans")
+        subprocess.run([converter, TZDATA, distinct_tsv, historic, spans_file], check=True)
+        out = open(historic, encoding="utf-8").read().split("\n")[:-1]
+        rows = [l.rstrip("\n").split("\t") for l in open(spans_file, encoding="utf-8")]
+    spans, zone_line_index = {}, {}
 
-
-def build(distinct, data):
-    blocks = RuleBlocks(data)
-    places, first_of_zone, spans = [], {}, {}
-    for name, zone in distinct:
-        z = canonical(data, zone)
-        if z in first_of_zone:
-            places.append((name, None, first_of_zone[z]))
-            continue
-        first_of_zone[z] = name
-        lines, sp = zone_lines(data, blocks, z)
-        spans[name] = (zone, sp)
-        places.append((name, lines, None))
-    out = [f"# Chronivo historic zone table, made from the IANA tz database {data.version}",
-           "# by datagen/build_historic.py; do not edit by hand."]
-    for key in blocks.order:
-        out += blocks.blocks[key][1]
-    zone_line_index = {}
-    for name, lines, link in places:
-        if lines is None:
-            out.append(f"{name}\tLinkTo\t{link}")
-        else:
-            out.append(name)
-            zone_line_index[name] = len(out)
-            out += lines
+    def opt(v):
+        return None if v == "-" else int(v)
+    for name, zone, index, start, until, shifted, save in rows:
+        zone_line_index[name] = int(index)
+        spans.setdefault(name, (zone, []))[1].append((opt(start), opt(until), shifted == "1", int(save)))
     return out, spans, zone_line_index
 
 
@@ -142,6 +131,7 @@ def main():
     ap.add_argument("distinct")
     ap.add_argument("outdir")
     ap.add_argument("--cli", required=True, help="the built chronivo-cli")
+    ap.add_argument("--converter", required=True, help="the built datagen/tzconvert")
     ap.add_argument("--now", default=pins.read()["REFERENCE_TIME"],
                     help="the engine's present, YYYY-MM-DD hh:mm:ss")
     a = ap.parse_args()
@@ -154,10 +144,9 @@ def main():
     def ask(lines, rows):
         return engine.ask_lines(city_txt, lines, rows)
 
-    distinct = [l.rstrip("\n").split("\t") for l in open(a.distinct, encoding="utf-8") if l.strip()]
+    distinct = [l for l in open(a.distinct, encoding="utf-8") if l.strip()]
     outdir = a.outdir
-    data = read_tzdata(TZDATA)
-    out, spans, index = build(distinct, data)
+    out, spans, index = build(a.distinct, a.converter)
     moved = correct_untils(out, spans, index, ask)
     patched = patch_zone_starts(out, spans, index, ask)
     with open(os.path.join(outdir, "Historic.txt"), "w", encoding="utf-8", newline="\n") as fh:

@@ -8,8 +8,7 @@ import unittest
 import pins
 from build_historic import correct_untils
 from cli_engine import CliEngine
-from histgen import fmt_until, parse_until
-from tzsource import days_from_civil
+from cli_engine import days_from_civil, fmt_until, parse_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)

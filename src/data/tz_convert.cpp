@@ -137,8 +137,8 @@ public:
     // for a part of a zone line holds only the changes after its start (UTC, exclusive) and
     // before its end, and opens with the DST in force at the start.
     std::string Block(const std::string& name, std::int64_t shift = 0,
-                      std::optional<std::int64_t> start = {},
-                      std::optional<std::int64_t> end = {}, std::int64_t stdoff = 0) {
+                      std::optional<std::int64_t> start = {}, std::optional<std::int64_t> end = {},
+                      std::int64_t stdoff = 0) {
         const Key key{name, shift, start, end};
         if (const auto it = index_.find(key); it != index_.end()) return blocks_[it->second].name;
         const std::vector<RuleEvent>& all = Expanded(name);
@@ -202,9 +202,9 @@ public:
             rows.back().to = kMaxYear;
         Made made{blockName, {"Rule " + blockName}};
         for (const Row& row : rows) {
-            const std::string years = row.from == row.to ? std::to_string(row.from)
-                                                         : std::to_string(row.from) + "-" +
-                                                               std::to_string(row.to);
+            const std::string years = row.from == row.to
+                                          ? std::to_string(row.from)
+                                          : std::to_string(row.from) + "-" + std::to_string(row.to);
             for (const YearLine& l : row.lines)
                 made.text.push_back(years + "\t" + l.from + "\t" + l.to + "\t" +
                                     FormatHms(l.amount, false));
@@ -398,9 +398,8 @@ std::string FormatUntil(std::int64_t wall) {
 
 std::optional<std::int64_t> ParseUntil(const std::string& text) {
     const auto digits = [](const std::string& s) {
-        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        });
+        return !s.empty() &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     if (digits(text) && text.size() <= 5) return DaysFromCivil(std::stoi(text), 1, 1) * 86400;
     if (text.size() < 11 || text[9] != '@' || !digits(text.substr(0, 2)) ||

@@ -45,7 +45,9 @@ int YearOf(std::int64_t instant) {
 
 namespace {
 
-int WeekdayOfDays(std::int64_t days) { return static_cast<int>(((days + 3) % 7 + 7) % 7); }
+int WeekdayOfDays(std::int64_t days) {
+    return static_cast<int>(((days + 3) % 7 + 7) % 7);
+}
 
 // The one name of a list that the text abbreviates (any case), as zic takes them.
 int MatchPrefix(const std::string& text, const char* const* names, int count) {
@@ -67,9 +69,8 @@ int MatchPrefix(const std::string& text, const char* const* names, int count) {
 }
 
 bool AllDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-    });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 long long Number(const std::string& s) {

@@ -17,7 +17,7 @@ namespace chronivo::tz {
 // What "max" in a rule's TO field stands for: the last year the program takes.
 inline constexpr int kMaxYear = 9999;
 
-extern const char* const kMonths[12];    // "Jan" .. "Dec"
+extern const char* const kMonths[12];   // "Jan" .. "Dec"
 extern const char* const kWeekdays[7];  // "Mon" .. "Sun"
 
 std::int64_t DaysFromCivil(std::int64_t y, int m, std::int64_t d);
