@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/tz_convert.h"
+#include "engine/tz_import.h"
 
 namespace {
 
@@ -132,6 +133,27 @@ TEST(TzSource, BrokenSourcesAreReportedLineByLine) {
         for (const std::string& e : s.errors) all += e + "\n";
         EXPECT_NE(all.find(c.error), std::string::npos) << c.what << ":\n" << all;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TzReleases, OrderIsYearThenLetters) {
+    using chronivo::CompareTzReleases;
+    const struct {
+        const char *a, *b;
+        int order;
+    } cases[] = {
+        {"2025b", "2026a", -1},  {"2026f", "2026e", 1},  {"2026f", "2026f", 0},
+        {"2026z", "2026za", -1}, {"2027a", "2026zz", 1}, {"1999j", "2000a", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompareTzReleases(c.a, c.b), c.order) << c.a << " " << c.b;
+        EXPECT_EQ(CompareTzReleases(c.b, c.a), -c.order) << c.b << " " << c.a;
+    }
+    for (const char* bad : {"", "2026", "26f", "2026F", "2026f ", "version"})
+        EXPECT_FALSE(CompareTzReleases(bad, "2026a").has_value()) << bad;
 }
 
 }  // namespace
