@@ -21,50 +21,9 @@ def parse(text):
     return int((datetime.strptime(text, "%Y-%m-%d %H:%M:%S") - EPOCH).total_seconds())
 
 
-MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
-
-
 def days_from_civil(y, m, d):
     """Days since 1970-01-01 of a Gregorian date."""
     return (datetime(y, m, d) - EPOCH).days
-
-
-def fmt_hms(seconds, whole_hours_short=True):
-    """[-]H[:MM[:SS]] as the historic table writes offsets and times."""
-    sign = "-" if seconds < 0 else ""
-    s = abs(seconds)
-    h, m, sec = s // 3600, s // 60 % 60, s % 60
-    if whole_hours_short and m == 0 and sec == 0:
-        return f"{sign}{h}"
-    if sec == 0:
-        return f"{sign}{h}:{m:02d}"
-    return f"{sign}{h}:{m:02d}:{sec:02d}"
-
-
-def parse_hms(text):
-    """[-]H[:M[:S]] into seconds."""
-    if text in ("-", ""):
-        return 0
-    sign = -1 if text.startswith("-") else 1
-    parts = [int(p) for p in text.lstrip("-").split(":")] + [0, 0]
-    return sign * (parts[0] * 3600 + parts[1] * 60 + parts[2])
-
-
-def fmt_until(wall):
-    """A zone line's until ("YYYY" or "DDMonYYYY@H:MM[:SS]") of a wall-clock instant."""
-    d = EPOCH + timedelta(seconds=wall)
-    secs = wall % 86400
-    if secs == 0 and d.month == 1 and d.day == 1:
-        return f"{d.year}"
-    return f"{d.day:02d}{MONTHS[d.month - 1]}{d.year}@{fmt_hms(secs, False)}"
-
-
-def parse_until(text):
-    """The wall-clock instant of an until written by fmt_until."""
-    if text.isdigit():
-        return days_from_civil(int(text), 1, 1) * 86400
-    day, month, year = int(text[:2]), MONTHS.index(text[2:5]) + 1, int(text[5:9])
-    return days_from_civil(year, month, day) * 86400 + parse_hms(text[10:])
 
 
 class EngineError(RuntimeError):

@@ -450,7 +450,7 @@ Converted ConvertPlaces(const Source& source,
     }
     result.lines = {
         "# Chronivo historic zone table, made from the IANA tz database " + source.version,
-        "# by datagen/build_historic.py; do not edit by hand."};
+        "# by Chronivo's converter of the tz source; do not edit by hand."};
     blocks.AppendText(result.lines);
     for (const Place& p : written) {
         if (!p.link.empty()) {

@@ -114,8 +114,8 @@ bool WriteStaged(const fs::path& folder, const fs::path& cityFile,
 // Moves each until so that the engine ends the zone line at the tz database's instant: the
 // engine takes the DST in force at an until from its own transition list, which can differ
 // where a zone line ends together with a DST change.
-std::optional<std::string> CorrectUntils(tz::Converted& c, const fs::path& folder,
-                                         const fs::path& cityFile, SerialDate now) {
+std::optional<std::string> CorrectUntilsIn(tz::Converted& c, const fs::path& folder,
+                                           const fs::path& cityFile, SerialDate now) {
     struct Pending {
         std::string name;
         std::size_t line;
@@ -253,12 +253,23 @@ std::optional<int> CompareTzReleases(const std::string& a, const std::string& b)
     return x->second == y->second ? 0 : x->second < y->second ? -1 : 1;
 }
 
+std::optional<std::string> CorrectUntils(tz::Converted& converted, const fs::path& cityFile,
+                                         SerialDate now) {
+    const ScratchFolder scratch;
+    if (scratch.Path().empty()) return std::string("no temporary folder");
+    try {
+        return CorrectUntilsIn(converted, scratch.Path(), cityFile, now);
+    } catch (const FatalError& e) {
+        return std::string("the engine cannot read the converted table: ") + e.what();
+    }
+}
+
 std::optional<std::string> ShapeHistoric(tz::Converted& converted, const fs::path& cityFile,
                                          const fs::path& zoneinfo, SerialDate now) {
     const ScratchFolder scratch;
     if (scratch.Path().empty()) return std::string("no temporary folder");
     try {
-        if (auto why = CorrectUntils(converted, scratch.Path(), cityFile, now)) return why;
+        if (auto why = CorrectUntilsIn(converted, scratch.Path(), cityFile, now)) return why;
         return PatchZoneStarts(converted, scratch.Path(), cityFile, zoneinfo, now);
     } catch (const FatalError& e) {
         return std::string("the engine cannot read the converted table: ") + e.what();

@@ -30,6 +30,11 @@ std::optional<std::string> ShapeHistoric(tz::Converted& converted,
                                          const std::filesystem::path& cityFile,
                                          const std::filesystem::path& zoneinfo, SerialDate now);
 
+// The first step of ShapeHistoric alone: the untils moved until the engine ends every zone line
+// at the instant the spans of `converted` name.
+std::optional<std::string> CorrectUntils(tz::Converted& converted,
+                                         const std::filesystem::path& cityFile, SerialDate now);
+
 // Whether the tables of `tables` (city.txt, Historic.txt) agree, for every place named in
 // `places` (place, zone id), with the compiled zones of `zoneinfo`: the UTC offset at every
 // transition from 1900 to 2037 and the second before it, and between transitions; from 1970 the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,6 +155,29 @@ TEST(TzReleases, OrderIsYearThenLetters) {
     }
     for (const char* bad : {"", "2026", "26f", "2026F", "2026f ", "version"})
         EXPECT_FALSE(CompareTzReleases(bad, "2026a").has_value()) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+// A summer until written on standard time: the engine, which takes the DST in force from the
+// rules, would end the line an hour early; the engine itself decides the move.
+TEST(TzShape, UntilMovedUntilTheEngineEndsTheLineAtTheInstantWanted) {
+    using namespace chronivo::tz;
+    const std::int64_t july = DaysFromCivil(2010, 7, 1) * 86400;
+    Converted c;
+    c.lines = {"Rule EU", "1996-max\tLastSunMar@1:00(UTC)\tLastSunOct@1:00(UTC)\t",
+               "Testland, Shift", "1:00\tEU\t01Jul2010@1:00", "2:00\t-\tmax"};
+    c.zoned = {{"Testland, Shift",
+                PlaceZone{"Etc/Test", {{std::nullopt, july, false, 3600}, {july, std::nullopt}}}}};
+    c.firstZoneLine = {{"Testland, Shift", 3}};
+    const auto cities = std::filesystem::path(CHRONIVO_FIXTURES) / "engine" / "city.txt";
+    const auto now = chronivo::SerialDate::Compose(2026, 1, 1);
+    ASSERT_FALSE(chronivo::CorrectUntils(c, cities, now));
+    EXPECT_EQ(c.lines[3], "1:00\tEU\t01Jul2010@2:00");
+    ASSERT_FALSE(chronivo::CorrectUntils(c, cities, now));
+    EXPECT_EQ(c.lines[3], "1:00\tEU\t01Jul2010@2:00");
 }
 
 }  // namespace
