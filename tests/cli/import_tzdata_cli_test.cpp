@@ -126,6 +126,7 @@ std::string Release(const std::string& version) {
 TEST_F(ImportTzdataCli, NewerReleaseIsImportedAndEveryPlaceAgreesWithIt) {
     const std::string a = Release("2099a");
     const fs::path zi = Zoneinfo("a", a, a);
+    std::ofstream(tables / "timezone.ini") << "CHV_Server=\nTimezonetableVersion=2000a\n";
     const CliRun first = Import(zi);
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(first.Value("version_before"), "2000a");
@@ -135,6 +136,7 @@ TEST_F(ImportTzdataCli, NewerReleaseIsImportedAndEveryPlaceAgreesWithIt) {
     EXPECT_NE(first.out.find("Testland, Old: "), std::string::npos) << "a place on a link";
     EXPECT_EQ(FileText(tables / "zone-ids.txt").substr(0, 16), "# version 2099a\n");
     EXPECT_EQ(TablesTzRelease(tables), "2099a");
+    EXPECT_EQ(FileText(tables / "timezone.ini"), "CHV_Server=\nTimezonetableVersion=2099a\n");
 
     // Every place agrees with the compiled zones it was made from, by the product's verifier.
     World world;
