@@ -1,6 +1,6 @@
 #!/bin/sh
 # Rebuilds Chronivo's tables in ../tables from the pinned sources (pins.conf, and the tz source
-# in tzdata/): Historic.txt is shaped with Chronivo's own engine through chronivo-cli, and the
+# in tzdata/): Historic.txt is made by Chronivo's own converter (chronivo-tzconvert), and the
 # finished tables are proved by tables_tests against the pinned tzdata.zi compiled with zic.
 # The machine's own zoneinfo is never read.
 #
@@ -35,7 +35,7 @@ if ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt" 2>/d
     "(cmake -S . -B build)" >&2
   exit 1
 fi
-cmake --build "$build" --target chronivo-cli tables_tests
+cmake --build "$build" --target chronivo-cli chronivo-tzconvert tables_tests
 cli=$build/chronivo-cli
 
 cd "$here"
@@ -55,7 +55,13 @@ if [ -n "$tz_only" ]; then
     exit 1
   fi
 fi
-python3 build_historic.py build/distinct.tsv ../tables --cli "$cli" --now "$at"
+# Historic.txt from the pinned source by Chronivo's own converter (the program's code), fitted
+# to the engine against the source compiled with zic.
+zoneinfo=$(mktemp -d)
+trap 'rm -rf "$zoneinfo"' EXIT
+"$(command -v zic || echo /usr/sbin/zic)" -d "$zoneinfo" tzdata/tzdata.zi
+"$build/chronivo-tzconvert" tzdata/tzdata.zi "$zoneinfo" build/distinct.tsv ../tables "$at" \
+  build/rearguard-spans.txt
 if [ -z "$tz_only" ]; then
   python3 flags.py build/countries.tsv ../tables/city.txt ../tables build
   g++ -O2 -o build/write_shapes write_shapes.cpp -lshp

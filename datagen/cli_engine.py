@@ -21,6 +21,11 @@ def parse(text):
     return int((datetime.strptime(text, "%Y-%m-%d %H:%M:%S") - EPOCH).total_seconds())
 
 
+def days_from_civil(y, m, d):
+    """Days since 1970-01-01 of a Gregorian date."""
+    return (datetime(y, m, d) - EPOCH).days
+
+
 class EngineError(RuntimeError):
     pass
 

@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cli_engine  # noqa: E402
 import pins  # noqa: E402
 from cli_engine import fmt  # noqa: E402
-from tzsource import days_from_civil  # noqa: E402
+from cli_engine import days_from_civil  # noqa: E402
 
 
 def tzif_transitions(zone):

@@ -103,8 +103,9 @@ bool IsOwnFileName(std::string_view name) {
         "Country.shx",  "Country.cpg",  kInstallJournalName};
     for (const std::string_view own : kOwnNames)
         if (name == own) return true;
-    // A table download (".city.txt.download") and a version's notes ("2024b.txt").
-    for (const std::string_view table : {"city.txt", "Historic.txt"})
+    // A table download (".city.txt.download", ".zone-ids.txt.download" of a tz import) and a
+    // version's notes ("2024b.txt").
+    for (const std::string_view table : {"city.txt", "Historic.txt", "zone-ids.txt"})
         if (name == DownloadPathFor({}, std::string(table)).filename().string()) return true;
     const auto isVersionChar = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -122,7 +123,7 @@ bool IsOwnFileName(std::string_view name) {
 int RecoverInterruptedWrites(const AppFolders& folders) {
     if (!FolderIsWritable(folders.Data)) return 0;
     if (!folders.Separate() && !HoldsTables(folders.Data)) return 0;
-    FinishInterruptedInstall(folders.Data, {"Historic.txt", "city.txt"});
+    FinishInterruptedInstall(folders.Data, {"Historic.txt", "city.txt", "zone-ids.txt"});
     return RemoveStaleTemporaryFiles(folders.Data, IsOwnFileName) +
            RemoveStaleTemporaryFiles(folders.Data / "WorldMap", IsOwnFileName);
 }

@@ -21,6 +21,7 @@
 #include "base/text_file.h"
 #include "cli/calendar_command.h"
 #include "cli/check_system_command.h"
+#include "cli/import_command.h"
 #include "cli/map_commands.h"
 #include "cli/qt_commands.h"
 #include "cli/report_command.h"
@@ -59,7 +60,7 @@ constexpr const char* kExitStatuses =
 void PrintUsage(std::ostream& out = std::cerr) {
     out << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
         << chronivo::cli::kCalendarUsage << chronivo::cli::kUpcomingUsage
-        << chronivo::cli::kCheckSystemUsage << kExitStatuses;
+        << chronivo::cli::kCheckSystemUsage << chronivo::cli::kImportTzdataUsage << kExitStatuses;
 }
 
 SerialDate PcClockNow() {
@@ -290,6 +291,8 @@ int Run(const std::vector<std::string>& args) {
         return cli::RunUpcoming(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "plan")
         return cli::RunPlan(folders, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "import-tzdata")
+        return cli::RunImportTzdata(folders, {rest.begin() + 1, rest.end()});
     if (rest.size() >= 3 && rest[0] == "convert" && rest[1] == "--batch") {
         if (rest.size() == 3) return ConvertBatch(world, rest[2], {});
         if (rest.size() == 5 && rest[3] == "--now") return ConvertBatch(world, rest[2], rest[4]);

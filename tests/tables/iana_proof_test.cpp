@@ -21,14 +21,13 @@
 #include <string>
 
 #include "base/text_file.h"
-#include "compiled_zone.h"
+#include "data/tzif_zone.h"
 #include "engine/world.h"
 #include "pinned_zoneinfo.h"
 
 namespace {
 
 using namespace chronivo;
-using proof::CompiledZone;
 
 const std::filesystem::path kTables = CHRONIVO_TABLES;
 

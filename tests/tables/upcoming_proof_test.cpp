@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "compiled_zone.h"
+#include "data/tzif_zone.h"
 #include "engine/world.h"
 #include "pinned_zoneinfo.h"
 #include "reports/upcoming_changes.h"
@@ -19,7 +19,6 @@
 namespace {
 
 using namespace chronivo;
-using proof::CompiledZone;
 
 const std::filesystem::path kTables = CHRONIVO_TABLES;
 const std::int64_t kUnixEpoch = SerialDate::Compose(1970, 1, 1).Seconds();

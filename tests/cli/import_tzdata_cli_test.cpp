@@ -1,0 +1,212 @@
+// chronivo-cli import-tzdata on a small hand-made tz source compiled with zic into a temporary
+// folder: tables brought to a newer release and proved against it, up to date, --check, and the
+// refusals that leave every file of the tables folder byte for byte as it was.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "base/install_journal.h"
+#include "engine/tz_import.h"
+#include "engine/world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace chronivo;
+
+const fs::path kFixture = fs::path(CHRONIVO_FIXTURES) / "tzimport";
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every file of a folder (hidden ones too) with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        files[fs::relative(e.path(), folder).string()] =
+            e.is_regular_file() ? FileText(e.path()) : "(folder)";
+    return files;
+}
+
+std::string Quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string Value(const std::string& key) const {
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+        return "(none)";
+    }
+};
+
+CliRun Cli(const std::string& args) {
+    FILE* pipe = popen((std::string(CHRONIVO_CLI) + " " + args + " 2>&1").c_str(), "r");
+    CliRun r;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string Zic() {
+    for (const char* p : {"/usr/sbin/zic", "/usr/bin/zic", "/sbin/zic"})
+        if (access(p, X_OK) == 0) return p;
+    return {};
+}
+
+class ImportTzdataCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("chronivo-tzimport-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        tables = root / "tables";
+        fs::create_directories(tables);
+        for (const char* f : {"city.txt", "zone-ids.txt", "Historic.txt"})
+            fs::copy_file(kFixture / f, tables / f);
+        ASSERT_FALSE(Zic().empty()) << "zic (Debian package libc-bin) is needed";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // A folder holding `source` as tzdata.zi, and the zones compiled from `compiled` (none when
+    // empty).
+    fs::path Zoneinfo(const std::string& name, const std::string& source,
+                      const std::string& compiled) {
+        const fs::path folder = root / name;
+        fs::create_directories(folder);
+        if (!compiled.empty()) {
+            const fs::path input = root / (name + ".zi");
+            std::ofstream(input, std::ios::binary) << compiled;
+            const std::string zic = Zic() + " -d " + Quoted(folder) + " " + Quoted(input);
+            EXPECT_EQ(std::system(zic.c_str()), 0) << zic;
+        }
+        std::ofstream(folder / "tzdata.zi", std::ios::binary) << source;
+        return folder;
+    }
+
+    CliRun Import(const fs::path& zoneinfo, const std::string& extra = "") {
+        return Cli("--tables " + Quoted(tables) + " import-tzdata --zoneinfo " + Quoted(zoneinfo) +
+                   extra);
+    }
+
+    fs::path root, tables;
+};
+
+// Release 2099b: Testtown's second zone line moves to -7 from 2030.
+std::string Release(const std::string& version) {
+    std::string text = FileText(kFixture / "tzdata.zi");
+    text.replace(text.find("2099a"), 5, version);
+    if (version != "2099a") {
+        const std::string line = "-6 US C%sT\n";
+        text.replace(text.find(line), line.size(), "-6 US C%sT 2030\n-7 US M%sT\n");
+    }
+    return text;
+}
+
+TEST_F(ImportTzdataCli, NewerReleaseIsImportedAndEveryPlaceAgreesWithIt) {
+    const std::string a = Release("2099a");
+    const fs::path zi = Zoneinfo("a", a, a);
+    std::ofstream(tables / "timezone.ini") << "CHV_Server=\nTimezonetableVersion=2000a\n";
+    const CliRun first = Import(zi);
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.Value("version_before"), "2000a");
+    EXPECT_EQ(first.Value("version_after"), "2099a");
+    EXPECT_EQ(first.Value("result"), "updated");
+    EXPECT_EQ(first.Value("changed_places"), "5");
+    EXPECT_NE(first.out.find("Testland, Old: "), std::string::npos) << "a place on a link";
+    EXPECT_EQ(FileText(tables / "zone-ids.txt").substr(0, 16), "# version 2099a\n");
+    EXPECT_EQ(TablesTzRelease(tables), "2099a");
+    EXPECT_EQ(FileText(tables / "timezone.ini"), "CHV_Server=\nTimezonetableVersion=2099a\n");
+
+    // Every place agrees with the compiled zones it was made from, by the product's verifier.
+    World world;
+    const SerialDate now = SerialDate::Compose(2026, 6, 1);
+    world.ProgramFolder = tables;
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    ASSERT_TRUE(world.LoadTables(World::HistoricErrorLog::Skip).empty());
+    std::vector<std::pair<std::string, std::string>> places;
+    std::string problem;
+    ASSERT_TRUE(TablesPlaces(tables, world, places, nullptr, problem)) << problem;
+    EXPECT_EQ(places.size(), 5u);
+    const auto problems = VerifyTables(tables, places, zi, now);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+
+    // The same release again changes nothing.
+    const auto before = Snapshot(tables);
+    const CliRun again = Import(zi);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.Value("result"), "up-to-date");
+    EXPECT_EQ(Snapshot(tables), before);
+
+    // A newer release with --check: what would change, and nothing written.
+    const std::string b = Release("2099b");
+    const CliRun check = Import(Zoneinfo("b", b, b), " --check");
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_EQ(check.Value("result"), "would-update");
+    EXPECT_EQ(check.Value("changed_places"), "1");
+    EXPECT_NE(check.out.find("Testland, North: from 2030-"), std::string::npos) << check.out;
+    EXPECT_EQ(Snapshot(tables), before);
+}
+
+TEST_F(ImportTzdataCli, RefusalsLeaveTheTablesAsTheyWere) {
+    const std::string b = Release("2099b");
+    const std::string a = Release("2099a");
+    const struct {
+        const char* what;
+        fs::path zoneinfo;
+        const char* reason;
+        bool holdFolder;
+    } cases[] = {
+        {"truncated source", Zoneinfo("cut", b.substr(0, b.find("Z Australia") + 20), b),
+         "tzdata.zi", false},
+        {"compiled zones of another release", Zoneinfo("other", b, a), "disagrees", false},
+        {"no compiled zones", Zoneinfo("bare", b, ""), "no compiled zone", false},
+        {"no tzdata.zi", root / "missing", "cannot be read", false},
+        {"another program installing", Zoneinfo("ok", b, b), "another program", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<InstallLock> held;
+        if (c.holdFolder) held.emplace(tables);
+        const auto before = Snapshot(tables);
+        const CliRun r = Import(c.zoneinfo);
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_EQ(r.Value("result"), "refused");
+        EXPECT_NE(r.Value("reason").find(c.reason), std::string::npos) << r.out;
+        EXPECT_EQ(Snapshot(tables), before);
+    }
+    // A folder the program may not write (permissions do not hold for root).
+    if (geteuid() != 0) {
+        fs::permissions(tables, fs::perms::owner_write, fs::perm_options::remove);
+        const auto before = Snapshot(tables);
+        const CliRun r = Import(Zoneinfo("ro", b, b));
+        fs::permissions(tables, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(r.Value("result"), "refused") << r.out;
+        EXPECT_EQ(Snapshot(tables), before);
+    }
+    EXPECT_EQ(Cli("--tables " + Quoted(tables) + " import-tzdata --zoneinfo").status, 1);
+    EXPECT_EQ(Cli("--tables " + Quoted(tables) + " import-tzdata --bogus").status, 1);
+}
+
+}  // namespace
