@@ -207,19 +207,19 @@ Check CheckPairs(World& world, const std::vector<Pair>& pairs) {
             c.DstMarks += (d.DstAmount != 0) != (info.save != std::chrono::minutes{0});
 
         const date::local_info reading = p.Zone->get_info(Local(p.Local));
-        const SerialDate earliest = FromSys(date::zoned_time<std::chrono::seconds>(
-                                                p.Zone, Local(p.Local), date::choose::earliest)
-                                                .get_sys_time());
-        const SerialDate latest = FromSys(date::zoned_time<std::chrono::seconds>(
-                                              p.Zone, Local(p.Local), date::choose::latest)
-                                              .get_sys_time());
+        const SerialDate earliest = FromSys(
+            date::zoned_time<std::chrono::seconds>(p.Zone, Local(p.Local), date::choose::earliest)
+                .get_sys_time());
+        const SerialDate latest = FromSys(
+            date::zoned_time<std::chrono::seconds>(p.Zone, Local(p.Local), date::choose::latest)
+                .get_sys_time());
         const LocalDate asDst = world.GetLocalDate({p.City, p.Local, true, false, true});
         const LocalDate asStd = world.GetLocalDate({p.City, p.Local, true, false, false});
         const LocalTimeKind kind = reading.result == date::local_info::ambiguous
                                        ? LocalTimeKind::Ambiguous
                                        : LocalTimeKind::Unique;
-        c.FromLocal += asDst.UtcTime != earliest || asStd.UtcTime != latest ||
-                       asStd.Reading.Kind != kind;
+        c.FromLocal +=
+            asDst.UtcTime != earliest || asStd.UtcTime != latest || asStd.Reading.Kind != kind;
     }
     return c;
 }
