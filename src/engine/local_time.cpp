@@ -45,6 +45,25 @@ double DstAt(std::span<const Transition> list, double fixedDst, SerialDate utc) 
     return v;
 }
 
+// Whether a rule sets its date in every year, whatever the date was before (a rule that names
+// no day leaves it as it was, so its years depend on the ones before).
+bool NamesADayEveryYear(const RuleSpec& spec) {
+    if (spec.AlwaysFails || !spec.Error.empty()) return false;
+    switch (spec.Form) {
+        case RuleSpec::kFixedDay:
+            return true;
+        case RuleSpec::kFirstAfter:
+            // A search from beyond day 31 may run past its last day in some years.
+            if (spec.Day > 31) return false;
+            [[fallthrough]];
+        case RuleSpec::kLast:
+            return spec.Weekday >= 1 && spec.Weekday <= 7 && spec.Month >= 1 && spec.Month <= 12;
+        case RuleSpec::kNone:
+            break;
+    }
+    return false;
+}
+
 // The rule walk of one zone line for one reference year: the transitions around that year with
 // the rule texts and DST start and end in force. Builds a RuleYear once; lookups reuse it.
 class RuleWalk {
@@ -141,7 +160,15 @@ RuleWalkResult RuleWalk::Run() {
         endRule = rule.To;
         const bool hasFrom = rule.From != "@", hasTo = rule.To != "@";
 
-        for (int j = fromYear; j <= toYear; ++j) {
+        // A year at least two before the asked one, walked with no DST running over into it and
+        // nothing on the list, starts and ends its DST and leaves the list empty again: only the
+        // last of such years is walked, for the dates it leaves behind. This keeps the cost of a
+        // walk from growing with the distance to the rule line's first year.
+        int firstYear = fromYear;
+        if (hasFrom && hasTo && r == 0 && list.empty() && NamesADayEveryYear(rule.FromSpec) &&
+            NamesADayEveryYear(rule.ToSpec))
+            firstYear = std::max(fromYear, std::min(toYear, Y - 2));
+        for (int j = firstYear; j <= toYear; ++j) {
             if (Y < j && r == 0) break;
             if (hasFrom && hasTo) {
                 GetSpecificDate(dstStart, j, rule.FromSpec);
