@@ -79,6 +79,8 @@ public:
 
 private:
     int OpenEndYear();
+    bool PassesWholeLine(int i, const RuleLineValues& rule, int toYear, double r,
+                         bool listEmpty) const;
     std::string InstantText(SerialDate t) {
         out_->MonthNames.emplace_back(
             t.Month(), world_.Names.ShortMonthNames[static_cast<std::size_t>(t.Month())]);
@@ -109,6 +111,25 @@ int RuleWalk::OpenEndYear() {
     out_->OpenEndYear = toYear;
     // The rules must reach the asked year and the one after it, whatever the report period.
     return std::max(toYear, Y + 1);
+}
+
+// Whether rule line i can be passed without walking any of its years: all of them lie two or
+// more before the asked one and are met with no DST running over and an empty list, so they
+// leave nothing on the list (see the years passed in Run), and the next line is walked from a
+// year of its own with dates of its own, so that nothing this line leaves behind is read.
+bool RuleWalk::PassesWholeLine(int i, const RuleLineValues& rule, int toYear, double r,
+                               bool listEmpty) const {
+    if (r != 0 || !listEmpty || toYear > Y - 2 || i >= table_.HistoricLineCount()) return false;
+    if (rule.From == "@" || rule.To == "@" || !NamesADayEveryYear(rule.FromSpec) ||
+        !NamesADayEveryYear(rule.ToSpec))
+        return false;
+    const HistoricLine& nextLine = table_.Line(i + 1);
+    const RuleLineValues& next = nextLine.Rule;
+    if (!nextLine.StartsWithDigit || next.Form == RuleLineValues::Years::kUnchanged) return false;
+    if (nextLine.skippableRuleLine && next.Expires && next.LastYear < targetYear_) return false;
+    if (zone_.UntilYear < next.FromYear || Y < next.FromYear) return false;
+    return next.From != "@" && next.To != "@" && NamesADayEveryYear(next.FromSpec) &&
+           NamesADayEveryYear(next.ToSpec);
 }
 
 RuleWalkResult RuleWalk::Run() {
@@ -159,6 +180,7 @@ RuleWalkResult RuleWalk::Run() {
         startRule = rule.From;
         endRule = rule.To;
         const bool hasFrom = rule.From != "@", hasTo = rule.To != "@";
+        if (PassesWholeLine(i, rule, toYear, r, list.empty())) continue;
 
         // A year at least two before the asked one, walked with no DST running over into it and
         // nothing on the list, starts and ends its DST and leaves the list empty again: only the
