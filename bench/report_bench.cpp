@@ -1,9 +1,12 @@
-// Costs of the reports on the shipped tables: the yearly DST report over the whole table, the
-// historic report of one place, and the time report of every distinct city.
+// Costs of the reports on the shipped tables: the yearly DST report over the whole table (again,
+// and first-time for an early and a late year, whose costs should be alike), the historic report
+// of one place, and the time report of every distinct city.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "base/text_file.h"
 #include "engine/world.h"
@@ -18,23 +21,24 @@ using namespace chronivo;
 const SerialDate kNow = SerialDate::Compose(2026, 12, 13, 12, 0, 0);
 
 // The shipped tables with the own place in Copenhagen and the preset report patterns.
+World* NewWorld() {
+    auto* w = new World;
+    w->ProgramFolder = CHRONIVO_TABLES;
+    w->StartupDate = kNow;
+    w->Now = [] { return kNow; };
+    w->Cities.ReadCountryList(w->ProgramFolder / "city.txt");
+    w->Historic.ReadHistoric(*ReadTextLines(w->ProgramFolder / "Historic.txt"), w->Cities, kNow);
+    w->FillZoneColumns();
+    w->Formats.ParseTimeFormat("'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =", 2);
+    w->Formats.ParseTimeFormat(" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST", 3);
+    Entry& own = w->Entries[kOwnEntry];
+    own.EntryCity = w->Cities.GetCountryBinary("Denmark, Copenhagen");
+    own.EntryStdOffset = 1;
+    return w;
+}
+
 World& LoadedWorld() {
-    static World* world = [] {
-        auto* w = new World;
-        w->ProgramFolder = CHRONIVO_TABLES;
-        w->StartupDate = kNow;
-        w->Now = [] { return kNow; };
-        w->Cities.ReadCountryList(w->ProgramFolder / "city.txt");
-        w->Historic.ReadHistoric(*ReadTextLines(w->ProgramFolder / "Historic.txt"), w->Cities,
-                                 kNow);
-        w->FillZoneColumns();
-        w->Formats.ParseTimeFormat("'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =", 2);
-        w->Formats.ParseTimeFormat(" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST", 3);
-        Entry& own = w->Entries[kOwnEntry];
-        own.EntryCity = w->Cities.GetCountryBinary("Denmark, Copenhagen");
-        own.EntryStdOffset = 1;
-        return w;
-    }();
+    static World* world = NewWorld();
     return *world;
 }
 
@@ -45,6 +49,24 @@ void BM_YearlyReport(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_YearlyReport)->Unit(benchmark::kMillisecond);
+
+// The yearly report of a year on tables just read, so that every rule walk it needs is made:
+// the cost of a year should not grow with its distance to the first years of the rules.
+void BM_YearlyReportFirstTime(benchmark::State& state) {
+    const std::string year = std::to_string(state.range(0));
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<World> world(NewWorld());
+        state.ResumeTiming();
+        lines = MakeYearlyReport(*world, year, kNow).Lines.size();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_YearlyReportFirstTime)->Arg(1980)->Arg(2037)->Unit(benchmark::kMillisecond);
 
 // The place with the longest history of the table's well-known ones.
 void BM_HistoryReport(benchmark::State& state) {

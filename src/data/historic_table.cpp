@@ -327,17 +327,16 @@ int HistoricTable::LastRuleBlock(std::string_view name) const {
     return 0;
 }
 
-std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::string>& fileLines,
-                                                     CityTable& cities, SerialDate now) {
-    using namespace historic_checks;
-    ++generation_;
-    lines_.assign(1, HistoricLine{});
-    lines_.reserve(std::min(fileLines.size(), static_cast<std::size_t>(kLineCapacity)) + 1);
-    ruleNames_.assign(1, std::string());
-    ruleHeaderLines_.assign(1, 0);
-    std::vector<std::string> errors;
+// What a reading of the table carries from line to line.
+struct HistoricTable::Reading {
+    Reading(CityTable& table, SerialDate readingDate) : cities(table), now(readingDate) {}
 
-    std::string blockName;
+    CityTable& cities;
+    const SerialDate now;
+    std::vector<std::string> errors;
+    int n = 0;  // the file line being read
+
+    std::string blockName;  // the rule block whose lines follow; empty in a place's lines
     bool leadingRun = false;
     int lastYear = 0;
     SerialDate previousUntil = SerialDate::Compose(700, 1, 1);
@@ -353,147 +352,178 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     int placeHeader = 0;  // header line of the place whose zone lines follow; 0 = none
     // Groups given to alias cities with a header of their own; below every group in use.
     int nextOwnGroup = 0;
-    for (int i = 1; i <= cities.CityCount(); ++i)
-        nextOwnGroup = std::min(nextOwnGroup, cities.CityZoneLink(i));
-    --nextOwnGroup;
+};
 
-    int n = 0;
+std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::string>& fileLines,
+                                                     CityTable& cities, SerialDate now) {
+    ++generation_;
+    lines_.assign(1, HistoricLine{});
+    lines_.reserve(std::min(fileLines.size(), static_cast<std::size_t>(kLineCapacity)) + 1);
+    ruleNames_.assign(1, std::string());
+    ruleHeaderLines_.assign(1, 0);
+
+    Reading r(cities, now);
+    for (int i = 1; i <= cities.CityCount(); ++i)
+        r.nextOwnGroup = std::min(r.nextOwnGroup, cities.CityZoneLink(i));
+    --r.nextOwnGroup;
+
     // A rule or offset whose time cannot be read at all ends the program, as it would in the
     // engine; the message then says which line of the file it was.
     try {
         for (const std::string& raw : fileLines) {
-            ++n;
-            const std::string_view trimmed = Trim(raw);
-            if (trimmed.empty() || raw[0] == '#') continue;
-            if (HistoricLineCount() >= kLineCapacity)
-                throw FatalError("ReadHistoric", "Historic.txt has more than " +
-                                                     Num(kLineCapacity) + " lines in use (line " +
-                                                     Num(n) + ")");
-            HistoricLine line;
-            line.text = raw;
-            const auto fields = SplitTabFields(raw);
-            for (std::size_t f = 0; f < 4; ++f) line.fields[f] = std::string(fields[f]);
-            lines_.push_back(std::move(line));
-            const int k = HistoricLineCount();
-            const auto& F = lines_.back().fields;
-
-            if (raw.rfind("Rule ", 0) == 0) {
-                blockName = std::string(Trim(std::string_view(raw).substr(5)));
-                placeHeader = 0;
-                if (RuleCount() >= kRuleCapacity)
-                    throw AbortError("Too many rules found > 500. Program aborts");
-                ruleNames_.push_back(blockName);
-                ruleHeaderLines_.push_back(k);
-                lastYear = 0;
-                leadingRun = true;
-                continue;
-            }
-
-            if (IsDataLine(raw)) {
-                lines_.back().IsDataLine = true;
-                lines_.back().StartsWithDigit = raw[0] != '-';
-                bool error = false;
-                bool zoneLineRejected = false;  // a zone line whose offset or until is wrong
-                if (!blockName.empty()) {
-                    const bool yearsOk = F[0].find('-') != std::string::npos
-                                             ? CheckYearRange(F[0], lastYear, errors)
-                                             : CheckYear(F[0], lastYear, errors);
-                    if (!yearsOk) error = true;
-                    SerialDate from = now, to = now;
-                    if (F[1] == "@") {
-                        leadingRun = false;
-                    } else {
-                        GetSpecificDate(from, 2000, ConvertSpecialRule(F[1]));
-                        if (from.Year() > 2000) {
-                            errors.push_back("Wrong From rule : " + ShortenForMessage(F[1]));
-                            error = true;
-                        }
-                    }
-                    if (F[2] == "@") {
-                        leadingRun = false;
-                    } else {
-                        GetSpecificDate(to, 2000, ConvertSpecialRule(F[2]));
-                        if (to.Year() > 2000) {
-                            errors.push_back("Wrong To rule : " + ShortenForMessage(F[2]));
-                            error = true;
-                        }
-                        if (F[1] != "@") {
-                            if (leadingRun && IsBefore(from, to))
-                                lines_.back().skippableRuleLine = true;
-                            else
-                                leadingRun = false;
-                        }
-                    }
-                    if (F[1] == "@" && F[2] == "@") {
-                        errors.push_back("Both From and To are @ in line " + Num(n));
-                        error = true;
-                    }
-                    if (!F[3].empty() && !CheckGmtOffset(F[3])) {
-                        errors.push_back("DST offset is not correct : " + ShortenForMessage(F[3]));
-                        error = true;
-                    }
-                } else {
-                    if (!CheckGmtOffset(F[0])) {
-                        errors.push_back("GMT offset not correct : " + ShortenForMessage(F[0]));
-                        error = zoneLineRejected = true;
-                    }
-                    if (F[1] != "-" && !RuleExists(F[1])) {
-                        errors.push_back("Rule used doesn\u00b4t exist : " +
-                                         ShortenForMessage(F[1]));
-                        error = true;
-                        if (placeHeader != 0) rulesNamedEarly.emplace_back(placeHeader, F[1]);
-                    }
-                    if (F[2] == "max") {
-                        previousUntil = SerialDate::Compose(3000, 1, 1);
-                    } else if (!CheckUntilDate(F[2], previousUntil, errors)) {
-                        errors.push_back("Until Date not correct : " + ShortenForMessage(F[2]));
-                        error = zoneLineRejected = true;
-                    }
-                    // An offset or until the check cannot read is never guessed at, should the
-                    // engine meet the line.
-                    lines_.back().Unreadable =
-                        !CheckGmtOffset(F[0]) || (F[2] != "max" && !ReadUntilField(F[2]));
-                }
-                if (error) {
-                    errors.push_back("Error in line " + Num(n) + " : " + ShortenForMessage(raw));
-                    if (zoneLineRejected && placeHeader != 0) rejectedHeaders.insert(placeHeader);
-                }
-                continue;
-            }
-
-            // A place header, or a link line.
-            blockName.clear();
-            placeHeader = 0;
-            previousUntil = SerialDate::Compose(700, 1, 1);
-            const auto notFound = [&](std::string_view name) {
-                errors.push_back("Error in Historic.txt line " + Num(n) +
-                                 " couldn't find specified city/country " +
-                                 ShortenForMessage(name));
-            };
-            if (raw.find("LinkTo") != std::string::npos) {
-                const int a = cities.GetCountryBinary(fields[0]);
-                const int b = cities.GetCountryBinary(fields[2]);
-                if (a == 0) notFound(fields[0]);
-                if (b == 0) notFound(fields[2]);
-                if (a != 0 && b != 0)
-                    links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
-            } else {
-                const int place = cities.GetCountryBinary(trimmed);
-                if (place == 0) {
-                    notFound(trimmed);
-                } else {
-                    // An alias city with its own zone lines leaves its distinct city's group.
-                    if (cities.CityIsAlias(place)) cities.SetCityZoneLink(place, nextOwnGroup--);
-                    headers.emplace_back(cities.CityZoneLink(place), k);
-                    placeHeader = k;
-                }
-            }
+            ++r.n;
+            if (Trim(raw).empty() || raw[0] == '#') continue;
+            const auto fields = KeepLine(r, raw);
+            if (raw.rfind("Rule ", 0) == 0)
+                StartRuleBlock(r, raw);
+            else if (IsDataLine(raw))
+                CheckDataLine(r, raw);
+            else
+                ReadPlaceOrLink(r, raw, fields);
         }
     } catch (const FatalError& e) {
         if (e.where() == "ReadHistoric") throw;
-        throw FatalError(e.where(), e.description() + " (Historic.txt line " + Num(n) + ")");
+        throw FatalError(e.where(), e.description() + " (Historic.txt line " + Num(r.n) + ")");
     }
 
+    GivePlacesTheirLines(r);
+    ReadLineValues();
+    for (int i = 1; i <= cities.CityCount(); ++i) {
+        if (cities.CityZoneLink(i) < 0)
+            r.errors.push_back("City/country : " + ShortenForMessage(cities.Name(i)) + " rule (" +
+                               Num(cities.CityZoneLink(i)) + ")");
+    }
+    return std::move(r.errors);
+}
+
+std::array<std::string_view, 4> HistoricTable::KeepLine(const Reading& r, const std::string& raw) {
+    if (HistoricLineCount() >= kLineCapacity)
+        throw FatalError("ReadHistoric", "Historic.txt has more than " + Num(kLineCapacity) +
+                                             " lines in use (line " + Num(r.n) + ")");
+    HistoricLine line;
+    line.text = raw;
+    const auto fields = SplitTabFields(raw);
+    for (std::size_t f = 0; f < 4; ++f) line.fields[f] = std::string(fields[f]);
+    lines_.push_back(std::move(line));
+    return fields;
+}
+
+void HistoricTable::StartRuleBlock(Reading& r, const std::string& raw) {
+    r.blockName = std::string(Trim(std::string_view(raw).substr(5)));
+    r.placeHeader = 0;
+    if (RuleCount() >= kRuleCapacity)
+        throw AbortError("Too many rules found > 500. Program aborts");
+    ruleNames_.push_back(r.blockName);
+    ruleHeaderLines_.push_back(HistoricLineCount());
+    r.lastYear = 0;
+    r.leadingRun = true;
+}
+
+void HistoricTable::CheckDataLine(Reading& r, const std::string& raw) {
+    using namespace historic_checks;
+    lines_.back().IsDataLine = true;
+    lines_.back().StartsWithDigit = raw[0] != '-';
+    const auto& F = lines_.back().fields;
+    auto& errors = r.errors;
+    bool error = false;
+    bool zoneLineRejected = false;  // a zone line whose offset or until is wrong
+    if (!r.blockName.empty()) {
+        const bool yearsOk = F[0].find('-') != std::string::npos
+                                 ? CheckYearRange(F[0], r.lastYear, errors)
+                                 : CheckYear(F[0], r.lastYear, errors);
+        if (!yearsOk) error = true;
+        SerialDate from = r.now, to = r.now;
+        if (F[1] == "@") {
+            r.leadingRun = false;
+        } else {
+            GetSpecificDate(from, 2000, ConvertSpecialRule(F[1]));
+            if (from.Year() > 2000) {
+                errors.push_back("Wrong From rule : " + ShortenForMessage(F[1]));
+                error = true;
+            }
+        }
+        if (F[2] == "@") {
+            r.leadingRun = false;
+        } else {
+            GetSpecificDate(to, 2000, ConvertSpecialRule(F[2]));
+            if (to.Year() > 2000) {
+                errors.push_back("Wrong To rule : " + ShortenForMessage(F[2]));
+                error = true;
+            }
+            if (F[1] != "@") {
+                if (r.leadingRun && IsBefore(from, to))
+                    lines_.back().skippableRuleLine = true;
+                else
+                    r.leadingRun = false;
+            }
+        }
+        if (F[1] == "@" && F[2] == "@") {
+            errors.push_back("Both From and To are @ in line " + Num(r.n));
+            error = true;
+        }
+        if (!F[3].empty() && !CheckGmtOffset(F[3])) {
+            errors.push_back("DST offset is not correct : " + ShortenForMessage(F[3]));
+            error = true;
+        }
+    } else {
+        if (!CheckGmtOffset(F[0])) {
+            errors.push_back("GMT offset not correct : " + ShortenForMessage(F[0]));
+            error = zoneLineRejected = true;
+        }
+        if (F[1] != "-" && !RuleExists(F[1])) {
+            errors.push_back("Rule used doesn\u00b4t exist : " + ShortenForMessage(F[1]));
+            error = true;
+            if (r.placeHeader != 0) r.rulesNamedEarly.emplace_back(r.placeHeader, F[1]);
+        }
+        if (F[2] == "max") {
+            r.previousUntil = SerialDate::Compose(3000, 1, 1);
+        } else if (!CheckUntilDate(F[2], r.previousUntil, errors)) {
+            errors.push_back("Until Date not correct : " + ShortenForMessage(F[2]));
+            error = zoneLineRejected = true;
+        }
+        // An offset or until the check cannot read is never guessed at, should the engine meet
+        // the line.
+        lines_.back().Unreadable =
+            !CheckGmtOffset(F[0]) || (F[2] != "max" && !ReadUntilField(F[2]));
+    }
+    if (error) {
+        errors.push_back("Error in line " + Num(r.n) + " : " + ShortenForMessage(raw));
+        if (zoneLineRejected && r.placeHeader != 0) r.rejectedHeaders.insert(r.placeHeader);
+    }
+}
+
+void HistoricTable::ReadPlaceOrLink(Reading& r, const std::string& raw,
+                                    const std::array<std::string_view, 4>& fields) {
+    r.blockName.clear();
+    r.placeHeader = 0;
+    r.previousUntil = SerialDate::Compose(700, 1, 1);
+    CityTable& cities = r.cities;
+    const auto notFound = [&](std::string_view name) {
+        r.errors.push_back("Error in Historic.txt line " + Num(r.n) +
+                           " couldn't find specified city/country " + ShortenForMessage(name));
+    };
+    if (raw.find("LinkTo") != std::string::npos) {
+        const int a = cities.GetCountryBinary(fields[0]);
+        const int b = cities.GetCountryBinary(fields[2]);
+        if (a == 0) notFound(fields[0]);
+        if (b == 0) notFound(fields[2]);
+        if (a != 0 && b != 0) r.links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
+        return;
+    }
+    const std::string_view trimmed = Trim(raw);
+    const int place = cities.GetCountryBinary(trimmed);
+    if (place == 0) {
+        notFound(trimmed);
+        return;
+    }
+    // An alias city with its own zone lines leaves its distinct city's group.
+    if (cities.CityIsAlias(place)) cities.SetCityZoneLink(place, r.nextOwnGroup--);
+    r.headers.emplace_back(cities.CityZoneLink(place), HistoricLineCount());
+    r.placeHeader = HistoricLineCount();
+}
+
+void HistoricTable::GivePlacesTheirLines(Reading& r) const {
+    CityTable& cities = r.cities;
     // Link places by group: each link moves group A into group B, then each header gives its
     // line to every place still in its group.
     std::map<int, std::vector<int>> groups;
@@ -501,7 +531,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
         const int link = cities.CityZoneLink(i);
         if (link < 0) groups[link].push_back(i);
     }
-    for (const auto& [from, to] : links) {
+    for (const auto& [from, to] : r.links) {
         if (from == to) continue;
         auto it = groups.find(from);
         if (it == groups.end()) continue;
@@ -511,24 +541,17 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
         auto& target = groups[to];
         target.insert(target.end(), moved.begin(), moved.end());
     }
-    for (const auto& [header, name] : rulesNamedEarly)
-        if (!RuleExists(name)) rejectedHeaders.insert(header);
-    for (const auto& [group, k] : headers) {
+    for (const auto& [header, name] : r.rulesNamedEarly)
+        if (!RuleExists(name)) r.rejectedHeaders.insert(header);
+    for (const auto& [group, k] : r.headers) {
         auto it = groups.find(group);
         if (it == groups.end()) continue;
         // A rejected header still wins over later ones of the same place; its places keep their
         // group number and are listed below.
-        if (!rejectedHeaders.contains(k))
+        if (!r.rejectedHeaders.contains(k))
             for (int i : it->second) cities.SetCityZoneLink(i, k);
         groups.erase(it);
     }
-    ReadLineValues();
-    for (int i = 1; i <= cities.CityCount(); ++i) {
-        if (cities.CityZoneLink(i) < 0)
-            errors.push_back("City/country : " + ShortenForMessage(cities.Name(i)) + " rule (" +
-                             Num(cities.CityZoneLink(i)) + ")");
-    }
-    return errors;
 }
 
 void HistoricTable::ReadLineValues() {

@@ -107,6 +107,15 @@ public:
     int LastRuleBlock(std::string_view name) const;
 
 private:
+    // The steps of a reading: each line kept, rule block headers, the check of a rule or zone
+    // line, place headers and links, then the places given their zone lines.
+    struct Reading;
+    std::array<std::string_view, 4> KeepLine(const Reading& r, const std::string& raw);
+    void StartRuleBlock(Reading& r, const std::string& raw);
+    void CheckDataLine(Reading& r, const std::string& raw);
+    void ReadPlaceOrLink(Reading& r, const std::string& raw,
+                         const std::array<std::string_view, 4>& fields);
+    void GivePlacesTheirLines(Reading& r) const;
     void ReadLineValues();
 
     std::vector<HistoricLine> lines_{1};

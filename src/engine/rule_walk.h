@@ -1,0 +1,55 @@
+#pragma once
+
+// The rule walk: what a zone line's rules give around one year, as the time engine keeps it.
+
+#include <string>
+
+#include "data/historic_table.h"
+#include "engine/world.h"
+#include "engine/zone_cache.h"
+
+namespace chronivo {
+
+// A number below 100 as two digits ("07").
+std::string TwoDigitNumber(int n);
+
+// The last year an open-ended rule line runs to: the year after the current one, or the
+// report period's end when that lies later.
+int OpenEndYearNow(const World& world);
+
+// The rule walk of one zone line for one reference year: the transitions around that year with
+// the rule texts and DST start and end in force. Builds a RuleYear once; lookups reuse it.
+class RuleWalk {
+public:
+    RuleWalk(const World& world, const ZoneLineValues& zone, int referenceYear, int targetYear)
+        : world_(world),
+          table_(world.Historic),
+          zone_(zone),
+          Y(referenceYear),
+          targetYear_(targetYear) {}
+
+    RuleWalkResult Run();
+
+private:
+    int OpenEndYear();
+    bool PassesWholeLine(int i, const RuleLineValues& rule, int toYear, double r,
+                         bool listEmpty) const;
+    std::string InstantText(SerialDate t) {
+        out_->MonthNames.emplace_back(
+            t.Month(), world_.Names.ShortMonthNames[static_cast<std::size_t>(t.Month())]);
+        return TwoDigitNumber(t.Day()) + out_->MonthNames.back().second + "@" +
+               std::to_string(t.Hour());
+    }
+    std::string FirstAfterText(SerialDate t) {
+        return "First" + WeekdayAbbrev(t.Weekday()) + "After" + InstantText(t);
+    }
+
+    const World& world_;
+    const HistoricTable& table_;
+    const ZoneLineValues& zone_;
+    const int Y;
+    const int targetYear_;
+    RuleWalkResult* out_ = nullptr;
+};
+
+}  // namespace chronivo
