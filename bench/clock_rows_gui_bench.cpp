@@ -9,8 +9,8 @@
 
 #include "base/text_file.h"
 #include "engine/world.h"
+#include "settings/settings_file.h"
 #include "shell/clock_rows.h"
-#include "shell/settings_file.h"
 
 namespace {
 

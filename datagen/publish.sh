@@ -36,8 +36,8 @@ fi
 case $version in
   ''|.*|*[!A-Za-z0-9._-]*) echo "publish.sh: a table version of letters, digits, '.', '-' and '_' is needed" >&2; exit 2 ;;
 esac
-major=$(sed -n 's/.*kVersionMajor = \([0-9]*\);/\1/p' "$here/../src/shell/app_info.h")
-minor=$(sed -n 's/.*kVersionMinor = \([0-9]*\);/\1/p' "$here/../src/shell/app_info.h")
+major=$(sed -n 's/.*kVersionMajor = \([0-9]*\);/\1/p' "$here/../src/ui/app_info.h")
+minor=$(sed -n 's/.*kVersionMinor = \([0-9]*\);/\1/p' "$here/../src/ui/app_info.h")
 
 # The tables must pass the program's own check before anyone downloads them.
 "$cli" --tables "$tables" check >/dev/null || {

@@ -4,7 +4,7 @@
 
 #include "engine/world.h"
 #include "fuzz_support.h"
-#include "tools/favorites.h"
+#include "settings/favorites.h"
 
 using namespace chronivo;
 

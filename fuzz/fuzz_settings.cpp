@@ -9,7 +9,7 @@
 #include "base/fatal_error.h"
 #include "engine/world.h"
 #include "fuzz_support.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 using namespace chronivo;
 

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/check-format.sh
+bash scripts/check-layers.sh
 bash scripts/build.sh -DCHRONIVO_WERROR=ON
 jobs=$(nproc)
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")

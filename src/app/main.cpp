@@ -9,10 +9,10 @@
 #include "engine/world.h"
 #include "platform/qt_system_zone.h"
 #include "platform/termination_signal.h"
-#include "shell/app_info.h"
 #include "shell/main_window.h"
-#include "shell/message_boxes.h"
 #include "shell/single_instance.h"
+#include "ui/app_info.h"
+#include "ui/message_boxes.h"
 
 int main(int argc, char** argv) {
     // First of all, so that a request to end that comes during start-up runs the shutdown.

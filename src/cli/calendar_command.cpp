@@ -4,7 +4,7 @@
 
 #include "engine/calendar_grid.h"
 #include "engine/world.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace chronivo::cli {
 

@@ -9,7 +9,7 @@
 #include "engine/system_check.h"
 #include "engine/world.h"
 #include "platform/qt_system_zone.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace chronivo::cli {
 

@@ -16,7 +16,7 @@
 #include "reports/report_file.h"
 #include "reports/time_report.h"
 #include "reports/yearly_report.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace chronivo {
 

@@ -21,7 +21,7 @@
 #include "net/table_updater.h"
 #include "net/time_exchange.h"
 #include "reports/table_changes.h"
-#include "shell/app_info.h"
+#include "ui/app_info.h"
 
 namespace chronivo::cli {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "options/name_boxes.h"
 #include "platform/locale_names.h"
-#include "shell/window_placement.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 

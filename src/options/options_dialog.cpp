@@ -24,10 +24,10 @@
 #include "engine/option_rules.h"
 #include "options/languages_window.h"
 #include "options/name_boxes.h"
-#include "shell/error_boundary.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/row_style.h"
-#include "shell/window_placement.h"
+#include "ui/error_boundary.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/row_style.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 namespace {

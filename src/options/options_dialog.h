@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/world.h"
-#include "shell/message_boxes.h"
+#include "ui/message_boxes.h"
 
 class QButtonGroup;
 class QCheckBox;

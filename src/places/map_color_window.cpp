@@ -15,13 +15,13 @@
 #include "engine/world.h"
 #include "map/map_colors.h"
 #include "places/search_window.h"
-#include "shell/error_boundary.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/window_placement.h"
+#include "ui/error_boundary.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 
-MapColorWindow::MapColorWindow(World& world, PlacesHost& host, MessageBoxes& boxes,
+MapColorWindow::MapColorWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                ErrorBoundary& errors, QWidget* parent)
     : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
     setObjectName("frmMapColor");

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "map/map_moment.h"
-#include "places/places_host.h"
+#include "ui/window_hub.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,7 @@ class ErrorBoundary;
 class MapColorWindow : public QWidget {
     Q_OBJECT
 public:
-    MapColorWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+    MapColorWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                    QWidget* parent = nullptr);
 
     // Loads the fields from the last colouring (or now) and shows the window.
@@ -50,7 +50,7 @@ private:
     void ShowMessage(const QString& text, QWidget* focus, const QString& title = {});
 
     World& world_;
-    PlacesHost& host_;
+    WindowHub& host_;
     MessageBoxes& boxes_;
     ErrorBoundary& errors_;
     int city_ = 0;

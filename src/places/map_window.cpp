@@ -22,9 +22,9 @@
 #include "map/map_text.h"
 #include "places/map_view.h"
 #include "places/search_window.h"
-#include "shell/app_info.h"
-#include "shell/error_boundary.h"
-#include "shell/msg_box_over_window.h"
+#include "ui/app_info.h"
+#include "ui/error_boundary.h"
+#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 
@@ -34,7 +34,7 @@ double LeadingNumber(const QString& text) {
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
 }
 
-MapWindow::MapWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+MapWindow::MapWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                      QWidget* parent)
     : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
     setObjectName("frmMap");

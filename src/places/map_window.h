@@ -9,7 +9,7 @@
 
 #include "map/map_point_info.h"
 #include "map/shape_layer.h"
-#include "places/places_host.h"
+#include "ui/window_hub.h"
 
 class QAction;
 class QCheckBox;
@@ -32,7 +32,7 @@ class MapView;
 class MapWindow : public QWidget {
     Q_OBJECT
 public:
-    MapWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+    MapWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
               QWidget* parent = nullptr);
     ~MapWindow() override;
 
@@ -73,7 +73,7 @@ private:
     void ShowMessage(const QString& text);
 
     World& world_;
-    PlacesHost& host_;
+    WindowHub& host_;
     MessageBoxes& boxes_;
     ErrorBoundary& errors_;
 

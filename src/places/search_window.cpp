@@ -19,9 +19,9 @@
 
 #include "engine/present_time.h"
 #include "engine/world.h"
-#include "shell/error_boundary.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/window_placement.h"
+#include "ui/error_boundary.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 
@@ -85,7 +85,7 @@ constexpr const char* kNoPlaceChosenMessage =
     "You have to select a time zone to see information about it.\n"
     "Hint: type a city above and click Search and then select from the list below.";
 
-void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes, QListWidget& list,
+void ShowInfoOfSelectedPlace(World& world, WindowHub& host, MessageBoxes& boxes, QListWidget& list,
                              QWidget& window) {
     if (list.count() == 1 && list.selectedItems().isEmpty()) list.setCurrentRow(0);
     const QList<QListWidgetItem*> selected = list.selectedItems();
@@ -153,7 +153,7 @@ const char* const kRefuseTypingMessage = "Please select which city to replace, d
 
 }  // namespace
 
-SearchWindow::SearchWindow(World& world, PlacesHost& host, MessageBoxes& boxes,
+SearchWindow::SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                            ErrorBoundary& errors, QWidget* parent)
     : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
     setObjectName("frmSearch");

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/city_search.h"
-#include "places/places_host.h"
-#include "shell/app_info.h"
+#include "ui/app_info.h"
+#include "ui/window_hub.h"
 
 class QCheckBox;
 class QComboBox;
@@ -54,7 +54,7 @@ void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QL
 // The Info button of both windows, and a double click on their list: the only line of a
 // one-line list is selected first; the selected place's information is shown over `window`,
 // or, with no line selected, a hint how to choose one.
-void ShowInfoOfSelectedPlace(World& world, PlacesHost& host, MessageBoxes& boxes, QListWidget& list,
+void ShowInfoOfSelectedPlace(World& world, WindowHub& host, MessageBoxes& boxes, QListWidget& list,
                              QWidget& window);
 
 // The list lines of places, ready for a list widget.
@@ -72,7 +72,7 @@ void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QP
 class SearchWindow : public QWidget {
     Q_OBJECT
 public:
-    SearchWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+    SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                  QWidget* parent = nullptr);
 
     // Shows the window (loading it on first use) and brings it to the front; with no tool
@@ -119,7 +119,7 @@ private:
     void ShowMessage(const QString& prompt);
 
     World& world_;
-    PlacesHost& host_;
+    WindowHub& host_;
     MessageBoxes& boxes_;
     ErrorBoundary& errors_;
     CitySearch search_;

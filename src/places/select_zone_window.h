@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "places/places_host.h"
+#include "ui/window_hub.h"
 
 class QLabel;
 class QListWidget;
@@ -22,7 +22,7 @@ class ErrorBoundary;
 class SelectZoneWindow : public QWidget, public RowCityChooser {
     Q_OBJECT
 public:
-    SelectZoneWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+    SelectZoneWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                      QWidget* parent = nullptr);
 
     // Shows the list titled `title` with `currentCity` as the pick so far and waits, with every
@@ -61,7 +61,7 @@ private:
     void JumpToMap();
 
     World& world_;
-    PlacesHost& host_;
+    WindowHub& host_;
     MessageBoxes& boxes_;
     ErrorBoundary& errors_;
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "tools/report_editor.h"
+#include "platform/editor_launcher.h"
 
 class QProcess;
 

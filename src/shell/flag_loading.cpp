@@ -4,7 +4,7 @@
 
 #include "base/fatal_error.h"
 #include "data/sort_file.h"
-#include "shell/msg_box_over_window.h"
+#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/flag_file.h"
 #include "engine/world.h"
-#include "shell/message_boxes.h"
+#include "ui/message_boxes.h"
 
 class QWidget;
 

@@ -14,13 +14,13 @@
 #include "net/http_fetch.h"
 #include "net/system_clock.h"
 #include "net/time_exchange.h"
-#include "places/places_host.h"
 #include "shell/clock_rows.h"
-#include "shell/error_boundary.h"
-#include "shell/message_boxes.h"
-#include "shell/shell_state.h"
 #include "shell/startup_sequence.h"
 #include "tools/favorites_window.h"
+#include "ui/error_boundary.h"
+#include "ui/message_boxes.h"
+#include "ui/shell_state.h"
+#include "ui/window_hub.h"
 
 class QAction;
 class QCheckBox;
@@ -93,7 +93,7 @@ QPoint CentredMainWindowPosition(QSize window, const QRect& screen);
 // Nine clock rows show the selected entries. The controls of row k (0..8) are named with the
 // row's index after an underscore: lblNum_k, lblCity_k, lblTime_k, picFlag_k, chkDST_k. A click
 // on a row's number, name, time or flag lets the user choose another place for it.
-class MainWindow : public QMainWindow, public PlacesHost, private StartupWindow {
+class MainWindow : public QMainWindow, public WindowHub, private StartupWindow {
     Q_OBJECT
 public:
     MainWindow(World& world, ShellServices services, QWidget* parent = nullptr);
@@ -141,7 +141,7 @@ public:
     // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
     ReportEditor& Reports() { return *reports_; }
 
-    // PlacesHost
+    // WindowHub
     QWidget* MainWindowWidget() override { return this; }
     ShellState& State() override { return state_; }
     // A tool window reports that it opened (with itself) or closed (with null).

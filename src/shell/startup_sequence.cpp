@@ -2,10 +2,10 @@
 
 #include "base/offset_text.h"
 #include "engine/equivalent_zone.h"
-#include "shell/app_info.h"
+#include "settings/settings_file.h"
 #include "shell/flag_loading.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/settings_file.h"
+#include "ui/app_info.h"
+#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 

@@ -6,8 +6,8 @@
 class QWidget;
 
 #include "engine/world.h"
-#include "shell/message_boxes.h"
-#include "shell/shell_state.h"
+#include "ui/message_boxes.h"
+#include "ui/shell_state.h"
 
 namespace chronivo {
 

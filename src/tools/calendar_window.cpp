@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "engine/world.h"
-#include "places/places_host.h"
 #include "reports/report_text.h"
-#include "shell/app_info.h"
-#include "shell/error_boundary.h"
-#include "shell/message_boxes.h"
-#include "shell/window_placement.h"
+#include "ui/app_info.h"
+#include "ui/error_boundary.h"
+#include "ui/message_boxes.h"
+#include "ui/window_hub.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 
@@ -83,7 +83,7 @@ QToolButton* NavigationButton(QWidget* parent, const char* name, Qt::ArrowType a
 
 }  // namespace
 
-CalendarWindow::CalendarWindow(World& world, PlacesHost& host, MessageBoxes& boxes,
+CalendarWindow::CalendarWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                ErrorBoundary& errors, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),

@@ -16,7 +16,7 @@ namespace chronivo {
 
 class ErrorBoundary;
 class MessageBoxes;
-class PlacesHost;
+class WindowHub;
 struct World;
 
 // What the calendar shows and how the user moves it; the window draws it.
@@ -55,7 +55,7 @@ private:
 class CalendarWindow : public QWidget {
     Q_OBJECT
 public:
-    CalendarWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+    CalendarWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                    QWidget* mainWindow);
 
     // Shows the window: at the first opening (or after it was closed) today's month, placed over
@@ -91,7 +91,7 @@ private:
     void Handle(const char* name, Work&& work);
 
     World& world_;
-    PlacesHost& host_;
+    WindowHub& host_;
     MessageBoxes& boxes_;
     ErrorBoundary& errors_;
     QWidget* mainWindow_;

@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 
 #include "engine/world.h"
-#include "places/places_host.h"
 #include "platform/flag_archive.h"
 #include "reports/history_report.h"
-#include "shell/error_boundary.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/window_placement.h"
 #include "tools/report_editor.h"
+#include "ui/error_boundary.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/window_hub.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 
@@ -47,7 +47,7 @@ QPixmap SunPicture() {
 
 }  // namespace
 
-CityInfoWindow::CityInfoWindow(World& world, PlacesHost& host, MessageBoxes& boxes,
+CityInfoWindow::CityInfoWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                ErrorBoundary& errors, ReportEditor& reports, FlagArchive& flags,
                                QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

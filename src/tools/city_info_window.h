@@ -13,7 +13,7 @@ namespace chronivo {
 class ErrorBoundary;
 class FlagArchive;
 class MessageBoxes;
-class PlacesHost;
+class WindowHub;
 class ReportEditor;
 
 // frmShow, "Time Zone Information": what is known about one place, with its flags, a sun when
@@ -22,7 +22,7 @@ class ReportEditor;
 class CityInfoWindow : public QDialog {
     Q_OBJECT
 public:
-    CityInfoWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+    CityInfoWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                    ReportEditor& reports, FlagArchive& flags, QWidget* parent);
 
     // Shows `info`, centred over `over` (the search or selection window), or on the screen when
@@ -45,7 +45,7 @@ private:
     void Hide();
 
     World& world_;
-    PlacesHost& host_;
+    WindowHub& host_;
     MessageBoxes& boxes_;
     ErrorBoundary& errors_;
     ReportEditor& reports_;

@@ -14,11 +14,11 @@
 #include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/report_text.h"
-#include "shell/app_info.h"
-#include "shell/error_boundary.h"
-#include "shell/file_dialogs.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/window_placement.h"
+#include "ui/app_info.h"
+#include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 

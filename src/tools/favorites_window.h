@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/favorites.h"
+#include "settings/favorites.h"
 
 class QLineEdit;
 class QListWidget;

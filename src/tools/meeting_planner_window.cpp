@@ -15,10 +15,10 @@
 #include "engine/world.h"
 #include "reports/meeting_report.h"
 #include "reports/report_text.h"
-#include "shell/error_boundary.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/window_placement.h"
 #include "tools/report_editor.h"
+#include "ui/error_boundary.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 

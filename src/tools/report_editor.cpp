@@ -9,8 +9,8 @@
 #include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/report_file.h"
-#include "shell/file_dialogs.h"
-#include "shell/msg_box_over_window.h"
+#include "ui/file_dialogs.h"
+#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 namespace {

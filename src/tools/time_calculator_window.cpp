@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 
 #include "engine/world.h"
-#include "places/places_host.h"
 #include "reports/yearly_report.h"
-#include "shell/error_boundary.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/window_placement.h"
 #include "tools/report_editor.h"
+#include "ui/error_boundary.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/window_hub.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 
@@ -66,7 +66,7 @@ QLabel* InputCaption(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-TimeCalculatorWindow::TimeCalculatorWindow(World& world, PlacesHost& host, MessageBoxes& boxes,
+TimeCalculatorWindow::TimeCalculatorWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                            ErrorBoundary& errors, ReportEditor& reports,
                                            CalculatorServices services, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -19,7 +19,7 @@ namespace chronivo {
 
 class ErrorBoundary;
 class MessageBoxes;
-class PlacesHost;
+class WindowHub;
 class ReportEditor;
 struct World;
 
@@ -49,7 +49,7 @@ struct CalculatorServices {
 class TimeCalculatorWindow : public QWidget {
     Q_OBJECT
 public:
-    TimeCalculatorWindow(World& world, PlacesHost& host, MessageBoxes& boxes, ErrorBoundary& errors,
+    TimeCalculatorWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                          ReportEditor& reports, CalculatorServices services, QWidget* mainWindow);
 
     // Shows the window, loading it at its first showing (or after the close box).
@@ -80,7 +80,7 @@ private:
     void Handle(const char* name, Work&& work);
 
     World& world_;
-    PlacesHost& host_;
+    WindowHub& host_;
     MessageBoxes& boxes_;
     ErrorBoundary& errors_;
     ReportEditor& reports_;

@@ -6,15 +6,15 @@
 #include <QToolButton>
 
 #include "engine/world.h"
-#include "places/places_host.h"
-#include "shell/error_boundary.h"
 #include "tools/calendar_window.h"
+#include "ui/error_boundary.h"
+#include "ui/window_hub.h"
 
 namespace chronivo {
 namespace {
 
 // The window-open flags of a main window, without one.
-class FlagsHost : public PlacesHost {
+class FlagsHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return nullptr; }
     ShellState& State() override { return state; }

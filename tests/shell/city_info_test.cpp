@@ -9,15 +9,15 @@
 
 #include "base/text_file.h"
 #include "engine/world.h"
-#include "places/places_host.h"
 #include "places/search_window.h"
 #include "platform/flag_archive.h"
-#include "shell/error_boundary.h"
-#include "shell/file_dialogs.h"
 #include "support/report_world.h"
 #include "tools/city_info.h"
 #include "tools/city_info_window.h"
 #include "tools/report_editor.h"
+#include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
+#include "ui/window_hub.h"
 
 namespace chronivo {
 namespace {
@@ -40,7 +40,7 @@ public:
     int started = 0;
 };
 
-class InfoHost : public PlacesHost {
+class InfoHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return nullptr; }
     ShellState& State() override { return state; }

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "settings/settings_file.h"
 #include "shell/flag_loading.h"
-#include "shell/row_style.h"
-#include "shell/settings_file.h"
+#include "ui/row_style.h"
 
 namespace chronivo {
 namespace {

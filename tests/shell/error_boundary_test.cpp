@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "shell/error_boundary.h"
+#include "ui/error_boundary.h"
 
 namespace chronivo {
 namespace {

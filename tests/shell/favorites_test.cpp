@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <fstream>
 
-#include "shell/error_boundary.h"
-#include "shell/file_dialogs.h"
 #include "support/report_world.h"
 #include "tools/favorites_window.h"
+#include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
 
 namespace chronivo {
 namespace {

@@ -17,8 +17,8 @@
 #include "data/sort_file.h"
 #include "engine/world.h"
 #include "reports/report_file.h"
-#include "shell/settings_file.h"
-#include "tools/favorites.h"
+#include "settings/favorites.h"
+#include "settings/settings_file.h"
 
 namespace chronivo {
 namespace {

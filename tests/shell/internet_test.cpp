@@ -18,8 +18,8 @@
 
 #include "net/windows/table_info_window.h"
 #include "net/windows/time_sync_window.h"
+#include "settings/settings_file.h"
 #include "shell/main_window.h"
-#include "shell/settings_file.h"
 #include "shell_test_support.h"
 #include "support/loopback_servers.h"
 

@@ -23,8 +23,8 @@
 #include "places/map_color_window.h"
 #include "places/map_view.h"
 #include "places/map_window.h"
-#include "shell/error_boundary.h"
-#include "shell/message_boxes.h"
+#include "ui/error_boundary.h"
+#include "ui/message_boxes.h"
 
 namespace chronivo {
 namespace {
@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The main window as the map windows see it: it records what they ask of it.
-class MapHost : public PlacesHost {
+class MapHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return &main; }
     ShellState& State() override { return state; }

@@ -9,11 +9,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "shell/error_boundary.h"
-#include "shell/file_dialogs.h"
 #include "support/report_world.h"
 #include "tools/meeting_planner_window.h"
 #include "tools/report_editor.h"
+#include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
 
 namespace chronivo {
 namespace {

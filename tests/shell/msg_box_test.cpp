@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "shell/message_boxes.h"
-#include "shell/msg_box_over_window.h"
 #include "shell_test_support.h"
+#include "ui/message_boxes.h"
+#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "options/languages_window.h"
 #include "options/options_dialog.h"
-#include "shell/error_boundary.h"
-#include "shell/message_boxes.h"
+#include "ui/error_boundary.h"
+#include "ui/message_boxes.h"
 
 namespace chronivo {
 namespace {

@@ -18,16 +18,16 @@
 #include "engine/world.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
-#include "shell/error_boundary.h"
-#include "shell/message_boxes.h"
-#include "shell/window_placement.h"
 #include "shell_test_support.h"
+#include "ui/error_boundary.h"
+#include "ui/message_boxes.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 namespace {
 
 // The main window as the places windows see it: it records what they ask of it.
-class FakeHost : public PlacesHost {
+class FakeHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return &main; }
     ShellState& State() override { return state; }

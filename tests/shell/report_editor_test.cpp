@@ -14,11 +14,11 @@
 #include "engine/world.h"
 #include "platform/desktop_editor.h"
 #include "reports/report_file.h"
-#include "shell/file_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/message_boxes.h"
 #include "tools/favorites_window.h"
 #include "tools/report_editor.h"
+#include "ui/file_dialogs.h"
+#include "ui/message_boxes.h"
 
 namespace chronivo {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/fatal_error.h"
-#include "shell/app_info.h"
+#include "ui/app_info.h"
 
 namespace chronivo {
 namespace {

@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "places/places_host.h"
-#include "shell/error_boundary.h"
-#include "shell/file_dialogs.h"
 #include "support/report_world.h"
 #include "tools/report_editor.h"
 #include "tools/time_calculator_window.h"
+#include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
+#include "ui/window_hub.h"
 
 namespace chronivo {
 namespace {
@@ -35,7 +35,7 @@ public:
     int started = 0;
 };
 
-class FlagsHost : public PlacesHost {
+class FlagsHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return nullptr; }
     ShellState& State() override { return state; }

@@ -7,10 +7,10 @@
 #include "base/atomic_file.h"
 #include "engine/world.h"
 #include "net/windows/table_info_window.h"
-#include "places/places_host.h"
-#include "shell/app_info.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
+#include "ui/app_info.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/window_hub.h"
 
 namespace chronivo {
 namespace {
@@ -98,7 +98,7 @@ std::vector<std::string> PlacesInUse(const World& world) {
 
 }  // namespace
 
-ServerCheck::ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes,
+ServerCheck::ServerCheck(World& world, WindowHub& host, MessageBoxes& boxes,
                          std::function<void()> rebuildTables)
     : world_(world), host_(host), boxes_(boxes), rebuildTables_(std::move(rebuildTables)) {}
 

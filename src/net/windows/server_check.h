@@ -9,7 +9,7 @@
 namespace chronivo {
 
 class MessageBoxes;
-class PlacesHost;
+class WindowHub;
 struct World;
 
 // The check for newer tables from the menu and at start, with its questions and messages over
@@ -18,7 +18,7 @@ struct World;
 // table changes window.
 class ServerCheck {
 public:
-    ServerCheck(World& world, PlacesHost& host, MessageBoxes& boxes,
+    ServerCheck(World& world, WindowHub& host, MessageBoxes& boxes,
                 std::function<void()> rebuildTables);
 
     void SetLimits(const FetchLimits& limits) { limits_ = limits; }
@@ -32,7 +32,7 @@ public:
 
 private:
     World& world_;
-    PlacesHost& host_;
+    WindowHub& host_;
     MessageBoxes& boxes_;
     std::function<void()> rebuildTables_;
     FetchLimits limits_;

@@ -6,9 +6,8 @@
 #include <QVBoxLayout>
 
 #include "base/text_file.h"
-#include "places/places_host.h"
-#include "places/search_window.h"
-#include "shell/window_placement.h"
+#include "ui/window_hub.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 
@@ -23,7 +22,7 @@ QStringList ReadInfoFile(const std::filesystem::path& programFolder,
 }
 
 TableInfoWindow::TableInfoWindow(const std::filesystem::path& programFolder,
-                                 const std::string& tableVersion, PlacesHost& host,
+                                 const std::string& tableVersion, WindowHub& host,
                                  QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint),

@@ -9,7 +9,7 @@ class QListWidget;
 
 namespace chronivo {
 
-class PlacesHost;
+class WindowHub;
 
 // The lines of the notes of a table version: <version>.txt in the program folder, one item per
 // line; none when there is no such file.
@@ -22,10 +22,10 @@ class TableInfoWindow : public QDialog {
     Q_OBJECT
 public:
     TableInfoWindow(const std::filesystem::path& programFolder, const std::string& tableVersion,
-                    PlacesHost& host, QWidget* mainWindow);
+                    WindowHub& host, QWidget* mainWindow);
 
 private:
-    PlacesHost& host_;
+    WindowHub& host_;
     QListWidget* lstChanges_ = nullptr;
 };
 

@@ -13,10 +13,9 @@
 #include "data/time_protocol.h"
 #include "engine/world.h"
 #include "net/system_clock.h"
-#include "places/search_window.h"
-#include "shell/error_boundary.h"
-#include "shell/msg_box_over_window.h"
-#include "shell/window_placement.h"
+#include "ui/error_boundary.h"
+#include "ui/msg_box_over_window.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 

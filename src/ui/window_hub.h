@@ -2,16 +2,17 @@
 
 #include <QString>
 
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 
 class QWidget;
 
 namespace chronivo {
 
-// What the search and selection windows need from the main window.
-class PlacesHost {
+// What the tool windows need from the main window, which implements it: placement over it,
+// the open-window flags, and the row, map and search services the windows hand work to.
+class WindowHub {
 public:
-    virtual ~PlacesHost() = default;
+    virtual ~WindowHub() = default;
     // The main window, to place the tool windows over it and centre messages.
     virtual QWidget* MainWindowWidget() = 0;
     // The shared picking state and window-open flags.

@@ -1,10 +1,10 @@
-#include "shell/msg_box_over_window.h"
+#include "ui/msg_box_over_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/app_info.h"
+#include "ui/app_info.h"
 
 namespace chronivo {
 

@@ -1,10 +1,10 @@
-#include "shell/message_boxes.h"
+#include "ui/message_boxes.h"
 
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QTimer>
 
-#include "shell/msg_box_over_window.h"
+#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/favorites.h"
+#include "settings/favorites.h"
 
 #include <utility>
 
 #include "base/text_file.h"
 #include "engine/world.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace chronivo {
 

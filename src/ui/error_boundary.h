@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "base/fatal_error.h"
-#include "shell/message_boxes.h"
-#include "shell/shell_state.h"
+#include "ui/message_boxes.h"
+#include "ui/shell_state.h"
 
 namespace chronivo {
 

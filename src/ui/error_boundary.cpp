@@ -1,7 +1,7 @@
-#include "shell/error_boundary.h"
+#include "ui/error_boundary.h"
 
 #include "base/text_file.h"
-#include "shell/app_info.h"
+#include "ui/app_info.h"
 
 namespace chronivo {
 

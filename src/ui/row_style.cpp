@@ -1,4 +1,4 @@
-#include "shell/row_style.h"
+#include "ui/row_style.h"
 
 #include <QString>
 

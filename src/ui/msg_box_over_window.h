@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QString>
 
-#include "shell/message_boxes.h"
+#include "ui/message_boxes.h"
 
 class QWidget;
 

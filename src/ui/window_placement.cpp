@@ -1,11 +1,11 @@
-#include "shell/window_placement.h"
+#include "ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/app_info.h"
-#include "shell/msg_box_over_window.h"
+#include "ui/app_info.h"
+#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/file_dialogs.h"
+#include "ui/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "shell/message_boxes.h"
-#include "shell/msg_box_over_window.h"
+#include "ui/message_boxes.h"
+#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 

@@ -1,4 +1,4 @@
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <cerrno>
 #include <charconv>
@@ -29,6 +29,11 @@ constexpr const char* kWriteFailure = "Error while saving Timezone.ini : ";
 constexpr int kMaxTimeServers = 99;
 constexpr int kMaxFavorites = 300;
 constexpr const char* kGmtPlace = "GMT (UTC)";
+
+// An entry, row, name or list number as the index of its array; callers have checked its range.
+constexpr std::size_t Index(std::int64_t i) {
+    return static_cast<std::size_t>(i);
+}
 
 // ---- Reading values ----------------------------------------------------------------------
 
@@ -166,7 +171,7 @@ bool ReadOwnName(World& world, std::string_view line) {
     const int n = DigitsValue(line.substr(3, digits));
     if (n < 1 || n > kEntryCount || n == kUtcEntry) return false;
     const std::size_t from = 3 + digits + 1;
-    world.Entries[n].EntryOwnName = line.size() > from ? std::string(line.substr(from)) : "";
+    world.Entries[Index(n)].EntryOwnName = line.size() > from ? std::string(line.substr(from)) : "";
     return true;
 }
 
@@ -196,7 +201,7 @@ bool ReadNumberedLine(World& world, std::string_view line) {
     if (auto n = NumberedKey(line, "Server", 2, kMaxTimeServers)) {
         if (static_cast<int>(s.TimeServers.size()) < *n)
             s.TimeServers.resize(static_cast<std::size_t>(*n));
-        s.TimeServers[*n - 1] = line.substr(9);
+        s.TimeServers[Index(*n - 1)] = line.substr(9);
         return true;
     }
     return ReadFavoriteLine(world, line);
@@ -287,15 +292,16 @@ template <std::size_t N>
 KeyRule NameKey(std::string key, std::array<std::string, N> NameTables::*table, int index) {
     return {std::move(key),
             [table, index](World& w, std::string_view rest) {
-                if (!rest.empty()) (w.Names.*table)[index] = rest;
+                if (!rest.empty()) (w.Names.*table)[Index(index)] = rest;
             },
-            [table, index](const WriteContext& c) { return (c.world.Names.*table)[index]; }};
+            [table, index](const WriteContext& c) { return (c.world.Names.*table)[Index(index)]; }};
 }
 
 KeyRule EntryNameKey(std::string key, int entry) {
-    return {std::move(key),
-            [entry](World& w, std::string_view rest) { w.Entries[entry].EntryCityName = rest; },
-            [entry](const WriteContext& c) { return c.world.Entries[entry].EntryCityName; }};
+    return {
+        std::move(key),
+        [entry](World& w, std::string_view rest) { w.Entries[Index(entry)].EntryCityName = rest; },
+        [entry](const WriteContext& c) { return c.world.Entries[Index(entry)].EntryCityName; }};
 }
 
 // The fixed keys in the order the file is written.
@@ -430,7 +436,7 @@ void SetDefaults(World& world) {
     world.Formats.UseAMPM = false;
     world.Formats.LastAMPMtype = "AM/PM";
     for (int e = 1; e <= kEntryCount; ++e) {
-        Entry& entry = world.Entries[e];
+        Entry& entry = world.Entries[Index(e)];
         entry.EntryCityName.clear();
         entry.EntryOwnName.clear();
         entry.EntrySelected = false;
@@ -674,10 +680,10 @@ void SetFirstStartSettings(World& world, std::string_view systemZoneId) {
     for (const char* place : kWellKnownPlaces) {
         if (next > kEntryCount) break;
         if (place == own || world.Cities.GetCountryBinary(place) == 0) continue;
-        world.Entries[next++].EntryCityName = place;
+        world.Entries[Index(next++)].EntryCityName = place;
     }
     for (int e = 1; e <= 6; ++e)
-        world.Entries[e].EntrySelected = !world.Entries[e].EntryCityName.empty();
+        world.Entries[Index(e)].EntrySelected = !world.Entries[Index(e)].EntryCityName.empty();
     if (own == kGmtPlace) world.Entries[kUtcEntry].EntrySelected = false;
     world.Config.FirstTime = true;
     // Every format the reports use starts readable; a settings file keeps what it says.
@@ -809,12 +815,12 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     for (const KeyRule& rule : KeyTable()) put(rule.key, rule.write(context));
 
     for (int e = 1; e <= kEntryCount; ++e)
-        if (e != kUtcEntry && !world.Entries[e].EntryOwnName.empty())
-            put("Own" + std::to_string(e), world.Entries[e].EntryOwnName);
+        if (e != kUtcEntry && !world.Entries[Index(e)].EntryOwnName.empty())
+            put("Own" + std::to_string(e), world.Entries[Index(e)].EntryOwnName);
 
     std::string selected;
     for (int e = 1; e <= kEntryCount; ++e) {
-        if (!world.Entries[e].EntrySelected) continue;
+        if (!world.Entries[Index(e)].EntrySelected) continue;
         if (!selected.empty()) selected += ",";
         selected += std::to_string(e);
     }
@@ -853,12 +859,12 @@ bool ReadFavoriteLine(World& world, std::string_view line) {
         // kept, one fewer would come back from each save and read.
         std::string_view name = line.substr(12);
         while (!name.empty() && name.back() == '\r') name.remove_suffix(1);
-        s.Favorites[*f - 1].Name = name;
+        s.Favorites[Index(*f - 1)].Name = name;
         return true;
     }
     if (auto c = NumberedKey(line, "FavoriteCity", 3, kMaxFavorites)) {
         GrowFavorites(s, *c);
-        s.Favorites[*c - 1].CityIndex = world.Cities.GetCountryBinary(line.substr(16));
+        s.Favorites[Index(*c - 1)].CityIndex = world.Cities.GetCountryBinary(line.substr(16));
         return true;
     }
     return false;
@@ -889,20 +895,20 @@ void AssignEntryRows(World& world) {
     Settings& s = world.Config;
     int n = 0;
     for (int e = 1; e <= kEntryCount; ++e) {
-        Entry& entry = world.Entries[e];
+        Entry& entry = world.Entries[Index(e)];
         if (entry.EntrySelected) {
-            s.RowEntry[++n] = e;
+            s.RowEntry[Index(++n)] = e;
             entry.EntryRow = n;
         } else {
             entry.EntryRow = 0;
         }
     }
     s.RowCount = n;
-    for (int row = n + 1; row <= kEntryCount; ++row) s.RowEntry[row] = 0;
+    for (int row = n + 1; row <= kEntryCount; ++row) s.RowEntry[Index(row)] = 0;
 }
 
 void ParseSelectedEntries(EntryArray& entries, std::string_view list) {
-    for (int e = 1; e <= kEntryCount; ++e) entries[e].EntrySelected = false;
+    for (int e = 1; e <= kEntryCount; ++e) entries[Index(e)].EntrySelected = false;
     bool any = false;
     while (true) {
         const std::size_t comma = list.find(',');
@@ -910,7 +916,7 @@ void ParseSelectedEntries(EntryArray& entries, std::string_view list) {
         if (n && *n > 0 && *n <= kEntryCount) {
             const std::int64_t e = RoundHalfEven(*n);
             if (e >= 1) {
-                entries[e].EntrySelected = true;
+                entries[Index(e)].EntrySelected = true;
                 any = true;
             }
         }
