@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/tz_import.h"
 #include "engine/world.h"
+#include "import/tz_import.h"
 
 namespace {
 

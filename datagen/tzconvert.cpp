@@ -15,7 +15,7 @@
 
 #include "base/atomic_file.h"
 #include "data/tz_convert.h"
-#include "engine/tz_import.h"
+#include "import/tz_import.h"
 
 int main(int argc, char** argv) {
     using namespace chronivo;

@@ -17,6 +17,7 @@ declare -A allowed=(
   [reports]="$core"
   [map]="$core"
   [settings]="$core"
+  [import]="$core reports"
   [net]="$core"
   [platform]="$core"
   [ui]="$core settings platform"
@@ -26,7 +27,7 @@ declare -A allowed=(
   [net/windows]="$windows_below"
   [shell]="$windows_below places tools options net/windows"
   [app]="$windows_below shell"
-  [cli]="$core reports map settings net platform ui"
+  [cli]="$core reports map settings import net platform ui"
 )
 
 status=0

@@ -7,7 +7,7 @@
 #include "base/atomic_file.h"
 #include "base/text_file.h"
 #include "base/text_writer.h"
-#include "engine/tz_import.h"
+#include "import/tz_import.h"
 
 namespace chronivo::cli {
 

@@ -9,7 +9,7 @@
 #include "engine/world.h"
 #include "reports/place_planner.h"
 #include "reports/upcoming_changes.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace chronivo::cli {
 

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "base/install_journal.h"
-#include "engine/tz_import.h"
 #include "engine/world.h"
+#include "import/tz_import.h"
 
 namespace {
 

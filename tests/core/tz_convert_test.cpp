@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/tz_convert.h"
-#include "engine/tz_import.h"
+#include "import/tz_import.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/text_file.h"
-#include "engine/tz_import.h"
 #include "engine/world.h"
+#include "import/tz_import.h"
 #include "pinned_zoneinfo.h"
 
 namespace {

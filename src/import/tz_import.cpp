@@ -1,4 +1,4 @@
-#include "engine/tz_import.h"
+#include "import/tz_import.h"
 
 #include <stdlib.h>
 
