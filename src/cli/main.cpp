@@ -24,6 +24,7 @@
 #include "cli/map_commands.h"
 #include "cli/qt_commands.h"
 #include "cli/report_command.h"
+#include "cli/search_command.h"
 #include "cli/update_commands.h"
 #include "engine/world.h"
 
@@ -57,7 +58,8 @@ constexpr const char* kExitStatuses =
 
 void PrintUsage(std::ostream& out = std::cerr) {
     out << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
-        << chronivo::cli::kCalendarUsage << chronivo::cli::kCheckSystemUsage << kExitStatuses;
+        << chronivo::cli::kCalendarUsage << chronivo::cli::kCheckSystemUsage
+        << chronivo::cli::kSearchUsage << kExitStatuses;
 }
 
 SerialDate PcClockNow() {
@@ -282,6 +284,9 @@ int Run(const std::vector<std::string>& args) {
         return code;
     if (!rest.empty() && rest[0] == "report")
         return RunReportCommand(folders, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "search")
+        return cli::RunSearch(world, {rest.begin() + 1, rest.end()},
+                              [](World& w) { LoadTables(w); });
     if (!rest.empty() && rest[0] == "calendar")
         return cli::RunCalendar(folders, {rest.begin() + 1, rest.end()});
     if (rest.size() >= 3 && rest[0] == "convert" && rest[1] == "--batch") {
