@@ -97,7 +97,7 @@ TEST(SettingsDefaults, MissingFileGivesDefaultsAndReadsNothing) {
     const Settings& s = world->Config;
     EXPECT_FALSE(world->Formats.UseAMPM);
     EXPECT_EQ(world->Formats.LastAMPMtype, "AM/PM");
-    EXPECT_EQ(s.TimeFormat, "h:mm:ss on WWWW D MMMM YYYY");
+    EXPECT_EQ(s.TimeFormat, "h.mm.ss on WWWW D. MMMM YYYY");
     EXPECT_EQ(s.CityFontName, "Comic Sans MS");
     EXPECT_EQ(s.CityFontSize, 10);
     EXPECT_EQ(s.TimeFontSize, 9);
