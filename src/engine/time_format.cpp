@@ -328,6 +328,14 @@ void TimeFormats::DetectAmPmType(std::string_view pattern) {
     }
 }
 
+std::string MendedReportPattern(std::string_view pattern) {
+    if (pattern == "'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =")
+        return TimeFormats::kDefaultPatterns[1];
+    if (pattern == " 'America/'CITY: YYYY-MM-DDThh:mm:ss.000TZO")
+        return " CITY: YYYY-MM-DDThh:mm:ss.000TZO";
+    return std::string(pattern);
+}
+
 bool HasFormatToken(std::string_view pattern, std::string_view token) {
     const std::optional<FormatToken> kind = TokenOfText(token);
     return kind && FindToken(pattern, *kind).has_value();

@@ -112,6 +112,11 @@ private:
     std::array<std::vector<FormatPart>, kFormatCount> parts_;
 };
 
+// The historic report's column presets as they once were, labelling every place
+// "America/<city>", are given the place's own name ("CITY  WWW ..."); any other pattern is
+// returned as it is. Settings files written with those presets read through this.
+std::string MendedReportPattern(std::string_view pattern);
+
 // True when `token` occurs in `pattern` as a token, not inside quoted text or another token.
 bool HasFormatToken(std::string_view pattern, std::string_view token);
 

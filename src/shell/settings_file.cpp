@@ -501,6 +501,8 @@ std::vector<std::string> FinishReading(World& world) {
         s.LastWeekday = 1;
     }
     ParseFormatOrDefault(world, "TimeFormat", &Settings::TimeFormat, 1, problems);
+    s.UTCTimeFormat = MendedReportPattern(s.UTCTimeFormat);
+    s.TZTimeFormat = MendedReportPattern(s.TZTimeFormat);
     ParseFormatOrDefault(world, "UTCTimeFormat", &Settings::UTCTimeFormat, 2, problems);
     ParseFormatOrDefault(world, "TZTimeFormat", &Settings::TZTimeFormat, 3, problems);
     world.Formats.DetectAmPmType(s.TimeFormat);

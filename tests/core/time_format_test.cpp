@@ -319,6 +319,16 @@ TEST(ReportTime, TwelveHourClockShowsTheMarkerOrKeepsTheDayHalf) {
               "Sydney  Wed Apr  1 15:59:59 2026 UTC =");
 }
 
+TEST(ReportTime, OldPresetsGetThePlacesOwnName) {
+    EXPECT_EQ(MendedReportPattern("'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC ="),
+              "CITY  WWW MMM _D hh:mm:ss YYYY UTC =");
+    EXPECT_EQ(MendedReportPattern(" 'America/'CITY: YYYY-MM-DDThh:mm:ss.000TZO"),
+              " CITY: YYYY-MM-DDThh:mm:ss.000TZO");
+    // A pattern of the user's own keeps its text, America/ or not.
+    EXPECT_EQ(MendedReportPattern("'America/'CITY hh:mm"), "'America/'CITY hh:mm");
+    EXPECT_EQ(MendedReportPattern(""), "");
+}
+
 TEST(ReportTime, FirstStartPatternsUseColonsAndNoBorrowedRegion) {
     TimeFormats formats;
     for (int format = 1; format <= TimeFormats::kFormatCount; ++format)
