@@ -26,6 +26,7 @@
 #include "cli/qt_commands.h"
 #include "cli/report_command.h"
 #include "cli/upcoming_commands.h"
+#include "cli/search_command.h"
 #include "cli/update_commands.h"
 #include "engine/world.h"
 
@@ -60,7 +61,8 @@ constexpr const char* kExitStatuses =
 void PrintUsage(std::ostream& out = std::cerr) {
     out << kUsage << kReportUsage << chronivo::cli::kUpdateUsage << chronivo::kMapUsage
         << chronivo::cli::kCalendarUsage << chronivo::cli::kUpcomingUsage
-        << chronivo::cli::kCheckSystemUsage << chronivo::cli::kImportTzdataUsage << kExitStatuses;
+        << chronivo::cli::kCheckSystemUsage << chronivo::cli::kSearchUsage
+        << chronivo::cli::kImportTzdataUsage << kExitStatuses;
 }
 
 SerialDate PcClockNow() {
@@ -285,6 +287,9 @@ int Run(const std::vector<std::string>& args) {
         return code;
     if (!rest.empty() && rest[0] == "report")
         return RunReportCommand(folders, {rest.begin() + 1, rest.end()});
+    if (!rest.empty() && rest[0] == "search")
+        return cli::RunSearch(world, {rest.begin() + 1, rest.end()},
+                              [](World& w) { LoadTables(w); });
     if (!rest.empty() && rest[0] == "calendar")
         return cli::RunCalendar(folders, {rest.begin() + 1, rest.end()});
     if (!rest.empty() && rest[0] == "upcoming")

@@ -1,6 +1,7 @@
 #include "data/city_search.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/text_file.h"
 #include "data/city_table.h"
@@ -10,7 +11,7 @@ namespace chronivo {
 const char* const kAccentSearchHint =
     "You might want to search it with 'Search accents' checked "
     "so that for instance 'Bogotá' will be found when searching for 'Bogota'. If you know where "
-    "where the accents should be, searching for 'Bogotá' directly is much quicker, instead of "
+    "the accents should be, searching for 'Bogotá' directly is much quicker, instead of "
     "using the checkbox. Direct lookup without checkbox takes 1-2 seconds, while with checkbox "
     "can take up to 30 seconds. If you know that you are looking for 'São Bernardo' then searching "
     "'o bernardo' is much quicker, especially if you don't know how to type the letter 'ã'.";
@@ -310,6 +311,77 @@ char32_t FoldAccent(char32_t c) {
     }
 }
 
+// The plain letter of each character of Latin Extended-A (U+0100..U+017F); '.' for those
+// without one (ĳ, ĸ, ŉ, ŋ, œ, ſ), which are only lower-cased.
+constexpr std::string_view kLatinExtendedABase =
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii..jjkk.llllllllllnnnnnn...oooooo..rrrrrr"
+    "sssssssstttttt"
+    "uuuuuuuuuuuuwwyyyzzzzzz.";
+static_assert(kLatinExtendedABase.size() == 0x80);
+
+// The plain letter of a character with diacritics, for the search's accent folding; 0 when
+// it has none. Covers Latin-1, Latin Extended-A, the Vietnamese letters and the marks that
+// names write as apostrophes.
+char32_t PlainLetter(char32_t c) {
+    if (c >= 0xC0 && c < 0x100) {
+        if (c == U'ß' || c == U'×' || c == U'÷' || c == U'Ð' || c == U'ð' || c == U'Þ' || c == U'þ')
+            return 0;
+        if (c == U'Ç' || c == U'ç') return U'c';
+        if (c == U'Ñ' || c == U'ñ') return U'n';
+        const char32_t folded = FoldAccent(c);
+        return folded < 0x80 ? folded : 0;
+    }
+    if (c >= 0x100 && c < 0x180) {
+        const char base = kLatinExtendedABase[c - 0x100];
+        return base == '.' ? char32_t{0} : static_cast<char32_t>(static_cast<unsigned char>(base));
+    }
+    if (c == 0x1A0 || c == 0x1A1) return U'o';
+    if (c == 0x1AF || c == 0x1B0) return U'u';
+    if (c >= 0x218 && c <= 0x21B) return c < 0x21A ? U's' : U't';
+    if (c >= 0x1EA0 && c <= 0x1EF9) {
+        if (c <= 0x1EB7) return U'a';
+        if (c <= 0x1EC7) return U'e';
+        if (c <= 0x1ECB) return U'i';
+        if (c <= 0x1EE3) return U'o';
+        if (c <= 0x1EF1) return U'u';
+        return U'y';
+    }
+    if (c == 0x2018 || c == 0x2019 || c == 0x2BB || c == 0x2BC) return 0xB4;  // the acute sign
+    return 0;
+}
+
+bool IsWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c & 0x80) != 0;
+}
+
+// "saint", "st." and "st" as a word before a blank or hyphen all read as "st", so that
+// "St John's", "St. John's" and "Saint John's" meet.
+std::string JoinSaints(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (i == 0 || !IsWordCharacter(text[i - 1])) {
+            std::size_t formEnd = 0;
+            for (const std::string_view form : {"saint", "st.", "st"}) {
+                const std::size_t end = i + form.size();
+                if (end < text.size() && text.compare(i, form.size(), form) == 0 &&
+                    (text[end] == ' ' || text[end] == '-')) {
+                    formEnd = end;
+                    break;
+                }
+            }
+            if (formEnd != 0) {
+                out += "st";
+                i = formEnd;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
@@ -370,6 +442,21 @@ std::string LCaseNoAccent(std::string_view utf8) {
                 out += LowerAscii(c);
         },
         FoldAccent);
+}
+
+std::string SearchFold(std::string_view utf8) {
+    return JoinSaints(FoldText(
+        utf8,
+        [](std::string& out, char c) {
+            if (c == '\'')
+                out += "\xC2\xB4";  // the acute accent sign
+            else
+                out += LowerAscii(c);
+        },
+        [](char32_t c) {
+            const char32_t plain = PlainLetter(c);
+            return plain != 0 ? plain : LowerCaseChar(c);
+        }));
 }
 
 // ---- Result lines ---------------------------------------------------------------------------
@@ -438,6 +525,8 @@ void CitySearch::BringUpToDate(const CityTable& table) {
         line.lower = LowerCaseText(source);
         line.folded.clear();
         line.foldedReady = false;
+        line.search.clear();
+        line.searchReady = false;
     }
 }
 
@@ -481,6 +570,73 @@ CitySearch::Result CitySearch::Search(const CityTable& table, std::string_view t
         result.accentPassRan = true;
         result.cities = AccentPass(table, result.key, useAllCities);
     }
+    return result;
+}
+
+void CitySearch::SetFormerNames(std::vector<FormerName> names) {
+    formerNames_.clear();
+    for (FormerName& former : names) formerNames_.push_back({SearchFold(former.name), former.city});
+}
+
+namespace {
+
+// A place's city as the search compares it: folded, without a trailing " city" ("Ho Chi Minh
+// City" is Ho Chi Minh).
+std::string CityKey(std::string_view name) {
+    const std::size_t comma = name.rfind(", ");
+    std::string key = SearchFold(comma == std::string_view::npos ? name : name.substr(comma + 2));
+    constexpr std::string_view kCity = " city";
+    if (key.size() > kCity.size() &&
+        key.compare(key.size() - kCity.size(), kCity.size(), kCity) == 0)
+        key.resize(key.size() - kCity.size());
+    return key;
+}
+
+std::string_view CountryOf(std::string_view name) {
+    const std::size_t comma = name.rfind(", ");
+    return comma == std::string_view::npos ? std::string_view() : name.substr(0, comma);
+}
+
+}  // namespace
+
+CitySearch::Result CitySearch::Find(const CityTable& table, std::string_view text,
+                                    bool exactAccents, bool useAllCities) {
+    BringUpToDate(table);
+    Result result;
+    result.key = exactAccents ? LowerCaseText(text) : SearchFold(text);
+    result.accentPassRan = !exactAccents;
+    std::vector<bool> found(lines_.size(), false);
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        FoldedLine& line = lines_[k];
+        if (line.isAlias && !useAllCities) continue;
+        if (!exactAccents && !line.searchReady) {
+            line.search = SearchFold(line.source);
+            line.searchReady = true;
+        }
+        found[k] = (exactAccents ? line.lower : line.search).find(result.key) != std::string::npos;
+    }
+    if (!exactAccents && !result.key.empty()) {
+        for (const FoldedFormerName& former : formerNames_) {
+            const auto k = static_cast<std::size_t>(former.city - 1);
+            if (k >= lines_.size() || (lines_[k].isAlias && !useAllCities)) continue;
+            if (former.folded.find(result.key) != std::string::npos) found[k] = true;
+        }
+    }
+
+    // One place under two names in one zone ("Ho Chi Minh" and its alias "Ho Chi Minh City")
+    // is listed once, under its distinct city's name.
+    std::set<std::string> identities;  // country, city key and zone of each place kept
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t k = 0; k < lines_.size(); ++k) {
+            if (!found[k] || lines_[k].isAlias != (pass == 1)) continue;
+            const int city = static_cast<int>(k) + 1;
+            const std::string_view name = table.Name(city);
+            std::string identity = std::string(CountryOf(name)) + '\n' + CityKey(name) + '\n' +
+                                   std::to_string(table.CityZoneNumber(city));
+            if (identities.insert(std::move(identity)).second) result.cities.push_back(city);
+        }
+    }
+    std::sort(result.cities.begin(), result.cities.end());
     return result;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/zone_ids.h"
+
 namespace chronivo {
 
 class CityTable;
@@ -25,6 +27,12 @@ char32_t LowerCaseChar(char32_t c);
 // Latin-1 vowels with accents, "ç", "ñ", "ý" and "ÿ" fold to their plain letter, and every
 // other character becomes its lower-case form.
 std::string LCaseNoAccent(std::string_view utf8);
+
+// The search's folded form: lower case; every letter with diacritics of the Latin scripts
+// (Latin-1, Latin Extended-A, Vietnamese) as its plain letter; apostrophes and the marks
+// written for them as the acute accent sign; and "Saint", "St." and "St" before a blank or
+// hyphen as "st".
+std::string SearchFold(std::string_view utf8);
 
 // The line a list shows for a place, made from its city line: the name, " [" code and
 // capital mark "]" (when not blank), "  (GMT" offset ")", and " ®" when the place has
@@ -63,6 +71,16 @@ public:
     // part only with `useAllCities`. The text is used as typed (not trimmed).
     Result Search(const CityTable& table, std::string_view text, bool accents, bool useAllCities);
 
+    // The search the search window lists and chronivo-cli search prints: places whose folded
+    // line (SearchFold) or former name contains the folded text; with `exactAccents`, places
+    // whose lower-case line contains the lower-case text. A place found under two names in
+    // one zone is listed once. Alias cities take part only with `useAllCities`.
+    Result Find(const CityTable& table, std::string_view text, bool exactAccents,
+                bool useAllCities);
+
+    // The former names Find also looks at (ZoneIdMap::FormerNames).
+    void SetFormerNames(std::vector<FormerName> names);
+
     // The two passes on their own.
     std::vector<int> PlainPass(const CityTable& table, std::string_view lowerKey,
                                bool useAllCities);
@@ -75,12 +93,19 @@ private:
         std::string lower;
         std::string folded;  // made on the first accent pass that needs it
         bool foldedReady = false;
+        std::string search;  // SearchFold of the line, made when Find first needs it
+        bool searchReady = false;
         bool isAlias = false;
+    };
+    struct FoldedFormerName {
+        std::string folded;
+        int city = 0;
     };
 
     void BringUpToDate(const CityTable& table);
 
     std::vector<FoldedLine> lines_;  // index = CityIndex - 1
+    std::vector<FoldedFormerName> formerNames_;
 };
 
 // The message of a search that found nothing. `searchText` is the text as typed, `lastKey`

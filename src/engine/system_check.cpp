@@ -5,6 +5,7 @@
 
 #include "base/date_rules.h"
 #include "engine/equivalent_zone.h"
+#include "engine/zone_places.h"
 
 namespace chronivo {
 namespace {
@@ -94,12 +95,29 @@ SystemZoneCheck CheckSystemSettings(const World& world, const SystemZone* zone, 
     check.Match = system && sameDates && SameHours(o, own.EntryStdOffset);
     SystemZoneYear wanted = system.value_or(SystemZoneYear{});
     if (!systemHasDst) wanted.DstStart = wanted.DstEnd = std::nullopt;
-    check.EquivalentCity = FindEquivalentTZ(world.Cities, wanted, year, world.DecimalSeparator);
+    // The place named for the system's zone comes first: an equivalent zone found by its rules
+    // alone may be a city far away (Nassau for New York).
+    const std::string zoneId = zone ? zone->Id() : std::string();
+    check.EquivalentCity = PlaceOfZoneId(world, zoneId);
+    const bool byZoneId = check.EquivalentCity > 0;
+    if (!byZoneId)
+        check.EquivalentCity = FindEquivalentTZ(world.Cities, wanted, year, world.DecimalSeparator);
+    check.OwnName = own.EntryCityName;
+    check.OwnIsProposed = check.EquivalentCity > 0 && own.EntryCity > 0 &&
+                          own.EntryCity <= world.Cities.CityCount() &&
+                          (own.EntryCity == check.EquivalentCity ||
+                           world.Cities.CityZoneNumber(own.EntryCity) ==
+                               world.Cities.CityZoneNumber(check.EquivalentCity));
     if (check.EquivalentCity > 0) {
-        check.Proposal = "The City '" + std::string(world.Cities.Name(check.EquivalentCity)) +
-                         "' could be selected for Entry 1, because it matches the time zone of "
-                         "your system. But it is preferable to select the closest city to where "
-                         "you are.";
+        const std::string place(world.Cities.Name(check.EquivalentCity));
+        check.Proposal =
+            byZoneId ? "The City '" + place + "' has the time zone of your system (" + zoneId +
+                           ") and could be selected for Entry 1. But it is preferable to select "
+                           "the closest city to where you are."
+                     : "The City '" + place +
+                           "' could be selected for Entry 1, because it matches the time zone "
+                           "of your system. But it is preferable to select the closest city to "
+                           "where you are.";
     } else {
         check.Proposal =
             "There is no City in Chronivo that matches the time zone of your system. "
@@ -118,11 +136,16 @@ SystemZoneCheck CheckSystemSettings(const World& world, const SystemZone* zone, 
 }
 
 std::vector<std::string> FirstRunLines(const SystemZoneCheck& check) {
-    return {"Welcome to Chronivo!", "",
-            "Your first action should be to select your city for Entry 1 in the Main Window. "
-            "Until you do that, all times shown in CHV will be wrong. " +
-                check.Proposal,
-            "", "Please select your location from the list:"};
+    const std::string advice =
+        check.OwnIsProposed
+            ? "Entry 1 is '" + check.OwnName +
+                  "', which has the time zone of your system, so the times Chronivo shows are "
+                  "right. If you live elsewhere in that time zone, you can select your own city "
+                  "for Entry 1 in the Main Window."
+            : "Your first action should be to select your city for Entry 1 in the Main Window. "
+              "Until you do that, the times Chronivo shows for your place may be wrong. " +
+                  check.Proposal;
+    return {"Welcome to Chronivo!", "", advice, "", "Please select your location from the list:"};
 }
 
 }  // namespace chronivo

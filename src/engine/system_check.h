@@ -14,7 +14,12 @@ namespace chronivo {
 struct SystemZoneCheck {
     std::vector<std::string> Lines;
     bool Match = false;
-    int EquivalentCity = 0;  // 0 when no distinct city has the system's zone
+    // The place proposed for entry 1: the place of the system's zone id in the zone-id map,
+    // else the first distinct city whose rules match the system's; 0 when none.
+    int EquivalentCity = 0;
+    // Entry 1's name, and whether it is that place or in its zone already.
+    std::string OwnName;
+    bool OwnIsProposed = false;
     // The sentence that names the equivalent place, or says that there is none.
     std::string Proposal;
 };

@@ -201,11 +201,24 @@ const std::vector<FormatPart>& TimeFormats::Parts(int format) const {
 
 std::string TimeFormats::DisplayTime(SerialDate t, double offset, double dst, int format,
                                      std::optional<std::string_view> placeName) const {
+    return Render(t, offset, dst, format, placeName, UseAMPM);
+}
+
+bool TimeFormats::HasAmPmMarker(int format) const {
+    const std::vector<FormatPart>& parts = Parts(format);
+    return std::any_of(parts.begin(), parts.end(), [](const FormatPart& part) {
+        return part.token == FormatToken::kAmPmUpper || part.token == FormatToken::kAmPmLower ||
+               part.token == FormatToken::kAP;
+    });
+}
+
+std::string TimeFormats::Render(SerialDate t, double offset, double dst, int format,
+                                std::optional<std::string_view> placeName, bool twelveHour) const {
     const std::vector<FormatPart>& parts = Parts(format);
     const CivilTime c = t.Civil();
     const bool pm = c.hour >= 12;
     int hour = c.hour;
-    if (UseAMPM) {
+    if (twelveHour) {
         if (hour == 0) hour = 12;
         if (hour > 12) hour -= 12;
     }
@@ -275,13 +288,13 @@ std::string TimeFormats::DisplayTime(SerialDate t, double offset, double dst, in
                 break;
             // Each marker token renders from the hour itself, so several in one pattern agree.
             case FormatToken::kAmPmUpper:
-                if (UseAMPM) out += pm ? "PM" : "AM";
+                if (twelveHour) out += pm ? "PM" : "AM";
                 break;
             case FormatToken::kAmPmLower:
-                if (UseAMPM) out += pm ? "pm" : "am";
+                if (twelveHour) out += pm ? "pm" : "am";
                 break;
             case FormatToken::kAP:
-                if (UseAMPM) out += pm ? 'p' : 'a';
+                if (twelveHour) out += pm ? 'p' : 'a';
                 break;
             case FormatToken::kCity:
                 out += placeName ? CityOfPlaceName(*placeName) : "unknown city";
@@ -296,12 +309,14 @@ std::string TimeFormats::DisplayTime(SerialDate t, double offset, double dst, in
 
 std::string TimeFormats::ReportTime(SerialDate t, double offset, double dst, int format,
                                     std::optional<std::string_view> placeName) const {
-    std::string text = DisplayTime(t, offset, dst, format, placeName);
+    // A 12-hour time without its marker reads as either half of the day; a report states its
+    // times plainly, so a format without a marker keeps the 24-hour clock.
+    std::string text = Render(t, offset, dst, format, placeName, UseAMPM && HasAmPmMarker(format));
     if (text.find_first_not_of(" \t") != std::string::npos) return text;
     TimeFormats fallback(*names_);
     fallback.UseAMPM = UseAMPM;
     fallback.ParseTimeFormat(kDefaultPatterns[static_cast<std::size_t>(format - 1)], format);
-    return fallback.DisplayTime(t, offset, dst, format, placeName);
+    return fallback.ReportTime(t, offset, dst, format, placeName);
 }
 
 void TimeFormats::DetectAmPmType(std::string_view pattern) {
@@ -311,6 +326,14 @@ void TimeFormats::DetectAmPmType(std::string_view pattern) {
             return;
         }
     }
+}
+
+std::string MendedReportPattern(std::string_view pattern) {
+    if (pattern == "'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =")
+        return TimeFormats::kDefaultPatterns[1];
+    if (pattern == " 'America/'CITY: YYYY-MM-DDThh:mm:ss.000TZO")
+        return " CITY: YYYY-MM-DDThh:mm:ss.000TZO";
+    return std::string(pattern);
 }
 
 bool HasFormatToken(std::string_view pattern, std::string_view token) {

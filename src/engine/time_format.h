@@ -87,12 +87,16 @@ public:
     // The pattern of each format (1..3) on a first start: the clocks' default and the first
     // presets of the historic report's two columns.
     static constexpr std::array<const char*, kFormatCount> kDefaultPatterns = {
-        "h.mm.ss on WWWW D. MMMM YYYY", "'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =",
-        " WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST"};
+        "h:mm:ss on WWWW D MMMM YYYY",
+        "CITY  WWW MMM _D hh:mm:ss YYYY UTC =", " WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST"};
 
-    // DisplayTime for a line of a report: a format that renders nothing but blanks (an empty
-    // pattern in the settings) renders with its default pattern instead, so that no report line
-    // lacks its time.
+    // Whether `format` (1..3) holds an AM/PM marker token.
+    bool HasAmPmMarker(int format) const;
+
+    // DisplayTime for a line of a report: with UseAMPM, a format without a marker token keeps
+    // the 24-hour clock, so that no report time reads as the other half of the day; a format that
+    // renders nothing but blanks (an empty pattern in the settings) renders with its default
+    // pattern instead, so that no report line lacks its time.
     std::string ReportTime(SerialDate t, double offset, double dst, int format,
                            std::optional<std::string_view> placeName) const;
 
@@ -101,9 +105,17 @@ public:
     void DetectAmPmType(std::string_view pattern);
 
 private:
+    std::string Render(SerialDate t, double offset, double dst, int format,
+                       std::optional<std::string_view> placeName, bool twelveHour) const;
+
     const NameTables* names_;
     std::array<std::vector<FormatPart>, kFormatCount> parts_;
 };
+
+// The historic report's column presets as they once were, labelling every place
+// "America/<city>", are given the place's own name ("CITY  WWW ..."); any other pattern is
+// returned as it is. Settings files written with those presets read through this.
+std::string MendedReportPattern(std::string_view pattern);
 
 // True when `token` occurs in `pattern` as a token, not inside quoted text or another token.
 bool HasFormatToken(std::string_view pattern, std::string_view token);

@@ -1,5 +1,6 @@
 #include "map/map_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -32,6 +33,26 @@ std::string StepText(double step) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", step);
     return step >= 0 ? std::string("+") + buf : std::string(buf);
+}
+
+std::vector<LegendEntry> MapLegend(const std::vector<std::string>& stepTexts) {
+    std::vector<LegendEntry> legend;
+    for (std::size_t i = 0; i < kMapOffsetSteps.size(); ++i) {
+        const double step = kMapOffsetSteps[i];
+        const std::string text = StepText(step);
+        if (std::find(stepTexts.begin(), stepTexts.end(), text) == stepTexts.end()) continue;
+        const long minutes = std::lround(std::fabs(step) * 60);
+        char label[32];
+        if (minutes == 0)
+            std::snprintf(label, sizeof label, "UTC");
+        else if (minutes % 60 == 0)
+            std::snprintf(label, sizeof label, "UTC%c%ld", step < 0 ? '-' : '+', minutes / 60);
+        else
+            std::snprintf(label, sizeof label, "UTC%c%ld:%02ld", step < 0 ? '-' : '+', minutes / 60,
+                          minutes % 60);
+        legend.push_back({text, label, kStepColors[i]});
+    }
+    return legend;
 }
 
 std::optional<MapColor> StepColor(std::string_view stepText) {

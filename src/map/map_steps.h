@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chronivo {
 
@@ -29,5 +30,17 @@ struct MapColor {
 
 // The colour of a region whose TZ field holds `stepText`; none for any other text.
 std::optional<MapColor> StepColor(std::string_view stepText);
+
+// One line of the map's legend: a step shown in the view and its colour.
+struct LegendEntry {
+    std::string stepText;  // "+5.75"
+    std::string label;     // "UTC+5:45", "UTC-3:30", "UTC"
+    MapColor color;
+};
+
+// The legend of the regions in view: every step text among `stepTexts` (the TZ fields of the
+// regions drawn) that has a colour, once each, from the most western offset to the most
+// eastern. The step colours repeat across offsets, so the legend names each one.
+std::vector<LegendEntry> MapLegend(const std::vector<std::string>& stepTexts);
 
 }  // namespace chronivo

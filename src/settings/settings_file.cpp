@@ -20,6 +20,7 @@
 #include "base/text_file.h"
 #include "base/text_writer.h"
 #include "data/city_search.h"
+#include "engine/zone_places.h"
 
 namespace chronivo {
 namespace {
@@ -506,6 +507,8 @@ std::vector<std::string> FinishReading(World& world) {
         s.LastWeekday = 1;
     }
     ParseFormatOrDefault(world, "TimeFormat", &Settings::TimeFormat, 1, problems);
+    s.UTCTimeFormat = MendedReportPattern(s.UTCTimeFormat);
+    s.TZTimeFormat = MendedReportPattern(s.TZTimeFormat);
     ParseFormatOrDefault(world, "UTCTimeFormat", &Settings::UTCTimeFormat, 2, problems);
     ParseFormatOrDefault(world, "TZTimeFormat", &Settings::TZTimeFormat, 3, problems);
     world.Formats.DetectAmPmType(s.TimeFormat);
@@ -531,21 +534,6 @@ constexpr const char* kWellKnownPlaces[] = {
     "Russia, Moscow",
     "South Africa, Johannesburg",
 };
-
-// The city a zone id is named after, folded for comparing: "America/New_York" gives
-// "new york".
-std::string ZoneCity(std::string_view zoneId) {
-    std::string city(zoneId.substr(zoneId.rfind('/') + 1));
-    for (char& c : city)
-        if (c == '_') c = ' ';
-    return LCaseNoAccent(city);
-}
-
-// The city part of a place name, folded: "USA - New York, New York" gives "new york".
-std::string PlaceCity(std::string_view name) {
-    const std::size_t comma = name.rfind(", ");
-    return LCaseNoAccent(comma == std::string_view::npos ? name : name.substr(comma + 2));
-}
 
 // The tz database version the shipped tables were made from: the "# version " line that heads
 // zone-ids.txt; empty when there is none.
@@ -620,47 +608,8 @@ std::vector<std::string> ReadIniLines(World& world, const std::vector<std::strin
 }
 
 std::string PlaceOfZone(const World& world, std::string_view zoneId) {
-    const auto lines = ReadTextLines(world.TableFile(kZoneIdFileName));
-    if (!lines || zoneId.empty()) return {};
-    const auto fields = [](std::string_view line) {
-        const std::size_t tab = line.find('\t');
-        return tab == std::string_view::npos
-                   ? std::pair<std::string_view, std::string_view>{}
-                   : std::pair{line.substr(0, tab), Trim(line.substr(tab + 1))};
-    };
-
-    // An old or alias name stands for the zone it links to.
-    std::string zone(zoneId);
-    bool inLinks = false;
-    for (const std::string& line : *lines) {
-        if (line.rfind(kZoneIdLinksHeading, 0) == 0) inLinks = true;
-        if (!inLinks) continue;
-        if (const auto [link, target] = fields(line); link == zoneId && !target.empty()) {
-            zone = target;
-            break;
-        }
-    }
-
-    int best = 0;
-    int bestRank = 0;
-    const std::string zoneCity = ZoneCity(zone);
-    for (const std::string& line : *lines) {
-        if (line.rfind(kZoneIdLinksHeading, 0) == 0) break;
-        const auto [name, placeZone] = fields(line);
-        if (name.empty() || placeZone != zone) continue;
-        const int i = world.Cities.GetCountryBinary(name);
-        if (i == 0) continue;
-        const CityTable& cities = world.Cities;
-        const int rank = PlaceCity(name) == zoneCity ? 4
-                         : cities.IsCapital(i)       ? 3
-                         : !cities.CityIsAlias(i)    ? 2
-                                                     : 1;
-        if (rank > bestRank) {
-            best = i;
-            bestRank = rank;
-        }
-    }
-    return best == 0 ? std::string() : std::string(world.Cities.Name(best));
+    const int place = PlaceOfZoneId(world, zoneId);
+    return place == 0 ? std::string() : std::string(world.Cities.Name(place));
 }
 
 void SetFirstStartOwnPlace(World& world, const std::string& place) {

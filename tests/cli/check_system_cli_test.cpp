@@ -69,7 +69,10 @@ TEST(CliCheckSystem, MismatchNamesTheMatchingPlace) {
     EXPECT_NE(r.out.find("GMT offset :  5.5\nNo Daylight saving for this time zone\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("because it matches the time zone of your system."), std::string::npos)
+    // The place of the system's own zone id is proposed, not just any place with its rules.
+    EXPECT_NE(r.out.find("The City 'India, Kolkata' has the time zone of your system "
+                         "(Asia/Kolkata)"),
+              std::string::npos)
         << r.out;
 }
 

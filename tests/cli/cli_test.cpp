@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -409,6 +411,60 @@ TEST(CliMap, MapColorsRefusesBadMomentsAndColoursACopyOfTheMap) {
                " --place 'Denmark, Copenhagen' --at '2024-10-27 02:30:00' --repeated-hour-dst");
     EXPECT_EQ(r.out, "utc=2024-10-27 00:30:00\n");
     std::filesystem::remove_all(map);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The names of the result lines ("Ukraine, Kyiv [UKR_]  (GMT+2) ®" gives "Ukraine, Kyiv").
+std::vector<std::string> Names(const std::string& text) {
+    std::vector<std::string> names;
+    for (const std::string& line : Lines(text)) names.push_back(line.substr(0, line.find(" [")));
+    return names;
+}
+
+TEST(CliSearch, ListsWhatTheSearchWindowLists) {
+    struct Case {
+        const char* args;
+        int status;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"search zurich", 0, {"Switzerland, Zürich"}},
+        {"search kiev", 0, {"Ukraine, Kyiv"}},
+        {"search saigon", 0, {"Vietnam, Ho Chi Minh"}},
+        {"search calcutta", 0, {"India, Kolkata"}},
+        {"search 'ho chi minh'", 0, {"Vietnam, Ho Chi Minh"}},
+        {"search \"st. john's\"",
+         0,
+         {"Antigua and Barbuda, Saint John’s", "Canada - Newfoundland and Labrador, St. John's"}},
+        {"search plzen", 0, {"Czechia, Plzeň"}},
+        {"search zurich --exact-accents", 1, {}},
+        {"search zürich --exact-accents", 0, {"Switzerland, Zürich"}},
+        {"search xyzzy", 1, {}},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunCli("--tables " + kShippedTables + " " + c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_EQ(Names(r.out), c.names) << c.args << "\n" << r.out;
+    }
+    // A result line is the list's line: name, country code, offset.
+    const Result zurich = RunCli("--tables " + kShippedTables + " search zurich");
+    EXPECT_EQ(zurich.out.rfind("Switzerland, Zürich [CHE]  (GMT+1) \xC2\xAE\n", 0), 0u)
+        << zurich.out;
+    // "sao paulo" finds the city among the places of its state.
+    const std::vector<std::string> paulo =
+        Names(RunCli("--tables " + kShippedTables + " search 'sao paulo'").out);
+    EXPECT_NE(std::find(paulo.begin(), paulo.end(), "Brazil - São Paulo, São Paulo"), paulo.end());
+    EXPECT_EQ(RunCli("search").status, 2);
+    EXPECT_EQ(RunCli("search a b").status, 2);
 }
 
 }  // namespace

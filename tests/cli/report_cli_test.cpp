@@ -75,7 +75,7 @@ TEST(ReportCli, FirstStartHistoryHasItsTimes) {
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_NE(r.out.find('\n'), std::string::npos);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "America/Euro  Sat Dec 31 23:06:31 1892 UTC = Sat Dec 31 23:59:59 1892  isdst=0");
+              "Euro  Sat Dec 31 23:06:31 1892 UTC = Sat Dec 31 23:59:59 1892  isdst=0");
     for (std::size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1)
         EXPECT_GT(end - at, 40u) << r.out.substr(at, end - at);
 }

@@ -199,7 +199,7 @@ TEST_F(CitySearchOnFixture, KeptFoldedTextsFollowAReadAndRefilledZoneColumns) {
 TEST(CitySearchMessage, NothingFoundWithNoteAndHint) {
     const std::string hint =
         "You might want to search it with 'Search accents' checked so that for instance 'Bogotá' "
-        "will be found when searching for 'Bogota'. If you know where where the accents should be, "
+        "will be found when searching for 'Bogota'. If you know where the accents should be, "
         "searching for 'Bogotá' directly is much quicker, instead of using the checkbox. Direct "
         "lookup without checkbox takes 1-2 seconds, while with checkbox can take up to 30 seconds. "
         "If you know that you are looking for 'São Bernardo' then searching 'o bernardo' is much "
@@ -227,6 +227,87 @@ TEST(CitySearchMessage, NothingFoundWithNoteAndHint) {
     for (const Case& c : cases)
         EXPECT_EQ(NothingFoundMessage(c.text, c.key, c.accents, c.islands, "Isle"), c.message)
             << c.text;
+}
+
+}  // namespace
+}  // namespace chronivo
+
+namespace chronivo {
+namespace {
+
+// The search people type: accents, former names, "St"/"Saint", one place under two names.
+TEST(CityFind, FindsWhatPeopleType) {
+    CityTable cities;
+    cities.ReadCountryListFromLines({
+        "@ Antigua and Barbuda, Saint John\u2019s_ATG",
+        "@ Brazil - S\u00e3o Paulo, S\u00e3o Paulo BRA",
+        "@ Canada - New Brunswick, Moncton CAN",
+        "Saint John",
+        "@ Canada - Newfoundland and Labrador, St. John's CAN",
+        "@ Germany, Kiel DEU",
+        "@ India, Kolkata IND",
+        "@ Kenya, Nairobi_KEN",
+        "@ Poland, \u0141\u00f3d\u017a POL",
+        "@ Switzerland, Z\u00fcrich CHE",
+        "@ Ukraine, Kyiv_UKR",
+        "@ Vietnam, Ho Chi Minh VNM",
+        "Ho Chi Minh City",
+        "@ Vietnam, H\u1ea3i D\u01b0\u01a1ng VNM",
+    });
+    const ZoneIdMap zoneIds({
+        "# version 2026a", "India, Kolkata\tAsia/Kolkata", "Kenya, Nairobi\tAfrica/Nairobi",
+        "Ukraine, Kyiv\tEurope/Kyiv", "Vietnam, Ho Chi Minh\tAsia/Ho_Chi_Minh",
+        "Vietnam, Ho Chi Minh City\tAsia/Ho_Chi_Minh",
+        "# links: an old or alias zone id, a TAB, the zone id of its places",
+        "Asia/Calcutta\tAsia/Kolkata", "Asia/Saigon\tAsia/Ho_Chi_Minh", "Europe/Kiev\tEurope/Kyiv",
+        "Europe/Nairobi\tAfrica/Nairobi",  // another region: a zone, not a city
+        "Europe/ACT\tEurope/Kyiv",         // an abbreviation
+        "Europe/Kiel\tEurope/Kyiv",        // a place of its own
+    });
+    CitySearch search;
+    search.SetFormerNames(zoneIds.FormerNames(cities));
+
+    struct Case {
+        const char* text;
+        bool exactAccents;
+        Names found;
+    } cases[] = {
+        {"sao paulo", false, {"Brazil - S\u00e3o Paulo, S\u00e3o Paulo"}},
+        {"ZURICH", false, {"Switzerland, Z\u00fcrich"}},
+        {"lodz", false, {"Poland, \u0141\u00f3d\u017a"}},
+        {"hai duong", false, {"Vietnam, H\u1ea3i D\u01b0\u01a1ng"}},
+        {"kiev", false, {"Ukraine, Kyiv"}},
+        {"saigon", false, {"Vietnam, Ho Chi Minh"}},
+        {"Calcutta", false, {"India, Kolkata"}},
+        {"kiel", false, {"Germany, Kiel"}},
+        {"act", false, {}},
+        {"st john",
+         false,
+         {"Antigua and Barbuda, Saint John\u2019s", "Canada - New Brunswick, Saint John",
+          "Canada - Newfoundland and Labrador, St. John's"}},
+        {"st. john's",
+         false,
+         {"Antigua and Barbuda, Saint John\u2019s",
+          "Canada - Newfoundland and Labrador, St. John's"}},
+        {"saint john's",
+         false,
+         {"Antigua and Barbuda, Saint John\u2019s",
+          "Canada - Newfoundland and Labrador, St. John's"}},
+        {"ho chi minh", false, {"Vietnam, Ho Chi Minh"}},
+        // Exact accents: the lower-case text as typed, and no former names.
+        {"sao paulo", true, {}},
+        {"s\u00e3o paulo", true, {"Brazil - S\u00e3o Paulo, S\u00e3o Paulo"}},
+        {"kiev", true, {}},
+    };
+    for (const Case& c : cases) {
+        const CitySearch::Result result = search.Find(cities, c.text, c.exactAccents, true);
+        Names names;
+        for (int city : result.cities) names.emplace_back(cities.Name(city));
+        EXPECT_EQ(names, c.found) << c.text << (c.exactAccents ? " (exact accents)" : "");
+    }
+    // Without the alias cities, "Ho Chi Minh City" and "Saint John" are not listed at all.
+    const CitySearch::Result distinct = search.Find(cities, "saint john", false, false);
+    ASSERT_EQ(distinct.cities.size(), 2u);
 }
 
 }  // namespace

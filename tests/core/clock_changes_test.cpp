@@ -143,10 +143,9 @@ TEST_F(ClockChangeReports, EmptyFormatsStillGiveTheTimes) {
     // The change of 1 January 1944 falls on 31 December on the local clock.
     ASSERT_EQ(history.size(), 4u);
     EXPECT_EQ(history[1],
-              "America/Desert  Sat Apr  1 07:01:00 1944 UTC = Sat Apr  1 01:01:00 1944 MDT "
-              "isdst=1");
+              "Desert  Sat Apr  1 07:01:00 1944 UTC = Sat Apr  1 01:01:00 1944 MDT isdst=1");
     const ReportLines yearly = MakeYearlyReport(world, "1944", kNow).Lines;
-    EXPECT_EQ(yearly[1], "Report was generated : 0.00.00 on Friday 1. May 2026");
+    EXPECT_EQ(yearly[1], "Report was generated : 0:00:00 on Friday 1 May 2026");
     for (const std::string& line : yearly) {
         if (!line.empty()) {
             EXPECT_NE(line.find_first_not_of(' '), std::string::npos);

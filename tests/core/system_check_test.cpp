@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace chronivo {
@@ -159,9 +161,86 @@ TEST(FirstRunLines, WelcomeThenProposalThenRequest) {
     EXPECT_EQ(lines[0], "Welcome to Chronivo!");
     EXPECT_EQ(lines[2],
               "Your first action should be to select your city for Entry 1 in the Main Window. "
-              "Until you do that, all times shown in CHV will be wrong. The City 'X' could be "
-              "selected.");
+              "Until you do that, the times Chronivo shows for your place may be wrong. The City "
+              "'X' could be selected.");
     EXPECT_EQ(lines[4], "Please select your location from the list:");
+}
+
+// A system zone known by its IANA id, with New York's rules of 2026.
+class NamedZone : public SystemZone {
+public:
+    explicit NamedZone(std::string id) : id_(std::move(id)) {}
+    std::optional<bool> IsDaylightTime(SerialDate) const override { return false; }
+    std::string Id() const override { return id_; }
+    std::optional<SystemZoneYear> Year(int) const override {
+        return SystemZoneYear{-5, At(2026, 3, 8, 2), At(2026, 11, 1, 2)};
+    }
+
+private:
+    std::string id_;
+};
+
+// The zone's own place comes before a place that merely has the same rules and comes first in
+// the table (Nassau before New York, Sorong before Tokyo).
+TEST(SystemCheckProposal, PlaceOfTheSystemZoneComesFirst) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "chronivo-system-check-proposal";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream ids(folder / "zone-ids.txt");
+        ids << "# version 2026a\n"
+               "Bahamas, Nassau\tAmerica/Nassau\n"
+               "India, Kolkata\tAsia/Kolkata\n"
+               "Indonesia - Irian Jaya Barat, Sorong\tAsia/Jayapura\n"
+               "Japan, Tokyo\tAsia/Tokyo\n"
+               "USA - New York, Buffalo\tAmerica/New_York\n"
+               "USA - New York, New York\tAmerica/New_York\n"
+               "# links: an old or alias zone id, a TAB, the zone id of its places\n"
+               "Asia/Calcutta\tAsia/Kolkata\n"
+               "US/Eastern\tAmerica/New_York\n";
+    }
+    World world;
+    world.ProgramFolder = folder;
+    world.StartupDate = At(2026, 6, 1, 0);
+    world.Cities.ReadCountryListFromLines({"@ Bahamas, Nassau_BHS", "@ India, Kolkata IND",
+                                           "@ Indonesia - Irian Jaya Barat, Sorong IDN",
+                                           "@ Japan, Tokyo_JPN", "@ USA - New York, New York USA",
+                                           "Buffalo"});
+    const std::string eastern = Columns("-5", "FirstSunAfter08Mar@2", "FirstSunNov@2");
+    for (const char* name : {"Bahamas, Nassau", "USA - New York, New York"})
+        world.Cities.SetZoneColumns(world.Cities.GetCountryBinary(name), eastern);
+    world.Cities.SetZoneColumns(world.Cities.GetCountryBinary("Japan, Tokyo"),
+                                Columns("+9", "", ""));
+
+    struct Case {
+        const char* zoneId;
+        const char* entry1;
+        const char* proposed;
+        bool entry1IsIt;
+    } cases[] = {
+        {"America/New_York", "USA - New York, New York", "USA - New York, New York", true},
+        {"America/New_York", "USA - New York, Buffalo", "USA - New York, New York", true},
+        {"US/Eastern", "Japan, Tokyo", "USA - New York, New York", false},
+        {"Asia/Tokyo", "", "Japan, Tokyo", false},
+        {"Asia/Calcutta", "Japan, Tokyo", "India, Kolkata", false},
+        // A zone the map does not know: the first place with the same rules.
+        {"America/Unknown", "", "Bahamas, Nassau", false},
+    };
+    for (const Case& c : cases) {
+        Entry& own = world.Entries[kOwnEntry];
+        own.EntryCityName = c.entry1;
+        own.EntryCity = world.Cities.GetCountryBinary(c.entry1);
+        own.EntryDstStart = own.EntryDstEnd = world.StartupDate;
+        const NamedZone zone(c.zoneId);
+        const SystemZoneCheck check = CheckSystemSettings(world, &zone, At(2026, 7, 1, 12));
+        ASSERT_GT(check.EquivalentCity, 0) << c.zoneId;
+        EXPECT_EQ(world.Cities.Name(check.EquivalentCity), c.proposed) << c.zoneId;
+        EXPECT_EQ(check.OwnIsProposed, c.entry1IsIt) << c.zoneId << " " << c.entry1;
+        const std::string advice = FirstRunLines(check)[2];
+        EXPECT_EQ(advice.find("wrong") == std::string::npos, c.entry1IsIt) << advice;
+        EXPECT_EQ(advice.find("CHV"), std::string::npos);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

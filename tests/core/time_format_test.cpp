@@ -276,3 +276,69 @@ TEST(TimeFormat, DetectAmPmTypeReadsTheMarkerToken) {
 
 }  // namespace
 }  // namespace chronivo
+
+namespace chronivo {
+namespace {
+
+// Every pattern the options offer for the report columns, and the first start's: with the
+// 12-hour clock on, a report shows 15:59:59 UT either with its marker or as 24-hour time.
+TEST(ReportTime, TwelveHourClockShowsTheMarkerOrKeepsTheDayHalf) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"CITY  WWW MMM _D hh:mm:ss YYYY UTC =", "Sydney  Wed Apr  1 15:59:59 2026 UTC ="},
+        {"'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =",
+         "America/Sydney  Wed Apr  1 15:59:59 2026 UTC ="},
+        {"UTC: YYYY-MM-DDThh:mm:ss.000Z,", "UTC: 2026-04-01T15:59:59.000Z,"},
+        {" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST", " Wed Apr  1 15:59:59 2026 WET isdst=0"},
+        {"hh:mm:ss AM/PM YYYY", "03:59:59 PM 2026"},
+        {"h:mm:ss am/pm", "3:59:59 pm"},
+        {"h:mm:ssa/p", "3:59:59p"},
+        {"h:mm:ss on WWWW D MMMM YYYY", "15:59:59 on Wednesday 1 April 2026"},
+    };
+    const SerialDate t = SerialDate::Compose(2026, 4, 1, 15, 59, 59);
+    for (const auto& c : cases) {
+        for (int format = 1; format <= TimeFormats::kFormatCount; ++format) {
+            TimeFormats formats;
+            formats.UseAMPM = true;
+            formats.ParseTimeFormat(c.pattern, format);
+            EXPECT_EQ(formats.ReportTime(t, 0, 0, format, "Australia - New South Wales, Sydney"),
+                      c.expected)
+                << c.pattern << " as format " << format;
+        }
+    }
+    // The clocks keep rendering as before: only reports take the 24-hour clock.
+    TimeFormats formats;
+    formats.UseAMPM = true;
+    formats.ParseTimeFormat("hh:mm:ss", 1);
+    EXPECT_EQ(formats.DisplayTime(t, 0, 0, 1, std::nullopt), "03:59:59");
+    // An empty column falls back to its first-start pattern, also without a marker.
+    formats.ParseTimeFormat("", 2);
+    EXPECT_EQ(formats.ReportTime(t, 0, 0, 2, "Australia - New South Wales, Sydney"),
+              "Sydney  Wed Apr  1 15:59:59 2026 UTC =");
+}
+
+TEST(ReportTime, OldPresetsGetThePlacesOwnName) {
+    EXPECT_EQ(MendedReportPattern("'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC ="),
+              "CITY  WWW MMM _D hh:mm:ss YYYY UTC =");
+    EXPECT_EQ(MendedReportPattern(" 'America/'CITY: YYYY-MM-DDThh:mm:ss.000TZO"),
+              " CITY: YYYY-MM-DDThh:mm:ss.000TZO");
+    // A pattern of the user's own keeps its text, America/ or not.
+    EXPECT_EQ(MendedReportPattern("'America/'CITY hh:mm"), "'America/'CITY hh:mm");
+    EXPECT_EQ(MendedReportPattern(""), "");
+}
+
+TEST(ReportTime, FirstStartPatternsUseColonsAndNoBorrowedRegion) {
+    TimeFormats formats;
+    for (int format = 1; format <= TimeFormats::kFormatCount; ++format)
+        formats.ParseTimeFormat(TimeFormats::kDefaultPatterns[static_cast<std::size_t>(format - 1)],
+                                format);
+    const SerialDate t = SerialDate::Compose(2026, 12, 13, 12, 22, 8);
+    EXPECT_EQ(formats.DisplayTime(t, 0, 0, 1, std::nullopt), "12:22:08 on Sunday 13 December 2026");
+    EXPECT_EQ(formats.DisplayTime(t, 0, 0, 2, "Australia - New South Wales, Sydney"),
+              "Sydney  Sun Dec 13 12:22:08 2026 UTC =");
+}
+
+}  // namespace
+}  // namespace chronivo

@@ -48,6 +48,19 @@ TEST(MapSteps, EveryStepTextHasItsColourAndNoOtherTextHasOne) {
     EXPECT_FALSE(StepColor(""));
 }
 
+// Orange stands for both -8 and -3, so the legend names every step drawn, west to east, once.
+TEST(MapSteps, LegendListsTheStepsInViewWithTheirColours) {
+    const std::vector<LegendEntry> legend =
+        MapLegend({"+5.75", "-3", "-8", "+0", "-3", "-3.5", "+99", ""});
+    std::vector<std::string> labels;
+    for (const LegendEntry& entry : legend) labels.push_back(entry.stepText + " " + entry.label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"-8 UTC-8", "-3.5 UTC-3:30", "-3 UTC-3", "+0 UTC",
+                                                "+5.75 UTC+5:45"}));
+    EXPECT_EQ(legend[0].color.red, StepColor("-8")->red);
+    EXPECT_EQ(legend[0].color.green, StepColor("-8")->green);
+    EXPECT_TRUE(MapLegend({}).empty());
+}
+
 TEST(Sun, ShowHrMnRoundsToTheMinute) {
     EXPECT_EQ(ShowHrMn(6.999), "7:00");
     EXPECT_EQ(ShowHrMn(7.05), "7:03");

@@ -1055,12 +1055,13 @@ TEST_F(ShellMainWindow, SystemZoneCheckComparesEntry1AndTheFirstStartPutsTheMatc
         chooser.answer = world.Cities.GetCountryBinary(c.pick);
         ASSERT_TRUE(test::WaitUntil([&] { return !world.Config.FirstTime; }, 5000));
         ASSERT_EQ(boxes.Shown().size(), 1u) << "no question before entry 1 changes";
+        // Entry 1 starts as the place of the system's zone, so nothing is called wrong.
         EXPECT_EQ(boxes.LastPrompt(),
-                  "Welcome to Chronivo!\n\nYour first action should be to select your city for "
-                  "Entry 1 in the Main Window. Until you do that, all times shown in CHV will be "
-                  "wrong. The City 'Norway, Oslo' could be selected for Entry 1, because it "
-                  "matches the time zone of your system. But it is preferable to select the "
-                  "closest city to where you are.\n\nPlease select your location from the list:");
+                  "Welcome to Chronivo!\n\nEntry 1 is 'Norway, Oslo', which has the time zone of "
+                  "your system, so the times Chronivo shows are right. If you live elsewhere in "
+                  "that time zone, you can select your own city for Entry 1 in the Main "
+                  "Window.\n\nPlease select your location from the list:")
+            << boxes.LastPrompt().toStdString();
         EXPECT_EQ(chooser.titles.size(), 1);
         EXPECT_EQ(world.Entries[kOwnEntry].EntryCityName, c.entry1);
         EXPECT_EQ(RowText(window, "lblCity", 0), c.entry1);
