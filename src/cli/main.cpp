@@ -25,8 +25,8 @@
 #include "cli/map_commands.h"
 #include "cli/qt_commands.h"
 #include "cli/report_command.h"
-#include "cli/upcoming_commands.h"
 #include "cli/search_command.h"
+#include "cli/upcoming_commands.h"
 #include "cli/update_commands.h"
 #include "engine/world.h"
 
