@@ -912,7 +912,11 @@ void MainWindow::ShowHelp(const QString& anchor) {
 // ---- Shutdown ----
 
 void MainWindow::WriteIniFile() {
-    SaveSettings(world_, pos().y() * kTwipsPerPixel, pos().x() * kTwipsPerPixel);
+    // Where positions are not known, the one read at start stays for the next start.
+    if (!WindowPositionsKnown())
+        SaveSettings(world_, world_.Config.MainTop, world_.Config.MainLeft);
+    else
+        SaveSettings(world_, pos().y() * kTwipsPerPixel, pos().x() * kTwipsPerPixel);
 }
 
 void MainWindow::Shutdown() {
