@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -96,6 +97,18 @@ protected:
         return picture;
     }
 
+    // The whole screen as the compositor shows it, beside the windows' own pictures; taken when
+    // Weston's screenshooter is installed (Debian's weston package has it).
+    static void ScreenshotOfTheCompositor() {
+        const QString folder = qEnvironmentVariable("CHRONIVO_SCREENSHOT_DIR");
+        if (folder.isEmpty() || QStandardPaths::findExecutable("weston-screenshooter").isEmpty())
+            return;
+        QProcess shooter;
+        shooter.setWorkingDirectory(folder);
+        shooter.start("weston-screenshooter", {});
+        WaitUntil([&] { return shooter.state() == QProcess::NotRunning; }, 10000);
+    }
+
     QTemporaryDir folder;
     World world;
     ScriptedMessageBoxes boxes;
@@ -126,6 +139,7 @@ TEST_F(DesktopSession, MainWindowAndTwoToolWindowsShowOverWaylandAndTheProgramEn
         EXPECT_TRUE(HasContent(Picture(*tool, QString("wayland-") + name))) << name;
     }
     EXPECT_TRUE(HasContent(Picture(window, "wayland-frmTimeZone")));
+    ScreenshotOfTheCompositor();
     EXPECT_TRUE(boxes.LastPrompt().isEmpty()) << boxes.LastPrompt().toStdString();
 
     window.close();

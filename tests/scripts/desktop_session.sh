@@ -34,7 +34,9 @@ export CHRONIVO_SCREENSHOT_DIR=${CHRONIVO_SCREENSHOT_DIR:-/tmp/chronivo-desktop}
 mkdir -p "$CHRONIVO_SCREENSHOT_DIR"
 
 socket=chronivo-wayland
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --width=1280 --height=800 \
+# Pixman draws the screen, so that weston-screenshooter (allowed by --debug) has a picture to take.
+weston --backend=headless-backend.so --use-pixman --debug --socket="$socket" --idle-time=0 \
+  --width=1280 --height=800 \
   >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 100); do
