@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimeZone>
@@ -46,19 +45,15 @@
 namespace chronivo {
 namespace {
 
-// A plain clock face, for the window and the tray icon where the desktop's icon theme has no
-// "chronivo" (the program runs from its build folder, not installed).
-QIcon ClockIcon() {
-    QPixmap picture(64, 64);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(20, 40, 90), 5));
-    painter.setBrush(QColor(240, 245, 255));
-    painter.drawEllipse(QRectF(4, 4, 56, 56));
-    painter.drawLine(QPointF(32, 32), QPointF(32, 14));
-    painter.drawLine(QPointF(32, 32), QPointF(46, 38));
-    return QIcon(picture);
+// The program's icon from the pictures built into it, for the window and the tray icon where the
+// desktop's icon theme has no "chronivo" (the program runs from its build folder, not installed).
+// A small and a large picture, so that every size at every screen scale is drawn down from a
+// sharp one, never blown up.
+QIcon BuiltInIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/chronivo-48.png"), QSize(48, 48));
+    icon.addFile(QStringLiteral(":/icons/chronivo-256.png"), QSize(256, 256));
+    return icon;
 }
 
 }  // namespace
@@ -92,7 +87,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
       clockRows_(world_) {
     setObjectName("frmTimeZone");
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("chronivo"), ClockIcon()));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("chronivo"), BuiltInIcon()));
     // A fixed-size clock: no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

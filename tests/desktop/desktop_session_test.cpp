@@ -162,6 +162,8 @@ TEST_F(DesktopSession, TrayIconRegistersWithTheHostAndItsActivationRestoresTheMa
     ASSERT_TRUE(WaitUntil([&] { return Shown(&window); }, 5000));
     ASSERT_TRUE(
         WaitUntil([&] { return watcher.RegisteredStatusNotifierItems().size() == 1; }, 5000));
+    // The icon the host draws, at any scale, comes from a picture at least as large.
+    EXPECT_EQ(window.TrayIcon()->icon().actualSize(QSize(256, 256)), QSize(256, 256));
 
     // Minimised, the clock lives in the tray only...
     window.showMinimized();
