@@ -67,6 +67,7 @@ ShellServices ShellServices::ForDesktop(MessageBoxes& boxes) {
     };
     services.Quit = [] { QCoreApplication::quit(); };
     services.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    services.TrayStillShown = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     services.SystemZoneId = QTimeZone::systemTimeZoneId().toStdString();
     services.FirstStartCheck = true;
     return services;
@@ -844,8 +845,11 @@ void MainWindow::ForceForegroundWindow(QWidget* window) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // Minimised, the clock lives in the tray only; without a tray it stays on the taskbar.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && services_.TrayAvailable)
+    // Minimised, the clock lives in the tray only; without a tray (none at start, or its host
+    // gone since) it stays on the taskbar.
+    const bool trayShown =
+        services_.TrayAvailable && (!services_.TrayStillShown || services_.TrayStillShown());
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && trayShown)
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
 }
 

@@ -84,7 +84,9 @@ protected:
         services.EndAtOnce = [this](int code) { endCodes.push_back(code); };
         services.Quit = [this] { ++quits; };
         // As the program finds out whether the desktop shows tray icons.
-        services.TrayAvailable = ShellServices::ForDesktop(boxes).TrayAvailable;
+        const ShellServices desktop = ShellServices::ForDesktop(boxes);
+        services.TrayAvailable = desktop.TrayAvailable;
+        services.TrayStillShown = desktop.TrayStillShown;
         return services;
     }
 
@@ -154,7 +156,8 @@ TEST_F(DesktopSession, MainWindowAndTwoToolWindowsShowOverWaylandAndTheProgramEn
 // ---- The tray icon over D-Bus ----
 
 TEST_F(DesktopSession, TrayIconRegistersWithTheHostAndItsActivationRestoresTheMainWindow) {
-    test::StatusNotifierWatcher watcher;
+    auto host = std::make_unique<test::StatusNotifierWatcher>();
+    test::StatusNotifierWatcher& watcher = *host;
     ASSERT_TRUE(watcher.Start());
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
     MainWindow window(world, Services());
@@ -172,6 +175,14 @@ TEST_F(DesktopSession, TrayIconRegistersWithTheHostAndItsActivationRestoresTheMa
     ASSERT_TRUE(watcher.ActivateFirstItem());
     EXPECT_TRUE(WaitUntil([&] { return window.isVisible() && !window.isMinimized(); }, 5000));
     EXPECT_FALSE(window.State().FirstTrayRestore);
+
+    // The tray's host leaves (the desktop shell restarts): minimising no longer hides the
+    // window, which nothing could then bring back.
+    host.reset();
+    ASSERT_TRUE(WaitUntil([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 5000));
+    window.showMinimized();
+    WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(window.isVisible()) << "hidden into a tray that is gone";
 
     window.close();
     EXPECT_EQ(quits, 1);
