@@ -10,6 +10,7 @@ packages=(
   libshp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  qt6-wayland weston dbus-daemon
   fonts-dejavu-core
   tzdata
   libhowardhinnant-date-dev

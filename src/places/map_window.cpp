@@ -25,6 +25,7 @@
 #include "ui/app_info.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
+#include "ui/window_placement.h"
 
 namespace chronivo {
 
@@ -409,8 +410,10 @@ void MapWindow::closeEvent(QCloseEvent* event) {
         closed_ = true;
         nightTimer_.stop();
         Settings& s = world_.Config;
-        s.MapTop = y() * kTwipsPerPixel;
-        s.MapLeft = x() * kTwipsPerPixel;
+        if (WindowPositionsKnown()) {
+            s.MapTop = y() * kTwipsPerPixel;
+            s.MapLeft = x() * kTwipsPerPixel;
+        }
         ShellState& state = host_.State();
         state.MapJumpCity.clear();
         if (view_) {

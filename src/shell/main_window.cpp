@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimeZone>
@@ -46,19 +45,15 @@
 namespace chronivo {
 namespace {
 
-// A plain clock face, for the window and the tray icon where the desktop's icon theme has no
-// "chronivo" (the program runs from its build folder, not installed).
-QIcon ClockIcon() {
-    QPixmap picture(64, 64);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(20, 40, 90), 5));
-    painter.setBrush(QColor(240, 245, 255));
-    painter.drawEllipse(QRectF(4, 4, 56, 56));
-    painter.drawLine(QPointF(32, 32), QPointF(32, 14));
-    painter.drawLine(QPointF(32, 32), QPointF(46, 38));
-    return QIcon(picture);
+// The program's icon from the pictures built into it, for the window and the tray icon where the
+// desktop's icon theme has no "chronivo" (the program runs from its build folder, not installed).
+// A small and a large picture, so that every size at every screen scale is drawn down from a
+// sharp one, never blown up.
+QIcon BuiltInIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/chronivo-48.png"), QSize(48, 48));
+    icon.addFile(QStringLiteral(":/icons/chronivo-256.png"), QSize(256, 256));
+    return icon;
 }
 
 }  // namespace
@@ -72,6 +67,7 @@ ShellServices ShellServices::ForDesktop(MessageBoxes& boxes) {
     };
     services.Quit = [] { QCoreApplication::quit(); };
     services.TrayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    services.TrayStillShown = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     services.SystemZoneId = QTimeZone::systemTimeZoneId().toStdString();
     services.FirstStartCheck = true;
     return services;
@@ -92,7 +88,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
       clockRows_(world_) {
     setObjectName("frmTimeZone");
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("chronivo"), ClockIcon()));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("chronivo"), BuiltInIcon()));
     // A fixed-size clock: no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -849,8 +845,11 @@ void MainWindow::ForceForegroundWindow(QWidget* window) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // Minimised, the clock lives in the tray only; without a tray it stays on the taskbar.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && services_.TrayAvailable)
+    // Minimised, the clock lives in the tray only; without a tray (none at start, or its host
+    // gone since) it stays on the taskbar.
+    const bool trayShown =
+        services_.TrayAvailable && (!services_.TrayStillShown || services_.TrayStillShown());
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && trayShown)
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
 }
 
@@ -912,7 +911,11 @@ void MainWindow::ShowHelp(const QString& anchor) {
 // ---- Shutdown ----
 
 void MainWindow::WriteIniFile() {
-    SaveSettings(world_, pos().y() * kTwipsPerPixel, pos().x() * kTwipsPerPixel);
+    // Where positions are not known, the one read at start stays for the next start.
+    if (!WindowPositionsKnown())
+        SaveSettings(world_, world_.Config.MainTop, world_.Config.MainLeft);
+    else
+        SaveSettings(world_, pos().y() * kTwipsPerPixel, pos().x() * kTwipsPerPixel);
 }
 
 void MainWindow::Shutdown() {

@@ -62,6 +62,9 @@ struct ShellServices {
     // Whether the desktop has a system tray. Without one the main window is not hidden when
     // minimised, since nothing could bring it back.
     bool TrayAvailable = false;
+    // Whether a tray still shows the icon now: a tray host can leave while the program runs
+    // (a desktop shell restarting). Empty: as TrayAvailable says.
+    std::function<bool()> TrayStillShown;
     // Whether the first tick of a first start runs the check of the system zone, which waits for
     // the user to pick entry 1. Only the desktop program sets it: a window made without it
     // starts its clocks without waiting for anyone.

@@ -68,6 +68,10 @@ void MoveOnScreen(QWidget& window, QPoint topLeft) {
     window.move(KeepOnAvailableScreen(QRect(topLeft, frame), AvailableAreas()).topLeft());
 }
 
+bool WindowPositionsKnown() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void PlaceOverMainWindowOnScreen(QWidget& window, const QWidget& mainWindow) {
     MoveOnScreen(
         window, PlaceOverMainWindow(mainWindow.frameGeometry(), FrameSizeOver(window, mainWindow)));

@@ -27,6 +27,11 @@ QRect KeepOnAvailableScreen(QRect frame, const std::vector<QRect>& areas);
 // wholly on a present screen.
 void MoveOnScreen(QWidget& window, QPoint topLeft);
 
+// Whether the windowing system tells a program where its windows are. A Wayland compositor
+// places windows itself and reports every top-level window at 0, 0 (less its frame), so a
+// position read back there is no position to save.
+bool WindowPositionsKnown();
+
 // Places a tool window over the main window (centred on it, 50 twips below its top when it
 // would stick out above it) and keeps it on the screen.
 void PlaceOverMainWindowOnScreen(QWidget& window, const QWidget& mainWindow);
