@@ -530,14 +530,16 @@ void OptionsDialog::OnFormatEdited(int format, const QString& text) {
                                          : world_.Config.TZTimeFormat;
     setting = pattern;
     world_.Formats.ParseTimeFormat(pattern, format);
-    ShowPreview(format);
-    if (format != 1) return;
+    if (format != 1) {
+        ShowPreview(format);
+        return;
+    }
     const std::string button = HourFormatOf(pattern);
     // The 12-hour clock follows the marker typed, so that the clocks never show a 12-hour time
     // without its AM/PM.
     world_.Formats.UseAMPM = button != "24 hour";
     if (world_.Formats.UseAMPM) world_.Formats.LastAMPMtype = button;
-    for (int f = 2; f <= 3; ++f) ShowPreview(f);
+    for (int f = 1; f <= 3; ++f) ShowPreview(f);
     if (services_.Repaint) services_.Repaint();
     ready_ = false;
     (button == "AM/PM"   ? optAMPM_

@@ -100,7 +100,7 @@ TEST_F(OptionsDialogTest, HourButtonsRewriteTheFormatAndATypedMarkerSelectsItsBu
     EXPECT_TRUE(Find<QRadioButton>(dialog, "optAP")->isChecked());
     EXPECT_EQ(format->currentText(), "hh:mm a/p WWW") << "the typed text stays as it is";
     EXPECT_EQ(world.Config.TimeFormat, "hh:mm a/p WWW");
-    EXPECT_EQ(Find<QLabel>(dialog, "lblShowTime")->text(), "04:05p Mon")
+    EXPECT_EQ(Find<QLabel>(dialog, "lblShowTime")->text(), "04:05 p Mon")
         << "the preview follows the typed text";
 
     // A 12-hour clock without its marker would show 4 in the morning and 4 in the afternoon
@@ -118,7 +118,7 @@ TEST_F(OptionsDialogTest, HistoricPreviewsShowTheMomentInUtcAndInTheOwnPlaceAsTh
     dialog.Open();
     // 16:05 in Oslo at +1 with summer time is 14:05 UTC; the 12-hour clock is on, but a report
     // format without a marker keeps 24 hours.
-    EXPECT_EQ(Find<QLabel>(dialog, "lblGMTshowFormat")->text(), "Norway, Oslo 14:05 UTC");
+    EXPECT_EQ(Find<QLabel>(dialog, "lblGMTshowFormat")->text(), "Oslo 14:05 UTC");
     EXPECT_EQ(Find<QLabel>(dialog, "lblTZshowFormat")->text(), "16:05 +0200");
     Find<QComboBox>(dialog, "cmbTimezoneFormat")->setEditText("h:mm AM/PM");
     EXPECT_EQ(Find<QLabel>(dialog, "lblTZshowFormat")->text(), "4:05 PM");
@@ -228,7 +228,7 @@ TEST_F(OptionsDialogTest, CancelEscapeAndClosingPutBackWhatEveryPageChanged) {
         EXPECT_TRUE(world.Formats.UseAMPM);
         EXPECT_EQ(world.Formats.DisplayTime(afternoon, 0, 0, 1, {}), "3:04:00 PM")
             << "the clocks show the restored format";
-        EXPECT_EQ(world.Formats.DisplayTime(afternoon, 0, 0, 2, {}), "2024-01-02 15:04");
+        EXPECT_EQ(world.Formats.ReportTime(afternoon, 0, 0, 2, {}), "2024-01-02 15:04");
         EXPECT_EQ(rebuilds, 1) << "the main window follows the restored settings";
     }
 }

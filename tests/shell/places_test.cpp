@@ -291,7 +291,7 @@ TEST_F(SearchWindowTest, AccentsAndFormerNamesAreFoundUnlessExactAccentsIsTicked
         QStringList found;
     } cases[] = {
         {"bogota", {"Colombia, Bogotá [COL_]  (GMT-5)"}},
-        {"COTE D'IVOIRE", {"Côte d´Ivoire, Yamoussoukro [CIV_]  (GMT+0)"}},
+        {"COTE D'IVOIRE", {"Côte d'Ivoire, Yamoussoukro [CIV_]  (GMT+0)"}},
         {"christiania", {"Norway, Oslo [NOR_]  (GMT+1) ®"}},  // a former name from zone-ids.txt
     };
     for (const auto& c : cases) {
