@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -41,10 +43,10 @@ const char* const kClockPresets[] = {"h.mm.ss WWW D MMM YYYY TZO (TZA)",
                                      "MMMM D. YYYY at hh:mm:ss TZO",
                                      "WWW, D MMM YYYY h:mm:ss TZO (TZA)",
                                      "YYYY-MM-DD h:mm:ss"};
-const char* const kUtcPresets[] = {"'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =",
+const char* const kUtcPresets[] = {TimeFormats::kDefaultPatterns[1],
                                    "UTC: YYYY-MM-DDThh:mm:ss.000Z,"};
-const char* const kZonePresets[] = {" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST",
-                                    " 'America/'CITY: YYYY-MM-DDThh:mm:ss.000TZO"};
+const char* const kZonePresets[] = {TimeFormats::kDefaultPatterns[2],
+                                    " CITY: YYYY-MM-DDThh:mm:ss.000TZO"};
 
 // The setting's text first, then the presets that differ from it.
 template <std::size_t N>
@@ -449,7 +451,8 @@ void OptionsDialog::Open() {
 void OptionsDialog::Load() {
     ready_ = false;
     const Settings& s = world_.Config;
-    formatsAtLoad_ = {s.TimeFormat, s.UTCTimeFormat, s.TZTimeFormat};
+    // Opened again while open: Cancel still goes back to where the dialog first started.
+    if (!atLoad_) atLoad_.emplace(AtLoad{s, world_.Entries, world_.Formats});
     chkUseAutomaticDownload_->setChecked(s.UseAutomaticDownload);
     FillNameFields(*this, world_.Names);
     FillFormatList(cmbCurrentFormat_, s.TimeFormat, kClockPresets);
@@ -469,7 +472,6 @@ void OptionsDialog::Load() {
     (s.FirstDayOfWeek == "Sun" ? optSunday_ : optMonday_)->setChecked(true);
     for (int f = 1; f <= 3; ++f) ShowPreview(f);
     ShowFontsAndColours();
-    stateFlagAtLoad_ = s.ShowStateFlag;
     (s.ShowStateFlag ? optShowStateFlag_ : optShowCountryFlag_)->setChecked(true);
     for (int e = 1; e <= kEntryCount; ++e) {
         const Entry& entry = world_.Entries[static_cast<std::size_t>(e)];
@@ -493,8 +495,15 @@ void OptionsDialog::ShowPreview(int format) {
                                ? world_.UtcNow().AddHours(own.EntryStdOffset + own.EntryDstOffset)
                                : world_.Now();
     const double dst = own.EntryDstOffset != 0 ? 1 : 0;
+    const double offset = own.EntryStdOffset + own.EntryDstOffset;
+    // The historic report's two columns as the report prints them: the moment in UTC, then the
+    // same moment in the own place.
     const std::string text =
-        world_.Formats.DisplayTime(now, own.EntryStdOffset, dst, format, own.EntryCityName);
+        format == 1
+            ? world_.Formats.DisplayTime(now, own.EntryStdOffset, dst, format, own.EntryCityName)
+        : format == 2
+            ? world_.Formats.ReportTime(now.AddHours(-offset), 0, 0, 2, own.EntryCityName)
+            : world_.Formats.ReportTime(now, own.EntryStdOffset, dst, 3, own.EntryCityName);
     QLabel* preview = format == 1   ? lblShowTime_
                       : format == 2 ? lblGMTshowFormat_
                                     : lblTZshowFormat_;
@@ -521,9 +530,17 @@ void OptionsDialog::OnFormatEdited(int format, const QString& text) {
                                          : world_.Config.TZTimeFormat;
     setting = pattern;
     world_.Formats.ParseTimeFormat(pattern, format);
-    ShowPreview(format);
-    if (format != 1) return;
+    if (format != 1) {
+        ShowPreview(format);
+        return;
+    }
     const std::string button = HourFormatOf(pattern);
+    // The 12-hour clock follows the marker typed, so that the clocks never show a 12-hour time
+    // without its AM/PM.
+    world_.Formats.UseAMPM = button != "24 hour";
+    if (world_.Formats.UseAMPM) world_.Formats.LastAMPMtype = button;
+    for (int f = 1; f <= 3; ++f) ShowPreview(f);
+    if (services_.Repaint) services_.Repaint();
     ready_ = false;
     (button == "AM/PM"   ? optAMPM_
      : button == "am/pm" ? optampmx_
@@ -537,10 +554,9 @@ void OptionsDialog::OnHourButton(const char* button) {
     if (!ready_) return;
     const std::string text =
         ChooseHourFormat(cmbCurrentFormat_->currentText().toStdString(), button, world_.Formats);
-    // The list's text changes without being parsed: that waits for its next change or Save.
-    ready_ = false;
+    // The new text is taken at once, as if typed: the preview and the clocks show the marker
+    // together with the 12-hour clock.
     cmbCurrentFormat_->setCurrentText(QString::fromStdString(text));
-    ready_ = true;
 }
 
 void OptionsDialog::OnYearEdited(QLineEdit* box, const char* which) {
@@ -692,7 +708,9 @@ void OptionsDialog::Save() {
     SaveYear(txtFromYear_->text().toStdString(), s.HistFromYear);
     SaveYear(txtToYear_->text().toStdString(), s.HistToYear);
     QGuiApplication::restoreOverrideCursor();
-    if (s.ShowStateFlag != stateFlagAtLoad_ && services_.RowsChanged) services_.RowsChanged();
+    if (atLoad_ && s.ShowStateFlag != atLoad_->Config.ShowStateFlag && services_.RowsChanged)
+        services_.RowsChanged();
+    atLoad_.reset();
 
     std::array<bool, kEntryCount + 1> checked{};
     for (int e = 1; e <= kEntryCount; ++e)
@@ -709,15 +727,67 @@ void OptionsDialog::Save() {
 }
 
 void OptionsDialog::Cancel() {
-    Settings& s = world_.Config;
-    std::string* settings[] = {&s.TimeFormat, &s.UTCTimeFormat, &s.TZTimeFormat};
-    for (int f = 1; f <= 3; ++f) {
-        std::string& setting = *settings[f - 1];
-        if (setting == formatsAtLoad_[static_cast<std::size_t>(f - 1)]) continue;
-        setting = formatsAtLoad_[static_cast<std::size_t>(f - 1)];
-        world_.Formats.ParseTimeFormat(setting, f);
-    }
+    Restore();
     close();
+}
+
+void OptionsDialog::Restore() {
+    if (!atLoad_) return;
+    // Every page changes its settings live so that the main window shows the change at once:
+    // putting back what the dialog found undoes fonts, colours, flags, entries and formats alike.
+    // Only the settings the dialog changes go back; other windows may have changed others
+    // meanwhile.
+    Settings& s = world_.Config;
+    const Settings& was = atLoad_->Config;
+    s.TimeFormat = was.TimeFormat;
+    s.UTCTimeFormat = was.UTCTimeFormat;
+    s.TZTimeFormat = was.TZTimeFormat;
+    s.CityFontName = was.CityFontName;
+    s.CityFontSize = was.CityFontSize;
+    s.CityFontBold = was.CityFontBold;
+    s.CityFontItalic = was.CityFontItalic;
+    s.TimeFontName = was.TimeFontName;
+    s.TimeFontSize = was.TimeFontSize;
+    s.TimeFontBold = was.TimeFontBold;
+    s.TimeFontItalic = was.TimeFontItalic;
+    s.CityBackground = was.CityBackground;
+    s.CityForeground = was.CityForeground;
+    s.TimeBackground = was.TimeBackground;
+    s.TimeForeground = was.TimeForeground;
+    s.FirstDayOfWeek = was.FirstDayOfWeek;
+    s.FirstWeekday = was.FirstWeekday;
+    s.LastWeekday = was.LastWeekday;
+    s.UseAutomaticDownload = was.UseAutomaticDownload;
+    s.ShowStateFlag = was.ShowStateFlag;
+    for (std::size_t e = 1; e < world_.Entries.size(); ++e) {
+        Entry& entry = world_.Entries[e];
+        const Entry& before = atLoad_->Entries[e];
+        entry.EntryCity = before.EntryCity;
+        entry.EntryCityName = before.EntryCityName;
+        entry.EntryStdOffset = before.EntryStdOffset;
+        entry.EntryOwnName = before.EntryOwnName;
+    }
+    world_.Formats = atLoad_->Formats;
+    atLoad_.reset();
+    if (services_.RowsChanged) services_.RowsChanged();
+    if (services_.Rebuild)
+        services_.Rebuild();
+    else if (services_.Repaint)
+        services_.Repaint();
+}
+
+void OptionsDialog::closeEvent(QCloseEvent* event) {
+    // Closing the window any other way than by Save is a Cancel.
+    Handle("Form_Unload", [this] { Restore(); });
+    QWidget::closeEvent(event);
+}
+
+void OptionsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Handle("cmdCancel_Click", [this] { Cancel(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace chronivo

@@ -51,7 +51,7 @@ struct OptionsServices {
 // frmOptions, "Options": the user's settings on the pages of optionsTab. Fonts, colours, the
 // hour format, the first day of the week, the download and flag choices and the entries' places
 // change at once; Save takes over the names, the formats, the years and the entry selection;
-// Cancel undoes only the three formats.
+// Cancel, Escape and closing the window put back everything as the dialog found it.
 class OptionsDialog : public QWidget {
     Q_OBJECT
 public:
@@ -82,6 +82,9 @@ private:
     void Hint(const QString& text);
     void Save();
     void Cancel();
+    void Restore();
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QComboBox* FormatList(int format) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,8 +103,13 @@ private:
     OptionsServices services_;
     // False while the dialog sets its own controls, so that their change handling stays quiet.
     bool ready_ = false;
-    std::array<std::string, 3> formatsAtLoad_;
-    bool stateFlagAtLoad_ = false;
+    // What the dialog changes live, as it was when the dialog opened; empty once saved or undone.
+    struct AtLoad {
+        Settings Config;
+        EntryArray Entries;
+        TimeFormats Formats;
+    };
+    std::optional<AtLoad> atLoad_;
 
     QTabWidget* optionsTab_ = nullptr;
     std::array<QCheckBox*, kEntryCount> chkEntries_{};

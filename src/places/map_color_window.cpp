@@ -17,6 +17,7 @@
 #include "places/search_window.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -260,7 +261,7 @@ void MapColorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MapColorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtFixedCity_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == txtFixedCity_ && OpensChooser(*event)) {
         Handle("frmMapColor txtFixedCity_Click", [this] { PickPlace(); });
         return true;
     }

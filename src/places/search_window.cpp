@@ -19,6 +19,7 @@
 
 #include "engine/present_time.h"
 #include "engine/world.h"
+#include "engine/zone_places.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/window_placement.h"
@@ -186,9 +187,10 @@ void SearchWindow::BuildControls() {
     cmdSearch_->setToolTip("Search text in cities, countries and islands");
 
     chkAccents_ = named(new QCheckBox, "chkAccents");
-    lblAccents_ = named(new QLabel("Search accents"), "lblAccents");
-    chkAccents_->setToolTip("Search á for a");
-    lblAccents_->setToolTip("Search á for a");
+    lblAccents_ = named(new QLabel("Exact accents"), "lblAccents");
+    lblAccents_->setBuddy(chkAccents_);
+    chkAccents_->setToolTip("Find á only where á is typed");
+    lblAccents_->setToolTip("Find á only where á is typed");
     chkIslands_ = named(new QCheckBox("Islands"), "chkIslands");
     chkIslands_->setToolTip("Search islands only");
     chkUseAll_ = named(new QCheckBox, "chkUseAll");
@@ -380,6 +382,8 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void SearchWindow::FormLoad() {
     HourglassCursor hourglass;
+    // The names places were once known by (Kiev, Saigon), read once for the window's life.
+    search_.SetFormerNames(LoadZoneIdMap(world_).FormerNames(world_.Cities));
     LoadPreparation();
     loaded_ = true;
 }
@@ -432,7 +436,7 @@ void SearchWindow::RunSearch() {
         lstTimezones_->clear();
     }
     const std::string text = txtSearchText_->text().toStdString();
-    const bool accents = chkAccents_->isChecked();
+    const bool exactAccents = chkAccents_->isChecked();
     const bool islands = chkIslands_->isChecked();
     // Islands are looked up in the world map's regions, which the map loads.
     if (islands && !state.MapLoaded) {
@@ -444,7 +448,7 @@ void SearchWindow::RunSearch() {
     result.key = txtSearchText_->text().toLower().toStdString();
     if (!islands) {
         HourglassCursor hourglass;
-        result = search_.Search(world_.Cities, text, accents, world_.Config.UseAllCities);
+        result = search_.Find(world_.Cities, text, exactAccents, world_.Config.UseAllCities);
         if (!result.cities.empty())
             lstTimezones_->addItems(ToListLines(SortedResultLines(world_.Cities, result.cities)));
     }
@@ -459,8 +463,12 @@ void SearchWindow::RunSearch() {
         if (state.LastAnswer == kMsgYes) host_.OpenWorldMap();
         return;
     }
-    ShowMessage(QString::fromStdString(
-        NothingFoundMessage(text, result.key, accents, islands, state.IslandName)));
+    // The message's hint about accents only helps when the search matched them exactly.
+    QString message = QString::fromStdString(
+        NothingFoundMessage(text, result.key, true, islands, state.IslandName));
+    if (exactAccents && !islands)
+        message += "\n\nUntick 'Exact accents' so that for instance 'Bogota' also finds 'Bogotá'.";
+    ShowMessage(message);
 }
 
 void SearchWindow::JumpToMap() {
@@ -517,7 +525,6 @@ void SearchWindow::CancelSearch() {
     host_.State().PickedCity = 0;
     SetSearchOpen(false);
     hide();
-    chkAccents_->setChecked(false);
     emit Finished(0);
 }
 

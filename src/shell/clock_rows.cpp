@@ -7,12 +7,14 @@
 
 namespace chronivo {
 
+int BottomControlsTwips(int rowCount) {
+    return 360 + 600 * rowCount;
+}
+
 int BestHeightForRows(int rowCount, int currentHeight) {
-    // Twips for 1..9 rows: each row is 600 twips, and the ninth brings the bottom controls.
-    static constexpr std::array<int, kClockRowCount> kHeights = {1600, 2210, 2810, 3410, 4020,
-                                                                 4630, 5240, 5850, 7020};
     if (rowCount < 1 || rowCount > kClockRowCount) return currentHeight;
-    return kHeights[static_cast<std::size_t>(rowCount - 1)];
+    // The rows, the controls under them (360 twips), the menu bar and the caption and frame.
+    return BottomControlsTwips(rowCount) + 360 + 900;
 }
 
 const ClockRowsRefresh& ClockRows::Refresh() {

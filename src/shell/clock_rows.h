@@ -24,9 +24,12 @@ inline constexpr const char* kNoZoneDataText = "***  No time zone data, see Hist
 inline constexpr const char* kUtcEntryName = "GMT (UTC)";
 inline constexpr const char* kUtcFlagPicture = "gb.gif";
 
-// The main window's height in twips for `rowCount` rows in use; any count outside 1..9 leaves
-// `currentHeight` as it is.
+// The main window's height in twips for `rowCount` rows in use, the controls under the rows
+// included; any count outside 1..9 leaves `currentHeight` as it is.
 int BestHeightForRows(int rowCount, int currentHeight);
+
+// The top of the controls under `rowCount` rows, in twips from the top of the window's area.
+int BottomControlsTwips(int rowCount);
 
 // One row as the refresh computed it.
 struct ClockRow {

@@ -40,6 +40,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/row_style.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -138,6 +139,9 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
         std::make_unique<ServerCheck>(world_, *this, *services_.Boxes, [this] { RebuildTables(); });
     serverCheck_->SetLimits(services_.DownloadLimits);
     options_ = new OptionsDialog(world_, OptionsServicesForDialog(), this);
+    // F1 and Escape in every window of the program.
+    qApp->installEventFilter(
+        new WindowKeys([this](const QString& topic) { ShowHelp(topic); }, this));
     BuildMenu();
     BuildControls();
     setFixedSize(TwipsRect(0, 0, 7080, state_.BestHeight).size());
@@ -257,12 +261,12 @@ QAction* MainWindow::AddMenuAction(QMenu* menu, const char* name, const char* ca
 }
 
 void MainWindow::BuildMenu() {
-    QMenu* file = menuBar()->addMenu(tr("Fi&le"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("mnuFile");
     file->menuAction()->setObjectName("mnuFile");
     connect(AddMenuAction(file, "mnuTimeCalculator", "T&ime Calculator", true), &QAction::triggered,
             this, [this] { calculator_->Open(); });
-    connect(AddMenuAction(file, "mnuSaveAs", "S&ave Report As...", true), &QAction::triggered, this,
+    connect(AddMenuAction(file, "mnuSaveAs", "&Save Report As...", true), &QAction::triggered, this,
             [this] { Handle("mnuSaveAs_Click", [this] { reports_->SaveReportAs(this); }); });
     connect(AddMenuAction(file, "mnuCalendar", "C&alendar", true), &QAction::triggered, this,
             [this] { calendar_->Open(); });
@@ -280,7 +284,7 @@ void MainWindow::BuildMenu() {
     connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true),
             &QAction::triggered, this,
             [this] { Handle("ReadServerVersion", [this] { serverCheck_->Run(true); }); });
-    connect(AddMenuAction(info, "mnuCheckWindowsSettings", "C&heck System Time Zone", true),
+    connect(AddMenuAction(info, "mnuCheckWindowsSettings", "Check &System Time Zone", true),
             &QAction::triggered, this,
             [this] { Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); }); });
     connect(AddMenuAction(info, "mnuTimeSync", "&Time Synchronization", true), &QAction::triggered,
@@ -306,9 +310,8 @@ QRect MainWindow::TwipsRect(int x, int y, int width, int height) {
 }
 
 void MainWindow::BuildControls() {
-    // The clock window has a fixed size and every control a fixed place, as the rows' height
-    // rule depends on them: the window's height cuts off the rows not in use and, with fewer
-    // than nine rows, the line of controls below them.
+    // The clock window has a fixed size and every row a fixed place: the window's height cuts
+    // off the rows not in use, and the line of controls follows the last row in use.
     auto* central = new QWidget(this);
     BuildRows(central);
     BuildBottomControls(central);
@@ -419,6 +422,8 @@ void MainWindow::BuildBottomControls(QWidget* central) {
     help->setToolTip(tr("Show help"));
     help->setGeometry(TwipsRect(6000, y, 480, 360));
     connect(help, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    bottomControls_ = {chkUseAMPM_, lblUseAMPM_, chkUseAllCities_, lblUseAllCities_, runClock,
+                       stopClocks,  help};
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -533,6 +538,10 @@ void MainWindow::AdjustBestHeight() {
     const QSize wanted = TwipsRect(0, 0, 7080, state_.BestHeight - kCaptionAndFrameTwips).size();
     if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted)
         setFixedSize(wanted);
+    // The controls under the rows sit just below the last row in use, whatever the number.
+    const int controlsY = TwipsRect(0, BottomControlsTwips(rows), 0, 0).y();
+    for (QWidget* control : bottomControls_)
+        if (control->y() != controlsY) control->move(control->x(), controlsY);
     // Rows past the ones in use stay out of sight even where the height leaves a sliver.
     for (int k = 0; k < kClockRowCount; ++k) {
         const auto i = static_cast<std::size_t>(k);

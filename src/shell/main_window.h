@@ -257,6 +257,8 @@ private:
     QLabel* lblUseAMPM_ = nullptr;
     QLabel* lblUseAllCities_ = nullptr;
     QLabel* lblZoneMismatch_ = nullptr;
+    // The controls under the rows, which move up and down with the number of rows in use.
+    std::vector<QWidget*> bottomControls_;
 
     // The row control sets, index k = row - 1.
     std::array<QLabel*, kClockRowCount> lblNum_{};

@@ -18,6 +18,7 @@
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
 #include "ui/msg_box_over_window.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -110,7 +111,7 @@ FavoriteEdit FavoriteEditWindow::Run(FavoriteEditMode mode, const FavoriteEdit& 
 }
 
 bool FavoriteEditWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtCity_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == txtCity_ && OpensChooser(*event)) {
         PickCity();
         return true;
     }

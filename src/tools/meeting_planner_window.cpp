@@ -18,6 +18,7 @@
 #include "tools/report_editor.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -232,8 +233,7 @@ void MeetingPlannerWindow::DisplayResultDate3() {
 }
 
 bool MeetingPlannerWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        (watched == txtCity1_ || watched == txtCity2_)) {
+    if (OpensChooser(*event) && (watched == txtCity1_ || watched == txtCity2_)) {
         const int which = watched == txtCity1_ ? 1 : 2;
         Handle(which == 1 ? "frmMeetingPlanner txtCity1_Click" : "frmMeetingPlanner txtCity2_Click",
                [this, which] { PickCity(which); });

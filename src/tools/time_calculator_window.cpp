@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "engine/world.h"
 #include "reports/yearly_report.h"
@@ -20,6 +23,7 @@
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/window_hub.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -27,8 +31,17 @@ namespace chronivo {
 std::string ResultDateText(const World& world, const TimeInputTexts& inputs) {
     if (CheckTimeInputs(inputs, world.Names)) return {};
     const Entry& own = world.Entries[kOwnEntry];
-    return world.Formats.DisplayTime(EnteredTime(inputs, world.Names), own.EntryStdOffset,
-                                     own.EntryDstOffset != 0 ? 1 : 0, 1, std::nullopt);
+    const SerialDate entered = EnteredTime(inputs, world.Names);
+    std::string text = world.Formats.DisplayTime(entered, own.EntryStdOffset,
+                                                 own.EntryDstOffset != 0 ? 1 : 0, 1, std::nullopt);
+    // A day past the month's end (31 February) or day 0 rolls over into the next or previous
+    // month; the label says which date is used, whatever the time format shows.
+    const CivilTime used = entered.Civil();
+    if (used.day != std::atoi(inputs.Day.c_str())) {
+        text += " (" + inputs.Day + " " + inputs.Month + " is taken as " +
+                std::to_string(used.day) + " " + world.Names.LongMonthNames[used.month] + ")";
+    }
+    return text;
 }
 
 TimeInputTexts InputsAt(const World& world, SerialDate now) {
@@ -109,6 +122,9 @@ void TimeCalculatorWindow::BuildControls() {
     txtMinute_ = Input(this, "txtMinute", 2);
     txtSec_ = Input(this, "txtSec", 0);
     txtDay_ = Input(this, "txtDay", 2);
+    // The time boxes take digits only.
+    for (QLineEdit* box : {txtHour_, txtMinute_, txtSec_})
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), box));
     cmbMonth_ = new QComboBox(this);
     cmbMonth_->setObjectName("cmbMonth");
     cmbMonth_->setEditable(true);
@@ -319,7 +335,8 @@ QString TimeCalculatorWindow::CityName(int city) const {
 }
 
 bool TimeCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    // The city boxes open the search with Enter or Space too, so no mouse is needed.
+    if (OpensChooser(*event)) {
         if (watched == txtFixedCity_) {
             Handle("frmEnterMyTime txtFixedCity_Click", [this] { PickFixedCity(); });
             return true;

@@ -16,7 +16,8 @@ const SerialDate kSummer = SerialDate::Compose(2024, 7, 1, 14, 0, 0);
 const SerialDate kWinter = SerialDate::Compose(2024, 1, 15, 9, 30, 0);
 
 TEST(ShellRowsHeight, BestHeightFollowsTheRowsInUse) {
-    const int expected[] = {1600, 2210, 2810, 3410, 4020, 4630, 5240, 5850, 7020};
+    // Each row takes 600 twips; the controls under the rows come with every count.
+    const int expected[] = {2220, 2820, 3420, 4020, 4620, 5220, 5820, 6420, 7020};
     for (int rows = 1; rows <= 9; ++rows)
         EXPECT_EQ(BestHeightForRows(rows, 1234), expected[rows - 1]) << rows;
     for (int rows : {0, 10, 11, -1}) EXPECT_EQ(BestHeightForRows(rows, 1234), 1234) << rows;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -272,6 +273,21 @@ TEST_F(FavoriteEditing, OkNeedsAPlaceAndAnEmptyNameTakesThePlacesName) {
     EXPECT_TRUE(window.Result().Accepted);
     EXPECT_EQ(window.Result().Name, "Testland, Half");
     EXPECT_EQ(window.Result().City, City("Testland, Half"));
+}
+
+TEST_F(FavoriteEditing, EnterOrSpaceInTheCityBoxOpensTheSearchInsteadOfPressingOk) {
+    window.Begin(FavoriteEditMode::Add, {}, nullptr);
+    Box("txtName")->setText("Eva");
+    nextPick = City("Testland, Half");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(Box("txtCity"), &enter);
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+    EXPECT_EQ(Box("txtCity")->text(), "Testland, Half");
+    nextPick = City("Testland, Plain");
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(Box("txtCity"), &space);
+    EXPECT_EQ(Box("txtCity")->text(), "Testland, Plain");
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(FavoriteEditing, EditShowsTheEntryAndAPickSurvivesCancel) {

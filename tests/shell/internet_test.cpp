@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "net/windows/table_info_window.h"
@@ -447,14 +450,17 @@ TEST_F(TimeSync, SetsTheClockFromTheServerAndPutsTheServerFirst) {
     EXPECT_EQ(
         Log(sync),
         QStringList({"target: " + QString::fromStdString(server.HostPort()), "opening connection",
-                     "   winsock connection made", "   closing connection", "   sockets closed",
-                     "   beginning system clock synchronization",
+                     "   connected to the time server", "   closing connection",
+                     "   connection closed", "   beginning system clock synchronization",
                      "      system date (local) : \t2026-06-01 12:00:00",
                      "      synced date (GMT) : \t2026-06-01 09:59:53",
-                     "      difference : \t-00:00:07", "      calling SetSystemTime",
-                     "Clock synchronized succesfully"}));
+                     "      difference : \t-00:00:07", "      setting this system's clock",
+                     "Clock synchronized successfully"}));
     ASSERT_EQ(boxes.Shown().size(), 1u) << "no question for a few seconds";
-    EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:\n"));
+    EXPECT_TRUE(boxes.LastPrompt().startsWith(
+        "This computer's clock was 7 seconds ahead of the time server.\nThe clock was set to the "
+        "server's time.\n\nTime before synchronization:\n"))
+        << boxes.LastPrompt().toStdString();
     EXPECT_TRUE(boxes.LastPrompt().contains("\n\nTime after synchronization:\n"));
     EXPECT_EQ(world.Config.TimeServers,
               (std::vector<std::string>{server.HostPort(), "first.invalid", "second.invalid",
@@ -473,8 +479,15 @@ TEST_F(TimeSync, ARefusedClockIsReportedWithAHintAndTheListStays) {
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
     ASSERT_EQ(clock.calls.size(), 1u);
     EXPECT_EQ(clock.calls[0].ToIsoText(), "2026-06-01 10:00:03") << "the pieces are joined";
-    EXPECT_TRUE(Log(sync).contains("SetSystemTime failed. Clock not synchronized"));
+    EXPECT_TRUE(Log(sync).contains("Setting this system's clock failed. Clock not synchronized"));
     EXPECT_TRUE(Log(sync).contains(kClockRightsHint));
+    EXPECT_TRUE(
+        boxes.LastPrompt().startsWith("This computer's clock is 3 seconds behind the time "
+                                      "server.\nThe clock was not changed."))
+        << boxes.LastPrompt().toStdString();
+    for (const QString& line : Log(sync))
+        for (const char* foreign : {"winsock", "SetSystemTime", "socket"})
+            EXPECT_FALSE(line.contains(foreign, Qt::CaseInsensitive)) << line.toStdString();
     EXPECT_EQ(world.Config.TimeServers,
               (std::vector<std::string>{"first.invalid", server.HostPort()}));
 }
@@ -503,7 +516,7 @@ TEST_F(TimeSync, ATimeMoreThanADayAwayIsSetOnlyWhenTheUserAgrees) {
         EXPECT_TRUE(question.prompt.contains(QString(c.step) + " from this computer's clock"))
             << question.prompt.toStdString();
         EXPECT_TRUE(Log(sync).contains(QString("      difference : \t") + c.step));
-        EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:"));
+        EXPECT_TRUE(boxes.LastPrompt().contains("\n\nTime before synchronization:"));
     }
     EXPECT_EQ(
         Log(sync).count("Time more than a day from the computer's clock. Clock not synchronized"),
@@ -519,18 +532,19 @@ TEST_F(TimeSync, AReplyOfFiveBytesIsRefusedAndASilentServerTimesOut) {
     Sync(sync, 0);
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
     EXPECT_EQ(Log(sync).last(), "Time passed not valid. Clock not synchronized");
-    EXPECT_TRUE(boxes.LastPrompt().startsWith("Time before synchronization:"));
+    EXPECT_TRUE(boxes.LastPrompt().startsWith(
+        "The time server's answer was no valid time. The clock was not changed."));
 
     sync.SetTimeout(1000);
     Sync(sync, 1);
-    ASSERT_TRUE(WaitUntil([&] { return Log(sync).last() == "sockets closed"; }, 3000))
+    ASSERT_TRUE(WaitUntil([&] { return Log(sync).last() == "connection closed"; }, 3000))
         << "within the 1 s time-out";
     const QStringList log = Log(sync);
     EXPECT_EQ(log.mid(log.size() - 7),
               QStringList({"", "target: " + QString::fromStdString(silent.HostPort()),
-                           "opening connection", "   winsock connection made",
+                           "opening connection", "   connected to the time server",
                            "   error received: No answer from the time server within 1 seconds",
-                           "   error received: 5", "sockets closed"}));
+                           "   error received: 5", "connection closed"}));
     EXPECT_TRUE(clock.calls.empty());
     EXPECT_EQ(boxes.Shown().size(), 1u) << "a failed exchange shows no message";
 }
@@ -558,6 +572,7 @@ TEST_F(TimeSync, LoadFillsTheDefaultsOnlyIntoAnEmptyListAndAddStopsAtNinetyNine)
     EXPECT_EQ(askedTitle, "Type server name");
     EXPECT_EQ(servers->count(), 19);
     EXPECT_EQ(world.Config.TimeServers.back(), "mine.example");
+    EXPECT_EQ(servers->currentText(), "mine.example") << "the added server is the one chosen";
 
     world.Config.TimeServers.resize(99, "x");
     sync.SetTextPrompt(
@@ -568,6 +583,30 @@ TEST_F(TimeSync, LoadFillsTheDefaultsOnlyIntoAnEmptyListAndAddStopsAtNinetyNine)
     sync.SetDateTimeOpener([] { return false; });
     sync.findChild<QPushButton*>("cmdOpenDateTime")->click();
     EXPECT_TRUE(boxes.LastPrompt().contains("no date and time settings"));
+}
+
+TEST_F(TimeSync, EscapeTheCloseBoxAndCancelCloseTheWindowWithoutAskingForAServer) {
+    TimeSyncWindow& sync = OpenWindow({"first.invalid"});
+    int prompts = 0;
+    sync.SetTextPrompt([&](const QString&, const QString&) {
+        ++prompts;
+        return std::optional<QString>();
+    });
+    const std::function<void()> ways[] = {
+        [&] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&sync, &escape);
+        },
+        [&] { sync.close(); },
+        [&] { sync.findChild<QPushButton*>("cmdCancel")->click(); },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        sync.Open();
+        ASSERT_TRUE(sync.isVisible());
+        ways[way]();
+        EXPECT_FALSE(sync.isVisible()) << way;
+    }
+    EXPECT_EQ(prompts, 0);
 }
 
 }  // namespace

@@ -3,15 +3,18 @@
 #include <zip.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -183,16 +186,16 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
         bool enabled;
     };
     const Item items[] = {
-        {"mnuFile", "Fi&le", true},
+        {"mnuFile", "&File", true},
         {"mnuTimeCalculator", "T&ime Calculator", true},
-        {"mnuSaveAs", "S&ave Report As...", true},
+        {"mnuSaveAs", "&Save Report As...", true},
         {"mnuCalendar", "C&alendar", true},
         {"mnuSearch", "S&earch", true},
         {"mnuTimezoneInfo", "T&imezone Info", true},
         {"mnuWorldMap", "&World Map", true},
         {"mnuCalcMapColors", "&Calculate map colors", true},
         {"mnuDownload", "D&ownload Time Zone Changes", true},
-        {"mnuCheckWindowsSettings", "C&heck System Time Zone", true},
+        {"mnuCheckWindowsSettings", "Check &System Time Zone", true},
         {"mnuTimeSync", "&Time Synchronization", true},
         {"mnuHomePage", "&Home page", true},
         {"mnuAbout", "&About", true},
@@ -206,6 +209,21 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
         EXPECT_EQ(action->text(), item.caption) << item.name;
         EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
     }
+
+    // Within the menu bar and each menu, every entry has a letter of its own.
+    const auto letters = [](const QList<QAction*>& actions) {
+        QStringList seen;
+        for (const QAction* a : actions) {
+            const int amp = a->text().indexOf('&');
+            if (amp < 0) continue;
+            const QString letter = a->text().mid(amp + 1, 1).toLower();
+            EXPECT_FALSE(seen.contains(letter)) << a->text().toStdString();
+            seen << letter;
+        }
+    };
+    letters(window.menuBar()->actions());
+    for (const char* menu : {"mnuFile", "mnuTimezoneInfo"})
+        letters(window.findChild<QMenu*>(menu)->actions());
 
     auto names = [](const QMenu* menu) {
         QStringList list;
@@ -304,6 +322,52 @@ TEST_F(ShellMainWindow, HelpMenuAndButtonOpenTheHelpPages) {
     window.findChild<QPushButton*>("cmdHelp")->click();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(window.findChildren<HelpWindow*>().size(), 1);
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(ShellMainWindow, EscapeClosesTheToolWindowsAndF1OpensEachWindowsHelpTopic) {
+    ShellServices services = Services();
+    services.HelpFile = CHRONIVO_TABLES "/help/index.html";
+    MainWindow window(world, std::move(services));
+    ASSERT_TRUE(window.Start());
+    const auto press = [](QWidget* target, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    const auto topLevel = [](const char* name) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name) return w;
+        return nullptr;
+    };
+    const struct {
+        const char* action;
+        const char* window;
+        const char* topic;
+    } cases[] = {
+        {"mnuCalendar", "frmCalendar", "calendar"},
+        {"mnuTimeCalculator", "frmEnterMyTime", "calculator"},
+        {"mnuOptions", "frmOptions", "options"},
+        {"mnuTimeSync", "frmTimeSync", "timesync"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        window.findChild<QAction*>(c.action)->trigger();
+        QWidget* tool = topLevel(c.window);
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(tool->isVisible());
+        // The keys work from a control inside the window as well as from the window.
+        QWidget* inside = tool->findChildren<QWidget*>().value(0, tool);
+        press(inside, Qt::Key_F1);
+        auto* help = window.findChild<HelpWindow*>("frmHelp");
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->findChild<QTextBrowser*>("txtHelp")->source().fragment(), c.topic);
+        press(help, Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible());
+        press(tool, Qt::Key_Escape);
+        EXPECT_FALSE(tool->isVisible());
+    }
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
     EXPECT_TRUE(endCodes.empty());
 }
 
@@ -524,8 +588,8 @@ TEST_F(ShellMainWindow, OwnPlaceAndUtcRowsInATwoRowWindow) {
     MainWindow window(world, Services());
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
 
-    EXPECT_EQ(window.State().BestHeight, 2210);
-    EXPECT_EQ(window.size(), QSize(472, 121)) << "2210 twips less the caption and frame";
+    EXPECT_EQ(window.State().BestHeight, 2820);
+    EXPECT_EQ(window.size(), QSize(472, 162)) << "2820 twips less the caption and frame";
     EXPECT_FALSE(Control<QLabel>(window, "lblCity", 2)->isVisibleTo(&window))
         << "row 3 is not in use";
     const QLabel* number = Control<QLabel>(window, "lblNum", 0);
@@ -556,7 +620,8 @@ TEST_F(ShellMainWindow, RowsSitAtTheirFixedPlacesWithTheirTips) {
     EXPECT_EQ(Control<QLabel>(window, "lblTime", 8)->geometry(), QRect(16, 354, 361, 18));
     EXPECT_EQ(Control<QLabel>(window, "picFlag", 4)->geometry(), QRect(376, 176, 54, 36));
     EXPECT_EQ(Control<QCheckBox>(window, "chkDST", 4)->geometry(), QRect(440, 176, 17, 17));
-    EXPECT_EQ(window.findChild<QPushButton*>("cmdRunClock")->y(), 384);
+    // The controls under the rows sit below row 4, the last in use.
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdRunClock")->y(), 184);
     EXPECT_EQ(window.findChild<QLabel*>("lblDaylightSaving")->text(), "Daylight Saving active:");
 
     EXPECT_EQ(Control<QLabel>(window, "lblCity", 3)->toolTip(), "Click to select from list");
@@ -564,7 +629,30 @@ TEST_F(ShellMainWindow, RowsSitAtTheirFixedPlacesWithTheirTips) {
     QCheckBox* dst = Control<QCheckBox>(window, "chkDST", 3);
     EXPECT_EQ(dst->toolTip(), "Show if city is on DST (readonly)");
     EXPECT_FALSE(dst->isEnabled()) << "only the clock sets the box";
-    EXPECT_EQ(window.State().BestHeight, 3410);
+    EXPECT_EQ(window.State().BestHeight, 4020);
+}
+
+TEST_F(ShellMainWindow, TheControlsUnderTheRowsStayInTheWindowWhateverTheNumberOfRows) {
+    for (const char* rows : {"1", "1,2,3,4,5,6", "1,2,3,4,5,6,7,8,9"}) {
+        SCOPED_TRACE(rows);
+        WriteSettings(RowSettings(rows));
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start());
+        window.show();
+        const QRect inside = window.centralWidget()->rect();
+        int lastRowBottom = 0;
+        for (int k = 0; k < kClockRowCount; ++k)
+            if (auto* time = Control<QLabel>(window, "lblTime", k); time->isVisibleTo(&window))
+                lastRowBottom = time->geometry().bottom();
+        for (const char* name : {"chkUseAMPM", "lblUseAMPM", "chkUseAllCities", "lblUseAllCities",
+                                 "cmdRunClock", "cmdStopClocks", "cmdHelp"}) {
+            auto* control = window.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_TRUE(control->isVisible()) << name;
+            EXPECT_TRUE(inside.contains(control->geometry())) << name;
+            EXPECT_GT(control->y(), lastRowBottom) << name << " lies under the rows";
+        }
+    }
 }
 
 TEST_F(ShellMainWindow, UtcInTheFirstRowLeavesItsNumberBlack) {

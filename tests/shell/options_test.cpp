@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <functional>
 
 #include "options/languages_window.h"
 #include "options/options_dialog.h"
@@ -86,18 +88,47 @@ TEST_F(OptionsDialogTest, HourButtonsRewriteTheFormatAndATypedMarkerSelectsItsBu
     EXPECT_EQ(format->currentText(), "h:mm:ss am/pm");
     EXPECT_EQ(world.Formats.LastAMPMtype, "am/pm");
     EXPECT_TRUE(world.Formats.UseAMPM);
-    EXPECT_EQ(world.Config.TimeFormat, "h:mm:ss AM/PM") << "parsed at the next change or at Save";
+    EXPECT_EQ(world.Config.TimeFormat, "h:mm:ss am/pm") << "taken at once, as if typed";
+    EXPECT_EQ(Find<QLabel>(dialog, "lblShowTime")->text(), "4:05:09 pm") << "the preview follows";
 
     Find<QRadioButton>(dialog, "opt24hr")->click();
     EXPECT_EQ(format->currentText(), "h:mm:ss");
     EXPECT_FALSE(world.Formats.UseAMPM);
+    EXPECT_EQ(Find<QLabel>(dialog, "lblShowTime")->text(), "16:05:09");
 
     format->setEditText("hh:mm a/p WWW");
     EXPECT_TRUE(Find<QRadioButton>(dialog, "optAP")->isChecked());
     EXPECT_EQ(format->currentText(), "hh:mm a/p WWW") << "the typed text stays as it is";
     EXPECT_EQ(world.Config.TimeFormat, "hh:mm a/p WWW");
-    EXPECT_TRUE(Find<QLabel>(dialog, "lblShowTime")->text().endsWith(" Mon"))
+    EXPECT_EQ(Find<QLabel>(dialog, "lblShowTime")->text(), "04:05 p Mon")
         << "the preview follows the typed text";
+
+    // A 12-hour clock without its marker would show 4 in the morning and 4 in the afternoon
+    // alike: a format typed without one is shown, in the preview and the clocks, on 24 hours.
+    format->setEditText("hh:mm WWW");
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "opt24hr")->isChecked());
+    EXPECT_FALSE(world.Formats.UseAMPM);
+    EXPECT_EQ(Find<QLabel>(dialog, "lblShowTime")->text(), "16:05 Mon");
+}
+
+TEST_F(OptionsDialogTest, HistoricPreviewsShowTheMomentInUtcAndInTheOwnPlaceAsTheReportDoes) {
+    world.Config.UTCTimeFormat = "CITY hh:mm 'UTC'";
+    world.Formats.ParseTimeFormat(world.Config.UTCTimeFormat, 2);
+    OptionsDialog dialog(world, Services());
+    dialog.Open();
+    // 16:05 in Oslo at +1 with summer time is 14:05 UTC; the 12-hour clock is on, but a report
+    // format without a marker keeps 24 hours.
+    EXPECT_EQ(Find<QLabel>(dialog, "lblGMTshowFormat")->text(), "Oslo 14:05 UTC");
+    EXPECT_EQ(Find<QLabel>(dialog, "lblTZshowFormat")->text(), "16:05 +0200");
+    Find<QComboBox>(dialog, "cmbTimezoneFormat")->setEditText("h:mm AM/PM");
+    EXPECT_EQ(Find<QLabel>(dialog, "lblTZshowFormat")->text(), "4:05 PM");
+
+    // No preset names a place "America/...".
+    for (const char* list : {"cmbGMTUTC", "cmbTimezoneFormat"}) {
+        auto* box = Find<QComboBox>(dialog, list);
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_FALSE(box->itemText(i).contains("America")) << box->itemText(i).toStdString();
+    }
 }
 
 TEST_F(OptionsDialogTest, ElevenCheckedEntriesGiveTwoMessagesAndKeepEntriesOneToNine) {
@@ -139,28 +170,67 @@ TEST_F(OptionsDialogTest, YearBoxesRefuseWhatIsNoYearAndSaveTakesOnlyValidOnes) 
     EXPECT_EQ(world.Config.HistFromYear, "") << "an emptied box clears the year";
 }
 
-TEST_F(OptionsDialogTest, CancelUndoesTheFormatsButNotTheFont) {
-    OptionsDialog dialog(world, Services());
-    dialog.Open();
-    QFont font("DejaVu Serif");
-    font.setPointSizeF(14);
-    font.setItalic(true);
-    chosenFont = font;
-    Find<QPushButton>(dialog, "cmdTimeFont")->click();
-    EXPECT_EQ(world.Config.TimeFontName, "DejaVu Serif");
-    EXPECT_EQ(world.Config.TimeFontSize, 14);
-    EXPECT_TRUE(world.Config.TimeFontItalic);
-    EXPECT_EQ(repaints, 1) << "the main window takes the font at once";
+TEST_F(OptionsDialogTest, CancelEscapeAndClosingPutBackWhatEveryPageChanged) {
+    world.Cities.ReadCountryListFromLines({"@ Iceland ISL", "@ Norway, Oslo NOR"});
+    world.Config.FirstDayOfWeek = "Mon";
+    world.Config.UseAutomaticDownload = true;
+    world.Config.ShowStateFlag = false;
+    world.Config.CityBackground = 0xFFFFFF;
+    const Settings before = world.Config;
+    const EntryArray entriesBefore = world.Entries;
+    const SerialDate afternoon = SerialDate::Compose(2024, 1, 2, 15, 4, 0);
 
-    Find<QComboBox>(dialog, "cmbGMTUTC")->setEditText("hh 'UTC'");
-    EXPECT_EQ(world.Config.UTCTimeFormat, "hh 'UTC'");
-    Find<QPushButton>(dialog, "cmdCancel")->click();
+    const std::function<void(OptionsDialog&)> ways[] = {
+        [](OptionsDialog& d) { Find<QPushButton>(d, "cmdCancel")->click(); },
+        [](OptionsDialog& d) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&d, &escape);
+        },
+        [](OptionsDialog& d) { d.close(); },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(way);
+        OptionsServices services = Services();
+        services.ChooseColour = [](const QColor&, QWidget*) { return QColor(Qt::red); };
+        services.EditEntry = [](int, const std::string&) {
+            return std::optional<std::pair<int, std::string>>({1, "Mum"});
+        };
+        OptionsDialog dialog(world, services);
+        dialog.Open();
+        chosenFont = QFont("DejaVu Serif", 14);
+        rebuilds = 0;
 
-    EXPECT_EQ(world.Config.UTCTimeFormat, "YYYY-MM-DD hh:mm");
-    EXPECT_EQ(world.Formats.DisplayTime(SerialDate::Compose(2024, 1, 2, 3, 4, 0), 0, 0, 2, {}),
-              "2024-01-02 03:04")
-        << "the restored format is parsed again";
-    EXPECT_EQ(world.Config.TimeFontName, "DejaVu Serif") << "the font stays";
+        Press(Find<QLineEdit>(dialog, "txtOwn3"));                      // Entries
+        Find<QRadioButton>(dialog, "opt24hr")->click();                 // Time format
+        Find<QComboBox>(dialog, "cmbGMTUTC")->setEditText("hh 'UTC'");  // Historic report
+        Find<QPushButton>(dialog, "cmdCityBack")->click();              // Fonts and colours
+        Find<QPushButton>(dialog, "cmdTimeFont")->click();
+        Find<QRadioButton>(dialog, "optSunday")->click();             // Names
+        Find<QCheckBox>(dialog, "chkUseAutomaticDownload")->click();  // General
+        Find<QRadioButton>(dialog, "optShowStateFlag")->click();
+        ASSERT_EQ(world.Config.CityBackground, 0x0000FF) << "the colour shows at once";
+        ASSERT_EQ(world.Entries[3].EntryOwnName, "Mum");
+        ASSERT_FALSE(world.Formats.UseAMPM);
+
+        ways[way](dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(world.Config.CityBackground, before.CityBackground);
+        EXPECT_EQ(world.Config.TimeFontName, before.TimeFontName);
+        EXPECT_EQ(world.Config.TimeFontSize, before.TimeFontSize);
+        EXPECT_EQ(world.Config.TimeFormat, before.TimeFormat);
+        EXPECT_EQ(world.Config.UTCTimeFormat, before.UTCTimeFormat);
+        EXPECT_EQ(world.Config.FirstDayOfWeek, "Mon");
+        EXPECT_EQ(world.Config.FirstWeekday, before.FirstWeekday);
+        EXPECT_TRUE(world.Config.UseAutomaticDownload);
+        EXPECT_FALSE(world.Config.ShowStateFlag);
+        EXPECT_EQ(world.Entries[3].EntryOwnName, entriesBefore[3].EntryOwnName);
+        EXPECT_EQ(world.Entries[3].EntryCity, entriesBefore[3].EntryCity);
+        EXPECT_TRUE(world.Formats.UseAMPM);
+        EXPECT_EQ(world.Formats.DisplayTime(afternoon, 0, 0, 1, {}), "3:04:00 PM")
+            << "the clocks show the restored format";
+        EXPECT_EQ(world.Formats.ReportTime(afternoon, 0, 0, 2, {}), "2024-01-02 15:04");
+        EXPECT_EQ(rebuilds, 1) << "the main window follows the restored settings";
+    }
 }
 
 TEST_F(OptionsDialogTest, AFormatOfTooManyPartsIsNotTakenAndEndsNothing) {

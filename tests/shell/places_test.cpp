@@ -174,7 +174,7 @@ TEST_F(SearchWindowTest, ControlsCarryTheirNamesCaptionsAndTips) {
         {"cmdSelect", "&Select", "Select city", true},
         {"cmdCancel", "&Cancel", "", true},
         {"cmdJumpMap", "", "Jump to map with sel.city centered", true},
-        {"chkAccents", "", "Search á for a", true},
+        {"chkAccents", "", "Find á only where á is typed", true},
         {"chkUseAll", "", "Uncheck=search distinct", true},
     };
     for (const Control& c : buttons) {
@@ -186,7 +186,7 @@ TEST_F(SearchWindowTest, ControlsCarryTheirNamesCaptionsAndTips) {
     }
     const Control labels[] = {
         {"lblSearchText", "Search text", "", true},
-        {"lblAccents", "Search accents", "Search á for a", true},
+        {"lblAccents", "Exact accents", "Find á only where á is typed", true},
         {"lblChkUse", "Use all cities", "Uncheck=search distinct", true},
         {"lblSelect", "Select", "Select which city to replace", true},
         {"lblForEntry", "instead of", "Select instead of city to the right", true},
@@ -282,19 +282,37 @@ TEST_F(SearchWindowTest, RowChooserNamesTheRowsItCanReplace) {
     EXPECT_EQ(DefaultRowChoice(world), "");
 }
 
-TEST_F(SearchWindowTest, BogotaFindsBogotáOnlyWithSearchAccentsChecked) {
+TEST_F(SearchWindowTest, AccentsAndFormerNamesAreFoundUnlessExactAccentsIsTicked) {
     window.Open();
+    auto* exact = Find<QCheckBox>(window, "chkAccents");
+    EXPECT_FALSE(exact->isChecked());
+    const struct {
+        const char* text;
+        QStringList found;
+    } cases[] = {
+        {"bogota", {"Colombia, Bogotá [COL_]  (GMT-5)"}},
+        {"COTE D'IVOIRE", {"Côte d'Ivoire, Yamoussoukro [CIV_]  (GMT+0)"}},
+        {"christiania", {"Norway, Oslo [NOR_]  (GMT+1) ®"}},  // a former name from zone-ids.txt
+    };
+    for (const auto& c : cases) {
+        Search(c.text);
+        EXPECT_EQ(Lines(List()), c.found) << c.text;
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    exact->setChecked(true);
     Search("bogota");
     EXPECT_EQ(List()->count(), 0);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.LastPrompt().toStdString(),
-              NothingFoundMessage("bogota", "bogota", false, false, ""));
+    EXPECT_TRUE(boxes.LastPrompt().startsWith("No countries or cities found with text 'bogota'"));
+    EXPECT_TRUE(
+        boxes.LastPrompt().endsWith("Untick 'Exact accents' so that for instance 'Bogota' "
+                                    "also finds 'Bogotá'."))
+        << boxes.LastPrompt().toStdString();
+    EXPECT_FALSE(boxes.LastPrompt().contains("seconds"));
     EXPECT_EQ(boxes.Shown().back().window, &window);
-
-    Find<QCheckBox>(window, "chkAccents")->setChecked(true);
-    Search("bogota");
-    EXPECT_EQ(Lines(List()), QStringList{"Colombia, Bogotá [COL_]  (GMT-5)"});
-    EXPECT_EQ(boxes.Shown().size(), 1u);
+    Search("bogotá");
+    EXPECT_EQ(List()->count(), 1);
 }
 
 TEST_F(SearchWindowTest, ResultsAreSortedAndAliasesFollowUseAllCities) {
@@ -496,8 +514,7 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
         EXPECT_FALSE(SearchOpen());
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(host.replaced.empty());
-        // Cancel, by button, Escape or close box, also unchecks "Search accents".
-        EXPECT_EQ(accents->isChecked(), c.ending == Ending::Select || c.ending == Ending::Enter);
+        EXPECT_TRUE(accents->isChecked()) << "the user's choice outlasts every ending";
     }
     EXPECT_EQ(fatalEndings, 0);
 }

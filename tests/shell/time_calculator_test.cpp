@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -130,7 +131,7 @@ TEST_F(Calculator, InvalidInputsEmptyTheLabelAndDaysRollOver) {
         {"txtSec", "60", ""},
         {"txtDay", "32", ""},
         {"txtYear", "y", ""},
-        {"txtDay", "0", "2009-05-31 12:05:00"},  // the last day of the month before
+        {"txtDay", "0", "2009-05-31 12:05:00 (0 June is taken as 31 May)"},
         {"txtHour", "23", "2009-06-15 23:05:00"},
         {"txtSec", "59", "2009-06-15 12:05:59"},
     };
@@ -143,16 +144,43 @@ TEST_F(Calculator, InvalidInputsEmptyTheLabelAndDaysRollOver) {
         box->setText(before);
         EXPECT_EQ(Result(), "2009-06-15 12:05:00");
     }
-    // 31 April is 1 May.
+    // 31 April is 1 May, and the label says so whatever the time format shows.
     Control("txtDay")->setText("31");
     Control<QComboBox>("cmbMonth")->setCurrentIndex(3);
-    EXPECT_EQ(Result(), "2009-05-01 12:05:00");
+    EXPECT_EQ(Result(), "2009-05-01 12:05:00 (31 April is taken as 1 May)");
 
     auto* month = Control<QComboBox>("cmbMonth");
     month->setEditText("Juni");
     EXPECT_EQ(Result(), "");
     month->setCurrentIndex(5);
-    EXPECT_EQ(Result(), "2009-07-01 12:05:00");
+    EXPECT_EQ(Result(), "2009-07-01 12:05:00 (31 June is taken as 1 July)");
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(Calculator, TimeBoxesTakeDigitsOnlyAndCityBoxesOpenTheSearchFromTheKeyboard) {
+    window.Open();
+    for (const char* name : {"txtHour", "txtMinute", "txtSec"}) {
+        QLineEdit* box = Control(name);
+        box->clear();
+        const std::pair<int, const char*> typed[] = {
+            {Qt::Key_X, "x"}, {Qt::Key_1, "1"}, {Qt::Key_Minus, "-"}, {Qt::Key_2, "2"}};
+        for (const auto& [code, text] : typed) {
+            QKeyEvent key(QEvent::KeyPress, code, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(box, &key);
+        }
+        EXPECT_EQ(box->text(), "12") << name;
+    }
+
+    nextPick = City("Testland, Half");
+    for (int key : {Qt::Key_Return, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(Control("txtFixedCity"), &press);
+    }
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(Control("txtFixedCity")->text(), "Testland, Half");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
+    QCoreApplication::sendEvent(Control("txtSingleCity"), &enter);
+    EXPECT_EQ(picks, 3);
     EXPECT_TRUE(endCodes.empty());
 }
 

@@ -100,23 +100,19 @@ TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary&
     });
     connect(cmdOpenDateTime, &QPushButton::clicked, this,
             [this] { Handle("frmTimeSync cmdOpenDateTime_Click", [this] { OpenDateTime(); }); });
-    // Cancel closes the window; an exchange still running is dropped.
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        exchange_.Abort();
-        hide();
-    });
+    connect(cmdCancel, &QPushButton::clicked, this, &TimeSyncWindow::reject);
 
     connect(&exchange_, &TimeExchange::Connected, this,
-            [this] { Log("   winsock connection made"); });
+            [this] { Log("   connected to the time server"); });
     connect(&exchange_, &TimeExchange::Failed, this,
             [this](int number, const QString& description) {
                 Log("   error received: " + description);
                 Log("   error received: " + QString::number(number));
-                Log("sockets closed");
+                Log("connection closed");
             });
     connect(&exchange_, &TimeExchange::Finished, this, [this](const QByteArray& reply) {
         Log("   closing connection");
-        Log("   sockets closed");
+        Log("   connection closed");
         Handle("ProcessTimeReply", [&] { ProcessTimeReply(reply); });
     });
 }
@@ -142,7 +138,9 @@ void TimeSyncWindow::Open() {
 }
 
 void TimeSyncWindow::reject() {
-    Handle("frmTimeSync cmdAddServer_Click", [this] { AddServer(); });
+    // Cancel, Escape and the close box close the window; an exchange still running is dropped.
+    exchange_.Abort();
+    hide();
 }
 
 void TimeSyncWindow::AddServer() {
@@ -152,6 +150,9 @@ void TimeSyncWindow::AddServer() {
     if (!answer || answer->isEmpty()) return;
     if (AddTimeServer(world_.Config.TimeServers, answer->toStdString()))
         cmbServers_->addItem(*answer);
+    // The server just typed is the one the user means to sync with next.
+    const int added = cmbServers_->findText(*answer, Qt::MatchFixedString);
+    if (added >= 0) cmbServers_->setCurrentIndex(added);
 }
 
 void TimeSyncWindow::SyncSystemClock() {
@@ -177,10 +178,32 @@ QString TimeSyncWindow::LocalTimeText() const {
                                                              own.EntryDstOffset, 1, std::nullopt));
 }
 
+namespace {
+
+// The result of an exchange for people: how far apart the clocks were, which one was ahead, and
+// whether this computer's clock was set.
+QString ClockDifferenceText(std::int64_t step, bool set) {
+    const QString changed =
+        set ? "\nThe clock was set to the server's time." : "\nThe clock was not changed.";
+    if (step == 0)
+        return "This computer's clock agrees with the time server to the second." + changed;
+    const std::int64_t seconds = step < 0 ? -step : step;
+    // A positive step: the server's time is later, so this computer's clock is behind it.
+    return QString("This computer's clock %1 %2 %3 %4 the time server.")
+               .arg(set ? "was" : "is")
+               .arg(seconds)
+               .arg(seconds == 1 ? "second" : "seconds")
+               .arg(step > 0 ? "behind" : "ahead of") +
+           changed;
+}
+
+}  // namespace
+
 void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
     const QString before = LocalTimeText();
     const std::optional<SerialDate> moment = chronivo::ProcessTimeReply(
         std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())));
+    QString outcome = "The time server's answer was no valid time. The clock was not changed.";
     if (!moment) {
         Log("Time passed not valid. Clock not synchronized");
     } else {
@@ -189,32 +212,35 @@ void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
         Log("      synced date (GMT) : \t" + QString::fromStdString(moment->ToIsoText()));
         const std::int64_t step = ClockStepSeconds(ComputerUtcNow(), *moment);
         Log("      difference : \t" + QString::fromStdString(ClockStepText(step)));
+        bool set = false;
         if (ClockStepNeedsConsent(step) && !ConsentToLargeStep(*moment, step))
             Log("Time more than a day from the computer's clock. Clock not synchronized");
         else
-            SetClock(*moment);
+            set = SetClock(*moment);
+        outcome = ClockDifferenceText(step, set);
     }
     const QString after = LocalTimeText();
     QString title;
-    MsgBoxOverWindow(
-        boxes_,
-        "Time before synchronization:\n" + before + "\n\nTime after synchronization:\n" + after,
-        MsgButtons::Ok, MsgIcon::None, title, this);
+    MsgBoxOverWindow(boxes_,
+                     outcome + "\n\nTime before synchronization:\n" + before +
+                         "\n\nTime after synchronization:\n" + after,
+                     MsgButtons::Ok, MsgIcon::None, title, this);
 }
 
-void TimeSyncWindow::SetClock(SerialDate moment) {
-    Log("      calling SetSystemTime");
+bool TimeSyncWindow::SetClock(SerialDate moment) {
+    Log("      setting this system's clock");
     std::string error;
     if (clock_.SetSystemTime(moment, error)) {
-        Log("Clock synchronized succesfully");
+        Log("Clock synchronized successfully");
         lstOutput_->scrollToItem(lstOutput_->item(lstOutput_->count() - 1),
                                  QAbstractItemView::PositionAtTop);
         PromoteTimeServer(world_.Config.TimeServers, cmbServers_->currentText().toStdString());
-    } else {
-        Log("SetSystemTime failed. Clock not synchronized");
-        Log("   " + QString::fromStdString(error));
-        Log(kClockRightsHint);
+        return true;
     }
+    Log("Setting this system's clock failed. Clock not synchronized");
+    Log("   " + QString::fromStdString(error));
+    Log(kClockRightsHint);
+    return false;
 }
 
 SerialDate TimeSyncWindow::ComputerUtcNow() const {

@@ -43,7 +43,6 @@ public:
     void Open();
 
 protected:
-    // Esc is the Add button's key, as it always was in this window.
     void reject() override;
 
 private:
@@ -52,7 +51,8 @@ private:
     void OpenDateTime();
     void ProcessTimeReply(const QByteArray& reply);
     QString LocalTimeText() const;
-    void SetClock(SerialDate moment);
+    // True when the clock was set.
+    bool SetClock(SerialDate moment);
     // The computer's clock in UTC, which the server's moment is compared with.
     SerialDate ComputerUtcNow() const;
     // Asks before moving the clock by more than a day; true = set it.
