@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -432,6 +433,21 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
             Guarded("optShowStateFlag_Click", [this](bool on) {
                 if (ready_) world_.Config.ShowStateFlag = on;
             }));
+    // Like the choices above, the days of notice take effect at once: the rows' marks follow.
+    auto* notice = new QHBoxLayout;
+    notice->addWidget(Label("Show clock changes coming within", page, "lblChangeNoticeDays"));
+    spnChangeNoticeDays_ = Named(new QSpinBox(page), "spnChangeNoticeDays");
+    spnChangeNoticeDays_->setRange(0, kMaxChangeNoticeDays);
+    notice->addWidget(spnChangeNoticeDays_);
+    notice->addWidget(Label("days (0: never)", page));
+    notice->addStretch();
+    layout->addLayout(notice);
+    connect(spnChangeNoticeDays_, &QSpinBox::valueChanged, this,
+            Guarded("spnChangeNoticeDays_Change", [this](int days) {
+                if (!ready_) return;
+                world_.Config.ChangeNoticeDays = days;
+                if (services_.RowsChanged) services_.RowsChanged();
+            }));
     layout->addStretch();
     tabs->addTab(page, "General");
 }
@@ -471,6 +487,7 @@ void OptionsDialog::Load() {
     ShowFontsAndColours();
     stateFlagAtLoad_ = s.ShowStateFlag;
     (s.ShowStateFlag ? optShowStateFlag_ : optShowCountryFlag_)->setChecked(true);
+    spnChangeNoticeDays_->setValue(s.ChangeNoticeDays);
     for (int e = 1; e <= kEntryCount; ++e) {
         const Entry& entry = world_.Entries[static_cast<std::size_t>(e)];
         if (QLineEdit* own = txtOwn_[static_cast<std::size_t>(e)]) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 #include "options/languages_window.h"
 #include "options/options_dialog.h"
@@ -161,6 +162,23 @@ TEST_F(OptionsDialogTest, CancelUndoesTheFormatsButNotTheFont) {
               "2024-01-02 03:04")
         << "the restored format is parsed again";
     EXPECT_EQ(world.Config.TimeFontName, "DejaVu Serif") << "the font stays";
+}
+
+TEST_F(OptionsDialogTest, ChangeNoticeDaysShowTheSettingAndTakeEffectAtOnce) {
+    world.Config.ChangeNoticeDays = 30;
+    OptionsDialog dialog(world, Services());
+    dialog.Open();
+    auto* days = Find<QSpinBox>(dialog, "spnChangeNoticeDays");
+    EXPECT_EQ(days->value(), 30) << "loading shows the setting without changing anything";
+    EXPECT_EQ(rowsChanged, 0);
+    EXPECT_EQ(days->minimum(), 0);
+    EXPECT_EQ(days->maximum(), 3660);
+
+    days->setValue(0);
+    EXPECT_EQ(world.Config.ChangeNoticeDays, 0);
+    EXPECT_EQ(rowsChanged, 1) << "the rows drop their marks at the next refresh";
+    days->setValue(99999);
+    EXPECT_EQ(world.Config.ChangeNoticeDays, 3660);
 }
 
 TEST_F(OptionsDialogTest, AFormatOfTooManyPartsIsNotTakenAndEndsNothing) {
