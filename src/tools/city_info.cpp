@@ -5,6 +5,7 @@
 #include "engine/present_time.h"
 #include "engine/world.h"
 #include "reports/report_text.h"
+#include "reports/upcoming_changes.h"
 
 namespace chronivo {
 
@@ -62,6 +63,12 @@ CityInfo BuildCityInfo(World& world, int city) {
     const std::string hours = PlainNumber(d.HoursFromOwnPlace);
     lines.push_back("Current offset from " + world.Entries[kOwnEntry].EntryCityName + " : " +
                     (d.HoursFromOwnPlace >= 0 ? "+" : "") + hours);
+    const NextChange next = NextOffsetChange(world, city, utc);
+    lines.push_back(
+        "Next clock change: " +
+        (next.Change
+             ? ChangeSentence(world, *next.Change, world.Entries[kOwnEntry].EntryCity)
+             : "none in the next " + std::to_string(kNextChangeSearchDays / 366) + " years"));
     info.Dst = d.DstAmount != 0;
     return info;
 }
