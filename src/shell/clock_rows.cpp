@@ -123,12 +123,14 @@ int ClockRows::ChangingCity(int entryNumber) const {
 void ClockRows::MarkComingChange(std::size_t row, ClockRow& shown, SerialDate utc) {
     RowChange& known = rowChanges_[row];
     const int days = world_.Config.ChangeNoticeDays;
-    const int city = days > 0 ? ChangingCity(shown.Entry) : 0;
+    // The engine reads every clock relative to the own place, so without the own place's clock
+    // no change is looked for.
+    const int own = ChangingCity(kOwnEntry);
+    const int city = days > 0 && own != 0 ? ChangingCity(shown.Entry) : 0;
     if (city == 0) {
         known = RowChange{};
         return;
     }
-    const int own = ChangingCity(kOwnEntry);
     if (rowsChanged_ || known.City != city || known.OwnCity != own || known.Days != days ||
         !known.Next.HoldsAt(utc)) {
         // A day more than the notice: a change that comes within the notice before this answer
@@ -144,11 +146,11 @@ void ClockRows::MarkComingChange(std::size_t row, ClockRow& shown, SerialDate ut
 
 const std::string& ClockRows::ComingChanges(SerialDate utc) {
     const Settings& config = world_.Config;
+    const int own = ChangingCity(kOwnEntry);
     std::vector<int> cities;
-    if (config.ChangeNoticeDays > 0)
+    if (config.ChangeNoticeDays > 0 && own != 0)
         for (int k = 1; k <= std::clamp(config.RowCount, 0, kClockRowCount); ++k)
             if (const int city = ChangingCity(config.RowEntry[k])) cities.push_back(city);
-    const int own = ChangingCity(kOwnEntry);
     if (comingStale_ || !coming_.Known || coming_.Cities != cities || coming_.OwnCity != own ||
         coming_.Days != config.ChangeNoticeDays || !coming_.List.HoldsAt(utc)) {
         coming_ = ComingList{cities, own, config.ChangeNoticeDays, {}, {}, true};

@@ -621,10 +621,10 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
 
     QLabel* change = lblChange_[i];
     const QString mark = QString::fromStdString(row.ChangeMark);
-    if (change->text() != mark) {
-        change->setText(mark);
-        change->setToolTip(QString::fromStdString(row.ChangeTip));
-    }
+    if (change->text() != mark) change->setText(mark);
+    // The same mark may come with another sentence (the own place changed).
+    const QString tip = QString::fromStdString(row.ChangeTip);
+    if (change->toolTip() != tip) change->setToolTip(tip);
     if (change->isVisibleTo(this) == mark.isEmpty()) change->setVisible(!mark.isEmpty());
 }
 

@@ -1174,7 +1174,7 @@ TEST_F(ShellMainWindow, AComingClockChangeIsMarkedInItsRowsAndTheTrayTipWhileItI
     window.RunClocks();
     window.StopClocks();
     EXPECT_EQ(marks(), std::vector<QString>({"", "", "", "\u25BC"}));
-    EXPECT_EQ(Control<QLabel>(window, "lblChange", 3)->toolTip(),
+    EXPECT_EQ(Control<QLabel>(window, "lblChange", 3)->toolTip().toStdString(),
               "Clocks go back 1 hour on Sunday 27 October at 03:00 (Bergen); from then 1 hour "
               "ahead of Iceland.");
     own.EntryCityName = ownName;
