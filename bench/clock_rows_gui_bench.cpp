@@ -51,6 +51,8 @@ void ChooseEntries(World& world) {
     AssignEntryRows(world);
 }
 
+// The refresh with the days of notice given by the argument: 0 marks nothing, 3660 marks every
+// row whose place has a clock change ahead, so each row's next change is in play.
 void BM_RefreshNineRows(benchmark::State& state) {
     World world;
     const std::filesystem::path folder = TablesFolder();
@@ -62,6 +64,7 @@ void BM_RefreshNineRows(benchmark::State& state) {
     world.LoadTables(World::HistoricErrorLog::Skip);
     ChooseEntries(world);
     world.Formats.ParseTimeFormat(world.Config.TimeFormat, 1);
+    world.Config.ChangeNoticeDays = static_cast<int>(state.range(0));
 
     ClockRows rows(world);
     for (auto _ : state) {
@@ -70,6 +73,6 @@ void BM_RefreshNineRows(benchmark::State& state) {
     }
     state.counters["cities"] = world.Cities.CityCount();
 }
-BENCHMARK(BM_RefreshNineRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshNineRows)->Arg(0)->Arg(3660)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace chronivo {
 inline constexpr const char* kDefaultServerAddress = "https://chronivo.example/";
 
 // A favorite place of the favorites window: the user's name for it and the place itself.
+// The range and default of Settings::ChangeNoticeDays.
+inline constexpr int kDefaultChangeNoticeDays = 7;
+inline constexpr int kMaxChangeNoticeDays = 3660;
+
 struct Favorite {
     std::string Name;
     int CityIndex = 0;  // 0 = the place is not in the city table
@@ -33,6 +37,9 @@ struct Settings {
     // Base address of the product's web server. The ".example" domain is reserved, so the
     // placeholder can never reach a stranger's site.
     std::string ServerAddress = kDefaultServerAddress;
+    // How many days ahead a coming clock change of a shown place is marked in the main window
+    // and listed in the tray's tip; 0 = never.
+    int ChangeNoticeDays = kDefaultChangeNoticeDays;
 
     // Lists of places include the alias cities.
     bool UseAllCities = true;
@@ -96,6 +103,9 @@ struct Settings {
     std::string City1End;
     std::string City2Start;
     std::string City2End;
+    // The places of the planner for many places with their working hours, as that window
+    // writes them; empty = none kept.
+    std::string PlannerPlaces;
 
     // The world map's last colouring: the place whose local time it used (MapCity is its
     // CityIndex, 0 when not found), the moment, and whether that moment was on DST.

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -434,6 +435,21 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
             Guarded("optShowStateFlag_Click", [this](bool on) {
                 if (ready_) world_.Config.ShowStateFlag = on;
             }));
+    // Like the choices above, the days of notice take effect at once: the rows' marks follow.
+    auto* notice = new QHBoxLayout;
+    notice->addWidget(Label("Show clock changes coming within", page, "lblChangeNoticeDays"));
+    spnChangeNoticeDays_ = Named(new QSpinBox(page), "spnChangeNoticeDays");
+    spnChangeNoticeDays_->setRange(0, kMaxChangeNoticeDays);
+    notice->addWidget(spnChangeNoticeDays_);
+    notice->addWidget(Label("days (0: never)", page));
+    notice->addStretch();
+    layout->addLayout(notice);
+    connect(spnChangeNoticeDays_, &QSpinBox::valueChanged, this,
+            Guarded("spnChangeNoticeDays_Change", [this](int days) {
+                if (!ready_) return;
+                world_.Config.ChangeNoticeDays = days;
+                if (services_.RowsChanged) services_.RowsChanged();
+            }));
     layout->addStretch();
     tabs->addTab(page, "General");
 }
@@ -473,6 +489,7 @@ void OptionsDialog::Load() {
     for (int f = 1; f <= 3; ++f) ShowPreview(f);
     ShowFontsAndColours();
     (s.ShowStateFlag ? optShowStateFlag_ : optShowCountryFlag_)->setChecked(true);
+    spnChangeNoticeDays_->setValue(s.ChangeNoticeDays);
     for (int e = 1; e <= kEntryCount; ++e) {
         const Entry& entry = world_.Entries[static_cast<std::size_t>(e)];
         if (QLineEdit* own = txtOwn_[static_cast<std::size_t>(e)]) {

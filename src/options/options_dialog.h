@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace chronivo {
@@ -137,6 +138,7 @@ private:
     QCheckBox* chkUseAutomaticDownload_ = nullptr;
     QRadioButton* optShowCountryFlag_ = nullptr;
     QRadioButton* optShowStateFlag_ = nullptr;
+    QSpinBox* spnChangeNoticeDays_ = nullptr;
     LanguagesWindow* languages_ = nullptr;
 };
 

@@ -474,6 +474,15 @@ bool ApplyLine(World& world, std::string_view line, std::vector<std::string>& pr
             world.Config.ServerAddress = Trim(line.substr(equals + 1));
             return true;
         }
+        if (key == "CHV_ChangeNoticeDays") {
+            world.Config.ChangeNoticeDays = static_cast<int>(WholeNumberOr(
+                line.substr(equals + 1), 0, kMaxChangeNoticeDays, kDefaultChangeNoticeDays));
+            return true;
+        }
+        if (key == "CHV_PlannerPlaces") {
+            world.Config.PlannerPlaces = Trim(line.substr(equals + 1));
+            return true;
+        }
     }
     return ReadNumberedLine(world, line);
 }
@@ -775,6 +784,8 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     }
     put("SelectedEntries", selected);
     put("CHV_Server", Trim(s.ServerAddress));
+    put("CHV_ChangeNoticeDays", std::to_string(s.ChangeNoticeDays));
+    if (!s.PlannerPlaces.empty()) put("CHV_PlannerPlaces", s.PlannerPlaces);
 
     // Servers are numbered anew, so gaps left by removed ones close up.
     int server = 0;

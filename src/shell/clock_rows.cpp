@@ -1,6 +1,7 @@
 #include "shell/clock_rows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "engine/present_time.h"
@@ -28,8 +29,11 @@ const ClockRowsRefresh& ClockRows::Refresh() {
     // A hand-edited settings file may select more entries than the window has rows; the
     // first nine are shown.
     refresh_.ShownRows = std::clamp(config.RowCount, 0, kClockRowCount);
-    for (int k = 0; k < refresh_.ShownRows; ++k)
-        refresh_.Rows[static_cast<std::size_t>(k)] = ComputeRow(config.RowEntry[k + 1]);
+    for (int k = 0; k < refresh_.ShownRows; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        refresh_.Rows[i] = ComputeRow(config.RowEntry[k + 1]);
+        MarkComingChange(i, refresh_.Rows[i], utc);
+    }
 
     for (int k = 0; k < refresh_.ShownRows; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -110,6 +114,60 @@ std::string ClockRows::RowTime(const Entry& entry) const {
     if (entry.EntryCity != 0) place = world_.Cities.Name(entry.EntryCity);
     return world_.Formats.DisplayTime(entry.EntryTime, entry.EntryStdOffset, entry.EntryDstOffset,
                                       1, place);
+}
+
+int ClockRows::ChangingCity(int entryNumber) const {
+    if (entryNumber < 1 || entryNumber > kEntryCount || entryNumber == kUtcEntry) return 0;
+    const int city = world_.Entries[static_cast<std::size_t>(entryNumber)].EntryCity;
+    return city != 0 && HasTimeZoneData(world_, city) ? city : 0;
+}
+
+void ClockRows::MarkComingChange(std::size_t row, ClockRow& shown, SerialDate utc) {
+    RowChange& known = rowChanges_[row];
+    const int days = world_.Config.ChangeNoticeDays;
+    // The engine reads every clock relative to the own place, so without the own place's clock
+    // no change is looked for.
+    const int own = ChangingCity(kOwnEntry);
+    const int city = days > 0 && own != 0 ? ChangingCity(shown.Entry) : 0;
+    if (city == 0) {
+        known = RowChange{};
+        return;
+    }
+    if (rowsChanged_ || known.City != city || known.OwnCity != own || known.Days != days ||
+        !known.Next.HoldsAt(utc)) {
+        // A day more than the notice: a change that comes within the notice before this answer
+        // runs out (a day at most when none is found) is then already known.
+        known = RowChange{city, own, days, NextOffsetChange(world_, city, utc, days + 1), {}};
+        if (known.Next.Change) known.Tip = ChangeSentence(world_, *known.Next.Change, own);
+    }
+    if (!known.Next.Within(utc, days)) return;
+    const OffsetChange& change = *known.Next.Change;
+    shown.ChangeMark = change.OffsetAfter() > change.OffsetBefore() ? "\u25B2" : "\u25BC";
+    shown.ChangeTip = known.Tip;
+}
+
+const std::string& ClockRows::ComingChanges(SerialDate utc) {
+    const Settings& config = world_.Config;
+    const int own = ChangingCity(kOwnEntry);
+    std::vector<int> cities;
+    if (config.ChangeNoticeDays > 0 && own != 0)
+        for (int k = 1; k <= std::clamp(config.RowCount, 0, kClockRowCount); ++k)
+            if (const int city = ChangingCity(config.RowEntry[k])) cities.push_back(city);
+    if (comingStale_ || !coming_.Known || coming_.Cities != cities || coming_.OwnCity != own ||
+        coming_.Days != config.ChangeNoticeDays || !coming_.List.HoldsAt(utc)) {
+        coming_ = ComingList{cities, own, config.ChangeNoticeDays, {}, {}, true};
+        if (!cities.empty()) {
+            coming_.List = UpcomingChanges(world_, cities, utc, config.ChangeNoticeDays);
+            for (const OffsetChange& change : coming_.List.Changes) {
+                if (!coming_.Text.empty()) coming_.Text += "\n";
+                coming_.Text += ChangeSentence(world_, change, own);
+            }
+        } else {
+            coming_.List.HoldsUntil = SerialDate::FromSeconds(INT64_MAX);
+        }
+        comingStale_ = false;
+    }
+    return coming_.Text;
 }
 
 std::string ClockRows::FlagPictureOf(int entryNumber) const {

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/world.h"
+#include "reports/upcoming_changes.h"
 
 namespace chronivo {
 
@@ -37,6 +39,10 @@ struct ClockRow {
     std::string NameText;
     std::string TimeText;
     bool DstChecked = false;
+    // The mark of a clock change coming within the days of notice: "▲" when the clocks go
+    // forward, "▼" when they go back; empty when none is near. ChangeTip says it in words.
+    std::string ChangeMark;
+    std::string ChangeTip;
 };
 
 enum class FlagChange {
@@ -78,7 +84,10 @@ public:
 
     // Makes the next refresh rewrite every row's name and flag, even where the name is the
     // same (after a row's place or the flag setting changed).
-    void SetRowsChanged() { rowsChanged_ = true; }
+    void SetRowsChanged() {
+        rowsChanged_ = true;
+        comingStale_ = true;
+    }
     bool RowsChanged() const { return rowsChanged_; }
 
     // The flag picture of an entry's row: "gb.gif" for entry 2; otherwise the picture of its
@@ -86,9 +95,37 @@ public:
     // both. Empty when the place has no flag picture or is unknown.
     std::string FlagPictureOf(int entry) const;
 
+    // The clock changes of the places in the rows within the days of notice after `utc`, a
+    // sentence each on its own line; empty when none is near or the notice is off. Asks the
+    // engine again only when the list's answer runs out or the rows, the own place or the days
+    // changed, so a tick costs a comparison.
+    const std::string& ComingChanges(SerialDate utc);
+
 private:
+    // A row's next clock change as last looked up, with what it was looked up for.
+    struct RowChange {
+        int City = 0;
+        int OwnCity = 0;
+        int Days = 0;
+        NextChange Next;
+        std::string Tip;
+    };
+    // The list behind ComingChanges, with what it was looked up for.
+    struct ComingList {
+        std::vector<int> Cities;
+        int OwnCity = 0;
+        int Days = 0;
+        ChangesWithin List;
+        std::string Text;
+        bool Known = false;
+    };
+
     ClockRow ComputeRow(int entry);
     std::string RowTime(const Entry& entry) const;
+    // The place of an entry whose clock can change: none for UTC, an unknown place or one
+    // without time-zone data (whose clock cannot be read, so no sentence compares with it).
+    int ChangingCity(int entry) const;
+    void MarkComingChange(std::size_t row, ClockRow& shown, SerialDate utc);
 
     World& world_;
     bool rowsChanged_ = false;
@@ -96,6 +133,10 @@ private:
     // The texts the row labels hold.
     std::array<std::string, kClockRowCount> shownNames_;
     std::array<std::string, kClockRowCount> shownTimes_;
+    std::array<RowChange, kClockRowCount> rowChanges_;
+    ComingList coming_;
+    // Set with rowsChanged_ and cleared by ComingChanges: the names or tables may have changed.
+    bool comingStale_ = true;
 };
 
 }  // namespace chronivo

@@ -34,6 +34,7 @@
 #include "tools/calendar_window.h"
 #include "tools/city_info_window.h"
 #include "tools/meeting_planner_window.h"
+#include "tools/places_planner_window.h"
 #include "tools/report_editor.h"
 #include "tools/time_calculator_window.h"
 #include "ui/app_info.h"
@@ -124,6 +125,8 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     meetingPlanner_ = new MeetingPlannerWindow(
         world_, *services_.Boxes, errors_, *reports_, [this] { return search_->PickCity(); }, this);
     calculatorServices.OpenMeetingPlanner = [this] { meetingPlanner_->Open(calculator_); };
+    placesPlanner_ = new PlacesPlannerWindow(
+        world_, *services_.Boxes, errors_, [this] { return search_->PickCity(); }, this);
     calculatorServices.PickCity = [this] { return search_->PickCity(); };
     calculatorServices.AskText = [this](const QString& prompt, const QString& title,
                                         const QString& proposed) -> std::optional<QString> {
@@ -270,6 +273,8 @@ void MainWindow::BuildMenu() {
             [this] { Handle("mnuSaveAs_Click", [this] { reports_->SaveReportAs(this); }); });
     connect(AddMenuAction(file, "mnuCalendar", "C&alendar", true), &QAction::triggered, this,
             [this] { calendar_->Open(); });
+    connect(AddMenuAction(file, "mnuPlacesPlanner", "&Planner for Many Places", true),
+            &QAction::triggered, this, [this] { placesPlanner_->Open(this); });
 
     connect(AddMenuAction(nullptr, "mnuSearch", "S&earch", true), &QAction::triggered, this,
             [this] { search_->Open(); });
@@ -371,6 +376,12 @@ void MainWindow::BuildRows(QWidget* central) {
             dstColours.setColor(QPalette::Disabled, r, dstColours.color(QPalette::Active, r));
         }
         chkDST_[i]->setPalette(dstColours);
+
+        lblChange_[i] = new QLabel(central);
+        named(lblChange_[i], "lblChange", k)->setGeometry(TwipsRect(6600, y + 280, 255, 255));
+        lblChange_[i]->setAlignment(Qt::AlignCenter);
+        lblChange_[i]->setTextFormat(Qt::PlainText);
+        lblChange_[i]->hide();
 
         for (QLabel* label : {lblCity_[i], lblTime_[i]}) label->setTextFormat(Qt::PlainText);
         for (QLabel* clickable : {lblNum_[i], lblCity_[i], lblTime_[i], picFlag_[i]})
@@ -550,6 +561,7 @@ void MainWindow::AdjustBestHeight() {
                            static_cast<QWidget*>(lblTime_[i]), static_cast<QWidget*>(chkDST_[i])})
             if (w && w->isVisibleTo(this) != used) w->setVisible(used);
         if (!used && picFlag_[i]) picFlag_[i]->hide();
+        if (!used && lblChange_[i]) lblChange_[i]->hide();
     }
 }
 
@@ -611,6 +623,14 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
             break;
     }
     chkDST_[i]->setChecked(row.DstChecked);
+
+    QLabel* change = lblChange_[i];
+    const QString mark = QString::fromStdString(row.ChangeMark);
+    if (change->text() != mark) change->setText(mark);
+    // The same mark may come with another sentence (the own place changed).
+    const QString tip = QString::fromStdString(row.ChangeTip);
+    if (change->toolTip() != tip) change->setToolTip(tip);
+    if (change->isVisibleTo(this) == mark.isEmpty()) change->setVisible(!mark.isEmpty());
 }
 
 void MainWindow::ShowCityName(int k) {
@@ -807,6 +827,7 @@ void MainWindow::StopClocks() {
 
 void MainWindow::RefreshClocks() {
     FillTimeZoneForm();
+    ShowComingChangesInTray();
     if (!state_.StartupInProgress) {
         if (!isMinimized()) show();
         if (waitCursorShown_) {
@@ -814,6 +835,18 @@ void MainWindow::RefreshClocks() {
             waitCursorShown_ = false;
         }
     }
+}
+
+void MainWindow::ShowComingChangesInTray() {
+    if (!trayIcon_) return;
+    // A window on screen has just read the present UTC; a minimised one reads it here, as its
+    // tip is all that shows.
+    const SerialDate utc =
+        isMinimized() ? RefreshPresentTime(world_) : world_.Entries[kUtcEntry].EntryTime;
+    const std::string& coming = clockRows_.ComingChanges(utc);
+    QString tip = QString::fromUtf8(kAppTitle);
+    if (!coming.empty()) tip += "\n" + QString::fromStdString(coming);
+    if (trayIcon_->toolTip() != tip) trayIcon_->setToolTip(tip);
 }
 
 // ---- Tray icon and window state ----

@@ -36,6 +36,7 @@ class TimeCalculatorWindow;
 class FavoriteEditWindow;
 class FavoritesWindow;
 class MeetingPlannerWindow;
+class PlacesPlannerWindow;
 class SearchWindow;
 class SelectZoneWindow;
 class MapWindow;
@@ -94,7 +95,8 @@ QPoint CentredMainWindowPosition(QSize window, const QRect& screen);
 // and closing it ends the program.
 //
 // Nine clock rows show the selected entries. The controls of row k (0..8) are named with the
-// row's index after an underscore: lblNum_k, lblCity_k, lblTime_k, picFlag_k, chkDST_k. A click
+// row's index after an underscore: lblNum_k, lblCity_k, lblTime_k, picFlag_k, chkDST_k,
+// lblChange_k (shown while a clock change of the row's place is near). A click
 // on a row's number, name, time or flag lets the user choose another place for it.
 class MainWindow : public QMainWindow, public WindowHub, private StartupWindow {
     Q_OBJECT
@@ -121,6 +123,8 @@ public:
     CalendarWindow* Calendar() const { return calendar_; }
     // frmEnterMyTime, made with the main window; the menu shows it.
     TimeCalculatorWindow* Calculator() const { return calculator_; }
+    // frmPlacesPlanner, made with the main window; the menu shows it.
+    PlacesPlannerWindow* PlacesPlanner() const { return placesPlanner_; }
     // frmFavorites, made with the main window; the calculator shows it.
     FavoritesWindow* Favorites() const { return favorites_; }
     // frmFavorite for one name and place, centred over `over`; waits for OK, Cancel or the close
@@ -235,6 +239,9 @@ private:
     // Reads the city list and the historic table again as start-up does, after an update.
     void RebuildTables();
     void RefreshClocks();
+    // The tray icon's tip: the program's name and the clock changes coming within the days of
+    // notice.
+    void ShowComingChangesInTray();
     void OnUseAmPmToggled(bool checked);
     void OnUseAllCitiesToggled(bool checked);
     void ShowAbout();
@@ -266,6 +273,8 @@ private:
     std::array<QLabel*, kClockRowCount> lblTime_{};
     std::array<QLabel*, kClockRowCount> picFlag_{};
     std::array<QCheckBox*, kClockRowCount> chkDST_{};
+    // Under the DST box: the mark of a clock change coming soon, its tip the change in words.
+    std::array<QLabel*, kClockRowCount> lblChange_{};
     // The whole name of each row, of which the label may show only the start.
     std::array<QString, kClockRowCount> cityNames_{};
     ClockRows clockRows_;
@@ -285,6 +294,7 @@ private:
     FavoritesWindow* favorites_ = nullptr;            // child window, owned by Qt
     FavoriteEditWindow* favoriteEdit_ = nullptr;      // child window, owned by Qt
     MeetingPlannerWindow* meetingPlanner_ = nullptr;  // child window, owned by Qt
+    PlacesPlannerWindow* placesPlanner_ = nullptr;    // child window, owned by Qt
     OptionsDialog* options_ = nullptr;                // child window, owned by Qt
     HelpWindow* help_ = nullptr;  // child window, owned by Qt; made at first use
     EntryEditor editEntry_;

@@ -5,6 +5,7 @@
 #include "engine/present_time.h"
 #include "engine/world.h"
 #include "reports/report_text.h"
+#include "reports/upcoming_changes.h"
 
 namespace chronivo {
 
@@ -62,6 +63,16 @@ CityInfo BuildCityInfo(World& world, int city) {
     const std::string hours = PlainNumber(d.HoursFromOwnPlace);
     lines.push_back("Current offset from " + world.Entries[kOwnEntry].EntryCityName + " : " +
                     (d.HoursFromOwnPlace >= 0 ? "+" : "") + hours);
+    // The engine reads every clock relative to the own place: without the own place's clock
+    // the next change is not looked for.
+    const int ownCity = world.Entries[kOwnEntry].EntryCity;
+    if (ownCity != 0 && HasTimeZoneData(world, ownCity)) {
+        const NextChange next = NextOffsetChange(world, city, utc);
+        lines.push_back("Next clock change: " +
+                        (next.Change ? ChangeSentence(world, *next.Change, ownCity)
+                                     : "none in the next " +
+                                           std::to_string(kNextChangeSearchDays / 366) + " years"));
+    }
     info.Dst = d.DstAmount != 0;
     return info;
 }

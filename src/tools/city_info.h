@@ -19,8 +19,8 @@ struct CityInfo {
 
 // ShowCityInfo's text for `city` (a CityIndex): name, capital, ISO code and offset from the
 // city line; the DST rules and this year's changes, the zone name and the present local time
-// from the engine; the offset from the own place. Brings the present time up to date first, as a
-// clock tick does.
+// from the engine; the offset from the own place; the place's next clock change, however far.
+// Brings the present time up to date first, as a clock tick does.
 CityInfo BuildCityInfo(World& world, int city);
 
 }  // namespace chronivo

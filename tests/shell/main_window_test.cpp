@@ -231,7 +231,7 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
         return list;
     };
     EXPECT_EQ(names(window.findChild<QMenu*>("mnuFile")),
-              QStringList({"mnuTimeCalculator", "mnuSaveAs", "mnuCalendar"}));
+              QStringList({"mnuTimeCalculator", "mnuSaveAs", "mnuCalendar", "mnuPlacesPlanner"}));
     EXPECT_EQ(names(window.findChild<QMenu*>("mnuTimezoneInfo")),
               QStringList({"mnuWorldMap", "mnuCalcMapColors", "mnuDownload",
                            "mnuCheckWindowsSettings", "mnuTimeSync", "mnuHomePage", "mnuAbout"}));
@@ -1215,6 +1215,78 @@ TEST_F(ShellMainWindow, MinimisedWindowIsNotUpdatedUntilRestored) {
     window.showNormal();
     window.FillTimeZoneForm();
     EXPECT_EQ(RowText(window, "lblTime", 0), "09:30:05 +0100");
+}
+
+TEST_F(ShellMainWindow, AComingClockChangeIsMarkedInItsRowsAndTheTrayTipWhileItIsNear) {
+    // Oslo and Bergen (EU rules) go back on 27 October 2024 at 01:00 UTC; Iceland and UTC
+    // never change.
+    WriteSettings(RowSettings("1,2,3,4"));
+    const SerialDate change = SerialDate::Compose(2024, 10, 27, 1, 0, 0);
+    SerialDate utc = change.AddSeconds(-7 * 86400 - 1);
+    world.UtcNow = [&utc] { return utc; };
+    world.Now = [&utc] { return utc; };
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+    window.RunClocks();
+    window.StopClocks();
+    const auto marks = [&] {
+        std::vector<QString> shown;
+        for (int k = 0; k < 4; ++k) {
+            const QLabel* mark = Control<QLabel>(window, "lblChange", k);
+            shown.push_back(mark->isVisibleTo(&window) ? mark->text() : QString());
+        }
+        return shown;
+    };
+    const std::vector<QString> none(4);
+    EXPECT_EQ(marks(), none) << "a second more than a week ahead";
+    EXPECT_EQ(window.TrayIcon()->toolTip(), "Chronivo");
+
+    const QString oslo = "Clocks go back 1 hour on Sunday 27 October at 03:00 (Oslo).";
+    const QString bergen =
+        "Clocks go back 1 hour on Sunday 27 October at 03:00 (Bergen); from "
+        "then the same time as Oslo.";
+    utc = utc.AddSeconds(1);
+    window.RunClocks();
+    window.StopClocks();
+    EXPECT_EQ(marks(), std::vector<QString>({"\u25BC", "", "", "\u25BC"}));
+    EXPECT_EQ(Control<QLabel>(window, "lblChange", 0)->toolTip(), oslo);
+    EXPECT_EQ(Control<QLabel>(window, "lblChange", 3)->toolTip(), bergen);
+    EXPECT_EQ(window.TrayIcon()->toolTip(), "Chronivo\n" + oslo + "\n" + bergen);
+
+    // The sentences compare with the own place of the moment.
+    Entry& own = world.Entries[kOwnEntry];
+    const std::string ownName = own.EntryCityName;
+    const int ownCity = own.EntryCity;
+    own.EntryCityName = "Iceland";
+    own.EntryCity = world.Cities.GetCountryBinary("Iceland");
+    window.RunClocks();
+    window.StopClocks();
+    EXPECT_EQ(marks(), std::vector<QString>({"", "", "", "\u25BC"}));
+    EXPECT_EQ(Control<QLabel>(window, "lblChange", 3)->toolTip().toStdString(),
+              "Clocks go back 1 hour on Sunday 27 October at 03:00 (Bergen); from then 1 hour "
+              "ahead of Iceland.");
+    own.EntryCityName = ownName;
+    own.EntryCity = ownCity;
+
+    // The marks go as the moment passes, and with no days of notice.
+    utc = change.AddSeconds(-60);
+    window.FillTimeZoneForm();
+    EXPECT_EQ(marks(), std::vector<QString>({"\u25BC", "", "", "\u25BC"}));
+    utc = change;
+    window.RunClocks();
+    window.StopClocks();
+    EXPECT_EQ(marks(), none) << "the change has come";
+    EXPECT_EQ(window.TrayIcon()->toolTip(), "Chronivo");
+
+    utc = SerialDate::Compose(2025, 3, 25, 12, 0, 0);  // the clocks go forward on 30 March
+    window.FillTimeZoneForm();
+    EXPECT_EQ(marks(), std::vector<QString>({"\u25B2", "", "", "\u25B2"}));
+    world.Config.ChangeNoticeDays = 0;
+    window.RunClocks();
+    window.StopClocks();
+    EXPECT_EQ(marks(), none);
+    EXPECT_EQ(window.TrayIcon()->toolTip(), "Chronivo");
+    EXPECT_TRUE(endCodes.empty());
 }
 
 TEST_F(ShellMainWindow, FlagsAreTakenFromTheArchiveOnlyWhenARowsPlaceChanges) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <functional>
 
 #include "options/languages_window.h"
@@ -231,6 +232,23 @@ TEST_F(OptionsDialogTest, CancelEscapeAndClosingPutBackWhatEveryPageChanged) {
         EXPECT_EQ(world.Formats.ReportTime(afternoon, 0, 0, 2, {}), "2024-01-02 15:04");
         EXPECT_EQ(rebuilds, 1) << "the main window follows the restored settings";
     }
+}
+
+TEST_F(OptionsDialogTest, ChangeNoticeDaysShowTheSettingAndTakeEffectAtOnce) {
+    world.Config.ChangeNoticeDays = 30;
+    OptionsDialog dialog(world, Services());
+    dialog.Open();
+    auto* days = Find<QSpinBox>(dialog, "spnChangeNoticeDays");
+    EXPECT_EQ(days->value(), 30) << "loading shows the setting without changing anything";
+    EXPECT_EQ(rowsChanged, 0);
+    EXPECT_EQ(days->minimum(), 0);
+    EXPECT_EQ(days->maximum(), 3660);
+
+    days->setValue(0);
+    EXPECT_EQ(world.Config.ChangeNoticeDays, 0);
+    EXPECT_EQ(rowsChanged, 1) << "the rows drop their marks at the next refresh";
+    days->setValue(99999);
+    EXPECT_EQ(world.Config.ChangeNoticeDays, 3660);
 }
 
 TEST_F(OptionsDialogTest, AFormatOfTooManyPartsIsNotTakenAndEndsNothing) {

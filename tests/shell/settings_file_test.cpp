@@ -197,6 +197,27 @@ TEST(SettingsLineRules, EachKeyReadsByItsRule) {
         {"MapTimezone=Atlantis", [](const World& w) { EXPECT_EQ(w.Config.MapCity, 0); }},
         {"CHV_Server=  https://x.example/ ",
          [](const World& w) { EXPECT_EQ(w.Config.ServerAddress, "https://x.example/"); }},
+        // Days of notice before a clock change: 0..3660, else the default 7.
+        {"CHV_ChangeNoticeDays=0", [](const World& w) { EXPECT_EQ(w.Config.ChangeNoticeDays, 0); }},
+        {"CHV_ChangeNoticeDays=3660",
+         [](const World& w) { EXPECT_EQ(w.Config.ChangeNoticeDays, 3660); }},
+        {"CHV_ChangeNoticeDays=3661",
+         [](const World& w) { EXPECT_EQ(w.Config.ChangeNoticeDays, 7); }},
+        {"CHV_ChangeNoticeDays=-1",
+         [](const World& w) { EXPECT_EQ(w.Config.ChangeNoticeDays, 7); }},
+        // The planner's places are kept as text, and written only when there are any.
+        {"CHV_PlannerPlaces= Japan, Tokyo;9;17 ",
+         [](const World& w) {
+             EXPECT_EQ(w.Config.PlannerPlaces, "Japan, Tokyo;9;17");
+             EXPECT_NE(FormatIniFile(w, 0, 0).find("\nCHV_PlannerPlaces=Japan, Tokyo;9;17\n"),
+                       std::string::npos);
+         }},
+        {"CHV_PlannerPlaces=",
+         [](const World& w) {
+             EXPECT_EQ(FormatIniFile(w, 0, 0).find("CHV_PlannerPlaces"), std::string::npos);
+         }},
+        {"CHV_ChangeNoticeDays=week",
+         [](const World& w) { EXPECT_EQ(w.Config.ChangeNoticeDays, 7); }},
         // Entry names; the later of two lines wins.
         {"Local1=United Kingdom, London\nLocal1=Japan, Tokyo",
          [](const World& w) { EXPECT_EQ(w.Entries[3].EntryCityName, "Japan, Tokyo"); }},
@@ -357,6 +378,7 @@ TEST(SettingsFile, ReadThenWriteGivesTheSameFileByteForByte) {
     EXPECT_EQ(s.CityFontSize, 9.75);
     EXPECT_EQ(world->Entries[10].EntryCityName, "Atlantis, Poseidonia");
     EXPECT_EQ(s.RowEntry[6], 10);
+    EXPECT_EQ(s.ChangeNoticeDays, 14);
 
     TempFolder folder;
     const fs::path written = folder.path() / "timezone.ini";

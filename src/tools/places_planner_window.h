@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/place_planner.h"
+
+class QDateEdit;
+class QLabel;
+class QSpinBox;
+class QTableWidget;
+
+namespace chronivo {
+
+class ErrorBoundary;
+class MessageBoxes;
+struct World;
+
+// The planner's places as the settings keep them: "name;start;end" joined by "|". Places the
+// city table does not know and hours that cannot be used are left out.
+std::vector<PlannerPlace> ReadPlannerPlaces(const World& world, const std::string& text);
+std::string PlannerPlacesText(const World& world, const std::vector<PlannerPlace>& places);
+
+// frmPlacesPlanner, "Planner for Many Places": up to nine places as rows of the hours of one
+// day of the first place, aligned on the same instants. Working hours are shaded per place, the
+// hours that are working hours everywhere are marked in the header, and the arrows move the
+// chosen hour, whose times in every place Copy puts on the clipboard.
+class PlacesPlannerWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `pickCity` lets the user pick a place (0 when none was picked).
+    PlacesPlannerWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
+                        std::function<int()> pickCity, QWidget* parent);
+
+    // Shows the window with the places kept in the settings (or the main window's entries when
+    // none are kept), centred over `over`.
+    void Open(QWidget* over);
+
+    const std::vector<PlannerPlace>& Places() const { return places_; }
+    // The hours as now shown; empty without places.
+    const std::optional<PlannerGrid>& Grid() const { return grid_; }
+    // The chosen hour (a column), -1 without places.
+    int ChosenHour() const;
+
+    void AddPlace(int city);
+    // Takes the places of the main window's rows instead of the present ones.
+    void TakeMainWindowPlaces();
+    void RemoveChosenPlace();
+    // Puts the chosen hour's times in every place on the clipboard.
+    void CopyChosenHour();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    // Makes the grid anew from the places, the date and the hours, keeping the chosen hour.
+    void Rebuild();
+    void ShowChosenPlaceHours();
+    void StorePlaces();
+    template <typename Work>
+    void Handle(const char* name, Work&& work);
+
+    World& world_;
+    MessageBoxes& boxes_;
+    ErrorBoundary& errors_;
+    std::function<int()> pickCity_;
+    std::vector<PlannerPlace> places_;
+    std::optional<PlannerGrid> grid_;
+    bool filling_ = false;
+
+    QDateEdit* dtpDate_ = nullptr;
+    QTableWidget* grdHours_ = nullptr;
+    QSpinBox* spnWorkStart_ = nullptr;
+    QSpinBox* spnWorkEnd_ = nullptr;
+    QLabel* lblCommonHours_ = nullptr;
+};
+
+}  // namespace chronivo
