@@ -420,6 +420,16 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
             Guarded("chkUseAutomaticDownload_Click", [this](bool on) {
                 if (ready_) world_.Config.UseAutomaticDownload = on;
             }));
+    chkFollowSystemTzdata_ = Named(
+        new QCheckBox("Take this computer's time-zone database at start when it is newer than "
+                      "the time zone tables",
+                      page),
+        "chkFollowSystemTzdata");
+    layout->addWidget(chkFollowSystemTzdata_);
+    connect(chkFollowSystemTzdata_, &QCheckBox::toggled, this,
+            Guarded("chkFollowSystemTzdata_Click", [this](bool on) {
+                if (ready_) world_.Config.FollowSystemTzdata = on;
+            }));
     auto* frame = Named(new QGroupBox("Flag Use in Main Window", page), "Frame2");
     auto* flags = new QVBoxLayout(frame);
     optShowCountryFlag_ = Named(new QRadioButton("Show country flag", frame), "optShowCountryFlag");
@@ -451,6 +461,7 @@ void OptionsDialog::Load() {
     const Settings& s = world_.Config;
     formatsAtLoad_ = {s.TimeFormat, s.UTCTimeFormat, s.TZTimeFormat};
     chkUseAutomaticDownload_->setChecked(s.UseAutomaticDownload);
+    chkFollowSystemTzdata_->setChecked(s.FollowSystemTzdata);
     FillNameFields(*this, world_.Names);
     FillFormatList(cmbCurrentFormat_, s.TimeFormat, kClockPresets);
     FillFormatList(cmbGMTUTC_, s.UTCTimeFormat, kUtcPresets);

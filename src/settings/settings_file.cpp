@@ -474,6 +474,10 @@ bool ApplyLine(World& world, std::string_view line, std::vector<std::string>& pr
             world.Config.ServerAddress = Trim(line.substr(equals + 1));
             return true;
         }
+        if (key == "CHV_FollowSystemTzdata") {
+            world.Config.FollowSystemTzdata = FirstCharIsOne(line.substr(equals + 1));
+            return true;
+        }
     }
     return ReadNumberedLine(world, line);
 }
@@ -775,6 +779,7 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     }
     put("SelectedEntries", selected);
     put("CHV_Server", Trim(s.ServerAddress));
+    put("CHV_FollowSystemTzdata", Flag(s.FollowSystemTzdata));
 
     // Servers are numbered anew, so gaps left by removed ones close up.
     int server = 0;

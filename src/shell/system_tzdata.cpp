@@ -1,0 +1,62 @@
+#include "shell/system_tzdata.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace chronivo {
+
+std::filesystem::path SystemZoneinfoFolder() {
+    const char* tzdir = std::getenv("TZDIR");
+    return tzdir && *tzdir ? std::filesystem::path(tzdir)
+                           : std::filesystem::path("/usr/share/zoneinfo");
+}
+
+std::string ZoneinfoRelease(const std::filesystem::path& zoneinfo) {
+    std::ifstream in(zoneinfo / "tzdata.zi", std::ios::binary);
+    std::string line;
+    // zic's output puts the version first; a few comment lines before it are allowed.
+    for (int i = 0; i < 5 && std::getline(in, line); ++i) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("# version ", 0) == 0) return line.substr(10);
+        if (line.empty() || line.front() != '#') break;
+    }
+    return {};
+}
+
+std::string NewerSystemRelease(const std::filesystem::path& zoneinfo,
+                               const std::filesystem::path& tables) {
+    const std::string system = ZoneinfoRelease(zoneinfo);
+    const auto order = CompareTzReleases(system, TablesTzRelease(tables));
+    return order && *order > 0 ? system : std::string();
+}
+
+std::string TzImportNotice(const TzImport& import) {
+    switch (import.Result) {
+        case TzImport::Outcome::Updated: {
+            const int zones = import.ChangedPlaces();
+            return "Time-zone tables updated from " + import.VersionBefore + " to " +
+                   import.VersionAfter +
+                   " (this computer's time-zone database): " + std::to_string(zones) +
+                   (zones == 1 ? " zone changed" : " zones changed");
+        }
+        case TzImport::Outcome::Refused:
+            return "This computer's time-zone database " + import.VersionAfter +
+                   " was not taken, the tables stay at " + import.VersionBefore + ": " +
+                   import.Reason;
+        case TzImport::Outcome::UpToDate:
+        case TzImport::Outcome::WouldUpdate:
+            break;
+    }
+    return {};
+}
+
+ReportLines TzImportReport(const TzImport& import) {
+    ReportLines lines = {"Time-zone tables updated from " + import.VersionBefore + " to " +
+                             import.VersionAfter + " (this computer's time-zone database)",
+                         ""};
+    if (import.Changes.empty()) lines.push_back("No place's clocks change from this year on.");
+    for (const PlaceChange& change : import.Changes) lines.push_back(ChangeLine(change));
+    return lines;
+}
+
+}  // namespace chronivo
