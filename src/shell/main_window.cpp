@@ -883,12 +883,14 @@ void MainWindow::StartTzdataImport(bool asked) {
     // Known even when the tables stay, for the notice of a mismatch on entry 1.
     tablesRelease_ = TablesTzRelease(tables);
     systemZonePlace_ = PlaceOfZoneId(world_, services_.SystemZoneId);
+    FillTimeZoneForm();
     if (!asked && !world_.Config.FollowSystemTzdata) return;
     const SerialDate now = RefreshPresentTime(world_);
     auto result = std::make_shared<TzImport>();
-    tzdataImport_ = QThread::create([result, zoneinfo = services_.SystemZoneinfo, tables, now] {
+    tzdataImport_ = QThread::create([result, zoneinfo = services_.SystemZoneinfo, tables,
+                                     writeFolder = world_.WriteFolder(), now] {
         try {
-            *result = ImportTzdata(zoneinfo, tables, false, now);
+            *result = ImportSystemTzdata(zoneinfo, tables, writeFolder, now);
         } catch (const std::exception& e) {
             result->Result = TzImport::Outcome::Refused;
             result->Reason = e.what();

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
+#include <vector>
 
 namespace chronivo {
 
@@ -28,6 +30,36 @@ std::string NewerSystemRelease(const std::filesystem::path& zoneinfo,
     const std::string system = ZoneinfoRelease(zoneinfo);
     const auto order = CompareTzReleases(system, TablesTzRelease(tables));
     return order && *order > 0 ? system : std::string();
+}
+
+TzImport ImportSystemTzdata(const std::filesystem::path& zoneinfo,
+                            const std::filesystem::path& tables,
+                            const std::filesystem::path& writeFolder, SerialDate now) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (writeFolder.empty() || fs::equivalent(tables, writeFolder, ec))
+        return ImportTzdata(zoneinfo, tables, false, now);
+    std::vector<fs::path> copies;
+    const auto dropCopies = [&] {
+        for (const fs::path& copy : copies) fs::remove(copy, ec);
+    };
+    for (const char* name : {"city.txt", "Historic.txt", "zone-ids.txt"}) {
+        const fs::path copy = writeFolder / name;
+        if (fs::exists(copy, ec)) continue;
+        if (!fs::copy_file(tables / name, copy, ec)) {
+            dropCopies();
+            TzImport refused;
+            refused.VersionBefore = TablesTzRelease(tables);
+            refused.VersionAfter = ZoneinfoRelease(zoneinfo);
+            refused.Reason =
+                "the tables cannot be copied to " + writeFolder.string() + ": " + ec.message();
+            return refused;
+        }
+        copies.push_back(copy);
+    }
+    TzImport result = ImportTzdata(zoneinfo, writeFolder, false, now);
+    if (result.Result != TzImport::Outcome::Updated) dropCopies();
+    return result;
 }
 
 std::string TzImportNotice(const TzImport& import) {

@@ -24,6 +24,14 @@ std::string ZoneinfoRelease(const std::filesystem::path& zoneinfo);
 std::string NewerSystemRelease(const std::filesystem::path& zoneinfo,
                                const std::filesystem::path& tables);
 
+// ImportTzdata for the tables in use, from `tables`, into `writeFolder`, the folder the
+// program writes in. When that is another folder (a program installed read-only), the tables are
+// copied there first and the copies dropped again unless the import updated them, so the
+// shipped tables stay in use until a newer release has been installed beside them.
+TzImport ImportSystemTzdata(const std::filesystem::path& zoneinfo,
+                            const std::filesystem::path& tables,
+                            const std::filesystem::path& writeFolder, SerialDate now);
+
 // The main window's line after an import: the update with the number of zones it changed, or
 // the refusal with its reason. Empty for an import that had nothing to do.
 std::string TzImportNotice(const TzImport& import);
