@@ -779,7 +779,8 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     }
     put("SelectedEntries", selected);
     put("CHV_Server", Trim(s.ServerAddress));
-    put("CHV_FollowSystemTzdata", Flag(s.FollowSystemTzdata));
+    // Written only when turned off, so the files of the default stay as they were.
+    if (!s.FollowSystemTzdata) put("CHV_FollowSystemTzdata", Flag(false));
 
     // Servers are numbered anew, so gaps left by removed ones close up.
     int server = 0;
