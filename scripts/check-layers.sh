@@ -25,7 +25,7 @@ declare -A allowed=(
   [tools]="$windows_below"
   [options]="$windows_below"
   [net/windows]="$windows_below"
-  [shell]="$windows_below places tools options net/windows"
+  [shell]="$windows_below import places tools options net/windows"
   [app]="$windows_below shell"
   [cli]="$core reports map settings import net platform ui"
 )

@@ -583,7 +583,11 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::filesystem::path
                                                      CityTable& cities, SerialDate now) {
     std::vector<std::string> errors =
         ReadHistoric(ReadTableLines(historicFile, "ReadHistoric"), cities, now);
-    if (std::string why; !WriteFileAtomically(errorFile, TextFileContent(errors), &why))
+    // The list is the same at most starts: written (and synced) only when it changes.
+    const std::string content = TextFileContent(errors);
+    std::string problem;
+    if (ReadRegularFile(errorFile, content.size() + 1, problem) == content) return errors;
+    if (std::string why; !WriteFileAtomically(errorFile, content, &why))
         throw FatalError("ReadHistoric", "Cannot write " + errorFile.string() + ": " + why);
     return errors;
 }

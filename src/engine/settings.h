@@ -34,6 +34,8 @@ struct Settings {
     // Starts left until the automatic check for newer tables; 0 = never counted down yet.
     int CheckServerAt1 = 0;
     bool UseAutomaticDownload = true;
+    // At start, take the computer's tz database when it is a newer release than the tables.
+    bool FollowSystemTzdata = true;
     // Base address of the product's web server. The ".example" domain is reserved, so the
     // placeholder can never reach a stranger's site.
     std::string ServerAddress = kDefaultServerAddress;

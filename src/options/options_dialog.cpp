@@ -423,6 +423,16 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
             Guarded("chkUseAutomaticDownload_Click", [this](bool on) {
                 if (ready_) world_.Config.UseAutomaticDownload = on;
             }));
+    chkFollowSystemTzdata_ = Named(
+        new QCheckBox("Take this computer's time-zone database at start when it is newer than "
+                      "the time zone tables",
+                      page),
+        "chkFollowSystemTzdata");
+    layout->addWidget(chkFollowSystemTzdata_);
+    connect(chkFollowSystemTzdata_, &QCheckBox::toggled, this,
+            Guarded("chkFollowSystemTzdata_Click", [this](bool on) {
+                if (ready_) world_.Config.FollowSystemTzdata = on;
+            }));
     auto* frame = Named(new QGroupBox("Flag Use in Main Window", page), "Frame2");
     auto* flags = new QVBoxLayout(frame);
     optShowCountryFlag_ = Named(new QRadioButton("Show country flag", frame), "optShowCountryFlag");
@@ -470,6 +480,7 @@ void OptionsDialog::Load() {
     // Opened again while open: Cancel still goes back to where the dialog first started.
     if (!atLoad_) atLoad_.emplace(AtLoad{s, world_.Entries, world_.Formats});
     chkUseAutomaticDownload_->setChecked(s.UseAutomaticDownload);
+    chkFollowSystemTzdata_->setChecked(s.FollowSystemTzdata);
     FillNameFields(*this, world_.Names);
     FillFormatList(cmbCurrentFormat_, s.TimeFormat, kClockPresets);
     FillFormatList(cmbGMTUTC_, s.UTCTimeFormat, kUtcPresets);
@@ -776,6 +787,8 @@ void OptionsDialog::Restore() {
     s.LastWeekday = was.LastWeekday;
     s.UseAutomaticDownload = was.UseAutomaticDownload;
     s.ShowStateFlag = was.ShowStateFlag;
+    s.FollowSystemTzdata = was.FollowSystemTzdata;
+    s.ChangeNoticeDays = was.ChangeNoticeDays;
     for (std::size_t e = 1; e < world_.Entries.size(); ++e) {
         Entry& entry = world_.Entries[e];
         const Entry& before = atLoad_->Entries[e];

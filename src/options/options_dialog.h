@@ -136,6 +136,7 @@ private:
     QRadioButton* optSunday_ = nullptr;
     QRadioButton* optMonday_ = nullptr;
     QCheckBox* chkUseAutomaticDownload_ = nullptr;
+    QCheckBox* chkFollowSystemTzdata_ = nullptr;
     QRadioButton* optShowCountryFlag_ = nullptr;
     QRadioButton* optShowStateFlag_ = nullptr;
     QSpinBox* spnChangeNoticeDays_ = nullptr;

@@ -483,6 +483,10 @@ bool ApplyLine(World& world, std::string_view line, std::vector<std::string>& pr
             world.Config.PlannerPlaces = Trim(line.substr(equals + 1));
             return true;
         }
+        if (key == "CHV_FollowSystemTzdata") {
+            world.Config.FollowSystemTzdata = FirstCharIsOne(line.substr(equals + 1));
+            return true;
+        }
     }
     return ReadNumberedLine(world, line);
 }
@@ -786,6 +790,8 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     put("CHV_Server", Trim(s.ServerAddress));
     put("CHV_ChangeNoticeDays", std::to_string(s.ChangeNoticeDays));
     if (!s.PlannerPlaces.empty()) put("CHV_PlannerPlaces", s.PlannerPlaces);
+    // Written only when turned off, so the files of the default stay as they were.
+    if (!s.FollowSystemTzdata) put("CHV_FollowSystemTzdata", Flag(false));
 
     // Servers are numbered anew, so gaps left by removed ones close up.
     int server = 0;

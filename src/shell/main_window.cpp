@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
+#include <QThread>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -19,6 +21,7 @@
 #include "engine/present_time.h"
 #include "engine/system_check.h"
 #include "engine/time_format.h"
+#include "engine/zone_places.h"
 #include "net/table_updater.h"
 #include "net/windows/server_check.h"
 #include "net/windows/time_sync_window.h"
@@ -31,6 +34,7 @@
 #include "platform/flag_archive.h"
 #include "settings/settings_file.h"
 #include "shell/help_window.h"
+#include "shell/system_tzdata.h"
 #include "tools/calendar_window.h"
 #include "tools/city_info_window.h"
 #include "tools/meeting_planner_window.h"
@@ -72,6 +76,7 @@ ShellServices ShellServices::ForDesktop(MessageBoxes& boxes) {
     services.TrayStillShown = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     services.SystemZoneId = QTimeZone::systemTimeZoneId().toStdString();
     services.FirstStartCheck = true;
+    services.SystemZoneinfo = SystemZoneinfoFolder();
     return services;
 }
 
@@ -165,6 +170,11 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // The import works on files only; it is let finish so that no table is left half written.
+    if (tzdataImport_) {
+        tzdataImport_->wait();
+        delete tzdataImport_;
+    }
     if (waitCursorShown_) QGuiApplication::restoreOverrideCursor();
 }
 
@@ -173,7 +183,8 @@ bool MainWindow::Start() {
     waitCursorShown_ = true;
     StartupSequence startup(world_, state_, *this, *services_.Boxes, this, services_.SystemZoneId);
     if (!Handle("Main window Form_Load", [&] { startup.Run(); })) return false;
-    clockTimer_.start(200);
+    // Start-up is done: the window comes up at the event loop's first turn, without waiting.
+    clockTimer_.start(0);
     return true;
 }
 
@@ -287,8 +298,11 @@ void MainWindow::BuildMenu() {
     connect(AddMenuAction(info, "mnuCalcMapColors", "&Calculate map colors", true),
             &QAction::triggered, this, [this] { MapColors()->Open(); });
     connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true),
-            &QAction::triggered, this,
-            [this] { Handle("ReadServerVersion", [this] { serverCheck_->Run(true); }); });
+            &QAction::triggered, this, [this] {
+                Handle("ReadServerVersion", [this] {
+                    if (!OfferSystemTzdata()) serverCheck_->Run(true);
+                });
+            });
     connect(AddMenuAction(info, "mnuCheckWindowsSettings", "Check &System Time Zone", true),
             &QAction::triggered, this,
             [this] { Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); }); });
@@ -321,6 +335,34 @@ void MainWindow::BuildControls() {
     BuildRows(central);
     BuildBottomControls(central);
     setCentralWidget(central);
+    BuildTzdataNotice();
+}
+
+void MainWindow::BuildTzdataNotice() {
+    tzdataBar_ = new QStatusBar(this);
+    tzdataBar_->setObjectName("sbTzdataNotice");
+    tzdataBar_->setSizeGripEnabled(false);
+    lblTzdataNotice_ = new QLabel(tzdataBar_);
+    lblTzdataNotice_->setObjectName("lblTzdataNotice");
+    lblTzdataNotice_->setTextFormat(Qt::PlainText);
+    lblTzdataNotice_->setWordWrap(true);
+    tzdataBar_->addWidget(lblTzdataNotice_, 1);
+    cmdTzdataChanges_ = new QPushButton(tr("Changes..."), tzdataBar_);
+    cmdTzdataChanges_->setObjectName("cmdTzdataChanges");
+    cmdTzdataChanges_->setToolTip(tr("Which places' clocks change, and how"));
+    tzdataBar_->addPermanentWidget(cmdTzdataChanges_);
+    connect(cmdTzdataChanges_, &QPushButton::clicked, this, [this] {
+        Handle("cmdTzdataChanges_Click",
+               [this] { reports_->PublishReport(TzImportReport(lastTzdataImport_), this); });
+    });
+    auto* close = new QPushButton(tr("Hide"), tzdataBar_);
+    close->setObjectName("cmdTzdataNoticeHide");
+    close->setToolTip(tr("Hide this line"));
+    tzdataBar_->addPermanentWidget(close);
+    connect(close, &QPushButton::clicked, this,
+            [this] { Handle("cmdTzdataNoticeHide_Click", [this] { HideTzdataNotice(); }); });
+    setStatusBar(tzdataBar_);
+    tzdataBar_->hide();
 }
 
 void MainWindow::BuildRows(QWidget* central) {
@@ -546,7 +588,14 @@ void MainWindow::AdjustBestHeight() {
     state_.BestHeight = BestHeightForRows(rows, state_.BestHeight);
     // The heights count the window's caption and frame, which the desktop adds around ours.
     constexpr int kCaptionAndFrameTwips = 390;
-    const QSize wanted = TwipsRect(0, 0, 7080, state_.BestHeight - kCaptionAndFrameTwips).size();
+    QSize wanted = TwipsRect(0, 0, 7080, state_.BestHeight - kCaptionAndFrameTwips).size();
+    // The notice line comes below the rows, which keep their room.
+    if (tzdataBar_ && tzdataBar_->isVisibleTo(this)) {
+        const int buttons =
+            cmdTzdataChanges_->isVisibleTo(this) ? cmdTzdataChanges_->sizeHint().width() : 0;
+        const int text = lblTzdataNotice_->heightForWidth(wanted.width() - buttons - 80);
+        wanted.rheight() += std::max(tzdataBar_->sizeHint().height(), text + 6);
+    }
     if (size() != wanted || minimumSize() != wanted || maximumSize() != wanted)
         setFixedSize(wanted);
     // The controls under the rows sit just below the last row in use, whatever the number.
@@ -587,7 +636,24 @@ void MainWindow::FillTimeZoneForm() {
 }
 
 void MainWindow::ShowZoneMismatch(const std::string& mismatch) {
-    const QString tip = QString::fromStdString(mismatch);
+    // The tables may be behind the computer's tz database on the very place of the system's
+    // zone: then they are what differs, not the user's choice of entry 1.
+    bool tablesBehind = false;
+    if (!mismatch.empty() && !newerSystemRelease_.empty() && systemZonePlace_ > 0) {
+        const int own = world_.Entries[kOwnEntry].EntryCity;
+        tablesBehind = own > 0 && world_.Cities.CityLine(own).substr(0, 59) ==
+                                      world_.Cities.CityLine(systemZonePlace_).substr(0, 59);
+    }
+    const QString release = QString::fromStdString(newerSystemRelease_);
+    const QString text = tablesBehind
+                             ? tr("Entry 1: tables older than this computer's %1").arg(release)
+                             : tr("Entry 1 differs from the system time zone");
+    if (lblZoneMismatch_->text() != text) lblZoneMismatch_->setText(text);
+    QString tip = QString::fromStdString(mismatch);
+    if (tablesBehind)
+        tip += tr("\nEntry 1 is in the system's zone, but the time-zone tables (%1) are older "
+                  "than this computer's time-zone database (%2).")
+                   .arg(QString::fromStdString(tablesRelease_), release);
     if (lblZoneMismatch_->toolTip() != tip) lblZoneMismatch_->setToolTip(tip);
     if (lblZoneMismatch_->isVisibleTo(this) == mismatch.empty())
         lblZoneMismatch_->setVisible(!mismatch.empty());
@@ -759,6 +825,10 @@ void MainWindow::ReplaceRowCity(int row) {
 
 void MainWindow::OnClockTimer() {
     RunClocks();
+    QTimer::singleShot(0, this, [this] {
+        if (!state_.ErrorSeen && !shutdownDone_)
+            Handle("StartTzdataImport", [this] { StartTzdataImport(); });
+    });
     // The automatic server check waits until the window is up, so a slow server never holds
     // the start; the first start's check of the system zone follows it.
     QTimer::singleShot(0, this, [this] {
@@ -810,6 +880,78 @@ void MainWindow::RebuildTables() {
     ResolveEntries(world_);
     clockRows_.SetRowsChanged();
     FillTimeZoneForm();
+}
+
+bool MainWindow::OfferSystemTzdata() {
+    if (tzdataImport_ || services_.SystemZoneinfo.empty()) return false;
+    const std::filesystem::path tables = world_.TableFile("Historic.txt").parent_path();
+    const std::string newer = NewerSystemRelease(services_.SystemZoneinfo, tables);
+    if (newer.empty()) return false;
+    QString title;
+    const int answer = MsgBoxOverWindow(
+        *services_.Boxes,
+        tr("This computer's time-zone database (%1) is newer than the time zone tables (%2).\n\n"
+           "Yes: take the tables from this computer's database.\n"
+           "No: check the home site instead.")
+            .arg(QString::fromStdString(newer), QString::fromStdString(TablesTzRelease(tables))),
+        MsgButtons::YesNoCancel, MsgIcon::Question, title, this);
+    if (answer == kMsgNo) return false;
+    if (answer == kMsgYes) StartTzdataImport(true);
+    return true;
+}
+
+void MainWindow::StartTzdataImport(bool asked) {
+    if (tzdataImport_ || services_.SystemZoneinfo.empty()) return;
+    const std::filesystem::path tables = world_.TableFile("Historic.txt").parent_path();
+    newerSystemRelease_ = NewerSystemRelease(services_.SystemZoneinfo, tables);
+    if (newerSystemRelease_.empty()) return;
+    // Known even when the tables stay, for the notice of a mismatch on entry 1.
+    tablesRelease_ = TablesTzRelease(tables);
+    systemZonePlace_ = PlaceOfZoneId(world_, services_.SystemZoneId);
+    FillTimeZoneForm();
+    if (!asked && !world_.Config.FollowSystemTzdata) return;
+    const SerialDate now = RefreshPresentTime(world_);
+    auto result = std::make_shared<TzImport>();
+    tzdataImport_ = QThread::create([result, zoneinfo = services_.SystemZoneinfo, tables,
+                                     writeFolder = world_.WriteFolder(), now] {
+        try {
+            *result = ImportSystemTzdata(zoneinfo, tables, writeFolder, now);
+        } catch (const std::exception& e) {
+            result->Result = TzImport::Outcome::Refused;
+            result->Reason = e.what();
+        }
+    });
+    connect(tzdataImport_, &QThread::finished, this, [this, result] {
+        tzdataImport_->deleteLater();
+        tzdataImport_ = nullptr;
+        Handle("FinishTzdataImport", [&] { FinishTzdataImport(*result); });
+    });
+    tzdataImport_->start(QThread::LowPriority);
+}
+
+void MainWindow::FinishTzdataImport(const TzImport& import) {
+    lastTzdataImport_ = import;
+    const bool updated = import.Result == TzImport::Outcome::Updated;
+    if (updated) {
+        RebuildTables();
+        world_.Config.TimezonetableVersion = import.VersionAfter;
+        newerSystemRelease_.clear();
+    }
+    const std::string notice = TzImportNotice(import);
+    if (!notice.empty()) ShowTzdataNotice(QString::fromStdString(notice), updated);
+}
+
+void MainWindow::ShowTzdataNotice(const QString& text, bool withChanges) {
+    lblTzdataNotice_->setText(text);
+    lblTzdataNotice_->setToolTip(text);
+    cmdTzdataChanges_->setVisible(withChanges);
+    tzdataBar_->show();
+    AdjustBestHeight();
+}
+
+void MainWindow::HideTzdataNotice() {
+    tzdataBar_->hide();
+    AdjustBestHeight();
 }
 
 void MainWindow::RunClocks() {

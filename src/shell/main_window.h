@@ -5,12 +5,14 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/world.h"
+#include "import/tz_import.h"
 #include "net/http_fetch.h"
 #include "net/system_clock.h"
 #include "net/time_exchange.h"
@@ -27,6 +29,8 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStatusBar;
+class QThread;
 
 namespace chronivo {
 
@@ -82,6 +86,9 @@ struct ShellServices {
     SystemClock* Clock = nullptr;
     // The help's start page; empty: help/index.html of the program folder (the shipped files).
     QString HelpFile;
+    // The computer's compiled tz database, taken at start when it is a newer release than the
+    // tables (and the settings allow it); empty: none is looked at.
+    std::filesystem::path SystemZoneinfo;
 
     static ShellServices ForDesktop(MessageBoxes& boxes);
 };
@@ -104,8 +111,8 @@ public:
     MainWindow(World& world, ShellServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Runs the start-up sequence and arms the 200 ms clock timer, whose first tick shows the
-    // window. False after a fatal error.
+    // Runs the start-up sequence and arms the clock timer, whose first tick (at the event loop's
+    // first turn) shows the window. False after a fatal error.
     bool Start();
 
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
@@ -178,6 +185,9 @@ public:
     void PaintMainWindow() override;
     // Sets BestHeight from the rows in use and the window's height from it.
     void AdjustBestHeight();
+    // The import of the computer's tz database started after the window came up, while it runs.
+    bool TzdataImportRunning() const { return tzdataImport_ != nullptr; }
+
     // Makes the next refresh redraw every row's name and flag (after the places or the flag
     // setting changed elsewhere, such as in the options).
     void SetRowsChanged() { clockRows_.SetRowsChanged(); }
@@ -207,6 +217,7 @@ private:
     void BuildControls();
     void BuildRows(QWidget* central);
     void BuildBottomControls(QWidget* central);
+    void BuildTzdataNotice();
     // Writes one row's changed name, time and flag and its DST box.
     void ShowRow(int k, const ClockRow& row, const RowUpdate& update);
     void ShowRowFlag(int k, const QString& picture);
@@ -238,6 +249,18 @@ private:
     void CheckSystemSettings();
     // Reads the city list and the historic table again as start-up does, after an update.
     void RebuildTables();
+    // When the computer's tz database is a newer release than the tables, converts it on a
+    // worker thread (the clocks tick on) and installs it: after the window is up when the
+    // settings allow it, or at once when the user `asked` for it.
+    void StartTzdataImport(bool asked = false);
+    // "Download Time Zone Changes" when the computer's database is newer than the tables: asks
+    // whether to take it (Yes, imported), check the home site (No) or neither (Cancel). False
+    // when the home site is to be checked.
+    bool OfferSystemTzdata();
+    // Back on the window's thread: reloads the tables after an update and says how it went.
+    void FinishTzdataImport(const TzImport& import);
+    void ShowTzdataNotice(const QString& text, bool withChanges);
+    void HideTzdataNotice();
     void RefreshClocks();
     // The tray icon's tip: the program's name and the clock changes coming within the days of
     // notice.
@@ -256,7 +279,7 @@ private:
     ShellState state_;
     ErrorBoundary errors_;
 
-    QTimer clockTimer_;    // ClockTimer: one shot, 200 ms after start-up
+    QTimer clockTimer_;    // ClockTimer: one shot, when the event loop first runs
     QTimer refreshTimer_;  // the one-second clock refresh
     QSystemTrayIcon* trayIcon_ = nullptr;
     QCheckBox* chkUseAMPM_ = nullptr;
@@ -266,6 +289,16 @@ private:
     QLabel* lblZoneMismatch_ = nullptr;
     // The controls under the rows, which move up and down with the number of rows in use.
     std::vector<QWidget*> bottomControls_;
+    // The line under the rows that says how taking the computer's tz database went.
+    QStatusBar* tzdataBar_ = nullptr;
+    QLabel* lblTzdataNotice_ = nullptr;
+    QPushButton* cmdTzdataChanges_ = nullptr;
+    QThread* tzdataImport_ = nullptr;
+    TzImport lastTzdataImport_;
+    // The computer's release while it is newer than the tables, and the place of the system's
+    // zone in the tables: a mismatch of entry 1 on that place comes from the older tables.
+    std::string newerSystemRelease_, tablesRelease_;
+    int systemZonePlace_ = 0;
 
     // The row control sets, index k = row - 1.
     std::array<QLabel*, kClockRowCount> lblNum_{};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "base/fatal_error.h"
 #include "base/text_file.h"
@@ -41,6 +43,34 @@ TEST(HistoricTable, FaultyFileGivesEveryMessageInOrder) {
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Gamma")), 25);
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Aland, Beta")), 28);
     EXPECT_EQ(cities.CityZoneLink(cities.GetCountryBinary("Cland, Delta")), -4);
+}
+
+// The error list is the same at most starts; rewriting (and syncing) it each time costs the
+// start its time, so an unchanged list leaves the file as it is.
+TEST(HistoricTable, ErrorFileIsWrittenOnlyWhenItsContentChanges) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "chronivo-historic-error-file";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path errorFile = folder / "HistoricError.txt";
+    const auto read = [&] {
+        CityTable cities;
+        cities.ReadCountryList(kFaults / "city.txt");
+        HistoricTable table;
+        table.ReadHistoric(kFaults / "Historic.txt", errorFile, cities,
+                           SerialDate::Compose(2026, 12, 13));
+    };
+    read();
+    EXPECT_EQ(Lines(errorFile), Lines(kFaults / "HistoricError.expected.txt"));
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(errorFile, old);
+    read();
+    EXPECT_EQ(fs::last_write_time(errorFile), old) << "an unchanged list is not written";
+
+    std::ofstream(errorFile, std::ios::trunc) << "an older list\n";
+    read();
+    EXPECT_EQ(Lines(errorFile), Lines(kFaults / "HistoricError.expected.txt"));
+    fs::remove_all(folder);
 }
 
 TEST(HistoricTable, APlaceWithARejectedUntilFieldGetsNoHistoricData) {

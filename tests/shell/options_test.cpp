@@ -209,6 +209,8 @@ TEST_F(OptionsDialogTest, CancelEscapeAndClosingPutBackWhatEveryPageChanged) {
         Find<QRadioButton>(dialog, "optSunday")->click();             // Names
         Find<QCheckBox>(dialog, "chkUseAutomaticDownload")->click();  // General
         Find<QRadioButton>(dialog, "optShowStateFlag")->click();
+        Find<QCheckBox>(dialog, "chkFollowSystemTzdata")->click();
+        Find<QSpinBox>(dialog, "spnChangeNoticeDays")->setValue(30);
         ASSERT_EQ(world.Config.CityBackground, 0x0000FF) << "the colour shows at once";
         ASSERT_EQ(world.Entries[3].EntryOwnName, "Mum");
         ASSERT_FALSE(world.Formats.UseAMPM);
@@ -224,6 +226,8 @@ TEST_F(OptionsDialogTest, CancelEscapeAndClosingPutBackWhatEveryPageChanged) {
         EXPECT_EQ(world.Config.FirstWeekday, before.FirstWeekday);
         EXPECT_TRUE(world.Config.UseAutomaticDownload);
         EXPECT_FALSE(world.Config.ShowStateFlag);
+        EXPECT_EQ(world.Config.FollowSystemTzdata, before.FollowSystemTzdata);
+        EXPECT_EQ(world.Config.ChangeNoticeDays, before.ChangeNoticeDays);
         EXPECT_EQ(world.Entries[3].EntryOwnName, entriesBefore[3].EntryOwnName);
         EXPECT_EQ(world.Entries[3].EntryCity, entriesBefore[3].EntryCity);
         EXPECT_TRUE(world.Formats.UseAMPM);

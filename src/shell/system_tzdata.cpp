@@ -1,0 +1,94 @@
+#include "shell/system_tzdata.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace chronivo {
+
+std::filesystem::path SystemZoneinfoFolder() {
+    const char* tzdir = std::getenv("TZDIR");
+    return tzdir && *tzdir ? std::filesystem::path(tzdir)
+                           : std::filesystem::path("/usr/share/zoneinfo");
+}
+
+std::string ZoneinfoRelease(const std::filesystem::path& zoneinfo) {
+    std::ifstream in(zoneinfo / "tzdata.zi", std::ios::binary);
+    std::string line;
+    // zic's output puts the version first; a few comment lines before it are allowed.
+    for (int i = 0; i < 5 && std::getline(in, line); ++i) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("# version ", 0) == 0) return line.substr(10);
+        if (line.empty() || line.front() != '#') break;
+    }
+    return {};
+}
+
+std::string NewerSystemRelease(const std::filesystem::path& zoneinfo,
+                               const std::filesystem::path& tables) {
+    const std::string system = ZoneinfoRelease(zoneinfo);
+    const auto order = CompareTzReleases(system, TablesTzRelease(tables));
+    return order && *order > 0 ? system : std::string();
+}
+
+TzImport ImportSystemTzdata(const std::filesystem::path& zoneinfo,
+                            const std::filesystem::path& tables,
+                            const std::filesystem::path& writeFolder, SerialDate now) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (writeFolder.empty() || fs::equivalent(tables, writeFolder, ec))
+        return ImportTzdata(zoneinfo, tables, false, now);
+    std::vector<fs::path> copies;
+    const auto dropCopies = [&] {
+        for (const fs::path& copy : copies) fs::remove(copy, ec);
+    };
+    for (const char* name : {"city.txt", "Historic.txt", "zone-ids.txt"}) {
+        const fs::path copy = writeFolder / name;
+        if (fs::exists(copy, ec)) continue;
+        if (!fs::copy_file(tables / name, copy, ec)) {
+            dropCopies();
+            TzImport refused;
+            refused.VersionBefore = TablesTzRelease(tables);
+            refused.VersionAfter = ZoneinfoRelease(zoneinfo);
+            refused.Reason =
+                "the tables cannot be copied to " + writeFolder.string() + ": " + ec.message();
+            return refused;
+        }
+        copies.push_back(copy);
+    }
+    TzImport result = ImportTzdata(zoneinfo, writeFolder, false, now);
+    if (result.Result != TzImport::Outcome::Updated) dropCopies();
+    return result;
+}
+
+std::string TzImportNotice(const TzImport& import) {
+    switch (import.Result) {
+        case TzImport::Outcome::Updated: {
+            const int zones = import.ChangedPlaces();
+            return "Time-zone tables updated from " + import.VersionBefore + " to " +
+                   import.VersionAfter +
+                   " (this computer's time-zone database): " + std::to_string(zones) +
+                   (zones == 1 ? " zone changed" : " zones changed");
+        }
+        case TzImport::Outcome::Refused:
+            return "This computer's time-zone database " + import.VersionAfter +
+                   " was not taken, the tables stay at " + import.VersionBefore + ": " +
+                   import.Reason;
+        case TzImport::Outcome::UpToDate:
+        case TzImport::Outcome::WouldUpdate:
+            break;
+    }
+    return {};
+}
+
+ReportLines TzImportReport(const TzImport& import) {
+    ReportLines lines = {"Time-zone tables updated from " + import.VersionBefore + " to " +
+                             import.VersionAfter + " (this computer's time-zone database)",
+                         ""};
+    if (import.Changes.empty()) lines.push_back("No place's clocks change from this year on.");
+    for (const PlaceChange& change : import.Changes) lines.push_back(ChangeLine(change));
+    return lines;
+}
+
+}  // namespace chronivo
