@@ -291,7 +291,10 @@ std::vector<std::string> VerifyTables(
     const std::int64_t modern = 0;
     const std::int64_t to = ToUnix(SerialDate::Compose(2038, 1, 1));
     const std::int64_t lastYear = ToUnix(SerialDate::Compose(2037, 1, 1));
-    for (const auto& [name, zoneId] : places) {
+    for (const auto& place : places) {
+        // Named references rather than structured bindings: the lambdas below capture them.
+        const std::string& name = place.first;
+        const std::string& zoneId = place.second;
         if (problems.size() >= maxReported) break;
         const int city = world->Cities.GetCountryBinary(name);
         if (city == 0) {
