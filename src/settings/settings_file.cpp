@@ -788,9 +788,11 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
     }
     put("SelectedEntries", selected);
     put("CHV_Server", Trim(s.ServerAddress));
-    put("CHV_ChangeNoticeDays", std::to_string(s.ChangeNoticeDays));
+    // The keys added since are written only when they differ from their default, so that a
+    // file of the defaults stays byte for byte as earlier versions wrote it.
+    if (s.ChangeNoticeDays != kDefaultChangeNoticeDays)
+        put("CHV_ChangeNoticeDays", std::to_string(s.ChangeNoticeDays));
     if (!s.PlannerPlaces.empty()) put("CHV_PlannerPlaces", s.PlannerPlaces);
-    // Written only when turned off, so the files of the default stay as they were.
     if (!s.FollowSystemTzdata) put("CHV_FollowSystemTzdata", Flag(false));
 
     // Servers are numbered anew, so gaps left by removed ones close up.

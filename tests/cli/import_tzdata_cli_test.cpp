@@ -18,6 +18,9 @@
 #include "base/install_journal.h"
 #include "engine/world.h"
 #include "import/tz_import.h"
+#include "support/cli_run.h"
+#include "support/without_root.h"
+#include "support/zic.h"
 
 namespace {
 
@@ -42,35 +45,11 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     return files;
 }
 
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using test::CliRun;
+using test::Quoted;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string Value(const std::string& key) const {
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-        return "(none)";
-    }
-};
-
-CliRun Cli(const std::string& args) {
-    FILE* pipe = popen((std::string(CHRONIVO_CLI) + " " + args + " 2>&1").c_str(), "r");
-    CliRun r;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string Zic() {
-    for (const char* p : {"/usr/sbin/zic", "/usr/bin/zic", "/sbin/zic"})
-        if (access(p, X_OK) == 0) return p;
-    return {};
+CliRun Cli(const std::string& args, const std::string& before = "") {
+    return test::RunCli(args, before);
 }
 
 class ImportTzdataCli : public ::testing::Test {
@@ -84,7 +63,7 @@ protected:
         fs::create_directories(tables);
         for (const char* f : {"city.txt", "zone-ids.txt", "Historic.txt"})
             fs::copy_file(kFixture / f, tables / f);
-        ASSERT_FALSE(Zic().empty()) << "zic (Debian package libc-bin) is needed";
+        ASSERT_FALSE(test::FindZic().empty()) << "zic (Debian package libc-bin) is needed";
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -97,8 +76,7 @@ protected:
         if (!compiled.empty()) {
             const fs::path input = root / (name + ".zi");
             std::ofstream(input, std::ios::binary) << compiled;
-            const std::string zic = Zic() + " -d " + Quoted(folder) + " " + Quoted(input);
-            EXPECT_EQ(std::system(zic.c_str()), 0) << zic;
+            test::CompileZones(input, folder);
         }
         std::ofstream(folder / "tzdata.zi", std::ios::binary) << source;
         return folder;
@@ -196,11 +174,15 @@ TEST_F(ImportTzdataCli, RefusalsLeaveTheTablesAsTheyWere) {
         EXPECT_NE(r.Value("reason").find(c.reason), std::string::npos) << r.out;
         EXPECT_EQ(Snapshot(tables), before);
     }
-    // A folder the program may not write (permissions do not hold for root).
-    if (geteuid() != 0) {
+    // A folder the program may not write.
+    {
+        const fs::path zoneinfo = Zoneinfo("ro", b, b);
+        test::GiveToUnprivilegedUser(tables);
         fs::permissions(tables, fs::perms::owner_write, fs::perm_options::remove);
         const auto before = Snapshot(tables);
-        const CliRun r = Import(Zoneinfo("ro", b, b));
+        const CliRun r =
+            Cli("--tables " + Quoted(tables) + " import-tzdata --zoneinfo " + Quoted(zoneinfo),
+                test::WithoutRootPrefix());
         fs::permissions(tables, fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(r.Value("result"), "refused") << r.out;
         EXPECT_EQ(Snapshot(tables), before);

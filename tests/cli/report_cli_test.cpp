@@ -14,48 +14,25 @@
 
 #include <unistd.h>
 
+#include "support/cli_run.h"
+
 namespace {
 
 const std::string kFixture = std::string(CHRONIVO_FIXTURES) + "/reports";
 const std::string kCommon = "--settings " + kFixture + "/timezone.ini --now '2009-06-15 12:00:00'";
 
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
+using chronivo::test::CliRun;
 
 CliRun Report(const std::string& args, const std::string& common = kCommon,
               const std::string& tables = kFixture) {
-    const std::filesystem::path errFile = std::filesystem::temp_directory_path() /
-                                          ("chronivo-report-err-" + std::to_string(getpid()));
-    const std::string command = std::string(CHRONIVO_CLI) + " --tables " + tables + " report " +
-                                args + " " + common + " 2>" + errFile.string();
-    CliRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    std::filesystem::remove(errFile);
-    return r;
+    return chronivo::test::RunCli("--tables " + tables + " report " + args + " " + common);
 }
 
 void ExpectGolden(const std::string& name, const std::string& args,
                   const std::string& common = kCommon) {
     const CliRun r = Report(args, common);
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string file = kFixture + "/golden/" + name;
-    if (std::getenv("CHRONIVO_UPDATE_GOLDEN")) {
-        std::ofstream(file, std::ios::binary) << r.out;
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << "no golden file " << file;
-    const std::string want((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(r.out, want) << name;
+    chronivo::test::ExpectGoldenText(kFixture + "/golden/" + name, r.out);
 }
 
 TEST(ReportCli, HistoryReports) {

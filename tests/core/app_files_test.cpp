@@ -20,6 +20,7 @@
 #include "base/fatal_error.h"
 #include "base/install_journal.h"
 #include "base/text_file.h"
+#include "support/without_root.h"
 
 namespace chronivo {
 namespace {
@@ -288,23 +289,25 @@ TEST(AppFolders, WritableProgramFolderIsAlsoTheDataFolder) {
     EXPECT_TRUE(folders.Problem.empty());
 }
 
-// Root may write anywhere, so the read-only case runs in tests/read_only_folder.sh as an
-// unprivileged user; here it runs when the tests do not run as root.
 TEST(AppFolders, ReadOnlyProgramFolderWritesToTheUserDataFolderWithItsSettings) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes in read-only folders";
     const fs::path root = EmptyFolder("readonly");
     const fs::path program = root / "program";
     fs::create_directories(program);
     Touch(program / "city.txt");
     Touch(program / "timezone.ini", "Local1=Denmark, Copenhagen\n");
+    fs::create_directories(root / "data");
+    test::GiveToUnprivilegedUser(root);
     ::chmod(program.c_str(), 0555);
     const ScopedEnv xdg("XDG_DATA_HOME", (root / "data").string());
 
-    const AppFolders folders = ResolveAppFolders(program);
+    const std::string answer = test::RunWithoutRoot([&] {
+        const AppFolders folders = ResolveAppFolders(program);
+        return folders.Data.string() + (folders.Separate() ? "|separate" : "|same");
+    });
     ::chmod(program.c_str(), 0755);
-    EXPECT_EQ(folders.Data, root / "data" / "chronivo");
-    EXPECT_TRUE(folders.Separate());
-    EXPECT_EQ(ReadBytes(folders.Data / "timezone.ini"), "Local1=Denmark, Copenhagen\n");
+    EXPECT_EQ(answer, (root / "data" / "chronivo").string() + "|separate");
+    EXPECT_EQ(ReadBytes(root / "data" / "chronivo" / "timezone.ini"),
+              "Local1=Denmark, Copenhagen\n");
 }
 
 }  // namespace

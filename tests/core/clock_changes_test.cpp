@@ -15,6 +15,7 @@
 #include "reports/clock_changes.h"
 #include "reports/history_report.h"
 #include "reports/yearly_report.h"
+#include "support/fixture_world.h"
 
 namespace chronivo {
 namespace {
@@ -25,22 +26,13 @@ const SerialDate kNow = SerialDate::Compose(2026, 5, 1);
 class ClockChangeReports : public ::testing::Test {
 protected:
     ClockChangeReports() {
-        world.StartupDate = kNow;
-        world.Now = [] { return kNow; };
-        world.Cities.ReadCountryList(kFixture / "city.txt");
-        EXPECT_TRUE(world.Historic
-                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kNow)
-                        .empty());
+        test::LoadTablesAt(world, kFixture, kNow);
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss = ", 2);
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss TZO", 3);
         world.Entries[kOwnEntry].EntryCity = City("GMT (UTC)");
     }
-    int City(const char* name) const {
-        const int city = world.Cities.GetCountryBinary(name);
-        EXPECT_NE(city, 0) << name;
-        return city;
-    }
+    int City(const std::string& name) const { return test::CityNamed(world, name); }
     // The instants the yearly report lists for a place, as its "(n) PLACE (GMT..." lines.
     std::vector<std::string> YearlyPlaces(int year) {
         std::vector<std::string> places;

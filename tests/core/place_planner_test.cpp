@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "reports/place_clock.h"
 #include "reports/place_planner.h"
+#include "support/fixture_world.h"
 
 namespace chronivo {
 namespace {
@@ -23,12 +24,7 @@ const SerialDate kNow = SerialDate::Compose(2027, 1, 1);
 class Planner : public ::testing::Test {
 protected:
     Planner() {
-        world.StartupDate = kNow;
-        world.Now = [] { return kNow; };
-        world.Cities.ReadCountryList(kFixture / "city.txt");
-        EXPECT_TRUE(world.Historic
-                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kNow)
-                        .empty());
+        test::LoadTablesAt(world, kFixture, kNow);
         home = world.Cities.GetCountryBinary("Testland, Home");
         still = world.Cities.GetCountryBinary("Testland, Still");
         harbour = world.Cities.GetCountryBinary("Westland, Harbour");

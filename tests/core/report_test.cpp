@@ -14,6 +14,7 @@
 #include "reports/report_file.h"
 #include "reports/time_report.h"
 #include "reports/yearly_report.h"
+#include "support/fixture_world.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ class Reports : public ::testing::Test {
 protected:
     void SetUp() override {
         world.ProgramFolder = kFixture;
-        world.StartupDate = kNow;
-        world.Now = [] { return kNow; };
-        world.Cities.ReadCountryList(kFixture / "city.txt");
-        ASSERT_TRUE(world.Historic
-                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kNow)
-                        .empty());
+        test::LoadTablesAt(world, kFixture, kNow);
         world.FillZoneColumns();
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
         Entry& own = world.Entries[kOwnEntry];
@@ -39,11 +35,7 @@ protected:
         own.EntryStdOffset = 1;
         own.EntryDstOffset = 1;
     }
-    int City(const char* name) const {
-        const int city = world.Cities.GetCountryBinary(name);
-        EXPECT_NE(city, 0) << name;
-        return city;
-    }
+    int City(const std::string& name) const { return test::CityNamed(world, name); }
     TimeReportRequest Request(TimeReportKind kind) const {
         TimeReportRequest r;
         r.FixedCity = City("Testland, Euro");

@@ -11,6 +11,7 @@
 #include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/upcoming_changes.h"
+#include "support/fixture_world.h"
 
 namespace chronivo {
 namespace {
@@ -24,19 +25,8 @@ SerialDate Utc(int y, int mo, int d, int h = 0, int mi = 0) {
 
 class ComingChanges : public ::testing::Test {
 protected:
-    ComingChanges() {
-        world.StartupDate = kNow;
-        world.Now = [] { return kNow; };
-        world.Cities.ReadCountryList(kFixture / "city.txt");
-        EXPECT_TRUE(world.Historic
-                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kNow)
-                        .empty());
-    }
-    int City(const std::string& name) const {
-        const int city = world.Cities.GetCountryBinary(name);
-        EXPECT_NE(city, 0) << name;
-        return city;
-    }
+    ComingChanges() { test::LoadTablesAt(world, kFixture, kNow); }
+    int City(const std::string& name) const { return test::CityNamed(world, name); }
     // "UTC instant  local before -> local after  offset before -> after", for comparing.
     static std::string Describe(const OffsetChange& c) {
         return c.Time().ToIsoText() + "  " + c.LocalBefore().ToIsoText() + " -> " +

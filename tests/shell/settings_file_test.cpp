@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/fatal_error.h"
+#include "support/without_root.h"
 #include "ui/app_info.h"
 
 namespace chronivo {
@@ -198,7 +199,18 @@ TEST(SettingsLineRules, EachKeyReadsByItsRule) {
         {"CHV_Server=  https://x.example/ ",
          [](const World& w) { EXPECT_EQ(w.Config.ServerAddress, "https://x.example/"); }},
         // Days of notice before a clock change: 0..3660, else the default 7.
-        {"CHV_ChangeNoticeDays=0", [](const World& w) { EXPECT_EQ(w.Config.ChangeNoticeDays, 0); }},
+        // Written only when other than the default, as every key added since the first version.
+        {"CHV_ChangeNoticeDays=0",
+         [](const World& w) {
+             EXPECT_EQ(w.Config.ChangeNoticeDays, 0);
+             EXPECT_NE(FormatIniFile(w, 0, 0).find("\nCHV_ChangeNoticeDays=0\n"),
+                       std::string::npos);
+         }},
+        {"CHV_ChangeNoticeDays=7",
+         [](const World& w) {
+             EXPECT_EQ(w.Config.ChangeNoticeDays, 7);
+             EXPECT_EQ(FormatIniFile(w, 0, 0).find("CHV_ChangeNoticeDays"), std::string::npos);
+         }},
         {"CHV_ChangeNoticeDays=3660",
          [](const World& w) { EXPECT_EQ(w.Config.ChangeNoticeDays, 3660); }},
         {"CHV_ChangeNoticeDays=3661",
@@ -431,11 +443,20 @@ TEST(SettingsWrite, UnwritableFolderLeavesOldFileIntact) {
     auto world = MakeWorld();
     ASSERT_TRUE(ReadIniFile(*world, kFixtures / "timezone.ini"));
     const fs::path file = folder.path() / "timezone.ini";
-    WriteBytes(file, "");
+    const std::string old = "MyLocal=Japan, Tokyo\n";
+    WriteBytes(file, old);
+    test::GiveToUnprivilegedUser(folder.path());
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(folder.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "permission bits do not bind this user (root)";
-    ExpectFailedWriteKeepsOldFile(*world, file);
+    const std::string failure = test::RunWithoutRoot([&]() -> std::string {
+        try {
+            WriteIniFile(*world, file, 0, 0);
+        } catch (const AbortError& e) {
+            return e.what();
+        }
+        return "the write did not fail";
+    });
+    EXPECT_EQ(failure.rfind("Error while saving Timezone.ini : ", 0), 0u) << failure;
+    EXPECT_EQ(ReadBytes(file), old);
 }
 
 TEST(SettingsWrite, FailedTemporaryFileLeavesOldFileIntact) {
@@ -560,8 +581,11 @@ TEST(SettingsFirstStart, ShowsWellKnownPlacesAndWritesACompleteFile) {
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
             const std::string key = line.substr(0, line.find('='));
+            // Numbered keys come and go with what they list; the CHV_ keys added since the
+            // first version are written only when they differ from their defaults.
+            const bool optional = key.rfind("CHV_", 0) == 0 && key != "CHV_Server";
             if (key.rfind("Own", 0) != 0 && key.rfind("Server", 0) != 0 &&
-                key.rfind("Favorite", 0) != 0)
+                key.rfind("Favorite", 0) != 0 && !optional)
                 keys.push_back(key);
         }
         return keys;

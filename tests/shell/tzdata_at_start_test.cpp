@@ -19,6 +19,7 @@
 #include "platform/editor_launcher.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
+#include "support/zic.h"
 
 namespace chronivo {
 namespace {
@@ -40,12 +41,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     for (const char* name : {"city.txt", "Historic.txt", "zone-ids.txt"})
         files[name] = FileText(folder / name);
     return files;
-}
-
-std::string Zic() {
-    for (const char* p : {"/usr/sbin/zic", "/usr/bin/zic", "/sbin/zic"})
-        if (access(p, X_OK) == 0) return p;
-    return {};
 }
 
 // Starts nothing; the report's text is read from its file.
@@ -82,10 +77,7 @@ protected:
                 << source.substr(0, source.find("Z America/Testtown") + 22);
             return;
         }
-        ASSERT_FALSE(Zic().empty()) << "zic (Debian package libc-bin) is needed";
-        const std::string zic =
-            Zic() + " -d '" + zoneinfo.string() + "' '" + (kTzFixture / "tzdata.zi").string() + "'";
-        ASSERT_EQ(std::system(zic.c_str()), 0) << zic;
+        test::CompileZones(kTzFixture / "tzdata.zi", zoneinfo);
         fs::copy_file(kTzFixture / "tzdata.zi", zoneinfo / "tzdata.zi");
     }
 

@@ -21,6 +21,7 @@
 #include "pinned_zoneinfo.h"
 #include "reports/history_report.h"
 #include "reports/yearly_report.h"
+#include "support/fixture_world.h"
 
 namespace {
 
@@ -81,12 +82,7 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfo) {
     World world;
     world.ProgramFolder = kTables;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    world.StartupDate = now;
-    world.Now = [now] { return now; };
-    world.Cities.ReadCountryList(kTables / "city.txt");
-    ASSERT_TRUE(
-        world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now)
-            .empty());
+    test::LoadTablesAt(world, kTables, now);
     // The report's columns as plain instants: "UTC|local".
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss|", 2);
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 3);
@@ -173,10 +169,7 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
     ASSERT_TRUE(proof::ReadyToProve(kTables));
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    world.StartupDate = now;
-    world.Now = [now] { return now; };
-    world.Cities.ReadCountryList(kTables / "city.txt");
-    world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now);
+    test::LoadTablesAt(world, kTables, now);
     world.FillZoneColumns();
     // The own place's line after each change is then the change's UTC instant.
     world.Entries[kOwnEntry].EntryCity = world.Cities.GetCountryBinary("GMT (UTC)");
@@ -252,12 +245,7 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
 TEST(HistoryReportProof, EveryOffsetChangeTheEngineShowsIsReported) {
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    world.StartupDate = now;
-    world.Now = [now] { return now; };
-    world.Cities.ReadCountryList(kTables / "city.txt");
-    ASSERT_TRUE(
-        world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now)
-            .empty());
+    test::LoadTablesAt(world, kTables, now);
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 2);
     world.Formats.ParseTimeFormat("", 3);
 
@@ -305,10 +293,7 @@ TEST(HistoryReportProof, EveryOffsetChangeTheEngineShowsIsReported) {
 TEST(HistoryReportProof, OpenEndedRulesHoldToTheLastYear) {
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    world.StartupDate = now;
-    world.Now = [now] { return now; };
-    world.Cities.ReadCountryList(kTables / "city.txt");
-    world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now);
+    test::LoadTablesAt(world, kTables, now);
     struct Case {
         const char* place;
         int year, month;
@@ -337,10 +322,7 @@ TEST(HistoryReportProof, OpenEndedRulesHoldToTheLastYear) {
 TEST(HistoryReportProof, NewYorkWithThePresetPatterns) {
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    world.StartupDate = now;
-    world.Now = [now] { return now; };
-    world.Cities.ReadCountryList(kTables / "city.txt");
-    world.Historic.ReadHistoric(*ReadTextLines(kTables / "Historic.txt"), world.Cities, now);
+    test::LoadTablesAt(world, kTables, now);
     world.Formats.ParseTimeFormat("'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =", 2);
     world.Formats.ParseTimeFormat(" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST", 3);
     world.Config.HistFromYear = "2008";
