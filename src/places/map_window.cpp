@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -19,11 +20,13 @@
 
 #include "base/atomic_file.h"
 #include "engine/world.h"
+#include "map/map_steps.h"
 #include "map/map_text.h"
 #include "places/map_view.h"
 #include "places/search_window.h"
 #include "ui/app_info.h"
 #include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/window_placement.h"
 
@@ -101,6 +104,9 @@ void MapWindow::BuildControls() {
     QAction* zoomOut = tool("Zoom Out", "Zoom out a little further away from centre of map", false);
     QAction* zoomIn = tool("Zoom In", "Zoom in to get a little closer to centre of map", false);
     QAction* full = tool("Full Extent", "Resize to see whole map", false);
+    toolbar_->addSeparator();
+    QAction* saveAs = tool("Save Map As...", "Save the map as shown as a picture (PNG)", false);
+    saveAs->setObjectName("cmdSaveMapAs");
     zoomMode_->setChecked(true);
     connect(zoomMode_, &QAction::triggered, this, [this] {
         zoomMode_->setChecked(true);
@@ -118,6 +124,8 @@ void MapWindow::BuildControls() {
             [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomIn(); }); });
     connect(full, &QAction::triggered, this,
             [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { FullExtent(); }); });
+    connect(saveAs, &QAction::triggered, this,
+            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { SaveMapAs(); }); });
 
     lblCountry_ = named(new QLabel("--"), "lblCountry");
     lblCity_ = named(new QLabel("--"), "lblCity");
@@ -133,6 +141,16 @@ void MapWindow::BuildControls() {
     lblGMToff_ = named(new QLabel("--"), "lblGMToff");
     lblGMToff_->setToolTip("GMT offset for city");
     lblSunrise_ = named(new QLabel("---"), "lblSunrise");
+    // The sun is reckoned for the pointer's position, not for the city named beside it.
+    lblSunrise_->setToolTip(
+        "Sunrise and sunset today at the pointer's position, in the local time of the city "
+        "nearest to it");
+    auto* lblSunCaption = named(new QLabel("Sun at pointer:"), "lblSunCaption");
+    lblMoment_ = named(new QLabel, "lblMapMoment");
+    lblLegend_ = named(new QLabel, "lblMapLegend");
+    lblLegend_->setWordWrap(true);
+    lblLegend_->setTextFormat(Qt::RichText);
+    lblLegend_->setToolTip("The UTC offsets of the regions in view and their colours");
     lblTitle_ = named(new QLabel, "lblTitle");
     lblTitle_->setToolTip("F2: name of the region under the pointer, F11: export, F12: print");
     lblDistance_ = named(new QLabel, "lblDistance");
@@ -161,7 +179,8 @@ void MapWindow::BuildControls() {
     info->addWidget(lblLatitude_, 0, 6);
     info->addWidget(lblLongitude_, 0, 7);
     info->addWidget(lblTitle_, 1, 0, 1, 2);
-    info->addWidget(lblSunrise_, 1, 2, 2, 2);
+    info->addWidget(lblSunCaption, 1, 2);
+    info->addWidget(lblSunrise_, 1, 3, 2, 1);
     info->addWidget(lblDistance_, 2, 0, 1, 2);
     auto* go = new QHBoxLayout;
     go->addWidget(lblLat);
@@ -181,8 +200,13 @@ void MapWindow::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(toolbar_);
+    layout->addWidget(lblMoment_);
     layout->addWidget(view_, 1);
+    layout->addWidget(lblLegend_);
     layout->addLayout(info);
+    statusTimer_.setSingleShot(true);
+    connect(&statusTimer_, &QTimer::timeout, lblTitle_, &QLabel::clear);
+    connect(view_, &MapView::ExtentChanged, this, [this] { UpdateLegend(); });
     resize(1000, 640);
 
     connect(view_, &MapView::PointerMoved, this,
@@ -232,7 +256,41 @@ void MapWindow::FormActivate() {
     }
     UpdateNight();
     nightTimer_.start();
+    ShowMoment();
+    UpdateLegend();
     view_->setFocus();
+}
+
+void MapWindow::ShowMoment() {
+    const Settings& s = world_.Config;
+    // The regions keep the offsets of their last colouring; the date of start-up stands for
+    // "never coloured here", when the colours are those the tables came with.
+    if (IsSameSecond(s.MapDate, world_.StartupDate) || s.MapTimezone.empty()) {
+        lblMoment_->setText(
+            "Colours: the UTC offsets the map came with; Map Colors shows those of any moment");
+        return;
+    }
+    lblMoment_->setText(QString::fromStdString("Colours: the UTC offsets at " +
+                                               s.MapDate.ToIsoText() + " in " + s.MapTimezone +
+                                               (s.MapDateDST ? " (daylight saving time)" : "")));
+}
+
+void MapWindow::UpdateLegend() {
+    if (!country_ || !view_) return;
+    const MapRect extent = view_->Extent();
+    const int tz = country_->FieldIndex("TZ");
+    std::vector<std::string> steps;
+    for (int r = 0; r < country_->Count(); ++r)
+        if (country_->ShapeOf(r).bounds.Intersects(extent)) steps.push_back(country_->Value(r, tz));
+    QString html;
+    for (const LegendEntry& entry : MapLegend(steps)) {
+        const QColor color(entry.color.red, entry.color.green, entry.color.blue);
+        html += QString(
+                    "<span style=\"background-color:%1; color:%1\">&#9608;&#9608;</span>"
+                    "&nbsp;%2&nbsp;&nbsp; ")
+                    .arg(color.name(), QString::fromStdString(entry.label).toHtmlEscaped());
+    }
+    lblLegend_->setText(html);
 }
 
 void MapWindow::JumpToIsland() {
@@ -326,6 +384,7 @@ void MapWindow::MapClicked(Qt::MouseButton button, QPoint p) {
 
 void MapWindow::KeyDown(int key) {
     if (key >= Qt::Key_F2 && key <= Qt::Key_F10) {
+        statusTimer_.stop();
         lblTitle_->setText("Searching ...");
         const QPointF at = view_->ToMap(lastPoint_);
         const int region = country_->PolygonAt(at.x(), at.y());
@@ -337,10 +396,32 @@ void MapWindow::KeyDown(int key) {
     } else if (key == Qt::Key_F12) {
         lblTitle_->setText("Printing the map!");
         PrintMap();
+        ShowStatus(lblTitle_->text());
     }
 }
 
 void MapWindow::ExportMap() {
+    const std::filesystem::path path = world_.WriteFolder() / "ThisMap.bmp";
+    if (WriteMapPicture(path, "BMP"))
+        ShowStatus("The map was saved as " + QString::fromStdString(path.string()));
+}
+
+void MapWindow::SaveMapAs() {
+    QtFileDialogs desktop;
+    FileDialogs& dialogs = Files ? *Files : desktop;
+    QString chosen =
+        ChooseSaveFile(dialogs, boxes_, this, QString::fromStdString(world_.WriteFolder().string()),
+                       "ThisMap.png");
+    if (chosen.isEmpty()) return;
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    const char* format = suffix == "bmp"                       ? "BMP"
+                         : suffix == "jpg" || suffix == "jpeg" ? "JPG"
+                                                               : "PNG";
+    if (suffix.isEmpty()) chosen += ".png";
+    if (WriteMapPicture(chosen.toStdString(), format)) ShowStatus("The map was saved as " + chosen);
+}
+
+bool MapWindow::WriteMapPicture(const std::filesystem::path& path, const char* format) {
     QImage image(view_->size(), QImage::Format_RGB32);
     QPainter painter(&image);
     view_->Render(painter, image.size());
@@ -348,10 +429,22 @@ void MapWindow::ExportMap() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    WriteFileAtomically(
-        world_.WriteFolder() / "ThisMap.bmp",
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    image.save(&buffer, format);
+    std::string why;
+    if (WriteFileAtomically(
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            &why))
+        return true;
+    statusTimer_.stop();
+    lblTitle_->clear();
+    ShowMessage(
+        QString::fromStdString("The map could not be saved as " + path.string() + ": " + why));
+    return false;
+}
+
+void MapWindow::ShowStatus(const QString& text) {
+    lblTitle_->setText(text);
+    statusTimer_.start(StatusMs);
 }
 
 void MapWindow::PrintMap() {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@ namespace chronivo {
 struct World;
 class MessageBoxes;
 class ErrorBoundary;
+class FileDialogs;
 class MapView;
 
 // frmMap, "World Map": the regions coloured by the offset in force, city dots and names, and
@@ -48,6 +50,10 @@ public:
     bool Closed() const { return closed_; }
     // The print dialog; tests replace it. Returns whether to print.
     std::function<bool(QPrinter&)> PrintDialog;
+    // The file dialogs of Save Map As; the desktop's own when none is given.
+    FileDialogs* Files = nullptr;
+    // How long a status such as "The map was saved as …" stays.
+    int StatusMs = 6000;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +75,15 @@ private:
     void Go();
     void UpdateNight();
     void ExportMap();
+    // Saves the map as shown to a file the user chooses (PNG unless the name asks for BMP or
+    // JPEG) and says where.
+    void SaveMapAs();
+    // Writes the picture of the map to `path`; false (after telling the user) when it failed.
+    bool WriteMapPicture(const std::filesystem::path& path, const char* format);
+    // Shows `text` on the status line for a few seconds.
+    void ShowStatus(const QString& text);
+    void UpdateLegend();
+    void ShowMoment();
     void PrintMap();
     void ShowMessage(const QString& text);
 
@@ -83,6 +98,7 @@ private:
     JumpReference jump_;
     QPoint lastPoint_;
     QTimer nightTimer_;
+    QTimer statusTimer_;
     bool closed_ = false;
 
     MapView* view_ = nullptr;
@@ -99,6 +115,8 @@ private:
     QLabel* lblSunrise_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     QLabel* lblDistance_ = nullptr;
+    QLabel* lblMoment_ = nullptr;
+    QLabel* lblLegend_ = nullptr;
     QLineEdit* txtLat_ = nullptr;
     QLineEdit* txtLon_ = nullptr;
     QPushButton* cmdGo_ = nullptr;

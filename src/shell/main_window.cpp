@@ -228,6 +228,7 @@ MapWindow* MainWindow::LoadWorldMap() {
     // A closed map is deleted at the next turn of the event loop; a new one reads the layers anew.
     if (!map_ || map_->Closed()) {
         map_ = new MapWindow(world_, *this, *services_.Boxes, errors_, this);
+        map_->Files = services_.Files;
         // Closing unloads it: the next opening reads the layers, and so the new colours, again.
         map_->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "places/map_view.h"
 #include "places/map_window.h"
 #include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
 
 namespace chronivo {
@@ -220,13 +222,46 @@ TEST_F(MapWindows, FunctionKeyNamesTheRegionUnderThePointer) {
 
 TEST_F(MapWindows, F11ExportsThePictureAndF12PrintsThroughTheDialog) {
     MapWindow window(world, host, boxes, errors);
+    window.StatusMs = 200;
     ASSERT_TRUE(window.Open());
     MapView* view = window.View();
     QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
     QApplication::sendEvent(view, &f11);
-    EXPECT_EQ(Text(window, "lblTitle"), "Exporting the map to file ThisMap.bmp!");
-    const QImage picture(QString::fromStdString((folder / "ThisMap.bmp").string()));
+    // The status says where the picture went, and clears after a few seconds.
+    const fs::path bmp = folder / "ThisMap.bmp";
+    EXPECT_EQ(Text(window, "lblTitle"),
+              "The map was saved as " + QString::fromStdString(bmp.string()));
+    const QImage picture(QString::fromStdString(bmp.string()));
     EXPECT_EQ(picture.size(), view->size());
+    QElapsedTimer waited;
+    waited.start();
+    while (!Text(window, "lblTitle").isEmpty() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Text(window, "lblTitle"), "");
+
+    // Save Map As proposes a PNG in the data folder; a name without a suffix gets ".png".
+    ScriptedFileDialogs dialogs;
+    window.Files = &dialogs;
+    dialogs.Answer(QString::fromStdString((folder / "mine").string()));
+    Trigger(window, "cmdSaveMapAs");
+    ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
+    EXPECT_EQ(dialogs.ShownDialogs()[0].proposedName, "ThisMap.png");
+    EXPECT_EQ(dialogs.ShownDialogs()[0].folder, QString::fromStdString(folder.string()));
+    const fs::path png = folder / "mine.png";
+    QImage saved;
+    ASSERT_TRUE(saved.load(QString::fromStdString(png.string()), "PNG"));
+    EXPECT_EQ(saved.size(), view->size());
+    EXPECT_EQ(Text(window, "lblTitle"),
+              "The map was saved as " + QString::fromStdString(png.string()));
+    // Cancelled: nothing is written and nothing said.
+    Trigger(window, "cmdSaveMapAs");
+    EXPECT_EQ(dialogs.ShownDialogs().size(), 2u);
+    // A folder that cannot be written is said in a message, not as a success.
+    dialogs.Answer(QString::fromStdString((folder / "no-such-folder" / "map.png").string()));
+    Trigger(window, "cmdSaveMapAs");
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_NE(boxes.Shown().back().prompt.indexOf("could not be saved"), -1);
+    EXPECT_EQ(Text(window, "lblTitle"), "");
 
     const fs::path pdf = folder / "printed.pdf";
     bool asked = false;
@@ -242,6 +277,37 @@ TEST_F(MapWindows, F11ExportsThePictureAndF12PrintsThroughTheDialog) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(Text(window, "lblTitle"), "Printing the map!");
     EXPECT_GT(fs::file_size(pdf), 1000u);
+}
+
+TEST_F(MapWindows, SaysWhichMomentItsColoursShowAndLegendsTheOffsetsInView) {
+    {
+        MapWindow window(world, host, boxes, errors);
+        ASSERT_TRUE(window.Open());
+        EXPECT_EQ(Text(window, "lblMapMoment"),
+                  "Colours: the UTC offsets the map came with; Map Colors shows those of any "
+                  "moment");
+        // The whole world: every offset of the coloured regions, named, from west to east.
+        const QString all = Text(window, "lblMapLegend");
+        EXPECT_LT(all.indexOf("UTC-8"), all.indexOf("UTC-3"));
+        EXPECT_LT(all.indexOf("UTC-3"), all.indexOf("UTC+5:30"));
+        EXPECT_NE(all.indexOf("UTC+5:45"), -1);
+        // Zoomed to Europe the Pacific's offsets leave the legend.
+        window.View()->SetExtent({5, 45, 15, 55});
+        const QString europe = Text(window, "lblMapLegend");
+        EXPECT_NE(europe.indexOf("UTC+1"), -1);
+        EXPECT_EQ(europe.indexOf("UTC-8"), -1);
+        EXPECT_EQ(europe.indexOf("UTC+12"), -1);
+        EXPECT_NE(Find<QLabel>(window, "lblSunrise")->toolTip().indexOf("pointer"), -1);
+        window.close();
+    }
+    world.Config.MapDate = SerialDate::Compose(2026, 7, 1, 12, 0, 0);
+    world.Config.MapTimezone = "Denmark, Copenhagen";
+    world.Config.MapDateDST = true;
+    MapWindow window(world, host, boxes, errors);
+    ASSERT_TRUE(window.Open());
+    EXPECT_EQ(Text(window, "lblMapMoment"),
+              "Colours: the UTC offsets at 2026-07-01 12:00:00 in Denmark, Copenhagen (daylight "
+              "saving time)");
 }
 
 TEST_F(MapWindows, AMissingLayerIsReportedAndTheWindowCloses) {
