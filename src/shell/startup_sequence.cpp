@@ -1,5 +1,7 @@
 #include "shell/startup_sequence.h"
 
+#include <QFontDatabase>
+
 #include "base/offset_text.h"
 #include "engine/equivalent_zone.h"
 #include "settings/settings_file.h"
@@ -38,6 +40,14 @@ void StartupSequence::Run() {
 
     const SettingsLoad settings = LoadSettings(world_, systemZoneId_);
     const bool firstStart = !settings.FileRead;
+    // The rows' built-in font is a Windows one that Linux desktops lack and replace with
+    // whatever they find, often a script face; a first start takes the desktop's own font
+    // instead. Fonts named by a settings file, or its defaults, stay as they are.
+    if (firstStart) {
+        const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        if (!family.isEmpty())
+            world_.Config.CityFontName = world_.Config.TimeFontName = family.toStdString();
+    }
 
     if (!settings.Message.empty()) {
         QString title;

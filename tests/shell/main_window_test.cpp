@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -773,6 +774,28 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad"), "MyLocal=Norway, Oslo\n");
     EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad.2"), "");
+}
+
+TEST_F(ShellMainWindow, AFirstStartTakesTheDesktopsFontWhileASettingsFileKeepsItsOwn) {
+    const std::string desktop =
+        QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+    ASSERT_FALSE(desktop.empty());
+    {
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start());
+        EXPECT_EQ(world.Config.CityFontName, desktop);
+        EXPECT_EQ(world.Config.TimeFontName, desktop);
+        window.Shutdown();
+    }
+    EXPECT_NE(ReadFile(world.ProgramFolder / "timezone.ini").find("CityFontName=" + desktop),
+              std::string::npos);
+
+    WriteSettings("MyLocal=Denmark, Copenhagen\nSelectedEntries=1\nCityFontName=Serif\n");
+    world.Config = Settings();
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(world.Config.CityFontName, "Serif");
+    EXPECT_EQ(world.Config.TimeFontName, "Comic Sans MS") << "a file's default stays";
 }
 
 TEST_F(ShellMainWindow, NoFolderToWriteInIsExplainedInTheWindow) {
