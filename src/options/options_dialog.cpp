@@ -30,6 +30,7 @@
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/row_style.h"
+#include "ui/scroll_page.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -196,7 +197,7 @@ void OptionsDialog::BuildEntriesPage(QTabWidget* tabs) {
         grid->addWidget(own, e, 1);
     }
     grid->setRowStretch(kEntryCount + 1, 1);
-    tabs->addTab(page, "Entries");
+    tabs->addTab(new ScrollPage(page), "Entries");
 }
 
 void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
@@ -261,7 +262,7 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
                 "because 'H' is not translated, while 'MM' is the month specified in 2 digits. If "
                 "you want to avoid translation of some text, delimit it with '-delimiters.");
         }));
-    tabs->addTab(page, "Time format");
+    tabs->addTab(new ScrollPage(page), "Time format");
 }
 
 void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
@@ -315,7 +316,7 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     hourglass->installEventFilter(this);
     grid->addWidget(hourglass, 7, 3, 2, 1);
     outer->addStretch();
-    tabs->addTab(page, "Historic report");
+    tabs->addTab(new ScrollPage(page), "Historic report");
 }
 
 void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
@@ -358,7 +359,7 @@ void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
     row(0, true);
     row(2, false);
     outer->addStretch();
-    tabs->addTab(page, "Fonts and colours");
+    tabs->addTab(new ScrollPage(page), "Fonts and colours");
 }
 
 void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
@@ -407,7 +408,7 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
                 "them automatically selecting your language of preference. If you are very patient, "
                 "you could also type them in yourself one by one.");
         }));
-    tabs->addTab(page, "Names");
+    tabs->addTab(new ScrollPage(page), "Names");
 }
 
 void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
@@ -461,7 +462,7 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
                 if (services_.RowsChanged) services_.RowsChanged();
             }));
     layout->addStretch();
-    tabs->addTab(page, "General");
+    tabs->addTab(new ScrollPage(page), "General");
 }
 
 // ---- Load and the live changes ----

@@ -72,9 +72,31 @@ bool WindowPositionsKnown() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+void FitOnAvailableScreen(QWidget& window, const QWidget* near) {
+    const std::vector<QRect> areas = AvailableAreas();
+    if (areas.empty()) return;
+    QRect area = areas.front();
+    const QPoint centre = (near ? near : &window)->frameGeometry().center();
+    for (const QRect& a : areas)
+        if (a.contains(centre)) area = a;
+    // Before its first showing a window has neither its layout's size nor a frame.
+    const bool sized = window.isVisible() || window.testAttribute(Qt::WA_Resized);
+    const QSize size = sized ? window.size() : window.sizeHint();
+    const QSize frame = window.isVisible() || !near ? window.frameGeometry().size() - window.size()
+                                                    : near->frameGeometry().size() - near->size();
+    const QSize room = area.size() - frame;
+    if (size.width() <= room.width() && size.height() <= room.height()) return;
+    // A layout's minimum may still be larger; a window whose pages scroll can shrink to fit.
+    window.resize(size.boundedTo(room).expandedTo(window.minimumSizeHint()));
+}
+
 void PlaceOverMainWindowOnScreen(QWidget& window, const QWidget& mainWindow) {
-    MoveOnScreen(
-        window, PlaceOverMainWindow(mainWindow.frameGeometry(), FrameSizeOver(window, mainWindow)));
+    FitOnAvailableScreen(window, &mainWindow);
+    // Kept on the screen with the frame it will have, not the none it has before its first
+    // showing.
+    const QSize frame = FrameSizeOver(window, mainWindow);
+    const QPoint topLeft = PlaceOverMainWindow(mainWindow.frameGeometry(), frame);
+    window.move(KeepOnAvailableScreen(QRect(topLeft, frame), AvailableAreas()).topLeft());
 }
 
 }  // namespace chronivo

@@ -32,8 +32,13 @@ void MoveOnScreen(QWidget& window, QPoint topLeft);
 // position read back there is no position to save.
 bool WindowPositionsKnown();
 
+// Shrinks a window larger than the usable area of the screen it is on (or that `near` is on)
+// to fit that area, as far as its minimum size allows: at a large scale a window made for a
+// smaller one would open with its buttons off the screen.
+void FitOnAvailableScreen(QWidget& window, const QWidget* near = nullptr);
+
 // Places a tool window over the main window (centred on it, 50 twips below its top when it
-// would stick out above it) and keeps it on the screen.
+// would stick out above it) and keeps it on the screen, shrunk to fit it when larger.
 void PlaceOverMainWindowOnScreen(QWidget& window, const QWidget& mainWindow);
 
 }  // namespace chronivo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <functional>
 
@@ -75,6 +77,41 @@ protected:
     std::optional<QFont> chosenFont;
     int rowsChanged = 0, repaints = 0, rebuilds = 0;
 };
+
+TEST_F(OptionsDialogTest, AtThriceTheTextSizeItFitsTheScreenWithItsButtonsOnIt) {
+    // Text three times as large on the test platform's 800 x 800 screen stands for a desktop
+    // scaled to 200 % on a 1600 x 1000 screen (800 x 500 pixels of the program's own).
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 3);
+    QApplication::setFont(large);
+    {
+        QWidget main;
+        main.setGeometry(100, 100, 400, 300);
+        main.show();
+        OptionsServices services = Services();
+        services.MainWindow = &main;
+        OptionsDialog dialog(world, services);
+        const QRect area = main.screen()->availableGeometry();
+        ASSERT_GT(dialog.sizeHint().height(), area.height()) << "the case needs a small screen";
+        dialog.Open();
+        EXPECT_TRUE(area.contains(dialog.frameGeometry()))
+            << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " "
+            << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height();
+        for (const char* name : {"cmdSave", "cmdCancel"}) {
+            const auto* button = dialog.findChild<QPushButton*>(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(
+                dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint()), button->size())))
+                << name;
+        }
+        // The pages scroll instead.
+        const auto* txtOwn1 = dialog.findChild<QLineEdit*>("txtOwn1");
+        ASSERT_NE(txtOwn1, nullptr);
+        EXPECT_TRUE(txtOwn1->isVisibleTo(&dialog));
+    }
+    QApplication::setFont(normal);
+}
 
 TEST_F(OptionsDialogTest, HourButtonsRewriteTheFormatAndATypedMarkerSelectsItsButton) {
     OptionsDialog dialog(world, Services());
