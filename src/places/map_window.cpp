@@ -359,7 +359,8 @@ void MapWindow::PointerMoved(QPoint p) {
     if (!info.currentTime.empty()) {
         lblCurTime_->setText(QString::fromStdString(info.currentTime));
         lblGMToff_->setText(QString::fromStdString(info.gmtOffset));
-        const QString color = info.relativeTime ? "color: red" : "color: black";
+        // Red marks a time relative to the map's colouring; plain text follows the palette.
+        const QString color = info.relativeTime ? "color: red" : "";
         lblCurTime_->setStyleSheet(color);
         lblGMToff_->setStyleSheet(color);
     }

@@ -43,6 +43,7 @@
 #include "tools/time_calculator_window.h"
 #include "ui/app_info.h"
 #include "ui/file_dialogs.h"
+#include "ui/mark_colours.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/row_style.h"
 #include "ui/window_keys.h"
@@ -378,7 +379,7 @@ void MainWindow::BuildRows(QWidget* central) {
     lblZoneMismatch_->setObjectName("lblZoneMismatch");
     lblZoneMismatch_->setGeometry(TwipsRect(240, 0, 4200, 240));
     QPalette warning = lblZoneMismatch_->palette();
-    warning.setColor(QPalette::WindowText, QColor(Qt::red));
+    warning.setColor(QPalette::WindowText, MarkColour(Qt::red, warning));
     lblZoneMismatch_->setPalette(warning);
     lblZoneMismatch_->hide();
 
@@ -665,7 +666,8 @@ void MainWindow::SetFirstNumberMarked(bool marked) {
     firstNumberMarked_ = marked;
     QLabel* number = lblNum_[0];
     QPalette palette = number->palette();
-    palette.setColor(QPalette::WindowText, marked ? QColor(Qt::red) : QColor(Qt::black));
+    palette.setColor(QPalette::WindowText, marked ? MarkColour(Qt::red, QApplication::palette())
+                                                  : PlainTextColour(QApplication::palette()));
     number->setPalette(palette);
     QFont font = number->font();
     font.setBold(marked);

@@ -14,6 +14,7 @@
 #include "reports/report_text.h"
 #include "ui/app_info.h"
 #include "ui/error_boundary.h"
+#include "ui/mark_colours.h"
 #include "ui/message_boxes.h"
 #include "ui/window_hub.h"
 #include "ui/window_placement.h"
@@ -267,9 +268,9 @@ void CalendarWindow::DrawGrid(GridLabels& labels, const MonthGrid& grid) {
             const bool inMonth = grid.InMonth(cell);
             label->setText(QString::number(grid.Day(cell)));
             label->setFont(inMonth ? monthFont : otherFont);
-            QColor colour = Qt::black;
-            if (inMonth) colour = grid.cells[cell] == today ? Qt::red : Qt::blue;
             QPalette p = label->palette();
+            QColor colour = PlainTextColour(p);
+            if (inMonth) colour = MarkColour(grid.cells[cell] == today ? Qt::red : Qt::blue, p);
             p.setColor(QPalette::WindowText, colour);
             label->setPalette(p);
         }

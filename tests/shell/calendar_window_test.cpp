@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,21 @@ TEST_F(Calendar, OpensOnTodaysMonthWithTodayInRedAndTheMonthInBold) {
     EXPECT_EQ(DayColour("XA_15"), QColor(Qt::red));
     EXPECT_EQ(DayColour("XA_16"), QColor(Qt::blue));
     EXPECT_EQ(DayColour("XA_0"), QColor(Qt::black));
+}
+
+TEST_F(Calendar, InADarkThemeTodayTheMonthAndOtherDaysStayReadableAndApart) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    Open();
+    const int background = Control("XA_15")->palette().color(QPalette::Window).lightness();
+    for (const char* day : {"XA_15", "XA_16", "XA_0"})
+        EXPECT_GE(std::abs(DayColour(day).lightness() - background), 100) << day;
+    EXPECT_NE(DayColour("XA_15"), DayColour("XA_16"));
+    EXPECT_NE(DayColour("XA_16"), DayColour("XA_0"));
+    QApplication::setPalette(light);
 }
 
 TEST_F(Calendar, GridsShowWeekNumbersAndLeaveOutAnEmptySixthRowOnTheLeft) {
