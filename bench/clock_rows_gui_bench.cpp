@@ -6,8 +6,8 @@
 //
 // BM_RefreshNineRows: the rows without widgets (times, DST marks, change marks and tips, and the
 // tray's list of changes). BM_MainWindowRefresh: the main window's own refresh on the offscreen
-// platform, labels and marks written and the changed ones painted. The argument is the days of notice: 0 marks nothing, 14
-// marks all nine rows. Runs on the shipped tables.
+// platform, labels and marks written and the changed ones painted. The argument is the days of
+// notice: 0 marks nothing, 14 marks all nine rows. Runs on the shipped tables.
 
 #include <benchmark/benchmark.h>
 

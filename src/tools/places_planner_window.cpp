@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -262,6 +264,16 @@ void PlacesPlannerWindow::OpenFor(const std::vector<int>& cities, SerialDate loc
 
 void PlacesPlannerWindow::ShowOver(QWidget* over) {
     adjustSize();
+    // Wide enough for the whole day where the screen allows, so that a call across the places
+    // is planned without scrolling.
+    grdHours_->resizeColumnsToContents();
+    const int gridWidth = grdHours_->verticalHeader()->sizeHint().width() +
+                          grdHours_->horizontalHeader()->length() + 2 * grdHours_->frameWidth() +
+                          grdHours_->verticalScrollBar()->sizeHint().width();
+    const int wanted = width() + std::max(0, gridWidth - grdHours_->width());
+    const QScreen* screen = over ? over->screen() : this->screen();
+    const int room = screen ? screen->availableGeometry().width() * 95 / 100 : wanted;
+    if (wanted > width()) resize(std::min(wanted, room), height());
     if (over) PlaceOverMainWindowOnScreen(*this, *over);
     show();
     raise();
