@@ -220,6 +220,13 @@ void PlacesPlannerWindow::Open(QWidget* over) {
         dtpDate_->setDate(QDate(local.Year(), local.Month(), local.Day()));
         filling_ = false;
         Rebuild();
+        // The chosen hour is the present one.
+        if (grid_)
+            for (int h = grid_->HourCount() - 1; h >= 0; --h)
+                if (grid_->HourUtc(h) <= utc) {
+                    grdHours_->setCurrentCell(std::max(grdHours_->currentRow(), 0), h);
+                    break;
+                }
     });
     ShowOver(over);
 }

@@ -38,6 +38,9 @@ protected:
         window.Open(nullptr);
         grid = window.findChild<QTableWidget*>("grdHours");
         ASSERT_NE(grid, nullptr);
+        // Opened on today, the present hour is chosen: 10:00 UTC is Euro's 12:00.
+        EXPECT_EQ(window.ChosenHour(), 12);
+        EXPECT_EQ(grid->horizontalHeaderItem(12)->text(), "12:00");
         window.findChild<QDateEdit*>("dtpDate")->setDate(QDate(2009, 10, 25));
     }
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
