@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -45,6 +46,20 @@ int main(int argc, char** argv) {
     chronivo::RecoverInterruptedWrites(folders);
     world.Now = chronivo::PcClockNow;
     world.UtcNow = chronivo::UtcClockNow;
+    // CHRONIVO_CLOCK_AT="YYYY-MM-DD hh:mm:ss" (UTC) starts the clocks at that moment, from where
+    // they run on with the computer's clock: for pictures and demonstrations of a chosen day.
+    // The computer's clock itself is never touched.
+    if (const char* at = std::getenv("CHRONIVO_CLOCK_AT"); at && *at) {
+        chronivo::SerialDate start;
+        if (chronivo::ParseIsoText(at, start)) {
+            const std::int64_t shift = start.Seconds() - chronivo::UtcClockNow().Seconds();
+            world.Now = [shift] { return chronivo::PcClockNow().AddSeconds(shift); };
+            world.UtcNow = [shift] { return chronivo::UtcClockNow().AddSeconds(shift); };
+        } else {
+            std::fprintf(stderr, "chronivo: CHRONIVO_CLOCK_AT is not \"YYYY-MM-DD hh:mm:ss\": %s\n",
+                         at);
+        }
+    }
     world.SystemTimeZone = std::make_shared<chronivo::QtSystemZone>();
     // The user's decimal separator: the sixth character of 1234 written with grouping and two
     // decimals ("1,234.00").

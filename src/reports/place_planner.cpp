@@ -1,5 +1,6 @@
 #include "reports/place_planner.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/world.h"
@@ -58,6 +59,24 @@ std::string PlannerProblem(const std::vector<PlannerPlace>& places) {
     return "";
 }
 
+std::vector<PlannerPlace> PlacesPutFirst(const std::vector<int>& cities,
+                                         std::vector<PlannerPlace> kept) {
+    std::vector<PlannerPlace> places;
+    for (const int city : cities) {
+        const auto same = [city](const PlannerPlace& p) { return p.City == city; };
+        if (std::any_of(places.begin(), places.end(), same)) continue;
+        const auto known = std::find_if(kept.begin(), kept.end(), same);
+        if (known == kept.end()) {
+            places.push_back({city, 9, 17});
+        } else {
+            places.push_back(*known);
+            kept.erase(known);
+        }
+    }
+    places.insert(places.end(), kept.begin(), kept.end());
+    return places;
+}
+
 PlannerGrid::PlannerGrid(World& world, std::vector<PlannerPlace> places, SerialDate date)
     : places_(std::move(places)), date_(date.DateOnly()) {
     if (const std::string problem = PlannerProblem(places_); !problem.empty())
@@ -72,12 +91,15 @@ PlannerGrid::PlannerGrid(World& world, std::vector<PlannerPlace> places, SerialD
         const PlaceClock before =
             ClockAtUtc(world, place.City, SerialDate::FromSeconds(start - kHour));
         std::int64_t previous = before.LocalTime.Seconds() - before.UtcTime.Seconds();
+        std::int64_t latestLocal = before.LocalTime.Seconds();
         for (const SerialDate t : hours_) {
             const PlaceClock clock = ClockAtUtc(world, place.City, t);
             PlannerCell cell;
             cell.Local = clock.LocalTime;
             cell.Offset = clock.LocalTime.Seconds() - clock.UtcTime.Seconds();
             cell.Shift = cell.Offset - previous;
+            cell.Repeated = cell.Shift < 0 || cell.Local.Seconds() <= latestLocal;
+            latestLocal = std::max(latestLocal, cell.Local.Seconds());
             const int hour = clock.LocalTime.Hour();
             cell.Working = hour >= place.WorkStart && hour < place.WorkEnd;
             cell.OtherDate = clock.LocalTime.DateOnly() != date_;
@@ -104,6 +126,11 @@ std::vector<int> PlannerGrid::CommonHours() const {
     return common;
 }
 
+std::string PlannerGrid::HourHead(int hour) const {
+    const PlannerCell& cell = Cell(0, hour);
+    return HourMinute(cell.Local) + (cell.Repeated ? " (2nd)" : "");
+}
+
 std::string PlannerGrid::HourText(World& world, int hour) const {
     std::string text;
     for (std::size_t p = 0; p < places_.size(); ++p) {
@@ -118,7 +145,11 @@ std::string PlannerGrid::HourText(World& world, int hour) const {
 std::string PlannerCellText(const PlannerCell& cell, const NameTables& names) {
     std::string text = HourMinute(cell.Local);
     if (cell.OtherDate) text += " " + ShortDate(cell.Local, names);
-    if (cell.Shift != 0) text += " (" + ShiftText(cell.Shift) + ")";
+    if (cell.Shift != 0 || cell.Repeated) {
+        std::string marks = cell.Shift != 0 ? ShiftText(cell.Shift) : "";
+        if (cell.Repeated) marks += (marks.empty() ? "" : ", ") + std::string("2nd");
+        text += " (" + marks + ")";
+    }
     return text;
 }
 

@@ -32,6 +32,9 @@ struct PlannerCell {
     // How far the clock was moved since the hour before (a clock change falls in between); 0
     // for most hours.
     std::int64_t Shift = 0;
+    // The clock read this time before on the day (it went back): the second of two hours
+    // that read the same.
+    bool Repeated = false;
     bool Working = false;
     // The local date is not the first place's chosen date.
     bool OtherDate = false;
@@ -40,6 +43,11 @@ struct PlannerCell {
 // Why a planner cannot be made for these places ("" when it can): none or more than nine
 // places, an unknown place, working hours outside 0-24 or a start after the end.
 std::string PlannerProblem(const std::vector<PlannerPlace>& places);
+
+// `cities` first, in their order, then the rest of `kept`: a city that was kept takes its first
+// kept working hours along (and leaves its place there), a new one 9-17. May be more than nine.
+std::vector<PlannerPlace> PlacesPutFirst(const std::vector<int>& cities,
+                                         std::vector<PlannerPlace> kept);
 
 class PlannerGrid {
 public:
@@ -57,6 +65,9 @@ public:
     // Whether the hour is a working hour in every place.
     bool IsCommonHour(int hour) const;
     std::vector<int> CommonHours() const;
+    // The hour as the first place's clock reads it, the head of its column: "03:00" after
+    // "01:00" on the day the clock goes forward, "01:00 (2nd)" for the hour that comes twice.
+    std::string HourHead(int hour) const;
 
     // The hour's time in every place, one line each, for copying:
     // "New York: Sun 1 Nov 09:00 (UTC-5)".
@@ -70,7 +81,8 @@ private:
 };
 
 // A cell as the text grid shows it: "09:00", with the date where it is not the chosen one
-// ("18:00 Sat 28 Mar") and the move of the clock since the hour before ("03:00 (+1h)").
+// ("18:00 Sat 28 Mar"), the move of the clock since the hour before ("03:00 (+1h)") and the
+// second of two hours that read the same ("01:00 (-1h, 2nd)").
 std::string PlannerCellText(const PlannerCell& cell, const NameTables& names);
 
 // A UTC offset as "UTC", "UTC+1", "UTC-3:30", "UTC+5:45".

@@ -1,5 +1,6 @@
 #include "settings/favorites.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/text_file.h"
@@ -58,6 +59,23 @@ void FavoritesList::ReadListFile(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         ReadFavoriteLine(world_, CutToLength(line, kMaxSettingsLineLength));
     TakeSavedCopy();
+}
+
+std::vector<int> FavoritePlaces(const std::vector<Favorite>& favorites) {
+    std::vector<int> places;
+    for (const Favorite& f : favorites)
+        if (f.CityIndex != 0 &&
+            std::find(places.begin(), places.end(), f.CityIndex) == places.end())
+            places.push_back(f.CityIndex);
+    return places;
+}
+
+std::vector<Favorite> ReadFavoritesOfListFile(World& world, const std::vector<std::string>& lines) {
+    // The line reader fills the program's list; it lends it and gets it back unchanged.
+    std::vector<Favorite> own = std::exchange(world.Config.Favorites, {});
+    for (const std::string& line : lines)
+        ReadFavoriteLine(world, CutToLength(line, kMaxSettingsLineLength));
+    return std::exchange(world.Config.Favorites, std::move(own));
 }
 
 }  // namespace chronivo

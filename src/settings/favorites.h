@@ -48,4 +48,11 @@ private:
     std::vector<Favorite> saved_;
 };
 
+// The places of `favorites` in their order, each once; favorites without a place are left out.
+std::vector<int> FavoritePlaces(const std::vector<Favorite>& favorites);
+
+// The favorites of a list file's lines, read as "Open List" reads them, without touching the
+// program's own list.
+std::vector<Favorite> ReadFavoritesOfListFile(World& world, const std::vector<std::string>& lines);
+
 }  // namespace chronivo

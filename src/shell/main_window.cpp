@@ -132,7 +132,12 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
         world_, *services_.Boxes, errors_, *reports_, [this] { return search_->PickCity(); }, this);
     calculatorServices.OpenMeetingPlanner = [this] { meetingPlanner_->Open(calculator_); };
     placesPlanner_ = new PlacesPlannerWindow(
-        world_, *services_.Boxes, errors_, [this] { return search_->PickCity(); }, this);
+        world_, *services_.Boxes, errors_, *services_.Files, [this] { return search_->PickCity(); },
+        this);
+    calculatorServices.OpenPlacesPlanner = [this](const std::vector<int>& cities,
+                                                  SerialDate localTime) {
+        placesPlanner_->OpenFor(cities, localTime, calculator_);
+    };
     calculatorServices.PickCity = [this] { return search_->PickCity(); };
     calculatorServices.AskText = [this](const QString& prompt, const QString& title,
                                         const QString& proposed) -> std::optional<QString> {

@@ -39,6 +39,12 @@ std::string MeetingDateText(const World& world, const std::string& day, const st
                                                  own.EntryDstOffset != 0 ? 1 : 0, 1, std::nullopt);
     // A format that starts with the time shows only the date.
     if (text.rfind("0:00:00 ", 0) == 0 || text.rfind("0.00.00 ", 0) == 0) text.erase(0, 8);
+    // A day past the month's end or day 0 rolls over, as in the time calculator: the label says
+    // which date is used, whatever the time format shows.
+    const CivilTime used = date.Civil();
+    if (used.day != RoundHalfEven(*d))
+        text += " (" + std::to_string(RoundHalfEven(*d)) + " " + month + " is taken as " +
+                std::to_string(used.day) + " " + world.Names.LongMonthNames[used.month] + ")";
     return text;
 }
 

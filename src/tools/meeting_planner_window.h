@@ -18,7 +18,8 @@ class ReportEditor;
 struct World;
 
 // DisplayResultDate3: the planner's day as the user's clock format shows it, without a leading
-// midnight time; empty while the day, month or year is not valid.
+// midnight time, and the date taken when the day rolls over ("(31 April is taken as 1 May)");
+// empty while the day, month or year is not valid.
 std::string MeetingDateText(const World& world, const std::string& day, const std::string& month,
                             const std::string& year);
 

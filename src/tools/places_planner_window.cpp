@@ -7,17 +7,23 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <charconv>
 
+#include "base/text_file.h"
 #include "engine/present_time.h"
 #include "engine/world.h"
 #include "reports/upcoming_changes.h"
+#include "settings/favorites.h"
 #include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/window_placement.h"
 
@@ -45,10 +51,6 @@ std::optional<int> HourOf(std::string_view text) {
 // Working hours shaded light green, as the main window's rows.
 const QColor kWorkingHour(198, 239, 206);
 
-QString TwoDigits(int n) {
-    return QString("%1").arg(n, 2, 10, QChar('0'));
-}
-
 }  // namespace
 
 std::vector<PlannerPlace> ReadPlannerPlaces(const World& world, const std::string& text) {
@@ -75,11 +77,13 @@ std::string PlannerPlacesText(const World& world, const std::vector<PlannerPlace
 }
 
 PlacesPlannerWindow::PlacesPlannerWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
-                                         std::function<int()> pickCity, QWidget* parent)
+                                         FileDialogs& files, std::function<int()> pickCity,
+                                         QWidget* parent)
     : QWidget(parent, Qt::Window),
       world_(world),
       boxes_(boxes),
       errors_(errors),
+      files_(files),
       pickCity_(std::move(pickCity)) {
     setObjectName("frmPlacesPlanner");
     setWindowTitle(tr("Planner for Many Places"));
@@ -143,6 +147,14 @@ void PlacesPlannerWindow::BuildControls() {
     };
     QPushButton* add = button(tr("&Add place..."), "cmdAddPlace");
     QPushButton* entries = button(tr("&Main window's places"), "cmdMainWindowPlaces");
+    QPushButton* favorites = button(tr("&Favorites' places"), "cmdFavoritePlaces");
+    auto* favoritesMenu = new QMenu(favorites);
+    favoritesMenu->setObjectName("mnuFavoritePlaces");
+    QAction* ownList = favoritesMenu->addAction(tr("The &Favorites"));
+    ownList->setObjectName("mnuOwnFavorites");
+    QAction* listFile = favoritesMenu->addAction(tr("From a &List File..."));
+    listFile->setObjectName("mnuListFileFavorites");
+    favorites->setMenu(favoritesMenu);
     QPushButton* remove = button(tr("&Remove place"), "cmdRemovePlace");
     QPushButton* copy = button(tr("&Copy hour"), "cmdCopy");
     buttons->addStretch();
@@ -156,6 +168,11 @@ void PlacesPlannerWindow::BuildControls() {
     });
     connect(entries, &QPushButton::clicked, this,
             [this] { Handle("cmdMainWindowPlaces_Click", [this] { TakeMainWindowPlaces(); }); });
+    connect(ownList, &QAction::triggered, this, [this] {
+        Handle("mnuOwnFavorites_Click", [this] { TakeFavoritePlaces(world_.Config.Favorites); });
+    });
+    connect(listFile, &QAction::triggered, this,
+            [this] { Handle("mnuListFileFavorites_Click", [this] { TakeListFilePlaces(); }); });
     connect(remove, &QPushButton::clicked, this,
             [this] { Handle("cmdRemovePlace_Click", [this] { RemoveChosenPlace(); }); });
     connect(copy, &QPushButton::clicked, this,
@@ -203,8 +220,67 @@ void PlacesPlannerWindow::Open(QWidget* over) {
         dtpDate_->setDate(QDate(local.Year(), local.Month(), local.Day()));
         filling_ = false;
         Rebuild();
+        // The chosen hour is the present one.
+        if (grid_)
+            for (int h = grid_->HourCount() - 1; h >= 0; --h)
+                if (grid_->HourUtc(h) <= utc) {
+                    grdHours_->setCurrentCell(std::max(grdHours_->currentRow(), 0), h);
+                    break;
+                }
     });
+    ShowOver(over);
+}
+
+void PlacesPlannerWindow::OpenFor(const std::vector<int>& cities, SerialDate localTime,
+                                  QWidget* over) {
+    Handle("frmPlacesPlanner OpenFor", [&] {
+        const std::vector<PlannerPlace> kept =
+            ReadPlannerPlaces(world_, world_.Config.PlannerPlaces);
+        std::vector<int> usable;
+        for (const int city : cities)
+            if (city != 0 && HasTimeZoneData(world_, city)) usable.push_back(city);
+        places_ = PlacesPutFirst(usable, kept);
+        if (places_.size() > kPlannerMaxPlaces) {
+            QString title;
+            const int answer = MsgBoxOverWindow(
+                boxes_,
+                tr("The planner shows up to %1 places. Leave out its last %2 to add these?")
+                    .arg(kPlannerMaxPlaces)
+                    .arg(places_.size() - kPlannerMaxPlaces),
+                MsgButtons::YesNo, MsgIcon::Question, title, over ? over : this);
+            if (answer == kMsgYes)
+                places_.resize(kPlannerMaxPlaces);
+            else
+                places_ = kept;
+        }
+        StorePlaces();
+        filling_ = true;
+        dtpDate_->setDate(QDate(localTime.Year(), localTime.Month(), localTime.Day()));
+        filling_ = false;
+        Rebuild();
+        // The chosen hour is the one typed, where the first place's clock reads it.
+        if (grid_ && !cities.empty() && places_.front().City == cities.front())
+            for (int h = 0; h < grid_->HourCount(); ++h)
+                if (grid_->Cell(0, h).Local.Hour() == localTime.Hour()) {
+                    grdHours_->setCurrentCell(0, h);
+                    break;
+                }
+    });
+    ShowOver(over);
+}
+
+void PlacesPlannerWindow::ShowOver(QWidget* over) {
     adjustSize();
+    // Wide enough for the whole day where the screen allows, so that a call across the places
+    // is planned without scrolling.
+    grdHours_->resizeColumnsToContents();
+    const int gridWidth = grdHours_->verticalHeader()->sizeHint().width() +
+                          grdHours_->horizontalHeader()->length() + 2 * grdHours_->frameWidth() +
+                          grdHours_->verticalScrollBar()->sizeHint().width();
+    const int wanted = width() + std::max(0, gridWidth - grdHours_->width());
+    const QScreen* screen = over ? over->screen() : this->screen();
+    const int room = screen ? screen->availableGeometry().width() * 95 / 100 : wanted;
+    if (wanted > width()) resize(std::min(wanted, room), height());
     if (over) PlaceOverMainWindowOnScreen(*this, *over);
     show();
     raise();
@@ -220,9 +296,7 @@ int PlacesPlannerWindow::ChosenHour() const {
 void PlacesPlannerWindow::AddPlace(int city) {
     if (city == 0) return;
     if (places_.size() >= kPlannerMaxPlaces) {
-        QString title;
-        MsgBoxOverWindow(boxes_, tr("The planner shows up to %1 places.").arg(kPlannerMaxPlaces),
-                         MsgButtons::Ok, MsgIcon::Information, title, this);
+        Notice(tr("The planner shows up to %1 places.").arg(kPlannerMaxPlaces));
         return;
     }
     places_.push_back({city, 9, 17});
@@ -231,21 +305,67 @@ void PlacesPlannerWindow::AddPlace(int city) {
 }
 
 void PlacesPlannerWindow::TakeMainWindowPlaces() {
-    std::vector<PlannerPlace> places;
+    std::vector<int> cities;
     const Settings& config = world_.Config;
-    for (int k = 1; k <= config.RowCount && places.size() < kPlannerMaxPlaces; ++k) {
+    for (int k = 1; k <= config.RowCount; ++k) {
         const int entry = config.RowEntry[k];
-        if (entry < 1 || entry > kEntryCount) continue;
-        const int city = world_.Entries[static_cast<std::size_t>(entry)].EntryCity;
-        if (city == 0 || !HasTimeZoneData(world_, city)) continue;
+        if (entry >= 1 && entry <= kEntryCount)
+            cities.push_back(world_.Entries[static_cast<std::size_t>(entry)].EntryCity);
+    }
+    TakePlaces(cities);
+}
+
+void PlacesPlannerWindow::TakeFavoritePlaces(const std::vector<Favorite>& favorites) {
+    const std::vector<int> cities = FavoritePlaces(favorites);
+    if (cities.empty()) {
+        Notice(tr("The favorites name no places."));
+        return;
+    }
+    if (const int leftOut = TakePlaces(cities); leftOut > 0)
+        Notice(tr("The planner shows up to %1 places: the favorites' last %2 are left out.")
+                   .arg(kPlannerMaxPlaces)
+                   .arg(leftOut));
+}
+
+void PlacesPlannerWindow::TakeListFilePlaces() {
+    const QString path =
+        files_.OpenFileName(this, QString::fromStdString(world_.Config.LastListFolder),
+                            QString::fromStdString(world_.Config.LastListname));
+    if (path.isEmpty()) return;
+    std::string problem;
+    const auto lines = ReadTextLines(path.toStdString(), problem);
+    if (!lines) {
+        Notice(tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
+        return;
+    }
+    TakeFavoritePlaces(ReadFavoritesOfListFile(world_, *lines));
+}
+
+int PlacesPlannerWindow::TakePlaces(const std::vector<int>& cities) {
+    std::vector<PlannerPlace> places;
+    int leftOut = 0;
+    for (const int city : cities) {
+        const auto same = [city](const PlannerPlace& p) { return p.City == city; };
+        if (city == 0 || !HasTimeZoneData(world_, city) ||
+            std::any_of(places.begin(), places.end(), same))
+            continue;
+        if (places.size() >= kPlannerMaxPlaces) {
+            ++leftOut;
+            continue;
+        }
         // Working hours are kept where a place was already planned.
-        const auto known = std::find_if(places_.begin(), places_.end(),
-                                        [city](const PlannerPlace& p) { return p.City == city; });
+        const auto known = std::find_if(places_.begin(), places_.end(), same);
         places.push_back(known != places_.end() ? *known : PlannerPlace{city, 9, 17});
     }
     places_ = std::move(places);
     StorePlaces();
     Rebuild();
+    return leftOut;
+}
+
+void PlacesPlannerWindow::Notice(const QString& text) {
+    QString title;
+    MsgBoxOverWindow(boxes_, text, MsgButtons::Ok, MsgIcon::Information, title, this);
 }
 
 void PlacesPlannerWindow::RemoveChosenPlace() {
@@ -297,7 +417,9 @@ void PlacesPlannerWindow::Rebuild() {
     QStringList common;
     for (int h = 0; h < grid_->HourCount(); ++h) {
         const bool all = grid_->IsCommonHour(h);
-        hourMarks << (all ? "*" : "");
+        // The head is the first place's clock, so that a 23- or 25-hour day reads as its
+        // people see it; "*" marks the hours that are working hours everywhere.
+        hourMarks << QString::fromStdString(grid_->HourHead(h)) + (all ? " *" : "");
         for (int p = 0; p < rows; ++p) {
             const PlannerCell& cell = grid_->Cell(p, h);
             auto* item =
@@ -314,10 +436,7 @@ void PlacesPlannerWindow::Rebuild() {
                                                                  DurationWords(cell.Shift))));
             grdHours_->setItem(p, h, item);
         }
-        if (all) {
-            const SerialDate first = grid_->Cell(0, h).Local;
-            common << TwoDigits(first.Hour()) + ":" + TwoDigits(first.Minute());
-        }
+        if (all) common << QString::fromStdString(grid_->HourHead(h));
     }
     grdHours_->setHorizontalHeaderLabels(hourMarks);
     lblCommonHours_->setText(tr("Working hours in every place (at the first place): %1")

@@ -16,7 +16,9 @@ class QTableWidget;
 namespace chronivo {
 
 class ErrorBoundary;
+class FileDialogs;
 class MessageBoxes;
+struct Favorite;
 struct World;
 
 // The planner's places as the settings keep them: "name;start;end" joined by "|". Places the
@@ -33,11 +35,16 @@ class PlacesPlannerWindow : public QWidget {
 public:
     // `pickCity` lets the user pick a place (0 when none was picked).
     PlacesPlannerWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
-                        std::function<int()> pickCity, QWidget* parent);
+                        FileDialogs& files, std::function<int()> pickCity, QWidget* parent);
 
     // Shows the window with the places kept in the settings (or the main window's entries when
     // none are kept), centred over `over`.
     void Open(QWidget* over);
+    // Shows the window for `cities` (the first one's day and hour from `localTime`, its local
+    // time), centred over `over`. The kept places stay after them; when all would be more than
+    // nine, the user chooses between leaving out the last kept ones and keeping the planner's
+    // places as they were.
+    void OpenFor(const std::vector<int>& cities, SerialDate localTime, QWidget* over);
 
     const std::vector<PlannerPlace>& Places() const { return places_; }
     // The hours as now shown; empty without places.
@@ -48,6 +55,11 @@ public:
     void AddPlace(int city);
     // Takes the places of the main window's rows instead of the present ones.
     void TakeMainWindowPlaces();
+    // Takes the places of favorites instead of the present ones: up to nine, with a notice of
+    // those left out.
+    void TakeFavoritePlaces(const std::vector<Favorite>& favorites);
+    // The same with a favorites list file that the user chooses.
+    void TakeListFilePlaces();
     void RemoveChosenPlace();
     // Puts the chosen hour's times in every place on the clipboard.
     void CopyChosenHour();
@@ -57,6 +69,11 @@ protected:
 
 private:
     void BuildControls();
+    void ShowOver(QWidget* over);
+    // The places of `cities` (each once, with their working hours where already planned),
+    // instead of the present ones; returns how many were left out past nine.
+    int TakePlaces(const std::vector<int>& cities);
+    void Notice(const QString& text);
     // Makes the grid anew from the places, the date and the hours, keeping the chosen hour.
     void Rebuild();
     void ShowChosenPlaceHours();
@@ -67,6 +84,7 @@ private:
     World& world_;
     MessageBoxes& boxes_;
     ErrorBoundary& errors_;
+    FileDialogs& files_;
     std::function<int()> pickCity_;
     std::vector<PlannerPlace> places_;
     std::optional<PlannerGrid> grid_;

@@ -190,6 +190,11 @@ void TimeCalculatorWindow::BuildControls() {
     cmdMeetingPlan->setToolTip(tr("Show possible online meeting"));
     cmdMeetingPlan->setEnabled(static_cast<bool>(services_.OpenMeetingPlanner));
     left->addWidget(cmdMeetingPlan);
+    auto* cmdManyPlaces = new QPushButton(tr("Many Places..."), this);
+    cmdManyPlaces->setObjectName("cmdManyPlaces");
+    cmdManyPlaces->setToolTip(tr("Plan a meeting across many places"));
+    cmdManyPlaces->setEnabled(static_cast<bool>(services_.OpenPlacesPlanner));
+    left->addWidget(cmdManyPlaces);
     left->addStretch();
     columns->addLayout(left);
 
@@ -271,6 +276,9 @@ void TimeCalculatorWindow::BuildControls() {
     });
     connect(cmdMeetingPlan, &QPushButton::clicked, this, [this] {
         if (services_.OpenMeetingPlanner) services_.OpenMeetingPlanner();
+    });
+    connect(cmdManyPlaces, &QPushButton::clicked, this, [this] {
+        Handle("frmEnterMyTime cmdManyPlaces_Click", [this] { OpenPlacesPlanner(); });
     });
     connect(cmdCancel, &QPushButton::clicked, this, &TimeCalculatorWindow::Cancel);
 }
@@ -410,6 +418,19 @@ void TimeCalculatorWindow::GenerateReport() {
         boxes_.Show({QString("Something is wrong with entry %1!").arg(report.UnknownFavorites[k]),
                      "Chronivo", MsgButtons::Ok, MsgIcon::None, nullptr});
     reports_.PublishReport(report.Lines, this);
+}
+
+void TimeCalculatorWindow::OpenPlacesPlanner() {
+    if (!services_.OpenPlacesPlanner) return;
+    const TimeInputTexts inputs = Inputs();
+    if (const auto refusal = CheckTimeInputs(inputs, world_.Names)) {
+        Refuse(*refusal);
+        return;
+    }
+    // The fixed city's date and time, then the single city when one was picked.
+    std::vector<int> cities{fixedCity_};
+    if (singleCity_ != 0) cities.push_back(singleCity_);
+    services_.OpenPlacesPlanner(cities, EnteredTime(inputs, world_.Names));
 }
 
 void TimeCalculatorWindow::YearlyReport() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "reports/time_report.h"
 
@@ -41,6 +42,8 @@ struct CalculatorServices {
         AskText;
     std::function<void()> OpenFavorites;
     std::function<void()> OpenMeetingPlanner;
+    // The planner for many places, for these places and the first one's local time.
+    std::function<void(const std::vector<int>& cities, SerialDate localTime)> OpenPlacesPlanner;
 };
 
 // frmEnterMyTime, "Time Calculator": a date and time typed for one place, converted in a report
@@ -72,6 +75,7 @@ private:
     void PickSingleCity();
     void GenerateReport();
     void YearlyReport();
+    void OpenPlacesPlanner();
     void Cancel();
     // Shows a refusal over the window and moves the focus to the control it names.
     void Refuse(const ReportRefusal& refusal);

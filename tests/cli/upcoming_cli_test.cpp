@@ -90,6 +90,11 @@ TEST(UpcomingCli, PlanGrids) {
                  "plan --best --date 2026-11-01 --place 'USA - New York, New York' --place "
                  "'Denmark, Copenhagen' --hours 7-20 --place 'Nepal, Kathmandu' --hours 0-24 --now "
                  "'2026-01-01 00:00:00'");
+    // Lord Howe's day on which it goes back half an hour: 24.5 hours, its own half hours.
+    ExpectGolden("plan_lord_howe_dst_end.txt",
+                 "plan --date 2026-04-05 --place 'Australia - New South Wales, Lord Howe' "
+                 "--place 'Nepal, Kathmandu' --place 'Denmark, Copenhagen' --now "
+                 "'2026-01-01 00:00:00'");
     const CliRun none = Cli("plan --best --date 2026-03-29 " + kPlaces);
     EXPECT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(none.out, "none\n");

@@ -90,9 +90,32 @@ TEST_F(Planner, TheRepeatedHourOfA25HourDayAppearsTwice) {
     const std::vector<std::string> lines = Lines(grid);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[2], "  | 02:00 w | 05:30");
-    EXPECT_EQ(lines[3], "  | 02:00 (-1h) w | 06:30");
+    EXPECT_EQ(lines[3], "  | 02:00 (-1h, 2nd) w | 06:30");
     EXPECT_EQ(lines[4], "  | 03:00 | 07:30");
     EXPECT_TRUE(grid.CommonHours().empty());
+}
+
+TEST_F(Planner, ColumnHeadsReadTheFirstPlacesClock) {
+    // Every head is the first place's own clock, not a count of hours: the forward day skips
+    // 02:00, the back day reads 02:00 twice and says which one is the second; a place with
+    // a half-hour offset heads its columns with its own half hours.
+    const struct {
+        int first;
+        SerialDate date;
+        std::vector<std::pair<int, std::string>> heads;
+    } days[] = {
+        {home, SerialDate::Compose(2027, 3, 28), {{1, "01:00"}, {2, "03:00"}, {22, "23:00"}}},
+        {home,
+         SerialDate::Compose(2026, 10, 25),
+         {{2, "02:00"}, {3, "02:00 (2nd)"}, {4, "03:00"}, {24, "23:00"}}},
+        {harbour, SerialDate::Compose(2027, 3, 14), {{1, "01:00"}, {2, "03:00"}}},
+        {still, SerialDate::Compose(2027, 3, 28), {{0, "00:00"}, {9, "09:00"}, {23, "23:00"}}},
+    };
+    for (const auto& d : days) {
+        const PlannerGrid grid(world, {{d.first}, {still}, {home}}, d.date);
+        for (const auto& [hour, head] : d.heads)
+            EXPECT_EQ(grid.HourHead(hour), head) << d.date.ToIsoText() << " hour " << hour;
+    }
 }
 
 TEST_F(Planner, PlacesAndHoursThatCannotBePlanned) {
@@ -111,6 +134,28 @@ TEST_F(Planner, PlacesAndHoursThatCannotBePlanned) {
     };
     for (const auto& c : cases) EXPECT_EQ(PlannerProblem(c.places), c.problem);
     EXPECT_THROW(PlannerGrid(world, {}, kNow), std::invalid_argument);
+}
+
+TEST(PlannerPlaces, PlacesPutFirstKeepTheirHoursAndTheRestFollows) {
+    const std::vector<PlannerPlace> kept{{1, 8, 12}, {2, 7, 15}, {3, 9, 17}, {2, 10, 20}};
+    const struct {
+        std::vector<int> cities;
+        std::vector<PlannerPlace> want;
+    } cases[] = {
+        // A kept place moves to the front with its first hours; a second entry of it stays.
+        {{2, 5}, {{2, 7, 15}, {5, 9, 17}, {1, 8, 12}, {3, 9, 17}, {2, 10, 20}}},
+        {{5, 5}, {{5, 9, 17}, {1, 8, 12}, {2, 7, 15}, {3, 9, 17}, {2, 10, 20}}},
+        {{}, kept},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PlannerPlace> got = PlacesPutFirst(c.cities, kept);
+        ASSERT_EQ(got.size(), c.want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].City, c.want[i].City) << i;
+            EXPECT_EQ(got[i].WorkStart, c.want[i].WorkStart) << i;
+            EXPECT_EQ(got[i].WorkEnd, c.want[i].WorkEnd) << i;
+        }
+    }
 }
 
 TEST(PlannerTexts, UtcOffsets) {

@@ -110,7 +110,9 @@ TEST_F(Planner, DateLabelShowsOnlyTheDateAndEmptiesOnBadInput) {
     Control("txtDay")->setText("32");
     EXPECT_EQ(label->text(), "");
     Control("txtDay")->setText("0");
-    EXPECT_EQ(label->text(), "31.05.2009");
+    EXPECT_EQ(label->text(), "31.05.2009 (0 June is taken as 31 May)");
+    Control("txtDay")->setText("31");
+    EXPECT_EQ(label->text(), "01.07.2009 (31 June is taken as 1 July)");
     Control<QComboBox>("cmbMonth")->setEditText("Juni");
     EXPECT_EQ(label->text(), "");
     Control<QComboBox>("cmbMonth")->setCurrentIndex(6);

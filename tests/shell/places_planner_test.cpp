@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
@@ -10,10 +11,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "support/report_world.h"
 #include "tools/places_planner_window.h"
 #include "ui/error_boundary.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
 #include "ui/shell_state.h"
 
@@ -35,6 +38,9 @@ protected:
         window.Open(nullptr);
         grid = window.findChild<QTableWidget*>("grdHours");
         ASSERT_NE(grid, nullptr);
+        // Opened on today, the present hour is chosen: 10:00 UTC is Euro's 12:00.
+        EXPECT_EQ(window.ChosenHour(), 12);
+        EXPECT_EQ(grid->horizontalHeaderItem(12)->text(), "12:00");
         window.findChild<QDateEdit*>("dtpDate")->setDate(QDate(2009, 10, 25));
     }
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -49,8 +55,9 @@ protected:
     ScriptedMessageBoxes boxes;
     std::vector<int> endCodes;
     ErrorBoundary errors{state, boxes, [this](int code) { endCodes.push_back(code); }};
+    ScriptedFileDialogs files;
     int picked = 0;
-    PlacesPlannerWindow window{world, boxes, errors, [this] { return picked; }, nullptr};
+    PlacesPlannerWindow window{world, boxes, errors, files, [this] { return picked; }, nullptr};
     QTableWidget* grid = nullptr;
 };
 
@@ -63,7 +70,7 @@ TEST_F(PlacesPlanner, CellsShadingAndCommonHoursOnADayOfTwentyFiveHours) {
     const auto text = [&](int place, int hour) { return grid->item(place, hour)->text(); };
     EXPECT_EQ(text(0, 0), "00:00");
     EXPECT_EQ(text(0, 2), "02:00");
-    EXPECT_EQ(text(0, 3), "02:00 (-1h)") << "the hour that comes twice";
+    EXPECT_EQ(text(0, 3), "02:00 (-1h, 2nd)") << "the hour that comes twice";
     EXPECT_EQ(text(0, 24), "23:00");
     // Half is 5:30 ahead of UTC: its cells fall on the half hour, and it is already at the
     // next day by the first place's evening.
@@ -79,8 +86,15 @@ TEST_F(PlacesPlanner, CellsShadingAndCommonHoursOnADayOfTwentyFiveHours) {
     EXPECT_NE(grid->item(0, 18)->background().color(), working) << "17:00";
 
     // Everyone works only at Euro's 09:00 (UTC 08:00: Half 13:30, Plain 11:00).
-    for (int h = 0; h < 25; ++h)
-        EXPECT_EQ(grid->horizontalHeaderItem(h)->text(), h == 10 ? "*" : "") << "hour " << h;
+    // The heads read Euro's clock, 02:00 twice; "*" marks the common hour.
+    const auto head = [&](int hour) { return grid->horizontalHeaderItem(hour)->text(); };
+    EXPECT_EQ(head(0), "00:00");
+    EXPECT_EQ(head(2), "02:00");
+    EXPECT_EQ(head(3), "02:00 (2nd)");
+    EXPECT_EQ(head(4), "03:00");
+    EXPECT_EQ(head(24), "23:00");
+    for (int h = 0; h < 25; ++h) EXPECT_EQ(head(h).endsWith(" *"), h == 10) << "hour " << h;
+    EXPECT_EQ(head(10), "09:00 *");
     EXPECT_TRUE(grid->item(1, 10)->font().bold());
     EXPECT_EQ(window.findChild<QLabel*>("lblCommonHours")->text(),
               "Working hours in every place (at the first place): 09:00");
@@ -157,6 +171,116 @@ TEST_F(PlacesPlanner, PlacesComeFromThePickerTheMainWindowAndTheSettings) {
     window.AddPlace(City("Testland, Half"));
     EXPECT_EQ(window.Places().size(), 9u);
     EXPECT_EQ(boxes.LastPrompt(), "The planner shows up to 9 places.");
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(PlacesPlanner, OpenedForOtherPlacesPutsThemFirstAndAsksBeforeLeavingAnyOut) {
+    // Half at 09:00 on 25 October: Half first, Twice after it, then the kept places; Half
+    // keeps its kept hours; the chosen hour is Half's 09:00.
+    window.OpenFor({City("Testland, Half"), City("Testland, Twice")},
+                   SerialDate::Compose(2009, 10, 25, 9, 40), nullptr);
+    grid = window.findChild<QTableWidget*>("grdHours");
+    EXPECT_EQ(world.Config.PlannerPlaces,
+              "Testland, Half;10;18|Testland, Twice;9;17|Testland, Euro;9;17|Testland, Plain;8;12");
+    EXPECT_EQ(window.findChild<QDateEdit*>("dtpDate")->date(), QDate(2009, 10, 25));
+    EXPECT_EQ(window.ChosenHour(), 9);
+    EXPECT_EQ(grid->horizontalHeaderItem(9)->text(), "09:00");
+    EXPECT_TRUE(boxes.Shown().empty());
+    window.close();
+
+    // Nine kept places and two new ones: No keeps the planner's places as they were, Yes
+    // leaves out the last kept ones.
+    const std::string nine =
+        "Testland, Euro;9;17|Testland, Plain;8;12|Testland, Half;9;17|"
+        "Testland, Half;9;17|Testland, Half;9;17|Testland, Half;9;17|"
+        "Testland, Half;9;17|Testland, Half;9;17|Testland, Half;7;9";
+    world.Config.PlannerPlaces = nine;
+    boxes.Answer(kMsgNo);
+    window.OpenFor({City("Testland, Twice"), City("Testland, Shift")},
+                   SerialDate::Compose(2009, 10, 26, 12), nullptr);
+    EXPECT_EQ(boxes.LastPrompt(),
+              "The planner shows up to 9 places. Leave out its last 2 to add these?");
+    EXPECT_EQ(world.Config.PlannerPlaces, nine);
+    EXPECT_EQ(window.Places().front().City, City("Testland, Euro"));
+    EXPECT_EQ(window.findChild<QDateEdit*>("dtpDate")->date(), QDate(2009, 10, 26));
+
+    boxes.Answer(kMsgYes);
+    window.OpenFor({City("Testland, Twice"), City("Testland, Shift")},
+                   SerialDate::Compose(2009, 10, 26, 12), nullptr);
+    ASSERT_EQ(window.Places().size(), 9u);
+    EXPECT_EQ(window.Places()[0].City, City("Testland, Twice"));
+    EXPECT_EQ(window.Places()[1].City, City("Testland, Shift"));
+    EXPECT_EQ(window.Places()[8].WorkStart, 9) << "the last two kept are left out";
+    EXPECT_TRUE(endCodes.empty());
+}
+
+// The places of a favorites list: eleven places, two more than the planner shows; two people
+// in one place give one row; a favorite without a place or with an unknown one is passed over.
+class PlannerFavorites : public ::testing::Test {
+protected:
+    PlannerFavorites() {
+        world.StartupDate = kUtc;
+        world.Now = [] { return kUtc; };
+        world.UtcNow = [] { return kUtc; };
+        world.Cities.ReadCountryList(kFixture / "city.txt");
+        EXPECT_TRUE(world.Historic
+                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kUtc)
+                        .empty());
+        world.FillZoneColumns();
+        world.Entries[kOwnEntry].EntryCityName = "Planland, Echo";
+        world.Entries[kOwnEntry].EntryCity = world.Cities.GetCountryBinary("Planland, Echo");
+        world.Config.PlannerPlaces = "Planland, Golf;8;12";
+    }
+    std::vector<std::string> PlaceNames() const {
+        std::vector<std::string> names;
+        for (const PlannerPlace& p : window.Places()) names.emplace_back(world.Cities.Name(p.City));
+        return names;
+    }
+    void Choose(const char* action) {
+        auto* act = window.findChild<QAction*>(action);
+        ASSERT_NE(act, nullptr) << action;
+        act->trigger();
+    }
+
+    const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) / "planner";
+    World world;
+    ShellState state;
+    ScriptedMessageBoxes boxes;
+    std::vector<int> endCodes;
+    ErrorBoundary errors{state, boxes, [this](int code) { endCodes.push_back(code); }};
+    ScriptedFileDialogs files;
+    PlacesPlannerWindow window{world, boxes, errors, files, [] { return 0; }, nullptr};
+};
+
+TEST_F(PlannerFavorites, AListFileGivesUpToNinePlacesWithANoticeOfTheRest) {
+    window.Open(nullptr);
+    files.Answer(QString::fromStdString((kFixture / "favorites.txt").string()));
+    Choose("mnuListFileFavorites");
+    const std::vector<std::string> want{"Planland, Alpha", "Planland, Bravo", "Planland, Charlie",
+                                        "Planland, Delta", "Planland, Echo",  "Planland, Foxtrot",
+                                        "Planland, Golf",  "Planland, Hotel", "Planland, India"};
+    EXPECT_EQ(PlaceNames(), want);
+    EXPECT_EQ(window.Places()[6].WorkStart, 8) << "a place already planned keeps its hours";
+    EXPECT_EQ(boxes.LastPrompt(),
+              "The planner shows up to 9 places: the favorites' last 2 are left out.");
+    EXPECT_TRUE(world.Config.Favorites.empty()) << "the program's own favorites stay as they were";
+    EXPECT_EQ(window.findChild<QTableWidget*>("grdHours")->rowCount(), 9);
+
+    // A cancelled file dialog changes nothing; the program's own favorites are a list too.
+    Choose("mnuListFileFavorites");
+    EXPECT_EQ(PlaceNames(), want);
+    world.Config.Favorites = {{"Dan", 0},
+                              {"Kim", world.Cities.GetCountryBinary("Planland, Kilo")},
+                              {"Ann", world.Cities.GetCountryBinary("Planland, Alpha")}};
+    Choose("mnuOwnFavorites");
+    EXPECT_EQ(PlaceNames(), (std::vector<std::string>{"Planland, Kilo", "Planland, Alpha"}));
+    EXPECT_EQ(world.Config.PlannerPlaces, "Planland, Kilo;9;17|Planland, Alpha;9;17");
+
+    // Favorites that name no place leave the planner's places alone.
+    world.Config.Favorites = {{"Dan", 0}};
+    Choose("mnuOwnFavorites");
+    EXPECT_EQ(boxes.LastPrompt(), "The favorites name no places.");
+    EXPECT_EQ(window.Places().size(), 2u);
     EXPECT_TRUE(endCodes.empty());
 }
 

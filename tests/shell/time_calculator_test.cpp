@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "support/report_world.h"
+#include "tools/places_planner_window.h"
 #include "tools/report_editor.h"
 #include "tools/time_calculator_window.h"
 #include "ui/error_boundary.h"
@@ -67,6 +68,9 @@ protected:
             proposedYear = proposed;
             return yearAnswer;
         };
+        s.OpenPlacesPlanner = [this](const std::vector<int>& cities, SerialDate localTime) {
+            planner.OpenFor(cities, localTime, &window);
+        };
         return s;
     }
     template <typename T = QLineEdit>
@@ -97,6 +101,7 @@ protected:
     int nextPick = 0;
     QString proposedYear;
     std::optional<QString> yearAnswer;
+    PlacesPlannerWindow planner{world, boxes, errors, dialogs, [] { return 0; }, nullptr};
     TimeCalculatorWindow window{world, host, boxes, errors, reports, Services(), nullptr};
 };
 
@@ -253,6 +258,33 @@ TEST_F(Calculator, ReportButtonsRefuseBadInputsAndPublishReports) {
     yearAnswer = "2009";
     Control<QPushButton>("cmdYearlyReport")->click();
     EXPECT_EQ(editor.started, 2);
+    EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(Calculator, ManyPlacesOpensThePlannerForItsPlacesAndDate) {
+    world.Config.PlannerPlaces = "Testland, Plain;8;12";
+    window.Open();
+    Control("txtHour")->setText("25");
+    Control<QPushButton>("cmdManyPlaces")->click();
+    EXPECT_EQ(boxes.LastPrompt(), "Hour(s) must be less than 24");
+    EXPECT_FALSE(planner.isVisible());
+
+    // The fixed city on the day typed (31 September is 1 October), the single city after it, and
+    // the planner's kept place after them; the chosen hour is the one typed.
+    nextPick = City("Testland, Half");
+    Click(Control("txtSingleCity"));
+    Control("txtHour")->setText("14");
+    Control("txtDay")->setText("31");
+    Control<QComboBox>("cmbMonth")->setCurrentText("September");
+    Control<QPushButton>("cmdManyPlaces")->click();
+    ASSERT_TRUE(planner.isVisible());
+    ASSERT_EQ(planner.Places().size(), 3u);
+    EXPECT_EQ(planner.Places()[0].City, City("Testland, Euro"));
+    EXPECT_EQ(planner.Places()[1].City, City("Testland, Half"));
+    EXPECT_EQ(planner.Places()[2].City, City("Testland, Plain"));
+    ASSERT_TRUE(planner.Grid().has_value());
+    EXPECT_EQ(planner.Grid()->Date(), SerialDate::Compose(2009, 10, 1));
+    EXPECT_EQ(planner.Grid()->Cell(0, planner.ChosenHour()).Local.Hour(), 14);
     EXPECT_TRUE(endCodes.empty());
 }
 
