@@ -197,7 +197,7 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsU
         a.OffsetText = place.LastOffsetText[marker];
         if (line->HasRule) {
             a.OpenEndYear = zone.Rules->OpenEndYear;
-            a.Rules = &zoneCache_->LineAt(line->Line);
+            a.Rules = &zoneCache_->LineAt(line->RuleLine);
             a.FirstTransition = zone.Rules->FirstTransition;
             a.TransitionCount = zone.Rules->TransitionCount;
         }

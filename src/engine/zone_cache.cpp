@@ -124,6 +124,13 @@ const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& tab
         p.StdOffset = line.Zone.StdOffset;
         p.FixedDst = line.Zone.FixedDst;
         p.HasRule = line.Zone.HasRule;
+        p.RuleLine = k;
+        if (p.HasRule && !p.Error)
+            p.RuleLine =
+                ruleLines_
+                    .try_emplace(
+                        {line.Zone.FirstRuleLine, line.Zone.StdOffset, line.Zone.UntilYear}, k)
+                    .first->second;
         if (k + 1 <= table.HistoricLineCount() && table.Line(k + 1).IsDataLine) {
             const HistoricLine& next = table.Line(k + 1);
             // The line's own error is met first; the next line's only when the walk looks ahead.

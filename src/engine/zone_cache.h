@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,10 @@ struct PlaceZoneLine {
     double StdOffset = 0, FixedDst = 0;
     const FatalError* Error = nullptr;  // the line's values (or the next line's) cannot be read
     int Line = 0;                       // index in the historic table
+    // The table line whose rule walks this line takes: the first zone line read with the same
+    // rule block, standard offset and until year, which are all a walk reads of its zone line,
+    // so that the places of one rule block walk each year once between them.
+    int RuleLine = 0;
     bool UntilMax = true;
     bool HasRule = false;
     bool NextHasFixedDst = false;
@@ -230,6 +236,8 @@ private:
     std::vector<std::unique_ptr<std::vector<PlaceZoneLine>>> placeLines_;
     std::vector<std::unique_ptr<std::vector<std::int64_t>>> passed_;
     std::vector<Place> places_;
+    // The first zone line met per rule block, standard offset and until year.
+    std::map<std::tuple<int, double, int>, int> ruleLines_;
 };
 
 }  // namespace chronivo
