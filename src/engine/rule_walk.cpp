@@ -144,9 +144,11 @@ RuleWalkResult RuleWalk::Run() {
                 GetSpecificDate(dstEnd, j, rule.ToSpec);
                 startFirst = IsBefore(dstStart, dstEnd);
             }
+            // With both rules the dates were just taken above, and each is read once below
+            // before it is shifted to the place's clock, so they are not taken again.
             for (int pass = 0; pass < 2; ++pass) {
                 if (hasFrom && startFirst) {
-                    GetSpecificDate(dstStart, j, rule.FromSpec);
+                    if (!hasTo) GetSpecificDate(dstStart, j, rule.FromSpec);
                     ownStart = dstStart;
                     SerialDate instant;
                     if (!utcFrom) {
@@ -159,7 +161,7 @@ RuleWalkResult RuleWalk::Run() {
                     list.push_back({instant, a, rule.From});
                 }
                 if (hasTo && !startFirst) {
-                    GetSpecificDate(dstEnd, j, rule.ToSpec);
+                    if (!hasFrom) GetSpecificDate(dstEnd, j, rule.ToSpec);
                     ownEnd = dstEnd;
                     SerialDate instant;
                     if (!utcTo) {
