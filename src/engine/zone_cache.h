@@ -236,8 +236,13 @@ private:
     std::vector<std::unique_ptr<std::vector<PlaceZoneLine>>> placeLines_;
     std::vector<std::unique_ptr<std::vector<std::int64_t>>> passed_;
     std::vector<Place> places_;
-    // The first zone line met per rule block, standard offset and until year.
+    // The latest first year of the lines of the rule block that begins at a table line.
+    int LatestFromYear(const HistoricTable& table, int firstRuleLine);
+
+    // The first zone line met per rule block, standard offset and until year (up to the
+    // block's latest first year), and those latest first years per block.
     std::map<std::tuple<int, double, int>, int> ruleLines_;
+    std::map<int, int> latestFromYears_;
 };
 
 }  // namespace chronivo
