@@ -20,6 +20,8 @@
 
 namespace chronivo {
 
+struct World;
+
 // The rule walk of one zone line for one reference year (the year of the asked instant on the
 // place's standard clock) and one year of the asked instant as given, as the walk leaves it.
 struct RuleWalkResult {
@@ -244,5 +246,10 @@ private:
     std::map<std::tuple<int, double, int>, int> ruleLines_;
     std::map<int, int> latestFromYears_;
 };
+
+// The answer kept for a question from UTC about a place other than the own one, when it still
+// holds for these tables, settings and decimal separator; null otherwise.
+const ZoneCache::UtcAnswer* KeptAnswer(const World& world, const ZoneCache& cache, int city,
+                                       std::int64_t utc);
 
 }  // namespace chronivo
