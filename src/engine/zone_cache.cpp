@@ -109,6 +109,21 @@ void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
     slot.Built = true;
 }
 
+void ZoneCache::SpecificDate(SerialDate& date, int year, const RuleSpec& spec) {
+    // A rule that fails, or whose text has a fault, throws as it did; it is not kept.
+    if (spec.AlwaysFails || !spec.Error.empty()) {
+        GetSpecificDate(date, year, spec);
+        return;
+    }
+    const auto [at, added] = specDates_.try_emplace({&spec, year}, kDateUnchanged);
+    if (added) {
+        SerialDate found = SerialDate::FromSeconds(kDateUnchanged);
+        GetSpecificDate(found, year, spec);
+        at->second = found.Seconds();
+    }
+    if (at->second != kDateUnchanged) date = SerialDate::FromSeconds(at->second);
+}
+
 int ZoneCache::LatestFromYear(const HistoricTable& table, int firstRuleLine) {
     const auto [at, added] = latestFromYears_.try_emplace(firstRuleLine, 0);
     if (!added) return at->second;

@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "base/date_rules.h"
 #include "base/fatal_error.h"
 #include "base/serial_date.h"
 #include "data/historic_table.h"
@@ -206,6 +209,10 @@ public:
         void AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end,
                       const UtcAnswer& answer);
     };
+    // GetSpecificDate, with the dates of rules that can be read kept per rule and year: the
+    // walks of many places and years take the same rules of a block in the same years.
+    void SpecificDate(SerialDate& date, int year, const RuleSpec& spec);
+
     // A place asked about before, or null.
     const Place* KnownPlace(int city) const {
         const auto i = static_cast<std::size_t>(city);
@@ -245,6 +252,16 @@ private:
     // block's latest first year), and those latest first years per block.
     std::map<std::tuple<int, double, int>, int> ruleLines_;
     std::map<int, int> latestFromYears_;
+    // Per rule (its place in the table) and year, the date SpecificDate gives, or
+    // kDateUnchanged when the rule leaves the date as it was.
+    struct SpecYearHash {
+        std::size_t operator()(const std::pair<const RuleSpec*, int>& key) const {
+            return std::hash<const void*>()(key.first) ^
+                   (static_cast<std::size_t>(key.second) * 0x9E3779B97F4A7C15u);
+        }
+    };
+    static constexpr std::int64_t kDateUnchanged = std::numeric_limits<std::int64_t>::min();
+    std::unordered_map<std::pair<const RuleSpec*, int>, std::int64_t, SpecYearHash> specDates_;
 };
 
 // The answer kept for a question from UTC about a place other than the own one, when it still

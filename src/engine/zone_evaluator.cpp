@@ -62,7 +62,7 @@ const RuleYear& ZoneEvaluator::RulesFor(const PlaceZoneLine& line) {
         return entry;
     // A walk that fails throws here and leaves nothing behind.
     cache_.Store(line.RuleLine, entry,
-                 RuleWalk(world_, line.Values, referenceYear, targetYear).Run());
+                 RuleWalk(world_, cache_, line.Values, referenceYear, targetYear).Run());
     return entry;
 }
 
