@@ -15,9 +15,13 @@
 // DST near the instant: the tables say such periods as positive DST of a lower standard offset)
 // and the way back from local time, for a repeated hour both ways.
 //
+// Last, the memory a World keeps for its answers (rule walks, zone lines, answers kept from
+// UTC) once every place has been asked about every week 1970-2037, as the heap in use grows.
+//
 // Prints one line of key=value pairs.
 
 #include <date/tz.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -232,6 +236,28 @@ double NanosecondsPerPair(const std::vector<Pair>& pairs, Work work) {
     return spent.count() / static_cast<double>(pairs.size());
 }
 
+// Bytes of the heap in use.
+std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// The heap a World takes for what it keeps once every place has been asked about every week.
+double KeptMegabytes(const std::vector<Pair>& pairs, std::int64_t& sink) {
+    World world;
+    LoadWorld(world);
+    std::vector<int> places;
+    for (const Pair& p : pairs)
+        if (places.empty() || places.back() != p.City) places.push_back(p.City);
+    const std::size_t before = HeapInUse();
+    const std::int64_t week = 7 * 86400;
+    for (const int city : places)
+        for (std::int64_t t = SerialDate::Compose(1970, 1, 1).Seconds();
+             t < SerialDate::Compose(2038, 1, 1).Seconds(); t += week)
+            sink += world.GetLocalDate({city, SerialDate::FromSeconds(t), false, false, false})
+                        .LocalTime.Seconds();
+    return static_cast<double>(HeapInUse() - before) / (1024.0 * 1024.0);
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -283,6 +309,7 @@ int main() {
         zoned.push_back(NanosecondsPerPair(pairs, dateZoned));
         local.push_back(NanosecondsPerPair(pairs, localToUtc));
     }
+    const double keptMb = KeptMegabytes(pairs, sink);
     const double coldNs = Median(cold), warmNs = Median(warm), infoNs = Median(info);
     const double localNs = Median(local), zonedNs = Median(zoned);
     std::printf(
@@ -290,10 +317,10 @@ int main() {
         "mismatches=%zu cold_utc_to_local_ns=%.1f warm_utc_to_local_ns=%.1f "
         "date_get_info_ns=%.1f local_to_utc_ns=%.1f date_zoned_ns=%.1f "
         "local_time_mismatches=%zu dst_mark_mismatches=%zu from_local_mismatches=%zu "
-        "dst_marks_not_compared=%zu pairs=%zu places=%zu\n",
+        "dst_marks_not_compared=%zu pairs=%zu places=%zu kept_mb_every_place_weekly=%.1f\n",
         coldNs / infoNs, warmNs / infoNs, localNs / zonedNs,
         check.LocalTimes + check.DstMarks + check.FromLocal, coldNs, warmNs, infoNs, localNs,
         zonedNs, check.LocalTimes, check.DstMarks, check.FromLocal, check.MarksNotCompared,
-        pairs.size(), zones.size());
+        pairs.size(), zones.size(), keptMb);
     return sink == 42 ? 1 : 0;
 }

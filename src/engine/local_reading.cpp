@@ -6,6 +6,7 @@
 
 #include "engine/local_time.h"
 #include "engine/world.h"
+#include "engine/zone_cache.h"
 
 namespace chronivo {
 namespace {
@@ -27,7 +28,10 @@ std::string ClockText(SerialDate t) {
 
 LocalTimeInfo World::LookupLocal(int city, SerialDate local) {
     const std::int64_t target = local.Seconds();
+    // The offset from UTC at an instant, straight from a kept answer when there is one.
     const auto offsetAt = [&](std::int64_t utc) {
+        if (const ZoneCache::UtcAnswer* kept = KeptAnswer(*this, *zoneCache_, city, utc))
+            return std::int64_t{kept->OffsetSeconds};
         const LocalDate d = GetLocalDate({city, SerialDate::FromSeconds(utc), false, false, false});
         return d.LocalTime.Seconds() - d.UtcTime.Seconds();
     };

@@ -40,37 +40,46 @@ std::string_view World::OffsetTextOf(int city, double stdOffset, bool marker) {
     return texts.back()->Text;
 }
 
+const ZoneCache::UtcAnswer* KeptAnswer(const World& world, const ZoneCache& cache, int city,
+                                       std::int64_t utc) {
+    if (city < 1 ||
+        !cache.IsCurrent(world.Historic.Generation(), world.Cities.Generation(), world.StartupDate))
+        return nullptr;
+    const ZoneCache::Place* place = cache.KnownPlace(city);
+    const ZoneCache::UtcAnswer* kept = place ? place->AnswerAt(utc) : nullptr;
+    if (kept && (kept->OpenEndYear == 0 || kept->OpenEndYear == OpenEndYearNow(world)) &&
+        kept->OffsetText->DecimalSeparator == world.DecimalSeparator)
+        return kept;
+    return nullptr;
+}
+
 LocalDate World::GetLocalDate(const LocalDateQuery& q) {
     // A question from UTC inside a stretch answered before takes that answer. The own place's
     // answer near a change depends on the system's clock and is never kept.
-    if (!q.FromLocal && !q.IsOwnPlace && q.City >= 1 &&
-        zoneCache_->IsCurrent(Historic.Generation(), Cities.Generation(), StartupDate)) {
-        if (const ZoneCache::Place* place = zoneCache_->KnownPlace(q.City)) {
-            const ZoneCache::UtcAnswer* kept = place->AnswerAt(q.Time.Seconds());
-            if (kept && (kept->OpenEndYear == 0 || kept->OpenEndYear == OpenEndYearNow(*this)) &&
-                kept->OffsetText->DecimalSeparator == DecimalSeparator) {
-                const ZoneCache::UtcAnswer& a = *kept;
-                const std::span<const Transition> transitions =
-                    a.Rules ? std::span<const Transition>(a.Rules->Transitions)
-                                  .subspan(a.FirstTransition, a.TransitionCount)
-                            : std::span<const Transition>();
-                const double hoursFromOwnPlace = a.StdOffset + a.Dst -
-                                                 Entries[kOwnEntry].EntryStdOffset -
-                                                 Entries[kOwnEntry].EntryDstOffset;
-                return {q.Time.AddSeconds(a.OffsetSeconds),
-                        q.Time,
-                        a.StdOffset,
-                        a.Dst,
-                        hoursFromOwnPlace,
-                        a.StartRule,
-                        a.EndRule,
-                        a.DstStart,
-                        a.DstEnd,
-                        a.ZoneLongName,
-                        a.OffsetText->Text,
-                        transitions,
-                        {}};
-            }
+    if (!q.FromLocal && !q.IsOwnPlace) {
+        if (const ZoneCache::UtcAnswer* kept =
+                KeptAnswer(*this, *zoneCache_, q.City, q.Time.Seconds())) {
+            const ZoneCache::UtcAnswer& a = *kept;
+            const std::span<const Transition> transitions =
+                a.Rules ? std::span<const Transition>(a.Rules->Transitions)
+                              .subspan(a.FirstTransition, a.TransitionCount)
+                        : std::span<const Transition>();
+            const double hoursFromOwnPlace = a.StdOffset + a.Dst -
+                                             Entries[kOwnEntry].EntryStdOffset -
+                                             Entries[kOwnEntry].EntryDstOffset;
+            return {q.Time.AddSeconds(a.OffsetSeconds),
+                    q.Time,
+                    a.StdOffset,
+                    a.Dst,
+                    hoursFromOwnPlace,
+                    a.StartRule,
+                    a.EndRule,
+                    a.DstStart,
+                    a.DstEnd,
+                    a.ZoneLongName,
+                    a.OffsetText->Text,
+                    transitions,
+                    {}};
         }
     }
     if (q.FromLocal && !q.IsOwnPlace) return EvaluateFromLocal(q);
@@ -197,7 +206,7 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsU
         a.OffsetText = place.LastOffsetText[marker];
         if (line->HasRule) {
             a.OpenEndYear = zone.Rules->OpenEndYear;
-            a.Rules = &zoneCache_->LineAt(line->Line);
+            a.Rules = &zoneCache_->LineAt(line->RuleLine);
             a.FirstTransition = zone.Rules->FirstTransition;
             a.TransitionCount = zone.Rules->TransitionCount;
         }

@@ -140,13 +140,15 @@ RuleWalkResult RuleWalk::Run() {
         for (int j = firstYear; j <= toYear; ++j) {
             if (Y < j && r == 0) break;
             if (hasFrom && hasTo) {
-                GetSpecificDate(dstStart, j, rule.FromSpec);
-                GetSpecificDate(dstEnd, j, rule.ToSpec);
+                cache_.SpecificDate(dstStart, j, rule.FromSpec);
+                cache_.SpecificDate(dstEnd, j, rule.ToSpec);
                 startFirst = IsBefore(dstStart, dstEnd);
             }
+            // With both rules the dates were just taken above, and each is read once below
+            // before it is shifted to the place's clock, so they are not taken again.
             for (int pass = 0; pass < 2; ++pass) {
                 if (hasFrom && startFirst) {
-                    GetSpecificDate(dstStart, j, rule.FromSpec);
+                    if (!hasTo) cache_.SpecificDate(dstStart, j, rule.FromSpec);
                     ownStart = dstStart;
                     SerialDate instant;
                     if (!utcFrom) {
@@ -159,7 +161,7 @@ RuleWalkResult RuleWalk::Run() {
                     list.push_back({instant, a, rule.From});
                 }
                 if (hasTo && !startFirst) {
-                    GetSpecificDate(dstEnd, j, rule.ToSpec);
+                    if (!hasFrom) cache_.SpecificDate(dstEnd, j, rule.ToSpec);
                     ownEnd = dstEnd;
                     SerialDate instant;
                     if (!utcTo) {

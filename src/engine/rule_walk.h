@@ -21,8 +21,10 @@ int OpenEndYearNow(const World& world);
 // the rule texts and DST start and end in force. Builds a RuleYear once; lookups reuse it.
 class RuleWalk {
 public:
-    RuleWalk(const World& world, const ZoneLineValues& zone, int referenceYear, int targetYear)
+    RuleWalk(const World& world, ZoneCache& cache, const ZoneLineValues& zone, int referenceYear,
+             int targetYear)
         : world_(world),
+          cache_(cache),
           table_(world.Historic),
           zone_(zone),
           Y(referenceYear),
@@ -45,6 +47,7 @@ private:
     }
 
     const World& world_;
+    ZoneCache& cache_;
     const HistoricTable& table_;
     const ZoneLineValues& zone_;
     const int Y;

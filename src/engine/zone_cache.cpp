@@ -109,6 +109,34 @@ void ZoneCache::Store(int line, RuleYear& slot, RuleWalkResult&& result) {
     slot.Built = true;
 }
 
+void ZoneCache::SpecificDate(SerialDate& date, int year, const RuleSpec& spec) {
+    // A rule that fails, or whose text has a fault, throws as it did; it is not kept.
+    if (spec.AlwaysFails || !spec.Error.empty()) {
+        GetSpecificDate(date, year, spec);
+        return;
+    }
+    const auto [at, added] = specDates_.try_emplace({&spec, year}, kDateUnchanged);
+    if (added) {
+        SerialDate found = SerialDate::FromSeconds(kDateUnchanged);
+        GetSpecificDate(found, year, spec);
+        at->second = found.Seconds();
+    }
+    if (at->second != kDateUnchanged) date = SerialDate::FromSeconds(at->second);
+}
+
+int ZoneCache::LatestFromYear(const HistoricTable& table, int firstRuleLine) {
+    const auto [at, added] = latestFromYears_.try_emplace(firstRuleLine, 0);
+    if (!added) return at->second;
+    // The lines a walk may read: as it does, past skippable lines whatever they begin with.
+    for (int i = firstRuleLine; i <= table.HistoricLineCount(); ++i) {
+        const HistoricLine& line = table.Line(i);
+        if (!line.StartsWithDigit && !line.skippableRuleLine) break;
+        if (line.Rule.Form != RuleLineValues::Years::kUnchanged)
+            at->second = std::max(at->second, line.Rule.FromYear);
+    }
+    return at->second;
+}
+
 const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& table, int header) {
     if (static_cast<std::size_t>(header) >= placeLines_.size())
         placeLines_.resize(static_cast<std::size_t>(header) + 1);
@@ -124,6 +152,16 @@ const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& tab
         p.StdOffset = line.Zone.StdOffset;
         p.FixedDst = line.Zone.FixedDst;
         p.HasRule = line.Zone.HasRule;
+        p.RuleLine = k;
+        if (p.HasRule && !p.Error) {
+            // A walk compares the until year only with the first years of its block's lines,
+            // so every until year from the latest of them on walks alike.
+            const int untilYear =
+                std::min(line.Zone.UntilYear, LatestFromYear(table, line.Zone.FirstRuleLine));
+            p.RuleLine =
+                ruleLines_.try_emplace({line.Zone.FirstRuleLine, line.Zone.StdOffset, untilYear}, k)
+                    .first->second;
+        }
         if (k + 1 <= table.HistoricLineCount() && table.Line(k + 1).IsDataLine) {
             const HistoricLine& next = table.Line(k + 1);
             // The line's own error is met first; the next line's only when the walk looks ahead.

@@ -6,17 +6,24 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "base/date_rules.h"
 #include "base/fatal_error.h"
 #include "base/serial_date.h"
 #include "data/historic_table.h"
 #include "engine/local_time.h"
 
 namespace chronivo {
+
+struct World;
 
 // The rule walk of one zone line for one reference year (the year of the asked instant on the
 // place's standard clock) and one year of the asked instant as given, as the walk leaves it.
@@ -69,6 +76,10 @@ struct PlaceZoneLine {
     double StdOffset = 0, FixedDst = 0;
     const FatalError* Error = nullptr;  // the line's values (or the next line's) cannot be read
     int Line = 0;                       // index in the historic table
+    // The table line whose rule walks this line takes: the first zone line read with the same
+    // rule block, standard offset and until year, which are all a walk reads of its zone line,
+    // so that the places of one rule block walk each year once between them.
+    int RuleLine = 0;
     bool UntilMax = true;
     bool HasRule = false;
     bool NextHasFixedDst = false;
@@ -198,6 +209,10 @@ public:
         void AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end,
                       const UtcAnswer& answer);
     };
+    // GetSpecificDate, with the dates of rules that can be read kept per rule and year: the
+    // walks of many places and years take the same rules of a block in the same years.
+    void SpecificDate(SerialDate& date, int year, const RuleSpec& spec);
+
     // A place asked about before, or null.
     const Place* KnownPlace(int city) const {
         const auto i = static_cast<std::size_t>(city);
@@ -230,6 +245,28 @@ private:
     std::vector<std::unique_ptr<std::vector<PlaceZoneLine>>> placeLines_;
     std::vector<std::unique_ptr<std::vector<std::int64_t>>> passed_;
     std::vector<Place> places_;
+    // The latest first year of the lines of the rule block that begins at a table line.
+    int LatestFromYear(const HistoricTable& table, int firstRuleLine);
+
+    // The first zone line met per rule block, standard offset and until year (up to the
+    // block's latest first year), and those latest first years per block.
+    std::map<std::tuple<int, double, int>, int> ruleLines_;
+    std::map<int, int> latestFromYears_;
+    // Per rule (its place in the table) and year, the date SpecificDate gives, or
+    // kDateUnchanged when the rule leaves the date as it was.
+    struct SpecYearHash {
+        std::size_t operator()(const std::pair<const RuleSpec*, int>& key) const {
+            return std::hash<const void*>()(key.first) ^
+                   (static_cast<std::size_t>(key.second) * 0x9E3779B97F4A7C15u);
+        }
+    };
+    static constexpr std::int64_t kDateUnchanged = std::numeric_limits<std::int64_t>::min();
+    std::unordered_map<std::pair<const RuleSpec*, int>, std::int64_t, SpecYearHash> specDates_;
 };
+
+// The answer kept for a question from UTC about a place other than the own one, when it still
+// holds for these tables, settings and decimal separator; null otherwise.
+const ZoneCache::UtcAnswer* KeptAnswer(const World& world, const ZoneCache& cache, int city,
+                                       std::int64_t utc);
 
 }  // namespace chronivo

@@ -55,13 +55,14 @@ const RuleYear& ZoneEvaluator::RulesFor(const PlaceZoneLine& line) {
         CutYear(0);
         CutYear(line.StdSeconds);
     }
-    RuleYear& entry = cache_.Slot(line.Line, referenceYear, targetYear);
+    RuleYear& entry = cache_.Slot(line.RuleLine, referenceYear, targetYear);
     // Most walks took neither an open-ended year nor a month name, and need no check.
     if (entry.Built && ((entry.OpenEndYear == 0 && entry.MonthNameCount == 0) ||
-                        StillCurrent(world_, entry, cache_.LineAt(line.Line))))
+                        StillCurrent(world_, entry, cache_.LineAt(line.RuleLine))))
         return entry;
     // A walk that fails throws here and leaves nothing behind.
-    cache_.Store(line.Line, entry, RuleWalk(world_, line.Values, referenceYear, targetYear).Run());
+    cache_.Store(line.RuleLine, entry,
+                 RuleWalk(world_, cache_, line.Values, referenceYear, targetYear).Run());
     return entry;
 }
 
@@ -112,7 +113,7 @@ bool ZoneEvaluator::ExtractTZ(const PlaceZoneLine& line) {
     if (line.HasRule) {
         const RuleYear& rules = RulesFor(line);
         Rules = &rules;
-        Transitions = std::span<const Transition>(cache_.LineAt(line.Line).Transitions)
+        Transitions = std::span<const Transition>(cache_.LineAt(line.RuleLine).Transitions)
                           .subspan(rules.FirstTransition, rules.TransitionCount);
         StartRule = rules.StartRule;
         EndRule = rules.EndRule;

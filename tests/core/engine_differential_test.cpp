@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -243,6 +244,41 @@ void AskAcrossSettingChanges(Comparison& comparison, World& world, const std::ve
     askAll(6);
     world.StartupDate = SerialDate::Compose(2027, 2, 3, 4, 5, 6);
     askAll(7);
+}
+
+// Every question new to a World that has answered nothing yet: each (place, instant) asked once,
+// the places interleaved, so that almost every answer is found by walking the zone lines rather
+// than taken from an answer kept before, and places that share rule walks meet them in any order.
+void AskEachOnce(World& world, const std::filesystem::path& folder, int perPlace, unsigned seed,
+                 const char* what) {
+    Load(world, folder);
+    Comparison comparison(world);
+    const std::vector<int> places = PlacesWithData(world, false);
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<std::int64_t> instant(kFirst.Seconds(), kLast.Seconds() - 1);
+    std::vector<std::pair<int, std::int64_t>> questions;
+    for (const int city : places) {
+        std::set<std::int64_t> asked;
+        while (asked.size() < static_cast<std::size_t>(perPlace)) asked.insert(instant(random));
+        for (const std::int64_t t : asked) questions.emplace_back(city, t);
+    }
+    std::shuffle(questions.begin(), questions.end(), random);
+    for (const auto& [city, t] : questions)
+        comparison.Ask({city, SerialDate::FromSeconds(t), false, false, false});
+    // Local times on the same World, each also asked once.
+    std::shuffle(questions.begin(), questions.end(), random);
+    for (const auto& [city, t] : questions)
+        comparison.Ask({city, SerialDate::FromSeconds(t), true, false, (t & 1) != 0});
+    comparison.ExpectAgreement(what);
+}
+
+TEST(EngineDifferential, FirstQuestions) {
+    for (const char* name : {"engine", "places", "shell"}) {
+        World world;
+        AskEachOnce(world, std::filesystem::path(CHRONIVO_FIXTURES) / name, 400, 17, name);
+    }
+    World world;
+    AskEachOnce(world, CHRONIVO_TABLES, 150, 23, "shipped tables, first questions");
 }
 
 TEST(EngineDifferential, HandMadeTables) {
