@@ -6,25 +6,16 @@
 #include <fstream>
 #include <string>
 
+#include "support/cli_run.h"
+
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
+using Result = chronivo::test::CliRun;
 
 // check-system on the shipped tables beside the program, with the system zone given by TZ.
 Result CheckSystem(const std::string& tz, const std::string& settingsFile) {
-    Result r;
-    const std::string command = "TZ='" + tz + "' " + CHRONIVO_CLI + " check-system --settings '" +
-                                settingsFile + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return chronivo::test::RunCli("check-system --settings '" + settingsFile + "'",
+                                  "TZ='" + tz + "' ");
 }
 
 TEST(CliCheckSystem, VerdictForRealZonesAgainstMatchingAndOtherPlaces) {

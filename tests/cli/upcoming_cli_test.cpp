@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+#include "support/cli_run.h"
+
 namespace {
 
 const std::string kFixture = std::string(CHRONIVO_FIXTURES) + "/upcoming";
@@ -23,41 +25,16 @@ const std::string kPlaces =
     "--place 'India, Kolkata' --place 'Nepal, Kathmandu' --hours 10-18 "
     "--place 'Australia - New South Wales, Lord Howe' --hours 7-20 --now '2026-01-01 00:00:00'";
 
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
+using chronivo::test::CliRun;
 
 CliRun Cli(const std::string& args) {
-    const std::filesystem::path errFile = std::filesystem::temp_directory_path() /
-                                          ("chronivo-upcoming-err-" + std::to_string(getpid()));
-    const std::string command = std::string(CHRONIVO_CLI) + " --tables " + CHRONIVO_TABLES + " " +
-                                args + " 2>" + errFile.string();
-    CliRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-    std::filesystem::remove(errFile);
-    return r;
+    return chronivo::test::RunCli(std::string("--tables ") + CHRONIVO_TABLES + " " + args);
 }
 
 void ExpectGolden(const std::string& name, const std::string& args) {
     const CliRun r = Cli(args);
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string file = kFixture + "/golden/" + name;
-    if (std::getenv("CHRONIVO_UPDATE_GOLDEN")) {
-        std::ofstream(file, std::ios::binary) << r.out;
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << "no golden file " << file;
-    const std::string want((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(r.out, want) << name;
+    chronivo::test::ExpectGoldenText(kFixture + "/golden/" + name, r.out);
 }
 
 TEST(UpcomingCli, ChangesOfTheSettingsRowsAndOfNamedPlaces) {
