@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -435,6 +436,8 @@ void MainWindow::BuildRows(QWidget* central) {
         for (QLabel* label : {lblCity_[i], lblTime_[i]}) label->setTextFormat(Qt::PlainText);
         for (QLabel* clickable : {lblNum_[i], lblCity_[i], lblTime_[i], picFlag_[i]})
             clickable->installEventFilter(this);
+        // Tab reaches each row's place, and Enter or Space there does what a click does.
+        lblCity_[i]->setFocusPolicy(Qt::StrongFocus);
     }
 }
 
@@ -487,6 +490,19 @@ void MainWindow::BuildBottomControls(QWidget* central) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (const int k = RowOfControl(watched); k >= 0 && choose) {
+            OnRowClicked(k);
+            return true;
+        }
+    }
+    // A row's place shows a frame while it has the keyboard, as a button shows its focus.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        if (auto* label = qobject_cast<QLabel*>(watched); label && RowOfControl(watched) >= 0)
+            label->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
+                                                                  : QFrame::NoFrame);
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == lblUseAMPM_) chkUseAMPM_->toggle();
         if (watched == lblUseAllCities_) chkUseAllCities_->toggle();

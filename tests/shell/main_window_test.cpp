@@ -969,6 +969,33 @@ TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
     EXPECT_TRUE(endCodes.empty());
 }
 
+TEST_F(ShellMainWindow, EnterOrSpaceOnARowsPlaceDoesWhatAClickDoes) {
+    WriteSettings(RowSettings("1,2,3"));
+    FakeChooser chooser;
+    MainWindow window(world, Services());
+    window.SetRowCityChooser(&chooser);
+    ASSERT_TRUE(window.Start());
+    auto* place = Control<QLabel>(window, "lblCity", 2);
+    EXPECT_TRUE(place->focusPolicy() & Qt::TabFocus) << "Tab reaches a row's place";
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(place, &press);
+    }
+    EXPECT_EQ(chooser.titles.size(), 2);
+    // The GMT row answers the keyboard as it answers a click.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
+    QApplication::sendEvent(Control<QLabel>(window, "lblCity", 1), &enter);
+    EXPECT_EQ(boxes.LastPrompt(), "Sorry, you can't change the GMT/UTC time entry");
+    // A place with the keyboard shows a frame.
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(place, &in);
+    EXPECT_NE(place->frameShape(), QFrame::NoFrame);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(place, &out);
+    EXPECT_EQ(place->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(endCodes.empty());
+}
+
 TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWindow) {
     WriteSettings(RowSettings("1,2,3", "Local1=Norway, Oslo\n"));
     world.Now = [] { return kOsloWinter; };
