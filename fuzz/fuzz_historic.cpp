@@ -3,6 +3,8 @@
 // line holding only a form feed, and Historic.txt; without that line it is Historic.txt alone,
 // read with the engine fixtures' city list.
 
+#include <iterator>
+
 #include "base/fatal_error.h"
 #include "engine/world.h"
 #include "fuzz_support.h"
@@ -13,11 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::vector<std::string> defaultCities =
         *ReadTextLines(fuzz::FixturesFolder() / "engine" / "city.txt");
     std::vector<std::string> lines = fuzz::Lines(data, size);
-    std::vector<std::string> cityLines = defaultCities;
+    std::vector<std::string> ownCities;
+    const std::vector<std::string>* cityLines = &defaultCities;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (lines[k] != "\f") continue;
-        cityLines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(k));
+        ownCities.assign(std::make_move_iterator(lines.begin()),
+                         std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(k)));
         lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        cityLines = &ownCities;
         break;
     }
 
@@ -26,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.StartupDate = now;
     world.Now = [now] { return now; };
     try {
-        world.Cities.ReadCountryListFromLines(cityLines);
+        world.Cities.ReadCountryListFromLines(*cityLines);
         const std::vector<std::string> errors =
             world.Historic.ReadHistoric(lines, world.Cities, now);
         for (const std::string& e : errors)

@@ -15,20 +15,25 @@ using namespace chronivo;
 
 namespace {
 
+// A world of its own for every input: one kept from input to input would hold the settings of
+// the one before, and libFuzzer, seeing allocations outlive the input, would run it again to
+// look for a leak.
 std::unique_ptr<World> MakeWorld() {
+    static const std::vector<std::string> cityLines =
+        ReadTableLines(fuzz::FixturesFolder() / "settings" / "city.txt", "ReadCountryList");
     const SerialDate start = SerialDate::Compose(2026, 3, 1, 12, 0, 0);
     auto world = std::make_unique<World>();
     world->ProgramFolder = fuzz::FixturesFolder() / "settings";
     world->StartupDate = start;
     world->Now = [start] { return start; };
-    world->Cities.ReadCountryList(world->ProgramFolder / "city.txt");
+    world->Cities.ReadCountryListFromLines(cityLines);
     return world;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::unique_ptr<World> world = MakeWorld();
+    const std::unique_ptr<World> world = MakeWorld();
     ReadIniLines(*world, fuzz::Lines(data, size));
     std::string written = FormatIniFile(*world, 100, 200);
     for (const std::string& line : DecodeTextLines(written))

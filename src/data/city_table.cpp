@@ -41,14 +41,18 @@ void CityTable::ReadCountryListFromLines(const std::vector<std::string>& lines,
         // places and are passed over.
         if (!distinct && (countryText.empty() || raw.find_first_not_of(' ') == std::string::npos))
             continue;
-        if (CityCount() >= kCapacity)
+        if (CityCount() >= kCapacity) {
+            SortByName();
             throw FatalError(kReader, "city.txt has more than " + std::to_string(kCapacity) +
                                           " places (line " + std::to_string(lineNumber) + ")");
+        }
         CityEntry entry;
         if (distinct) {
-            if (raw.size() < 6)
+            if (raw.size() < 6) {
+                SortByName();
                 throw FatalError(kReader, "city.txt line " + std::to_string(lineNumber) +
                                               " is too short for a distinct city: " + raw);
+            }
             ++distinctCityCount_;
             const std::size_t length = raw.size();
             const std::string name = raw.substr(2, length - 6);
@@ -74,20 +78,16 @@ void CityTable::ReadCountryListFromLines(const std::vector<std::string>& lines,
         entry.zoneLink = currentZone;
         entry.zoneNumber = distinctCityCount_;
         entries_.push_back(std::move(entry));
-        FixSorting(CityCount());
     }
+    SortByName();
     if (flags) LinkRegionFlags(*flags);
 }
 
-void CityTable::FixSorting(int p) {
-    if (p <= 1) return;
-    const std::string_view name = NameOf(entries_[static_cast<std::size_t>(p)].line);
-    if (NameOf(entries_[static_cast<std::size_t>(p - 1)].line) <= name) return;
-    // After every equal name, so that equal names keep file order.
-    auto place =
-        std::upper_bound(entries_.begin() + 1, entries_.begin() + p, name,
-                         [](std::string_view n, const CityEntry& e) { return n < NameOf(e.line); });
-    std::rotate(place, entries_.begin() + p, entries_.begin() + p + 1);
+void CityTable::SortByName() {
+    // Stable, so that equal names keep file order.
+    std::stable_sort(
+        entries_.begin() + 1, entries_.end(),
+        [](const CityEntry& a, const CityEntry& b) { return NameOf(a.line) < NameOf(b.line); });
 }
 
 void CityTable::LinkRegionFlags(const FlagTable& flags) {

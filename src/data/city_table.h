@@ -64,7 +64,7 @@ public:
     int FindCityContaining(std::string_view text) const;
 
 private:
-    void FixSorting(int p);
+    void SortByName();
     void LinkRegionFlags(const FlagTable& flags);
 
     std::vector<CityEntry> entries_{1};  // slot 0 is never a place

@@ -42,7 +42,23 @@ constexpr std::array<TokenSpec, 23> kTokens{{
     {"_D", FormatToken::kDayBlank},
 }};
 
+// Whether a token starts with `c`; most characters of a pattern are literal text and are
+// passed over without trying every token.
+constexpr bool StartsSomeToken(char c) {
+    for (const TokenSpec& spec : kTokens)
+        if (spec.text.front() == c) return true;
+    return false;
+}
+
+constexpr std::array<bool, 256> kTokenStarts = [] {
+    std::array<bool, 256> starts{};
+    for (int c = 0; c < 256; ++c)
+        starts[static_cast<std::size_t>(c)] = StartsSomeToken(static_cast<char>(c));
+    return starts;
+}();
+
 const TokenSpec* TokenAt(std::string_view pattern, std::size_t pos) {
+    if (!kTokenStarts[static_cast<unsigned char>(pattern[pos])]) return nullptr;
     const std::string_view rest = pattern.substr(pos);
     for (const TokenSpec& spec : kTokens)
         if (rest.starts_with(spec.text)) return &spec;

@@ -1,5 +1,8 @@
 #include "engine/world.h"
 
+#include <optional>
+#include <vector>
+
 #include "base/fatal_error.h"
 #include "base/offset_text.h"
 #include "base/text_file.h"
@@ -45,6 +48,10 @@ std::vector<std::string> World::LoadTables(HistoricErrorLog log, ZoneColumns col
 
 void World::FillZoneColumns() {
     const SerialDate now = Now ? Now() : StartupDate;
+    // The columns of each zone, by zone number, worked out from its distinct place; every place
+    // of the zone shows them.
+    std::vector<std::optional<std::string>> zoneTexts(
+        static_cast<std::size_t>(Cities.DistinctCityCount()) + 1);
     for (int i = 1; i <= Cities.CityCount(); ++i) {
         // Places without historic data are listed in HistoricError.txt; their columns stay blank
         // rather than ending the program at start-up.
@@ -54,23 +61,15 @@ void World::FillZoneColumns() {
         q.Time = now;
         q.FromLocal = true;
         const LocalDate d = GetLocalDate(q);
-        const std::string zoneText =
+        zoneTexts.at(static_cast<std::size_t>(Cities.CityZoneNumber(i))) =
             Padded(FormatUtcOffset(d.StdOffset, DecimalSeparator), 7, "Offset") +
             Padded(std::string(d.StartRule), 26, "Rule") +
             Padded(std::string(d.EndRule), 26, "Rule");
-
-        // The places of a zone share the country text, so they lie together in the sorted table.
-        const std::string_view name = Cities.Name(i);
-        const std::size_t comma = name.find(',');
-        const std::string key(comma == std::string_view::npos ? name : name.substr(0, comma + 1));
-        const int zone = Cities.CityZoneNumber(i);
-        const auto sameCountry = [&](int j) {
-            return Cities.Name(j).find(key) != std::string_view::npos;
-        };
-        for (int j = i - 1; j >= 1 && sameCountry(j); --j)
-            if (Cities.CityZoneNumber(j) == zone) Cities.SetZoneColumns(j, zoneText);
-        for (int j = i; j <= Cities.CityCount() && sameCountry(j); ++j)
-            if (Cities.CityZoneNumber(j) == zone) Cities.SetZoneColumns(j, zoneText);
+    }
+    for (int j = 1; j <= Cities.CityCount(); ++j) {
+        const std::optional<std::string>& zoneText =
+            zoneTexts.at(static_cast<std::size_t>(Cities.CityZoneNumber(j)));
+        if (zoneText) Cities.SetZoneColumns(j, *zoneText);
     }
 }
 

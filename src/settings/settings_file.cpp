@@ -746,14 +746,21 @@ namespace {
 std::vector<std::string> WithUnknownLines(const std::vector<std::string>& lines,
                                           const std::vector<Settings::UnknownLine>& unknown) {
     if (unknown.empty()) return lines;
+    // The unknown lines by the key they followed, each list in file order; a key written twice
+    // takes them at its first line.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byKey;
+    for (std::size_t i = 0; i < unknown.size(); ++i) byKey[unknown[i].After].push_back(i);
     std::vector<bool> placed(unknown.size(), false);
     std::vector<std::string> merged;
+    merged.reserve(lines.size() + unknown.size());
     const auto placeAfter = [&](std::string_view key) {
-        for (std::size_t i = 0; i < unknown.size(); ++i)
-            if (!placed[i] && unknown[i].After == key) {
-                merged.push_back(unknown[i].Text);
-                placed[i] = true;
-            }
+        const auto it = byKey.find(key);
+        if (it == byKey.end()) return;
+        for (const std::size_t i : it->second) {
+            merged.push_back(unknown[i].Text);
+            placed[i] = true;
+        }
+        byKey.erase(it);
     };
     placeAfter("");
     for (const std::string& line : lines) {

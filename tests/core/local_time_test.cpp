@@ -270,6 +270,33 @@ TEST_F(LocalTimeTest, PlaceWithoutHistoricDataIsAnError) {
     }
 }
 
+TEST(ZoneColumns, EveryPlaceShowsItsOwnZonesColumnsAndPlacesWithoutDataStayBlank) {
+    // Two zones of one country whose places lie between each other in the sorted table, and a
+    // zone the historic table does not know.
+    World world;
+    world.StartupDate = At("2008-07-01 12:00:00");
+    world.Cities.ReadCountryListFromLines({"@ Testland, Euro TST", "Alpha", "Zulu",
+                                           "@ Testland, South TST", "Middle",
+                                           "@ Testland, Nodata TST", "Nowhere"});
+    world.Historic.ReadHistoric(
+        {"Rule EU", "1996-max\tLastSunMar@1:00(UTC)\tLastSunOct@1:00(UTC)", "Testland, Euro",
+         "1:00\tEU\tmax", "Testland, South", "9:30\t-\tmax"},
+        world.Cities, world.StartupDate);
+    world.FillZoneColumns();
+    const auto columns = [&](const char* name) {
+        const int i = world.Cities.GetCountryBinary(name);
+        EXPECT_NE(i, 0) << name;
+        return i == 0 ? std::string() : world.Cities.CityLine(i).substr(0, 59);
+    };
+    const std::string euro = columns("Testland, Euro"), south = columns("Testland, South");
+    EXPECT_EQ(euro, "+1     LastSunMar@2              LastSunOct@3              ");
+    EXPECT_EQ(south, "+9.5" + std::string(55, ' '));
+    for (const char* place : {"Testland, Alpha", "Testland, Zulu"}) EXPECT_EQ(columns(place), euro);
+    EXPECT_EQ(columns("Testland, Middle"), south);
+    for (const char* place : {"Testland, Nodata", "Testland, Nowhere"})
+        EXPECT_EQ(columns(place), std::string(59, ' ')) << place;
+}
+
 TEST(ZoneName, ExactOffsets) {
     EXPECT_EQ(ZoneName(5.75, 0), "Nepal Standard Time");
     EXPECT_EQ(ZoneName(1, 1), "Central Europe Summer Time (CEST)");
