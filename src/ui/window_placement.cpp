@@ -91,6 +91,9 @@ void FitOnAvailableScreen(QWidget& window, const QWidget* near) {
 }
 
 void PlaceOverMainWindowOnScreen(QWidget& window, const QWidget& mainWindow) {
+    // Before its first showing a window still has Qt's default size; it is placed with the size
+    // its layout gives it, which showing would give it only afterwards.
+    if (!window.isVisible() && !window.testAttribute(Qt::WA_Resized)) window.adjustSize();
     FitOnAvailableScreen(window, &mainWindow);
     // Kept on the screen with the frame it will have, not the none it has before its first
     // showing.

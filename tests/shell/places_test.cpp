@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <filesystem>
 #include <functional>
 
@@ -259,6 +261,25 @@ TEST(WindowPlacement, FramesAreKeptInTheUsableAreaOfTheirScreen) {
     for (const Case& c : cases)
         EXPECT_EQ(KeepOnAvailableScreen(c.frame, areas).topLeft(), c.expected) << c.what;
     EXPECT_EQ(KeepOnAvailableScreen({5000, 5000, 10, 10}, {}), QRect(5000, 5000, 10, 10));
+}
+
+TEST(WindowPlacement, AWindowShownTheFirstTimeIsPlacedWithTheSizeItsLayoutGivesIt) {
+    // The main window near the screen's right edge; the tool window, wider than Qt's default
+    // size, would stick out on the right if placed with that default.
+    QWidget main;
+    main.setGeometry(380, 100, 400, 300);
+    main.show();
+    QWidget tool;
+    auto* layout = new QVBoxLayout(&tool);
+    auto* wide = new QWidget;
+    wide->setMinimumSize(700, 300);
+    layout->addWidget(wide);
+    PlaceOverMainWindowOnScreen(tool, main);
+    tool.show();
+    const QRect area = main.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(tool.frameGeometry()))
+        << tool.frameGeometry().x() << "," << tool.frameGeometry().y() << " "
+        << tool.frameGeometry().width() << "x" << tool.frameGeometry().height();
 }
 
 TEST_F(SearchWindowTest, RowChooserNamesTheRowsItCanReplace) {
