@@ -498,11 +498,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    // A row's place shows a frame while it has the keyboard, as a button shows its focus.
+    // A row's place shows a frame while the user has moved the keyboard to it, not when the
+    // window hands it the focus at start.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        if (auto* label = qobject_cast<QLabel*>(watched); label && RowOfControl(watched) >= 0)
-            label->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain
-                                                                  : QFrame::NoFrame);
+        if (auto* label = qobject_cast<QLabel*>(watched); label && RowOfControl(watched) >= 0) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool byKeyboard =
+                reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            label->setFrameStyle(event->type() == QEvent::FocusIn && byKeyboard
+                                     ? QFrame::Box | QFrame::Plain
+                                     : QFrame::NoFrame);
+        }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == lblUseAMPM_) chkUseAMPM_->toggle();
         if (watched == lblUseAllCities_) chkUseAllCities_->toggle();

@@ -986,8 +986,11 @@ TEST_F(ShellMainWindow, EnterOrSpaceOnARowsPlaceDoesWhatAClickDoes) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
     QApplication::sendEvent(Control<QLabel>(window, "lblCity", 1), &enter);
     EXPECT_EQ(boxes.LastPrompt(), "Sorry, you can't change the GMT/UTC time entry");
-    // A place with the keyboard shows a frame.
-    QFocusEvent in(QEvent::FocusIn);
+    // A place the user tabbed to shows a frame; the focus the window gives at start does not.
+    QFocusEvent given(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(place, &given);
+    EXPECT_EQ(place->frameShape(), QFrame::NoFrame);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(place, &in);
     EXPECT_NE(place->frameShape(), QFrame::NoFrame);
     QFocusEvent out(QEvent::FocusOut);
