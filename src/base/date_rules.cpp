@@ -39,6 +39,7 @@ double LeadingNumber(std::string_view text) {
     bool pointSeen = false;
     bool digitSeen = false;
     bool wholePartTooLong = false;
+    bool wholeDigitKept = false;
     for (const char c : text) {
         if (c == ' ') continue;
         if ((c == '+' || c == '-') && !signSeen && !digitSeen && !pointSeen) {
@@ -49,6 +50,10 @@ double LeadingNumber(std::string_view text) {
             if (length < sizeof buffer - 1) buffer[length++] = '.';
         } else if (IsDigit(c)) {
             digitSeen = true;
+            // Leading zeros add nothing to the value, so they never make the whole part too
+            // long: "000…0" is nought, as the table's own checks read it.
+            if (c == '0' && !pointSeen && !wholeDigitKept) continue;
+            if (!pointSeen) wholeDigitKept = true;
             if (length < sizeof buffer - 1) {
                 buffer[length++] = c;
             } else if (!pointSeen) {
@@ -62,7 +67,8 @@ double LeadingNumber(std::string_view text) {
     if (wholePartTooLong) return negative ? -HUGE_VAL : HUGE_VAL;
     // from_chars wants a digit on at least one side of the point, which digitSeen ensures;
     // a trailing "." ("5.") is dropped for its sake.
-    if (buffer[length - 1] == '.') --length;
+    if (length > 0 && buffer[length - 1] == '.') --length;
+    if (length == 0) return negative ? -0.0 : 0.0;
     double value = 0.0;
     std::from_chars(buffer, buffer + length, value, std::chars_format::fixed);
     return negative ? -value : value;

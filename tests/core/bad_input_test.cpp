@@ -167,6 +167,22 @@ TEST(BadInput, RuleTimeOutOfRangeEndsTheProgramNamingTheLine) {
     }
 }
 
+TEST(BadInput, UntilTimeOfManyLeadingZerosIsReadAsTheCheckPassedIt) {
+    // Found by fuzzing: the check took "00…0" (63 zeros) for nought, the reading for a number
+    // too long to read, and the table that had passed its check ended the program.
+    CityTable cities;
+    cities.ReadCountryListFromLines({"@ A, One AAA"});
+    HistoricTable table;
+    const std::string zeros(63, '0');
+    const auto errors = table.ReadHistoric(
+        {"A, One", "1:00\t-\t01Jan2000@" + zeros, "2:00\t-\tmax"}, cities,
+        SerialDate::Compose(2026, 1, 1));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const auto until = historic_checks::ReadUntilField("01Jan2000@" + zeros + ":" + zeros + "30");
+    ASSERT_TRUE(until.has_value());
+    EXPECT_EQ(*until, SerialDate::Compose(2000, 1, 1, 0, 30, 0));
+}
+
 TEST(BadInput, TooManyPartsMessageQuotesOnlyTheStartOfAHugeFormat) {
     std::string pattern;
     for (int i = 0; i < 200000; ++i) pattern += "hh:";
