@@ -174,9 +174,9 @@ TEST(BadInput, UntilTimeOfManyLeadingZerosIsReadAsTheCheckPassedIt) {
     cities.ReadCountryListFromLines({"@ A, One AAA"});
     HistoricTable table;
     const std::string zeros(63, '0');
-    const auto errors = table.ReadHistoric(
-        {"A, One", "1:00\t-\t01Jan2000@" + zeros, "2:00\t-\tmax"}, cities,
-        SerialDate::Compose(2026, 1, 1));
+    const auto errors =
+        table.ReadHistoric({"A, One", "1:00\t-\t01Jan2000@" + zeros, "2:00\t-\tmax"}, cities,
+                           SerialDate::Compose(2026, 1, 1));
     EXPECT_TRUE(errors.empty()) << errors.front();
     const auto until = historic_checks::ReadUntilField("01Jan2000@" + zeros + ":" + zeros + "30");
     ASSERT_TRUE(until.has_value());
