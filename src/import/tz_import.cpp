@@ -302,7 +302,9 @@ std::vector<std::pair<std::string, std::string>> AddPlacesForNewZones(
             const std::string text = name.substr(0, comma);
             if (!found) {
                 found = CountryNaming{text, code->second};
-            } else if (found->text != text) {
+            } else if (found->text.rfind(text + " - ", 0) == 0) {
+                found->text = text;
+            } else if (text != found->text && text.rfind(found->text + " - ", 0) != 0) {
                 // Named by region ("USA - Texas"): the part the regions share.
                 std::size_t n = 0;
                 while (n < text.size() && n < found->text.size() && text[n] == found->text[n]) ++n;

@@ -148,6 +148,14 @@ TEST_F(ImportTzdataCli, NewerReleaseIsImportedAndEveryPlaceAgreesWithIt) {
 }
 
 TEST_F(ImportTzdataCli, ZoneOfZoneTabWithoutPlaceGetsOne) {
+    // Testland is named by region for three of its places, as a country of many zones is.
+    for (const char* file : {"city.txt", "zone-ids.txt", "Historic.txt"}) {
+        std::string text = FileText(tables / file);
+        for (const std::string region : {"Down", "Hoek", "North"})
+            for (std::size_t at; (at = text.find("Testland, " + region)) != std::string::npos;)
+                text.replace(at, 10 + region.size(), "Testland - " + region + ", " + region);
+        std::ofstream(tables / file, std::ios::binary) << text;
+    }
     const std::string a = Release("2099a");
     ASSERT_EQ(Import(Zoneinfo("a", a, a)).Value("result"), "updated");
     std::ofstream(tables / "city.txt", std::ios::app) << "Old Harbour\n";
@@ -160,6 +168,8 @@ TEST_F(ImportTzdataCli, ZoneOfZoneTabWithoutPlaceGetsOne) {
     std::ofstream(zi / "zone.tab") << "# country coordinates zone\n"
                                       "TL\t+5000+01000\tEurope/Testville\n"
                                       "TL\t+4000-09000\tAmerica/Testtown\n"
+                                      "TL\t-3000+15000\tAustralia/Testdale\n"
+                                      "TL\t-3000+02000\tAfrica/Testhoek\n"
                                       "TL\t+3000+07000\tAsia/New_Testabad\n";
     const CliRun r = Import(zi);
     ASSERT_EQ(r.status, 0) << r.out;
@@ -168,10 +178,9 @@ TEST_F(ImportTzdataCli, ZoneOfZoneTabWithoutPlaceGetsOne) {
     EXPECT_NE(r.out.find("Testland, New Testabad: new place"), std::string::npos) << r.out;
 
     const std::string city = FileText(tables / "city.txt");
-    EXPECT_NE(city.find("Eurotown\n@ Testland, New Testabad TST\n@ Testland, North TST"),
+    EXPECT_NE(city.find("@ Testland, New Testabad TST\n@ Testland, Old TST\nOld Harbour\n"),
               std::string::npos)
         << city;
-    EXPECT_NE(city.find("Old Harbour\n"), std::string::npos) << "the other lines are kept";
     const std::string ids = FileText(tables / "zone-ids.txt");
     EXPECT_NE(ids.find("Testland, New Testabad\tAsia/New_Testabad\n"), std::string::npos) << ids;
     EXPECT_EQ(ids.find("Asia/Unlisted"), std::string::npos) << "outside zone.tab: no place";
