@@ -4,22 +4,26 @@
 # finished tables are proved by tables_tests against the pinned tzdata.zi compiled with zic.
 # The machine's own zoneinfo is never read.
 #
-# usage: sh datagen/build.sh [--at "YYYY-MM-DD hh:mm:ss"] [--tz-only] [BUILD_DIR]
+# usage: sh datagen/build.sh [--at "YYYY-MM-DD hh:mm:ss"] [--tz-only | --keep-flags] [BUILD_DIR]
 #   BUILD_DIR  a CMake build folder of this source tree (default: build); chronivo-cli and
 #              tests/tables_tests are brought up to date there
 #   --at       the moment (UTC) the tables are made for: the engine's present and the world
 #              map's colours (default: REFERENCE_TIME of pins.conf)
 #   --tz-only  after a move of the tz release alone: the flags and the world map's shapes, which
 #              hang on the places only, are kept (stops if the places or their zones changed)
+#   --keep-flags after a change of the places or their zones that leaves the countries as they
+#              are: the flags are kept (stops if their rows would change); the map is made again
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 at=
 tz_only=
+keep_flags=
 while [ $# -gt 0 ]; do
   case $1 in
     --at) at=$2; shift 2 ;;
     --tz-only) tz_only=1; shift ;;
+    --keep-flags) keep_flags=1; shift ;;
     -*) echo "datagen/build.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
@@ -62,8 +66,15 @@ trap 'rm -rf "$zoneinfo"' EXIT
 "$(command -v zic || echo /usr/sbin/zic)" -d "$zoneinfo" tzdata/tzdata.zi
 "$build/chronivo-tzconvert" tzdata/tzdata.zi "$zoneinfo" build/distinct.tsv ../tables "$at" \
   build/rearguard-spans.txt
+if [ -n "$keep_flags" ]; then
+  if ! python3 flags.py --check build/countries.tsv ../tables/city.txt ../tables build; then
+    echo "datagen/build.sh: the flag rows change with these places: the flags must be made" \
+      "again (run without --keep-flags)" >&2
+    exit 1
+  fi
+fi
 if [ -z "$tz_only" ]; then
-  python3 flags.py build/countries.tsv ../tables/city.txt ../tables build
+  [ -n "$keep_flags" ] || python3 flags.py build/countries.tsv ../tables/city.txt ../tables build
   g++ -O2 -o build/write_shapes write_shapes.cpp -lshp
   node map.js ../tables build build/write_shapes
 fi

@@ -1,6 +1,9 @@
 """Builds FLAG.INF and FLAG.ZIP from the flag-icons SVG flags.
 
-usage: python3 flags.py COUNTRIES_TSV CITY_TXT OUT_DIR BUILD_DIR
+usage: python3 flags.py [--check] COUNTRIES_TSV CITY_TXT OUT_DIR BUILD_DIR
+
+--check renders nothing: it tells (exit 0) whether OUT_DIR's FLAG.INF already holds the rows
+these places need, so that the flags can be kept when only the places' zones changed.
 
 The main window's flag box is 810 x 547 twips, 54 x 36 pixels at 96 dpi.
 Each flag is rendered in 4:3 at 48 x 36, which fills the box's height, and
@@ -53,27 +56,38 @@ def place_names(city_txt):
     return names
 
 
-def main():
-    countries_tsv, city_txt, out_dir, build = sys.argv[1:5]
-    build = os.path.join(build, "flags")
-    os.makedirs(build, exist_ok=True)
+def flag_rows(countries_tsv, city_txt):
+    """The FLAG.INF rows, each with the flag-icons pictures it needs."""
     places = place_names(city_txt)
-    rows, members = [], {}
+    rows = []
     for line in open(countries_tsv, encoding="utf-8"):
         a3, a2, _name = line.rstrip("\n").split("\t")
         stem = a2.lower()
         if not os.path.exists(os.path.join(SVG_DIR, stem + ".svg")):
             continue
-        members.update(render(stem, build))
-        rows.append((a3, f"1 {a3}:{stem}.gif"))
+        rows.append((f"1 {a3}:{stem}.gif", stem))
         for code, country, region, flag in REGION_FLAGS:
             if code == a3 and f"{country}, {region}" in places:
-                members.update(render(flag, build))
-                rows.append((a3, f"23{a3}:{country}:{region}:{flag}.gif {stem}.gif"))
+                rows.append((f"23{a3}:{country}:{region}:{flag}.gif {stem}.gif", flag))
+    return rows
+
+
+def main():
+    check = sys.argv[1:2] == ["--check"]
+    countries_tsv, city_txt, out_dir, build = sys.argv[1 + check:5 + check]
+    rows = flag_rows(countries_tsv, city_txt)
+    if check:
+        with open(os.path.join(out_dir, "FLAG.INF"), encoding="utf-8") as fh:
+            sys.exit(0 if fh.read() == "".join(r + "\n" for r, _ in rows) else 1)
+    build = os.path.join(build, "flags")
+    os.makedirs(build, exist_ok=True)
+    members = {}
+    for _, stem in rows:
+        members.update(render(stem, build))
     if "gb.gif" not in members:
         members.update(render("gb", build))
     with open(os.path.join(out_dir, "FLAG.INF"), "w", encoding="utf-8", newline="\n") as fh:
-        fh.write("".join(r + "\n" for _, r in rows))
+        fh.write("".join(r + "\n" for r, _ in rows))
     with zipfile.ZipFile(os.path.join(out_dir, "FLAG.ZIP"), "w", zipfile.ZIP_DEFLATED) as z:
         for name in sorted(members):
             info = zipfile.ZipInfo(name, FIXED_TIME)

@@ -15,6 +15,7 @@ const char* const kImportTzdataUsage =
     "       chronivo-cli [--tables DIR] import-tzdata [--zoneinfo DIR] [--check]\n"
     "         the tables made from a newer tz release: DIR's tzdata.zi converted, proved against\n"
     "         DIR's compiled zones and installed (default DIR: $TZDIR, else /usr/share/zoneinfo);\n"
+    "         a zone of DIR's zone.tab that no place uses gets a new place;\n"
     "         --check says whether it would update and writes nothing\n";
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "base/atomic_file.h"
 #include "base/fatal_error.h"
 #include "base/install_journal.h"
+#include "data/city_table.h"
 #include "data/tzif_zone.h"
 #include "engine/table_update.h"
 #include "engine/world.h"
@@ -234,6 +236,134 @@ std::string ReleaseIn(const fs::path& file, const std::string& marker) {
     return {};
 }
 
+// The lines of a text file, without their ends.
+std::vector<std::string> ReadLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The zones of zone.tab (else zone1970.tab, whose first country is the zone's own), with their
+// countries (ISO 3166 alpha-2).
+std::vector<std::pair<std::string, std::string>> ReadZoneTab(const fs::path& zoneinfo) {
+    std::vector<std::pair<std::string, std::string>> zones;
+    for (const char* name : {"zone.tab", "zone1970.tab"}) {
+        for (const std::string& line : ReadLines(zoneinfo / name)) {
+            if (line.empty() || line[0] == '#') continue;
+            const auto f = Fields(line);
+            if (f.size() >= 3) zones.emplace_back(f[2], f[0].substr(0, f[0].find(',')));
+        }
+        if (!zones.empty()) break;
+    }
+    return zones;
+}
+
+// How the city list names a country, and its ISO alpha-3 code.
+struct CountryNaming {
+    std::string text, code;
+};
+
+// A place for every zone of the source that no place uses and that zone.tab names, made as the
+// table generator makes one: "Country, City" after the zone's city, the country spelt as the
+// city list spells the places on that country's other zones (without the region where the
+// country is named by region), with their code; for a country without places, the code of its
+// flag row and the name of iso3166.tab. Zones outside zone.tab (Etc/GMT+5, the POSIX-style
+// zones) get no place, as the generator gives them none. The places are added to `cityLines`
+// and `zoneIdLines` in order of character codes, and an old link of the zone's id leaves the
+// zone-id map. Returns the new places with their zones.
+std::vector<std::pair<std::string, std::string>> AddPlacesForNewZones(
+    const tz::Source& source, const fs::path& zoneinfo, const fs::path& tables,
+    const std::vector<std::pair<std::string, std::string>>& places,
+    std::vector<std::string>& cityLines, std::vector<std::string>& zoneIdLines) {
+    std::vector<std::pair<std::string, std::string>> added;
+    const auto zoneTab = ReadZoneTab(zoneinfo);
+    std::set<std::string> used;
+    for (const auto& place : places) used.insert(source.Canonical(place.second));
+    std::map<std::string, std::set<std::string>> zonesOfCountry;
+    for (const auto& [zone, country] : zoneTab)
+        zonesOfCountry[country].insert(source.Canonical(zone));
+
+    std::map<std::string, std::string> codeOf;  // distinct place -> alpha-3 code
+    for (const std::string& line : cityLines)
+        if (line.rfind("@ ", 0) == 0 && line.size() > 6)
+            codeOf[line.substr(2, line.size() - 6)] = line.substr(line.size() - 3);
+    const auto naming = [&](const std::string& country) -> std::optional<CountryNaming> {
+        std::optional<CountryNaming> found;
+        for (const auto& [name, zone] : places) {
+            const auto comma = name.rfind(", ");
+            const auto code = codeOf.find(name);
+            if (comma == std::string::npos || code == codeOf.end() ||
+                !zonesOfCountry[country].count(source.Canonical(zone)))
+                continue;
+            const std::string text = name.substr(0, comma);
+            if (!found) {
+                found = CountryNaming{text, code->second};
+            } else if (found->text.rfind(text + " - ", 0) == 0) {
+                found->text = text;
+            } else if (text != found->text && text.rfind(found->text + " - ", 0) != 0) {
+                // Named by region ("USA - Texas"): the part the regions share.
+                std::size_t n = 0;
+                while (n < text.size() && n < found->text.size() && text[n] == found->text[n]) ++n;
+                const auto dash = found->text.substr(0, n).rfind(" - ");
+                if (dash == std::string::npos) return std::nullopt;
+                found->text.resize(dash);
+            }
+        }
+        if (found) return found;
+        std::string lower = country;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string code;
+        for (const std::string& row : ReadLines(tables / "FLAG.INF"))
+            if (row.size() == 12 && row.rfind("1 ", 0) == 0 &&
+                row.substr(5) == ":" + lower + ".gif")
+                code = row.substr(2, 3);
+        for (const std::string& line : ReadLines(zoneinfo / "iso3166.tab")) {
+            const auto f = Fields(line);
+            if (!code.empty() && f.size() == 2 && f[0] == country) return CountryNaming{f[1], code};
+        }
+        return std::nullopt;
+    };
+
+    std::set<std::string> names;
+    for (const std::string& line : zoneIdLines) names.insert(Fields(line)[0]);
+    for (const auto& [zone, country] : zoneTab) {
+        if (!source.zones.count(zone) || used.count(zone)) continue;
+        const auto naming_ = naming(country);
+        if (!naming_) continue;
+        used.insert(zone);
+        std::string city = zone.substr(zone.rfind('/') + 1);
+        std::replace(city.begin(), city.end(), '_', ' ');
+        std::string name = naming_->text + ", " + city;
+        if (names.count(name)) name += " (" + zone + ")";
+        names.insert(name);
+        added.emplace_back(name, zone);
+
+        const auto cityAt =
+            std::find_if(cityLines.begin(), cityLines.end(), [&](const std::string& l) {
+                return l.rfind("@ ", 0) == 0 && l.size() > 6 && l.substr(2, l.size() - 6) > name;
+            });
+        cityLines.insert(cityAt, "@ " + name + " " + naming_->code);
+        std::vector<std::string> ids;
+        bool links = false, placed = false;
+        for (std::string& l : zoneIdLines) {
+            if (l.rfind("# links", 0) == 0) links = true;
+            const bool entry = !l.empty() && l[0] != '#';
+            if (!placed && (links || (entry && Fields(l)[0] > name))) {
+                ids.push_back(name + "\t" + zone);
+                placed = true;
+            }
+            if (!(links && entry && Fields(l)[0] == zone)) ids.push_back(std::move(l));
+        }
+        if (!placed) ids.push_back(name + "\t" + zone);
+        zoneIdLines = std::move(ids);
+    }
+    return added;
+}
+
 }  // namespace
 
 std::optional<int> CompareTzReleases(const std::string& a, const std::string& b) {
@@ -434,11 +564,44 @@ TzImport ImportTzdata(const fs::path& zoneinfo, const fs::path& tables, bool che
 
     const ScratchFolder staging;
     if (staging.Path().empty()) return refuse("no temporary folder");
-    tz::Converted converted = tz::ConvertPlaces(source, places);
-    if (auto why = ShapeHistoric(converted, tables / "city.txt", zoneinfo, now))
-        return refuse("the converted table could not be fitted to the engine: " + *why);
     std::string why;
-    if (!WriteStaged(staging.Path(), tables / "city.txt", converted.lines, why))
+    // A zone of the source that no place uses gets one; the city list then changes too.
+    fs::path cityFile = tables / "city.txt";
+    std::vector<std::string> cityLines = ReadLines(cityFile);
+    const auto added =
+        AddPlacesForNewZones(source, zoneinfo, tables, places, cityLines, zoneIdLines);
+    std::string cityText;
+    if (!added.empty()) {
+        std::ifstream in(cityFile, std::ios::binary);
+        const std::string eol =
+            std::string(std::istreambuf_iterator<char>(in), {}).find("\r\n") != std::string::npos
+                ? "\r\n"
+                : "\n";
+        for (const std::string& line : cityLines) cityText += line + eol;
+        cityFile = staging.Path() / "city-with-new-places.txt";
+        if (!WriteFileAtomically(cityFile, cityText, &why))
+            return refuse("the city list could not be written: " + why);
+        // The places in the order of the new city list, which the historic table follows.
+        std::map<std::string, std::string> zoneOf(places.begin(), places.end());
+        zoneOf.insert(added.begin(), added.end());
+        places.clear();
+        CityTable list;
+        try {
+            list.ReadCountryList(cityFile);
+        } catch (const FatalError& e) {
+            return refuse(std::string("the city list with the new places cannot be read: ") +
+                          e.what());
+        }
+        for (int i = 1; i <= list.CityCount(); ++i)
+            if (!list.CityIsAlias(i)) {
+                const std::string name(list.Name(i));
+                places.emplace_back(name, zoneOf[name]);
+            }
+    }
+    tz::Converted converted = tz::ConvertPlaces(source, places);
+    if (auto failure = ShapeHistoric(converted, cityFile, zoneinfo, now))
+        return refuse("the converted table could not be fitted to the engine: " + *failure);
+    if (!WriteStaged(staging.Path(), cityFile, converted.lines, why))
         return refuse("the converted table could not be written: " + why);
     const TableCheck checked =
         CheckTableFiles(staging.Path() / "city.txt", staging.Path() / "Historic.txt", now);
@@ -467,7 +630,8 @@ TzImport ImportTzdata(const fs::path& zoneinfo, const fs::path& tables, bool che
             line = "# version " + r.VersionAfter;
             break;
         }
-    const std::vector<std::string> names = {"Historic.txt", "zone-ids.txt"};
+    std::vector<std::string> names = {"Historic.txt", "zone-ids.txt"};
+    if (!added.empty()) names.insert(names.begin() + 1, "city.txt");
     const auto dropDownloads = [&] {
         std::error_code ignored;
         for (const std::string& n : names) fs::remove(DownloadPathFor(tables, n), ignored);
@@ -476,7 +640,9 @@ TzImport ImportTzdata(const fs::path& zoneinfo, const fs::path& tables, bool che
     if (!lock.Held()) return refuse("another program is installing tables in " + tables.string());
     if (!CopyFileAtomically(staging.Path() / "Historic.txt",
                             DownloadPathFor(tables, "Historic.txt"), &why) ||
-        !WriteFileAtomically(DownloadPathFor(tables, "zone-ids.txt"), Joined(zoneIdLines), &why)) {
+        !WriteFileAtomically(DownloadPathFor(tables, "zone-ids.txt"), Joined(zoneIdLines), &why) ||
+        (!added.empty() &&
+         !WriteFileAtomically(DownloadPathFor(tables, "city.txt"), cityText, &why))) {
         dropDownloads();
         return refuse("the tables in " + tables.string() + " cannot be written: " + why);
     }

@@ -147,6 +147,62 @@ TEST_F(ImportTzdataCli, NewerReleaseIsImportedAndEveryPlaceAgreesWithIt) {
     EXPECT_EQ(Snapshot(tables), before);
 }
 
+TEST_F(ImportTzdataCli, ZoneOfZoneTabWithoutPlaceGetsOne) {
+    // Testland is named by region for three of its places, as a country of many zones is.
+    for (const char* file : {"city.txt", "zone-ids.txt", "Historic.txt"}) {
+        std::string text = FileText(tables / file);
+        for (const std::string region : {"Down", "Hoek", "North"})
+            for (std::size_t at; (at = text.find("Testland, " + region)) != std::string::npos;)
+                text.replace(at, 10 + region.size(), "Testland - " + region + ", " + region);
+        std::ofstream(tables / file, std::ios::binary) << text;
+    }
+    const std::string a = Release("2099a");
+    ASSERT_EQ(Import(Zoneinfo("a", a, a)).Value("result"), "updated");
+    std::ofstream(tables / "city.txt", std::ios::app) << "Old Harbour\n";
+
+    // 2099b adds two zones: one that zone.tab names for Testland, one it does not name.
+    std::string b = Release("2099b");
+    b.replace(b.find("L Europe/Testville"), 0,
+              "Z Asia/New_Testabad 5:30 - +0530\nZ Asia/Unlisted 3 - +03\n");
+    const fs::path zi = Zoneinfo("b", b, b);
+    std::ofstream(zi / "zone.tab") << "# country coordinates zone\n"
+                                      "TL\t+5000+01000\tEurope/Testville\n"
+                                      "TL\t+4000-09000\tAmerica/Testtown\n"
+                                      "TL\t-3000+15000\tAustralia/Testdale\n"
+                                      "TL\t-3000+02000\tAfrica/Testhoek\n"
+                                      "TL\t+3000+07000\tAsia/New_Testabad\n";
+    const CliRun r = Import(zi);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.Value("result"), "updated");
+    EXPECT_EQ(r.Value("changed_places"), "2") << r.out;
+    EXPECT_NE(r.out.find("Testland, New Testabad: new place"), std::string::npos) << r.out;
+
+    const std::string city = FileText(tables / "city.txt");
+    EXPECT_NE(city.find("@ Testland, New Testabad TST\n@ Testland, Old TST\nOld Harbour\n"),
+              std::string::npos)
+        << city;
+    const std::string ids = FileText(tables / "zone-ids.txt");
+    EXPECT_NE(ids.find("Testland, New Testabad\tAsia/New_Testabad\n"), std::string::npos) << ids;
+    EXPECT_EQ(ids.find("Asia/Unlisted"), std::string::npos) << "outside zone.tab: no place";
+
+    World world;
+    const SerialDate now = SerialDate::Compose(2026, 6, 1);
+    world.ProgramFolder = tables;
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    ASSERT_TRUE(world.LoadTables(World::HistoricErrorLog::Skip).empty());
+    const int place = world.Cities.GetCountryBinary("Testland, New Testabad");
+    ASSERT_NE(place, 0);
+    const LocalDate d = world.GetLocalDate({place, now, false, false, false});
+    EXPECT_EQ(d.LocalTime.Seconds() - now.Seconds(), 5 * 3600 + 1800);
+    std::vector<std::pair<std::string, std::string>> places;
+    std::string problem;
+    ASSERT_TRUE(TablesPlaces(tables, world, places, nullptr, problem)) << problem;
+    EXPECT_EQ(places.size(), 6u);
+    const auto problems = VerifyTables(tables, places, zi, now);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 TEST_F(ImportTzdataCli, RefusalsLeaveTheTablesAsTheyWere) {
     const std::string b = Release("2099b");
     const std::string a = Release("2099a");
