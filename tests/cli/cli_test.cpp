@@ -73,6 +73,13 @@ TEST(Cli, ConvertFromUtcPrintsTheWholeAnswer) {
     EXPECT_EQ(kv.at("zone_name"), "Central Europe Summer Time (CEST)");
     EXPECT_EQ(kv.at("offset_text"), "Testland, Euro (GMT+1) \u00ae");
     EXPECT_EQ(kv.at("transitions"), "2008-03-30 01:00:00=1;2008-10-26 01:00:00=0");
+
+    // A place linked to another zone's entry answers with that zone's lines.
+    const auto linked = KeyValues(RunCli("--tables " + kEngineTables +
+                                         " convert 'Otherland, Linked' --utc '2008-07-01 12:00:00'")
+                                      .out);
+    EXPECT_EQ(linked.at("local"), "2008-07-01 14:00:00");
+    EXPECT_EQ(linked.at("transitions"), kv.at("transitions"));
 }
 
 TEST(Cli, ConvertFromLocalTimeInTheRepeatedHour) {
@@ -196,6 +203,8 @@ TEST(Cli, RefusedInputsAndUnknownPlacesExitWithOneAndUsageErrorsWithTwo) {
         }
     }
     // The message names what it refuses.
+    EXPECT_EQ(RunCliWithErrors(tables + "convert 'Nowhere' --utc '2008-07-01 12:00:00'").out,
+              "chronivo-cli: unknown place: Nowhere\n");
     EXPECT_EQ(RunCliWithErrors(tables + "convert --batch " + kEngineTables).out,
               "chronivo-cli: cannot read " + kEngineTables + ": it is a folder, not a file\n");
     EXPECT_EQ(RunCliWithErrors("sun 0 0 --date 2024-02-30 --zone-hours 0").out,
