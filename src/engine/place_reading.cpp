@@ -1,5 +1,13 @@
 #include "engine/place_reading.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -94,16 +102,67 @@ void ForEachLine(std::string_view text, F&& f) {
     }
 }
 
+// A table file mapped into memory, read-only; the pages come from the file cache as they are,
+// without being copied.
+class MappedFile {
+public:
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (data_ != nullptr) ::munmap(data_, size_);
+    }
+
+    // False for anything but a regular file of at most `maxBytes` bytes that can be mapped.
+    bool Map(const std::filesystem::path& path, std::size_t maxBytes) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) return false;
+        struct stat info {};
+        bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+                  static_cast<std::uint64_t>(info.st_size) <= maxBytes;
+        if (ok && info.st_size > 0) {
+            size_ = static_cast<std::size_t>(info.st_size);
+            void* data = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            ok = data != MAP_FAILED;
+            if (ok) data_ = data;
+        }
+        ::close(fd);
+        return ok;
+    }
+    std::string_view Text() const {
+        return data_ == nullptr ? std::string_view()
+                                : std::string_view(static_cast<const char*>(data_), size_);
+    }
+
+private:
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // The text of a table file, when ReadTableLines would give its lines unchanged: UTF-8 (a
 // byte-order mark left off) without control characters other than TAB and line ends. Anything
 // else is left to the whole reading, which refuses or converts it.
-std::optional<std::string> ReadPlainTable(const std::filesystem::path& path) {
-    std::string problem;
-    std::optional<std::string> text = ReadRegularFile(path, kMaxTextFileBytes, problem);
-    if (!text) return std::nullopt;
-    if (text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
-    const std::string_view all = *text;
+std::optional<std::string_view> ReadPlainTable(const std::filesystem::path& path,
+                                               MappedFile& file) {
+    if (!file.Map(path, kMaxTextFileBytes)) return std::nullopt;
+    std::string_view text = file.Text();
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::string_view all = text;
     for (std::size_t i = 0; i < all.size();) {
+        // Eight bytes at a time up to the next one that is not printable ASCII (the lowest
+        // byte of the word is the first on a little-endian machine).
+        if (std::endian::native == std::endian::little && i + 8 <= all.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, all.data() + i, 8);
+            constexpr std::uint64_t kHigh = 0x8080808080808080u;
+            const std::uint64_t special =
+                (word & kHigh) | ((word - 0x2020202020202020u) & ~word & kHigh);
+            if (special == 0) {
+                i += 8;
+                continue;
+            }
+            i += static_cast<std::size_t>(std::countr_zero(special) / 8);
+        }
         const auto c = static_cast<unsigned char>(all[i]);
         if (c >= 0x80) {
             if (NextCodePoint(all, i) < 0) return std::nullopt;
@@ -129,16 +188,18 @@ struct CityZones {
     }
     void Want(std::string_view name) {
         zoneOf.emplace(name, -1);
-        mayWant[Sieve(name)] = true;
+        if (name.size() >= 2) mayWant[Sieve(name.size(), name)] = true;
     }
-    // False for most names not wanted, at a fraction of a lookup's cost.
-    bool MayWant(std::string_view name) const { return mayWant[Sieve(name)]; }
+    // False for most names not wanted, at a fraction of a lookup's cost: the name's length and
+    // its last two characters, which are those of `tail`.
+    bool MayWant(std::size_t size, std::string_view tail) const {
+        return tail.size() < 2 || mayWant[Sieve(size, tail)];
+    }
 
 private:
-    static std::size_t Sieve(std::string_view name) {
-        if (name.empty()) return 0;
-        return (name.size() * 131 + static_cast<unsigned char>(name.back()) * 31 +
-                static_cast<unsigned char>(name[name.size() / 2])) %
+    static std::size_t Sieve(std::size_t size, std::string_view tail) {
+        return (size * 131 + static_cast<unsigned char>(tail.back()) * 31 +
+                static_cast<unsigned char>(tail[tail.size() - 2])) %
                kSieveSize;
     }
     static constexpr std::size_t kSieveSize = 1 << 14;
@@ -165,17 +226,20 @@ bool CutCityList(std::string_view text, CityZones& out) {
             const std::string_view own = raw.substr(2, raw.size() - 6);
             const std::size_t comma = own.find(',');
             countryLength = comma == std::string_view::npos ? own.size() : comma + 1;
-            name.assign(own);
             out.zones.push_back(raw);
+            if (!out.MayWant(own.size(), own)) return;
+            name.assign(own);
         } else {
-            name.resize(countryLength);
+            out.zones.back() = std::string_view(
+                out.zones.back().data(),
+                static_cast<std::size_t>(raw.data() + raw.size() - out.zones.back().data()));
+            // The name is the country part, a blank and the line.
+            if (!out.MayWant(countryLength + 1 + raw.size(), raw)) return;
+            const std::string_view country = out.zones.back().substr(2, countryLength);
+            name.assign(country);
             name += ' ';
             name += raw;
         }
-        std::string_view& zone = out.zones.back();
-        zone = std::string_view(zone.data(),
-                                static_cast<std::size_t>(raw.data() + raw.size() - zone.data()));
-        if (!out.MayWant(name)) return;
         const auto it = out.zoneOf.find(name);
         if (it != out.zoneOf.end() && it->second < 0)
             it->second = static_cast<int>(out.zones.size()) - 1;
@@ -194,7 +258,8 @@ struct Section {
 
 // Whether the reading keeps a line of Historic.txt.
 bool IsKept(std::string_view line) {
-    return !Trim(line).empty() && line[0] != '#';
+    if (line.empty() || line[0] == '#') return false;
+    return (line[0] != ' ' && line[0] != '\t') || !Trim(line).empty();
 }
 
 // Historic.txt cut into sections. False where HistoricTable::ReadHistoric would stop the program:
@@ -243,8 +308,9 @@ bool CutHistoric(std::string_view text, SerialDate now, std::vector<Section>& ou
 bool LoadTablesForPlaces(World& world, const std::vector<std::string>& places) {
     try {
         const SerialDate now = world.Now ? world.Now() : world.StartupDate;
-        const std::optional<std::string> historicText =
-            ReadPlainTable(world.TableFile("Historic.txt"));
+        MappedFile historicFile, cityFile;
+        const std::optional<std::string_view> historicText =
+            ReadPlainTable(world.TableFile("Historic.txt"), historicFile);
         std::vector<Section> sections;
         if (!historicText || !CutHistoric(*historicText, now, sections)) return false;
 
@@ -256,7 +322,8 @@ bool LoadTablesForPlaces(World& world, const std::vector<std::string>& places) {
             city.Want(s.name);
             if (s.kind == Section::Kind::Link) city.Want(s.linkTarget);
         }
-        const std::optional<std::string> cityText = ReadPlainTable(world.TableFile("city.txt"));
+        const std::optional<std::string_view> cityText =
+            ReadPlainTable(world.TableFile("city.txt"), cityFile);
         if (!cityText || !CutCityList(*cityText, city)) return false;
 
         // The zones of the places asked about, and of every place a link joins with them.
