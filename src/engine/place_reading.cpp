@@ -214,9 +214,9 @@ bool CutCityList(std::string_view text, CityZones& out) {
     bool refused = false;
     ForEachLine(text, [&](std::string_view raw) {
         const bool distinct = raw.size() >= 2 && raw[0] == '@' && raw[1] == ' ';
-        if (refused ||
-            (!distinct && (out.zones.empty() || raw.find_first_not_of(' ') == std::string::npos)))
-            return;
+        const bool blank =
+            raw.empty() || (raw[0] == ' ' && raw.find_first_not_of(' ') == std::string_view::npos);
+        if (refused || (!distinct && (out.zones.empty() || blank))) return;
         if (++places > static_cast<std::size_t>(CityTable::kCapacity) ||
             (distinct && raw.size() < 6)) {
             refused = true;
@@ -316,6 +316,7 @@ bool LoadTablesForPlaces(World& world, const std::vector<std::string>& places) {
 
         // The names looked up: the places asked about, and those of every header and link.
         CityZones city;
+        city.zoneOf.reserve(places.size() + 2 * sections.size());
         for (const std::string& place : places) city.Want(place);
         for (const Section& s : sections) {
             if (s.kind == Section::Kind::Rule) continue;
