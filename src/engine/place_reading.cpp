@@ -103,7 +103,8 @@ void ForEachLine(std::string_view text, F&& f) {
 }
 
 // A table file mapped into memory, read-only; the pages come from the file cache as they are,
-// without being copied.
+// without being copied. Chronivo replaces its tables by renaming a new file over the old one,
+// which leaves a mapping of the old one intact.
 class MappedFile {
 public:
     MappedFile() = default;
