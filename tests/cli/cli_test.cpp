@@ -82,6 +82,25 @@ TEST(Cli, ConvertFromUtcPrintsTheWholeAnswer) {
     EXPECT_EQ(linked.at("transitions"), kv.at("transitions"));
 }
 
+// A table the whole reading refuses stops a conversion with the whole reading's message, even
+// where the fault lies in lines the asked place does not use.
+TEST(Cli, ConvertStopsOnATableTheWholeReadingRefuses) {
+    const std::filesystem::path tables = std::filesystem::temp_directory_path() /
+                                         ("chronivo_cli_broken_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(tables);
+    std::filesystem::copy(kEngineTables, tables);
+    std::ofstream(tables / "Historic.txt", std::ios::app)
+        << "Rule Broken\n2000\t01Jan@99999:00\t@\n";
+    const std::string common = "--tables " + tables.string() + " ";
+    const Result convert =
+        RunCliWithErrors(common + "convert 'Testland, Euro' --utc '2008-07-01 12:00:00'");
+    const Result check = RunCliWithErrors(common + "check");
+    std::filesystem::remove_all(tables);
+    EXPECT_EQ(convert.status, 3);
+    EXPECT_NE(convert.out.find("99999"), std::string::npos) << convert.out;
+    EXPECT_EQ(convert.out, check.out);
+}
+
 TEST(Cli, ConvertFromLocalTimeInTheRepeatedHour) {
     const std::string base =
         "--tables " + kEngineTables + " convert 'Testland, Euro' --local '2008-10-26 02:30:00'";
