@@ -1,7 +1,7 @@
 // Costs of the time engine: reading the tables as start-up does (flags, city list, historic
-// table, zone columns), GetLocalDate from UTC and from local time over every distinct city, and
-// the memory the engine keeps for all places. Runs on the shipped tables when they are
-// complete, else on the engine test fixture.
+// table, zone columns) and for a single conversion, GetLocalDate from UTC and from local time
+// over every distinct city, and the memory the engine keeps for all places. Runs on the shipped
+// tables when they are complete, else on the engine test fixture.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 
 #include "base/text_file.h"
 #include "data/flag_file.h"
+#include "engine/place_reading.h"
 #include "engine/world.h"
 
 namespace {
@@ -49,6 +50,27 @@ void BM_ReadTables(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadTables)->Unit(benchmark::kMillisecond);
+
+// What one conversion from the command line costs in the engine: the tables read for the asked
+// place alone, then its answer (set beside BM_ReadTables, the whole reading).
+void BM_ConvertOnePlace(benchmark::State& state) {
+    World probe;
+    Load(probe);
+    const std::string place(probe.Cities.Name(DistinctCities(probe).front()));
+    for (auto _ : state) {
+        World world;
+        world.ProgramFolder = TablesFolder();
+        world.StartupDate = kNow;
+        world.Now = [] { return kNow; };
+        if (!LoadTablesForPlaces(world, {place})) {
+            state.SkipWithError("the short reading declined");
+            break;
+        }
+        const int city = world.Cities.GetCountryBinary(place);
+        benchmark::DoNotOptimize(world.GetLocalDate({city, kNow, false}).LocalTime);
+    }
+}
+BENCHMARK(BM_ConvertOnePlace)->Unit(benchmark::kMillisecond);
 
 void BM_FillZoneColumns(benchmark::State& state) {
     World world;

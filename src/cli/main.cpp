@@ -28,6 +28,7 @@
 #include "cli/search_command.h"
 #include "cli/upcoming_commands.h"
 #include "cli/update_commands.h"
+#include "engine/place_reading.h"
 #include "engine/world.h"
 
 namespace {
@@ -88,13 +89,17 @@ std::string HoursText(double hours) {
 // HistoricError.txt would hold.
 // `now` stands for the PC clock when given.
 // A conversion skips the zone columns of the city lines, which it never prints.
-std::vector<std::string> LoadTables(World& world, std::optional<SerialDate> now = std::nullopt,
-                                    World::ZoneColumns columns = World::ZoneColumns::Fill) {
+void SetClock(World& world, std::optional<SerialDate> now) {
     world.StartupDate = now ? *now : PcClockNow();
     if (now)
         world.Now = [t = *now] { return t; };
     else
         world.Now = PcClockNow;
+}
+
+std::vector<std::string> LoadTables(World& world, std::optional<SerialDate> now = std::nullopt,
+                                    World::ZoneColumns columns = World::ZoneColumns::Fill) {
+    SetClock(world, now);
     return world.LoadTables(World::HistoricErrorLog::Skip, columns);
 }
 
@@ -122,7 +127,11 @@ int ConvertOne(World& world, const std::string& place, const std::string& mode,
                   << '\n';
         return 1;
     }
-    LoadTables(world, std::nullopt, World::ZoneColumns::Skip);
+    // One place needs only its own lines of the tables; anything the short reading cannot vouch
+    // for (an unknown place, a table with problems) is left to the whole reading and its messages.
+    SetClock(world, std::nullopt);
+    if (!LoadTablesForPlaces(world, {place}))
+        LoadTables(world, std::nullopt, World::ZoneColumns::Skip);
     const int city = world.Cities.GetCountryBinary(place);
     if (city == 0) {
         std::cerr << "chronivo-cli: unknown place: " << place << '\n';

@@ -73,6 +73,32 @@ TEST(Cli, ConvertFromUtcPrintsTheWholeAnswer) {
     EXPECT_EQ(kv.at("zone_name"), "Central Europe Summer Time (CEST)");
     EXPECT_EQ(kv.at("offset_text"), "Testland, Euro (GMT+1) \u00ae");
     EXPECT_EQ(kv.at("transitions"), "2008-03-30 01:00:00=1;2008-10-26 01:00:00=0");
+
+    // A place linked to another zone's entry answers with that zone's lines.
+    const auto linked = KeyValues(RunCli("--tables " + kEngineTables +
+                                         " convert 'Otherland, Linked' --utc '2008-07-01 12:00:00'")
+                                      .out);
+    EXPECT_EQ(linked.at("local"), "2008-07-01 14:00:00");
+    EXPECT_EQ(linked.at("transitions"), kv.at("transitions"));
+}
+
+// A table the whole reading refuses stops a conversion with the whole reading's message, even
+// where the fault lies in lines the asked place does not use.
+TEST(Cli, ConvertStopsOnATableTheWholeReadingRefuses) {
+    const std::filesystem::path tables = std::filesystem::temp_directory_path() /
+                                         ("chronivo_cli_broken_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(tables);
+    std::filesystem::copy(kEngineTables, tables);
+    std::ofstream(tables / "Historic.txt", std::ios::app)
+        << "Rule Broken\n2000\t01Jan@99999:00\t@\n";
+    const std::string common = "--tables " + tables.string() + " ";
+    const Result convert =
+        RunCliWithErrors(common + "convert 'Testland, Euro' --utc '2008-07-01 12:00:00'");
+    const Result check = RunCliWithErrors(common + "check");
+    std::filesystem::remove_all(tables);
+    EXPECT_EQ(convert.status, 3);
+    EXPECT_NE(convert.out.find("99999"), std::string::npos) << convert.out;
+    EXPECT_EQ(convert.out, check.out);
 }
 
 TEST(Cli, ConvertFromLocalTimeInTheRepeatedHour) {
@@ -196,6 +222,8 @@ TEST(Cli, RefusedInputsAndUnknownPlacesExitWithOneAndUsageErrorsWithTwo) {
         }
     }
     // The message names what it refuses.
+    EXPECT_EQ(RunCliWithErrors(tables + "convert 'Nowhere' --utc '2008-07-01 12:00:00'").out,
+              "chronivo-cli: unknown place: Nowhere\n");
     EXPECT_EQ(RunCliWithErrors(tables + "convert --batch " + kEngineTables).out,
               "chronivo-cli: cannot read " + kEngineTables + ": it is a folder, not a file\n");
     EXPECT_EQ(RunCliWithErrors("sun 0 0 --date 2024-02-30 --zone-hours 0").out,
