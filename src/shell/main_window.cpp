@@ -42,6 +42,7 @@
 #include "tools/places_planner_window.h"
 #include "tools/report_editor.h"
 #include "tools/time_calculator_window.h"
+#include "ui/accessible_names.h"
 #include "ui/app_info.h"
 #include "ui/file_dialogs.h"
 #include "ui/mark_colours.h"
@@ -469,6 +470,8 @@ void MainWindow::BuildBottomControls(QWidget* central) {
     // A click on a label toggles the box beside it, as a check box's own text would.
     lblUseAMPM_->installEventFilter(this);
     lblUseAllCities_->installEventFilter(this);
+    LabelControl(lblUseAMPM_, chkUseAMPM_);
+    LabelControl(lblUseAllCities_, chkUseAllCities_);
     connect(chkUseAMPM_, &QCheckBox::toggled, this, &MainWindow::OnUseAmPmToggled);
     connect(chkUseAllCities_, &QCheckBox::toggled, this, &MainWindow::OnUseAllCitiesToggled);
 
@@ -719,6 +722,10 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
             break;
     }
     chkDST_[i]->setChecked(row.DstChecked);
+    // The row's place takes the keyboard; a screen reader reads the whole row from it.
+    const QString spoken = cityNames_[i] + ", " + lblTime_[i]->text() + ", " +
+                           (row.DstChecked ? tr("daylight saving time") : tr("standard time"));
+    if (lblCity_[i]->accessibleName() != spoken) lblCity_[i]->setAccessibleName(spoken);
 
     QLabel* change = lblChange_[i];
     const QString mark = QString::fromStdString(row.ChangeMark);
