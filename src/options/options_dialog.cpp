@@ -27,6 +27,7 @@
 #include "engine/option_rules.h"
 #include "options/languages_window.h"
 #include "options/name_boxes.h"
+#include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/row_style.h"
@@ -143,6 +144,7 @@ OptionsDialog::OptionsDialog(World& world, OptionsServices services, QWidget* pa
 
     auto* layout = new QVBoxLayout(this);
     optionsTab_ = Named(new QTabWidget(this), "optionsTab");
+    NameControl(optionsTab_, "Options pages");
     layout->addWidget(optionsTab_);
     BuildEntriesPage(optionsTab_);
     BuildFormatPage(optionsTab_);
@@ -185,14 +187,18 @@ void OptionsDialog::BuildEntriesPage(QTabWidget* tabs) {
         chkEntries_[static_cast<std::size_t>(e - 1)] = check;
         grid->addWidget(check, e, 0);
         if (e == kUtcEntry) {
-            grid->addWidget(Label("Show GMT/UTC time in Main Window", page, "lblUTC"), e, 1);
+            auto* utc = Label("Show GMT/UTC time in Main Window", page, "lblUTC");
+            LabelControl(utc, check);
+            grid->addWidget(utc, e, 1);
             continue;
         }
+        NameControl(check, QString("Show entry %1 in Main Window").arg(e));
         auto* own = new QLineEdit(page);
         own->setObjectName(QString("txtOwn%1").arg(e));
         own->setReadOnly(true);
         own->installEventFilter(this);
         if (e == kOwnEntry) own->setToolTip("Must be your own city/timezone!");
+        NameControl(own, QString("Entry %1").arg(e));
         txtOwn_[static_cast<std::size_t>(e)] = own;
         grid->addWidget(own, e, 1);
     }
@@ -210,6 +216,7 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     cmbCurrentFormat_ = Named(new QComboBox(page), "cmbCurrentFormat");
     cmbCurrentFormat_->setEditable(true);
     cmbCurrentFormat_->lineEdit()->setMaxLength(TimeFormats::kMaxPatternLength);
+    NameControl(cmbCurrentFormat_, "Time format");
     grid->addWidget(cmbCurrentFormat_, 2, 0, 1, 4);
     connect(cmbCurrentFormat_, &QComboBox::currentTextChanged, this,
             Guarded("cmbCurrentFormat_Change",
@@ -271,16 +278,20 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     auto* frame = Named(new QGroupBox("Historic Report", page), "Frame3");
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(Label("GMT/UTC format", frame), 0, 0);
+    auto* gmtCaption = Label("GMT/UTC format", frame);
+    grid->addWidget(gmtCaption, 0, 0);
     cmbGMTUTC_ = Named(new QComboBox(frame), "cmbGMTUTC");
     cmbGMTUTC_->setEditable(true);
+    LabelControl(gmtCaption, cmbGMTUTC_);
     cmbGMTUTC_->lineEdit()->setMaxLength(TimeFormats::kMaxPatternLength);
     grid->addWidget(cmbGMTUTC_, 0, 1, 1, 3);
     lblGMTshowFormat_ = Label("", frame, "lblGMTshowFormat");
     grid->addWidget(lblGMTshowFormat_, 1, 1, 1, 3);
-    grid->addWidget(Label("Timezone format", frame), 2, 0);
+    auto* zoneCaption = Label("Timezone format", frame);
+    grid->addWidget(zoneCaption, 2, 0);
     cmbTimezoneFormat_ = Named(new QComboBox(frame), "cmbTimezoneFormat");
     cmbTimezoneFormat_->setEditable(true);
+    LabelControl(zoneCaption, cmbTimezoneFormat_);
     cmbTimezoneFormat_->lineEdit()->setMaxLength(TimeFormats::kMaxPatternLength);
     grid->addWidget(cmbTimezoneFormat_, 2, 1, 1, 3);
     lblTZshowFormat_ = Label("", frame, "lblTZshowFormat");
@@ -297,12 +308,16 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     grid->addWidget(Label("Day in month ( 5)", frame), 5, 1);
     grid->addWidget(Label("CITY", frame), 6, 0);
 
-    grid->addWidget(Label("From year (optional)", frame), 7, 0);
+    auto* fromCaption = Label("From year (optional)", frame);
+    grid->addWidget(fromCaption, 7, 0);
     txtFromYear_ = Named(new QLineEdit(frame), "txtFromYear");
+    LabelControl(fromCaption, txtFromYear_);
     txtFromYear_->setMaxLength(4);
     grid->addWidget(txtFromYear_, 7, 1);
-    grid->addWidget(Label("To year (optional)", frame), 8, 0);
+    auto* toCaption = Label("To year (optional)", frame);
+    grid->addWidget(toCaption, 8, 0);
     txtToYear_ = Named(new QLineEdit(frame), "txtToYear");
+    LabelControl(toCaption, txtToYear_);
     txtToYear_->setMaxLength(4);
     grid->addWidget(txtToYear_, 8, 1);
     connect(txtFromYear_, &QLineEdit::textEdited, this,
@@ -343,6 +358,7 @@ void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
         sample =
             Named(new QLineEdit("Sample Text", frame), city ? "txtCitySample" : "txtTimeSample");
         sample->setReadOnly(true);
+        NameControl(sample, what + " sample");
         grid->addWidget(back, r, 0);
         grid->addWidget(backSwatch, r, 1);
         grid->addWidget(fore, r, 2);
@@ -369,9 +385,11 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
         for (int i = 0; i < count; ++i) {
             QString name = QString("txt%1").arg(names[i]);
             if (longMay && QString(names[i]) == "May") name = "txtMay1";
-            grid->addWidget(Label(names[i], page), i, c * 2);
+            auto* caption = Label(names[i], page);
+            grid->addWidget(caption, i, c * 2);
             auto* box = new QLineEdit(page);
             box->setObjectName(name);
+            LabelControl(caption, box);
             grid->addWidget(box, i, c * 2 + 1);
         }
     };
@@ -448,8 +466,11 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
             }));
     // Like the choices above, the days of notice take effect at once: the rows' marks follow.
     auto* notice = new QHBoxLayout;
-    notice->addWidget(Label("Show clock changes coming within", page, "lblChangeNoticeDays"));
+    auto* noticeCaption = Label("Show clock changes coming within", page, "lblChangeNoticeDays");
+    notice->addWidget(noticeCaption);
     spnChangeNoticeDays_ = Named(new QSpinBox(page), "spnChangeNoticeDays");
+    LabelControl(noticeCaption, spnChangeNoticeDays_);
+    spnChangeNoticeDays_->setAccessibleDescription("days (0: never)");
     spnChangeNoticeDays_->setRange(0, kMaxChangeNoticeDays);
     notice->addWidget(spnChangeNoticeDays_);
     notice->addWidget(Label("days (0: never)", page));

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "map/map_colors.h"
 #include "places/search_window.h"
+#include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/window_keys.h"
@@ -88,10 +89,14 @@ void MapColorWindow::BuildControls() {
     const char* captions[] = {"Hour", "Min", "Sec", "Day", "Month", "Year"};
     QWidget* inputs[] = {txtHour_, txtMinute_, txtSec_, txtDay_, cmbMonth_, txtYear_};
     for (int i = 0; i < 6; ++i) {
-        grid->addWidget(new QLabel(captions[i], this), 0, i);
+        auto* caption = new QLabel(captions[i], this);
+        LabelControl(caption, inputs[i]);
+        grid->addWidget(caption, 0, i);
         grid->addWidget(inputs[i], 1, i);
     }
     grid->addWidget(cmdNow_, 1, 6);
+    LabelControl(lblDSTactive, chkDSTactive_);
+    LabelControl(lblFixedTime, txtFixedCity_);
     auto* dst = new QHBoxLayout;
     dst->addWidget(chkDSTactive_);
     dst->addWidget(lblDSTactive);

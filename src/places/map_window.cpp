@@ -24,6 +24,7 @@
 #include "map/map_text.h"
 #include "places/map_view.h"
 #include "places/search_window.h"
+#include "ui/accessible_names.h"
 #include "ui/app_info.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
@@ -90,6 +91,8 @@ void MapWindow::BuildControls() {
         return widget;
     };
     view_ = new MapView(*country_, *cities_, this);
+    NameControl(view_, "World map",
+                "The regions coloured by their UTC offset, with the cities on them");
 
     toolbar_ = named(new QToolBar, "Toolbar1");
     const auto tool = [this](const char* key, const char* tip, bool checkable) {
@@ -159,6 +162,10 @@ void MapWindow::BuildControls() {
     auto* lblLon = named(new QLabel("Lon"), "lblLon");
     txtLon_ = named(new QLineEdit, "txtLon");
     for (QLineEdit* edit : {txtLat_, txtLon_}) edit->setMaximumWidth(70);
+    NameControl(txtLat_, "Latitude", "Degrees north (negative: south) to jump to");
+    NameControl(txtLon_, "Longitude", "Degrees east (negative: west) to jump to");
+    lblLat->setBuddy(txtLat_);
+    lblLon->setBuddy(txtLon_);
     cmdGo_ = named(new QPushButton("&Go"), "cmdGo");
     cmdGo_->setToolTip("To jump to new lat/lon");
     chkCities_ = named(new QCheckBox("Cities"), "chkCities");

@@ -20,6 +20,7 @@
 #include "engine/present_time.h"
 #include "engine/world.h"
 #include "engine/zone_places.h"
+#include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/window_placement.h"
@@ -188,7 +189,7 @@ void SearchWindow::BuildControls() {
 
     chkAccents_ = named(new QCheckBox, "chkAccents");
     lblAccents_ = named(new QLabel("Exact accents"), "lblAccents");
-    lblAccents_->setBuddy(chkAccents_);
+    LabelControl(lblAccents_, chkAccents_);
     chkAccents_->setToolTip("Find á only where á is typed");
     lblAccents_->setToolTip("Find á only where á is typed");
     chkIslands_ = named(new QCheckBox("Islands"), "chkIslands");
@@ -198,12 +199,14 @@ void SearchWindow::BuildControls() {
     chkUseAll_->setToolTip("Uncheck=search distinct");
     lblChkUse_->setToolTip("Uncheck=search distinct");
     lblChkUse_->installEventFilter(this);
+    LabelControl(lblChkUse_, chkUseAll_);
 
     lstTimezones_ = named(new QListWidget, "lstTimezones");
     lstTimezones_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimezones_->viewport()->installEventFilter(this);
     // A long name gives way in its middle, so the line keeps its offset at the end.
     lstTimezones_->setTextElideMode(Qt::ElideMiddle);
+    NameControl(lstTimezones_, "Places found");
     lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
@@ -212,6 +215,7 @@ void SearchWindow::BuildControls() {
     cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     cmdJumpMap_->setToolTip("Jump to map with sel.city centered");
+    NameControl(cmdJumpMap_, "Jump to map");
 
     cmdSelect_ = named(new QPushButton("&Select"), "cmdSelect");
     cmdSelect_->setToolTip("Select city");
@@ -223,6 +227,7 @@ void SearchWindow::BuildControls() {
     lblForEntry_->setToolTip("Select instead of city to the right");
     cmbEntry_ = named(new QComboBox, "cmbEntry");
     cmbEntry_->setMinimumContentsLength(24);
+    NameControl(cmbEntry_, "Select instead of", "The main window's row the selected city replaces");
     cmbEntry_->installEventFilter(this);
     cmbEntry_->view()->installEventFilter(this);
 

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/accessible_names.h"
+
 namespace chronivo {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -17,6 +19,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     txtHelp_ = new QTextBrowser(this);
     txtHelp_->setObjectName("txtHelp");
     txtHelp_->setOpenExternalLinks(true);
+    NameControl(txtHelp_, tr("Help"));
 
     auto* contents = new QPushButton(tr("&Contents"), this);
     contents->setObjectName("cmdContents");

@@ -42,6 +42,7 @@
 #include "tools/places_planner_window.h"
 #include "tools/report_editor.h"
 #include "tools/time_calculator_window.h"
+#include "ui/accessible_names.h"
 #include "ui/app_info.h"
 #include "ui/file_dialogs.h"
 #include "ui/mark_colours.h"
@@ -159,7 +160,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
         new WindowKeys([this](const QString& topic) { ShowHelp(topic); }, this));
     BuildMenu();
     BuildControls();
-    setFixedSize(TwipsRect(0, 0, 7080, state_.BestHeight).size());
+    setFixedSize(windowWidth_, TwipsRect(0, 0, 0, state_.BestHeight).height());
 
     // The time engine's one message: the system's DST could not be read near a change.
     world_.ShowMessage = [this](const std::string& message) {
@@ -469,6 +470,8 @@ void MainWindow::BuildBottomControls(QWidget* central) {
     // A click on a label toggles the box beside it, as a check box's own text would.
     lblUseAMPM_->installEventFilter(this);
     lblUseAllCities_->installEventFilter(this);
+    LabelControl(lblUseAMPM_, chkUseAMPM_);
+    LabelControl(lblUseAllCities_, chkUseAllCities_);
     connect(chkUseAMPM_, &QCheckBox::toggled, this, &MainWindow::OnUseAmPmToggled);
     connect(chkUseAllCities_, &QCheckBox::toggled, this, &MainWindow::OnUseAllCitiesToggled);
 
@@ -487,6 +490,43 @@ void MainWindow::BuildBottomControls(QWidget* central) {
     connect(help, &QPushButton::clicked, this, [this] { ShowHelp(); });
     bottomControls_ = {chkUseAMPM_, lblUseAMPM_, chkUseAllCities_, lblUseAllCities_, runClock,
                        stopClocks,  help};
+    FitBottomControls();
+}
+
+namespace {
+
+// The width a label or button needs to show its caption whole (a button's frame and margins
+// included), not the width its style would like: the controls under the rows are narrower.
+int CaptionWidth(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 2;
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        return button->fontMetrics().horizontalAdvance(text) + 16;
+    }
+    return control->width();
+}
+
+}  // namespace
+
+void MainWindow::FitBottomControls() {
+    // The controls keep their places unless a caption needs more room than they give it (a
+    // desktop font larger than the one they were drawn for): then the control takes its
+    // caption's width, the ones after it move right, and the window widens if the line needs it.
+    int right = 0;
+    bool afterBox = false;
+    for (QWidget* control : bottomControls_) {
+        QRect place = control->geometry();
+        const bool box = qobject_cast<QCheckBox*>(control) != nullptr;
+        if (!box) place.setWidth(std::max(place.width(), CaptionWidth(control)));
+        const int start = right + (afterBox || right == 0 ? 0 : 6);
+        if (place.x() < start) place.moveLeft(start);
+        control->setGeometry(place);
+        right = place.x() + place.width();
+        afterBox = box;
+    }
+    windowWidth_ = std::max(TwipsRect(0, 0, 7080, 0).width(), right + 8);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -617,7 +657,8 @@ void MainWindow::AdjustBestHeight() {
     state_.BestHeight = BestHeightForRows(rows, state_.BestHeight);
     // The heights count the window's caption and frame, which the desktop adds around ours.
     constexpr int kCaptionAndFrameTwips = 390;
-    QSize wanted = TwipsRect(0, 0, 7080, state_.BestHeight - kCaptionAndFrameTwips).size();
+    QSize wanted(windowWidth_,
+                 TwipsRect(0, 0, 0, state_.BestHeight - kCaptionAndFrameTwips).height());
     // The notice line comes below the rows, which keep their room.
     if (tzdataBar_ && tzdataBar_->isVisibleTo(this)) {
         const int buttons =
@@ -719,6 +760,10 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
             break;
     }
     chkDST_[i]->setChecked(row.DstChecked);
+    // The row's place takes the keyboard; a screen reader reads the whole row from it.
+    const QString spoken = cityNames_[i] + ", " + lblTime_[i]->text() + ", " +
+                           (row.DstChecked ? tr("daylight saving time") : tr("standard time"));
+    if (lblCity_[i]->accessibleName() != spoken) lblCity_[i]->setAccessibleName(spoken);
 
     QLabel* change = lblChange_[i];
     const QString mark = QString::fromStdString(row.ChangeMark);

@@ -217,6 +217,7 @@ private:
     void BuildControls();
     void BuildRows(QWidget* central);
     void BuildBottomControls(QWidget* central);
+    void FitBottomControls();
     void BuildTzdataNotice();
     // Writes one row's changed name, time and flag and its DST box.
     void ShowRow(int k, const ClockRow& row, const RowUpdate& update);
@@ -340,6 +341,8 @@ private:
     MapWindow* LoadWorldMap();
     std::array<QPointer<QWidget>, kToolWindowCount> toolWindows_{};
     bool waitCursorShown_ = false;
+    // The window's width: 7080 twips, or more where the controls under the rows need it.
+    int windowWidth_ = 0;
     bool shutdownDone_ = false;
 };
 

@@ -78,6 +78,8 @@ QToolButton* NavigationButton(QWidget* parent, const char* name, Qt::ArrowType a
     button->setObjectName(name);
     button->setArrowType(arrow);
     button->setToolTip(tip);
+    // The arrow or dot it shows says nothing to a screen reader; its tip does.
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     return button;
 }
@@ -173,6 +175,8 @@ void CalendarWindow::BuildControls() {
     txtYear_ = new QLineEdit(this);
     txtYear_->setObjectName("txtYear");
     txtYear_->setToolTip(tr("Type year"));
+    txtYear_->setAccessibleName(tr("Year"));
+    cmbMonth_->setAccessibleName(tr("Month"));
     txtYear_->setMaxLength(4);
     txtYear_->setFixedWidth(txtYear_->fontMetrics().horizontalAdvance("00000") + 12);
     monthPrev_ = NavigationButton(this, "MonthPrev", Qt::LeftArrow, tr("One month back"));

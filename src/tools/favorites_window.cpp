@@ -14,6 +14,7 @@
 #include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/report_text.h"
+#include "ui/accessible_names.h"
 #include "ui/app_info.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
@@ -186,6 +187,7 @@ void FavoritesWindow::BuildControls() {
     lstFavorites_ = new QListWidget(this);
     lstFavorites_->setObjectName("lstFavorites");
     lstFavorites_->setMinimumSize(260, 300);
+    NameControl(lstFavorites_, tr("Favorites"));
     left->addWidget(lstFavorites_);
     layout->addLayout(left);
 

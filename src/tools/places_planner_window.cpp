@@ -22,6 +22,7 @@
 #include "engine/world.h"
 #include "reports/upcoming_changes.h"
 #include "settings/favorites.h"
+#include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
 #include "ui/msg_box_over_window.h"
@@ -118,6 +119,8 @@ void PlacesPlannerWindow::BuildControls() {
     grdHours_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdHours_->installEventFilter(this);
     grdHours_->setMinimumSize(720, 220);
+    NameControl(grdHours_, tr("Hours at every place"),
+                tr("One row a place, one column an hour at the first place"));
     layout->addWidget(grdHours_);
 
     lblCommonHours_ = new QLabel(this);
@@ -126,12 +129,16 @@ void PlacesPlannerWindow::BuildControls() {
     layout->addWidget(lblCommonHours_);
 
     auto* hours = new QHBoxLayout;
-    hours->addWidget(new QLabel(tr("Working hours of the chosen place:"), this));
+    auto* hoursCaption = new QLabel(tr("Working hours of the chosen place:"), this);
+    hours->addWidget(hoursCaption);
     spnWorkStart_ = new QSpinBox(this);
     spnWorkStart_->setObjectName("spnWorkStart");
     spnWorkEnd_ = new QSpinBox(this);
     spnWorkEnd_->setObjectName("spnWorkEnd");
     for (QSpinBox* box : {spnWorkStart_, spnWorkEnd_}) box->setRange(0, 24);
+    hoursCaption->setBuddy(spnWorkStart_);
+    NameControl(spnWorkStart_, tr("Working hours of the chosen place: from"));
+    NameControl(spnWorkEnd_, tr("Working hours of the chosen place: to"));
     hours->addWidget(spnWorkStart_);
     hours->addWidget(new QLabel(tr("to"), this));
     hours->addWidget(spnWorkEnd_);

@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "reports/yearly_report.h"
 #include "tools/report_editor.h"
+#include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/window_hub.h"
@@ -66,8 +67,10 @@ QLineEdit* Input(QWidget* parent, const char* name, int maxLength) {
     return box;
 }
 
-QLabel* InputCaption(QWidget* parent, const QString& text) {
+// The caption above an input box, which names the box for screen readers too.
+QLabel* InputCaption(QWidget* parent, const QString& text, QWidget* box) {
     auto* label = new QLabel(text, parent);
+    LabelControl(label, box);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -133,12 +136,12 @@ void TimeCalculatorWindow::BuildControls() {
     const QString captions[] = {tr("Hour"), tr("Min"), tr("Sec")};
     QWidget* timeBoxes[] = {txtHour_, txtMinute_, txtSec_};
     for (int k = 0; k < 3; ++k) {
-        inputs->addWidget(InputCaption(this, captions[k]), 0, k);
+        inputs->addWidget(InputCaption(this, captions[k], timeBoxes[k]), 0, k);
         inputs->addWidget(timeBoxes[k], 1, k);
     }
-    inputs->addWidget(InputCaption(this, tr("Day")), 2, 0);
-    inputs->addWidget(InputCaption(this, tr("Month")), 2, 1);
-    inputs->addWidget(InputCaption(this, tr("Year")), 2, 3);
+    inputs->addWidget(InputCaption(this, tr("Day"), txtDay_), 2, 0);
+    inputs->addWidget(InputCaption(this, tr("Month"), cmbMonth_), 2, 1);
+    inputs->addWidget(InputCaption(this, tr("Year"), txtYear_), 2, 3);
     inputs->addWidget(txtDay_, 3, 0);
     inputs->addWidget(cmbMonth_, 3, 1, 1, 2);
     inputs->addWidget(txtYear_, 3, 3);
@@ -164,7 +167,7 @@ void TimeCalculatorWindow::BuildControls() {
     chkDSTactive_->setObjectName("chkDSTactive");
     auto* lblDSTactive = new QLabel(tr("Daylight Saving"), this);
     lblDSTactive->setObjectName("lblDSTactive");
-    lblDSTactive->setBuddy(chkDSTactive_);
+    LabelControl(lblDSTactive, chkDSTactive_);
     dstRow->addWidget(chkDSTactive_);
     dstRow->addWidget(lblDSTactive);
     dstRow->addStretch();
@@ -175,6 +178,7 @@ void TimeCalculatorWindow::BuildControls() {
     left->addWidget(lblFixedTime);
     txtFixedCity_ = new QLineEdit(this);
     txtFixedCity_->setObjectName("txtFixedCity");
+    LabelControl(lblFixedTime, txtFixedCity_);
     txtFixedCity_->setReadOnly(true);
     txtFixedCity_->setMinimumWidth(200);
     txtFixedCity_->installEventFilter(this);

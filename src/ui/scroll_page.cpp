@@ -6,6 +6,9 @@ ScrollPage::ScrollPage(QWidget* page, QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(page);
+    // The page's own controls take the keyboard, and the area scrolls to each; the area itself
+    // would be a stop that shows and says nothing.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QSize ScrollPage::sizeHint() const {

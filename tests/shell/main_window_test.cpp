@@ -532,6 +532,31 @@ TEST_F(ShellMainWindow, MinimisingHidesTheWindowOnlyWhenThereIsATray) {
     }
 }
 
+TEST_F(ShellMainWindow, ControlsUnderTheRowsShowTheirWholeCaptionsWithALargerDesktopFont) {
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    {
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start());
+        ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }, 1000));
+        int right = 0;
+        for (const char* name : {"chkUseAMPM", "lblUseAMPM", "chkUseAllCities", "lblUseAllCities",
+                                 "cmdRunClock", "cmdStopClocks", "cmdHelp"}) {
+            auto* control = window.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name;
+            QString caption = control->property("text").toString();
+            caption.remove('&');
+            EXPECT_GT(control->width(), control->fontMetrics().horizontalAdvance(caption)) << name;
+            EXPECT_GE(control->x(), right) << name << " overlaps the control before it";
+            right = control->x() + control->width();
+        }
+        EXPECT_LE(right, window.centralWidget()->width());
+    }
+    QApplication::setFont(normal);
+}
+
 // ---- The clock rows ----
 
 const SerialDate kOsloSummer = SerialDate::Compose(2024, 7, 1, 14, 0, 0);

@@ -13,6 +13,7 @@
 #include "data/time_protocol.h"
 #include "engine/world.h"
 #include "net/system_clock.h"
+#include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
 #include "ui/msg_box_over_window.h"
 #include "ui/window_placement.h"
@@ -66,12 +67,14 @@ TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary&
     cmbServers_->setObjectName("cmbServers");
     cmbServers_->setEditable(true);
     cmbServers_->setInsertPolicy(QComboBox::NoInsert);
+    LabelControl(lblTimeServer, cmbServers_);
     auto* cmdAddServer = new QPushButton(tr("Add"), this);
     cmdAddServer->setObjectName("cmdAddServer");
     auto* lblDebugOutput = new QLabel(tr("Debug Output:"), this);
     lblDebugOutput->setObjectName("lblDebugOutput");
     lstOutput_ = new QListWidget(this);
     lstOutput_->setObjectName("lstOutput");
+    LabelControl(lblDebugOutput, lstOutput_);
     auto* cmdSync = new QPushButton(tr("&Sync System Clock"), this);
     cmdSync->setObjectName("cmdSyncSystemClock");
     cmdSync->setDefault(true);
