@@ -4,10 +4,12 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "data/city_search.h"
 #include "ui/app_info.h"
+#include "ui/tool_window.h"
 #include "ui/window_hub.h"
 
 class QCheckBox;
@@ -48,8 +50,9 @@ int RowOfChoice(const World& world, const QString& choiceText);
 QString CurrentTimeOfPlace(World& world, int city);
 
 // The list click of both windows: a one-line list is selected first (its change of selection
-// previews it); the selected place becomes the pick, and its current local time is shown.
-void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QLabel& timeLabel);
+// previews it); the selected place's current local time is shown. Returns the selected place,
+// the window's pick so far (0 for a line that names none); nothing when no line is selected.
+std::optional<int> PreviewSelectedPlace(World& world, QListWidget& list, QLabel& timeLabel);
 
 // The Info button of both windows, and a double click on their list: the only line of a
 // one-line list is selected first; the selected place's information is shown over `window`,
@@ -69,7 +72,7 @@ void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QP
 // "Search City": finds places by a piece of their line, previews the local time of the one
 // clicked, and hands it on either to a main-window row (the row chooser) or to a tool waiting
 // for a place. The window stays loaded between uses; its buttons hide it.
-class SearchWindow : public QWidget {
+class SearchWindow : public ToolWindow {
     Q_OBJECT
 public:
     SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -91,16 +94,11 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
-
-    bool SearchOpen() const;
-    void SetSearchOpen(bool open);
 
     void FormLoad();
     void LoadPreparation();
@@ -116,15 +114,15 @@ private:
     void RefuseTyping();
     // Selects the only line of a one-line list; true when a line is selected afterwards.
     bool SelectSingleLine();
-    void ShowMessage(const QString& prompt);
 
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     CitySearch search_;
 
     bool loaded_ = false;
+    // A tool waits for a place (PickCity): the row chooser is hidden, Select only hands the
+    // place over.
+    bool picking_ = false;
+    // The place the last use ended with (a CityIndex, 0 = none).
+    int picked_ = 0;
     // The activation steps ran since the window last lost the activation.
     bool activated_ = false;
     // The activation was lost to a modal message box, whose closing is no new activation.

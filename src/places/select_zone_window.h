@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/tool_window.h"
 #include "ui/window_hub.h"
 
 class QLabel;
@@ -19,7 +20,7 @@ class ErrorBoundary;
 // main-window row. The list holds the distinct cities only unless UseAllCities is set, and is
 // built again when that setting changed while the window was away. Buttons hide the window; its
 // close box closes it, so that the next use builds the list anew.
-class SelectZoneWindow : public QWidget, public RowCityChooser {
+class SelectZoneWindow : public ToolWindow, public RowCityChooser {
     Q_OBJECT
 public:
     SelectZoneWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -37,16 +38,11 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
-
-    bool SelectOpen() const;
-    void SetSelectOpen(bool open);
     void ShowWindow();
 
     void FormLoad();
@@ -60,12 +56,9 @@ private:
     // Opens the world map centred on the selected place.
     void JumpToMap();
 
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
-
     bool loaded_ = false;
+    // The place chosen so far: the row's place, then the one last clicked (0 = none).
+    int picked_ = 0;
     bool activated_ = false;
     bool lostToModal_ = false;
 

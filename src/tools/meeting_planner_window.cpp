@@ -17,7 +17,7 @@
 #include "reports/report_text.h"
 #include "tools/report_editor.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
@@ -72,21 +72,14 @@ QLabel* BlueCaption(const QString& text, const char* name, QWidget* parent) {
 MeetingPlannerWindow::MeetingPlannerWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
                                            ReportEditor& reports, std::function<int()> pickCity,
                                            QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      world_(world),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolWindow(
+          world, boxes, errors, parent,
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       reports_(reports),
       pickCity_(std::move(pickCity)) {
     setObjectName("frmMeetingPlanner");
     setWindowTitle(tr("Meeting Planner"));
     BuildControls();
-}
-
-template <typename Work>
-void MeetingPlannerWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
 }
 
 void MeetingPlannerWindow::BuildControls() {
@@ -272,9 +265,7 @@ void MeetingPlannerWindow::GenerateReport() {
     const MeetingReport report = MakeMeetingReport(world_, request, world_.Now());
     QGuiApplication::restoreOverrideCursor();
     if (report.Refused) {
-        QString title;
-        MsgBoxOverWindow(boxes_, QString::fromStdString(report.Refused->Message), MsgButtons::Ok,
-                         MsgIcon::None, title, this);
+        boxes_.Inform(this, QString::fromStdString(report.Refused->Message));
         if (auto* box = findChild<QWidget*>(QString::fromStdString(report.Refused->Field)))
             box->setFocus();
         return;
@@ -295,10 +286,9 @@ void MeetingPlannerWindow::Cancel() {
     hide();
 }
 
-void MeetingPlannerWindow::closeEvent(QCloseEvent* event) {
+void MeetingPlannerWindow::Closing() {
     Handle("frmMeetingPlanner Form_QueryUnload", [this] { StoreWorkingHours(); });
     loaded_ = false;
-    event->accept();
 }
 
 }  // namespace chronivo

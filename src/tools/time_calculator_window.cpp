@@ -21,7 +21,7 @@
 #include "reports/yearly_report.h"
 #include "tools/report_editor.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_hub.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -82,23 +82,16 @@ QLabel* InputCaption(QWidget* parent, const QString& text) {
 TimeCalculatorWindow::TimeCalculatorWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                            ErrorBoundary& errors, ReportEditor& reports,
                                            CalculatorServices services, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
-      world_(world),
-      host_(host),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolWindow(
+          world, boxes, errors, mainWindow,
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+          &host, ToolWindowId::Calculator),
       reports_(reports),
       services_(std::move(services)),
       mainWindow_(mainWindow) {
     setObjectName("frmEnterMyTime");
     setWindowTitle(tr("Time Calculator"));
     BuildControls();
-}
-
-template <typename Work>
-void TimeCalculatorWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
 }
 
 void TimeCalculatorWindow::BuildControls() {
@@ -285,7 +278,7 @@ void TimeCalculatorWindow::BuildControls() {
 
 void TimeCalculatorWindow::Open() {
     if (!loaded_) Handle("frmEnterMyTime Form_Load", [this] { Load(); });
-    host_.SetToolWindowOpen(ToolWindow::Calculator, this);
+    ReportOpen(true);
     show();
     raise();
     activateWindow();
@@ -312,7 +305,7 @@ void TimeCalculatorWindow::Load() {
     loaded_ = true;
     QGuiApplication::restoreOverrideCursor();
     adjustSize();
-    if (mainWindow_) PlaceOverMainWindowOnScreen(*this, *mainWindow_);
+    PlaceOver(mainWindow_);
 }
 
 void TimeCalculatorWindow::FillNow() {
@@ -381,9 +374,7 @@ void TimeCalculatorWindow::PickSingleCity() {
 }
 
 void TimeCalculatorWindow::Refuse(const ReportRefusal& refusal) {
-    QString title;
-    MsgBoxOverWindow(boxes_, QString::fromStdString(refusal.Message), MsgButtons::Ok, MsgIcon::None,
-                     title, this);
+    boxes_.Inform(this, QString::fromStdString(refusal.Message));
     if (refusal.Field.empty()) return;
     if (auto* control = findChild<QWidget*>(QString::fromStdString(refusal.Field)))
         control->setFocus();
@@ -415,8 +406,8 @@ void TimeCalculatorWindow::GenerateReport() {
         return;
     }
     for (std::size_t k = 0; k < report.UnknownFavorites.size(); ++k)
-        boxes_.Show({QString("Something is wrong with entry %1!").arg(report.UnknownFavorites[k]),
-                     "Chronivo", MsgButtons::Ok, MsgIcon::None, nullptr});
+        boxes_.Inform(nullptr,
+                      QString("Something is wrong with entry %1!").arg(report.UnknownFavorites[k]));
     reports_.PublishReport(report.Lines, this);
 }
 
@@ -451,15 +442,14 @@ void TimeCalculatorWindow::YearlyReport() {
 }
 
 void TimeCalculatorWindow::Cancel() {
-    host_.SetToolWindowOpen(ToolWindow::Calculator, nullptr);
+    ReportOpen(false);
     hide();
 }
 
-void TimeCalculatorWindow::closeEvent(QCloseEvent* event) {
+void TimeCalculatorWindow::Closing() {
     // The close box forgets the inputs: the next showing starts afresh.
     loaded_ = false;
-    host_.SetToolWindowOpen(ToolWindow::Calculator, nullptr);
-    event->accept();
+    ReportOpen(false);
 }
 
 }  // namespace chronivo

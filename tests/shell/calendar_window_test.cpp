@@ -19,11 +19,11 @@ class FlagsHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return nullptr; }
     ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
+    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
         state.Open.SetOpen(which, window != nullptr);
     }
     void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int) override {}
+    void ReplaceRowCity(int, int) override {}
     ShellState state;
 };
 
@@ -67,7 +67,7 @@ protected:
 TEST_F(Calendar, OpensOnTodaysMonthWithTodayInRedAndTheMonthInBold) {
     Open();
     EXPECT_EQ(window.windowTitle(), "Calendar");
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Calendar));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::Calendar));
     EXPECT_EQ(Text("lblMonthA"), "February  2009");
     EXPECT_EQ(Text("lblMonthB"), "March  2009");
     EXPECT_EQ(Control<QLineEdit>("txtYear")->text(), "2009");
@@ -178,7 +178,7 @@ TEST_F(Calendar, ClosingForgetsTheMonthAndNamesFollowTheSettings) {
     Open();
     Control<QToolButton>("MonthNext")->click();
     window.close();
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Calendar));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Calendar));
 
     world.Names.LongMonthNames[2] = "Februar";
     world.Names.ShortDayNames[1] = "Mo";

@@ -44,11 +44,11 @@ class InfoHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return nullptr; }
     ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
+    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
         state.Open.SetOpen(which, window != nullptr);
     }
     void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int) override {}
+    void ReplaceRowCity(int, int) override {}
     void ShowCityInfo(int city, QWidget*) override { shownCity = city; }
     ShellState state;
     int shownCity = 0;
@@ -131,7 +131,7 @@ TEST_F(CityInfoShown, ShowsTheTextTheSunAndWritesTheHistoricReport) {
     window.ShowInfo(BuildCityInfo(world, City("Testland, Euro")), nullptr);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Time Zone Information");
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::CityInfo));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::CityInfo));
     auto* text = window.findChild<QLabel*>("lblMsg");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->text().startsWith("Country/Island : Testland\nCapital : Euro\n"));
@@ -146,7 +146,7 @@ TEST_F(CityInfoShown, ShowsTheTextTheSunAndWritesTheHistoricReport) {
 
     window.findChild<QPushButton*>("cmdOK")->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::CityInfo));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::CityInfo));
 
     window.ShowInfo(BuildCityInfo(world, City("Testland, Plain")), nullptr);
     EXPECT_TRUE(window.findChild<QLabel*>("picSun")->isHidden());

@@ -164,7 +164,7 @@ TEST_F(Internet, TheMenuDownloadsNewerTablesRebuildsThemAndShowsTheirNotes) {
     EXPECT_TRUE(window->State().UseAllChanged);
     EXPECT_TRUE(infoShown);
     EXPECT_EQ(infoLines, QStringList({"Greenland, Nuuk: new place, UTC-2, no DST", "Second line"}));
-    EXPECT_FALSE(window->State().Open.IsOpen(ToolWindow::TableInfo));
+    EXPECT_FALSE(window->State().Open.IsOpen(ToolWindowId::TableInfo));
 }
 
 TEST_F(Internet, ReadOnlyProgramFolderGetsTheNewTablesInTheDataFolder) {

@@ -38,11 +38,11 @@ class MapHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return &main; }
     ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
+    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
         state.Open.SetOpen(which, window != nullptr);
     }
     void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int) override {}
+    void ReplaceRowCity(int, int) override {}
     void OpenWorldMap() override { ++mapOpenings; }
     void CloseWorldMap() override { ++mapClosings; }
     void OpenSearch() override { ++searchOpenings; }
@@ -117,7 +117,7 @@ TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
     EXPECT_NEAR(view->Extent().CenterX(), 12.57, 0.05);
     EXPECT_NEAR(view->Extent().CenterY(), 55.68, 0.05);
     EXPECT_TRUE(host.state.MapLoaded);
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Map));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::Map));
 
     // The pointer on the city itself.
     Mouse(view, QEvent::MouseMove, view->ToWidget(12.5833, 55.6761), Qt::NoButton);
@@ -140,7 +140,7 @@ TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
     window.close();
     EXPECT_TRUE(host.state.MapJumpCity.empty());
     EXPECT_NEAR(host.state.MapViewWidth, zoomed, 1e-9);
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Map));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Map));
 }
 
 TEST_F(MapWindows, ToolbarZoomsAndFullExtent) {
@@ -334,7 +334,7 @@ TEST_F(MapWindows, IslandSearchFindsRegionsByNameOrTitleAndZoomsThere) {
 TEST_F(MapWindows, MapColorsRefuseBadFieldsAndSkippedTimesThenColourAndShowTheMap) {
     MapColorWindow window(world, host, boxes, errors);
     window.Open();
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::MapColor));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::MapColor));
     // No colouring yet: the fields show now, the place is the own place.
     EXPECT_EQ(Find<QLineEdit>(window, "txtHour")->text(), "13");
     EXPECT_EQ(Find<QLineEdit>(window, "txtFixedCity")->text(), "Denmark, Copenhagen");

@@ -33,13 +33,11 @@ class FakeHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return &main; }
     ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
+    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
         state.Open.SetOpen(which, window != nullptr);
     }
     void SetUseAllCities(bool useAll) override { useAllCalls.push_back(useAll); }
-    void ReplaceRowCity(int row) override {
-        replaced.push_back({row, state.PickedCity, state.CityPreselected});
-    }
+    void ReplaceRowCity(int row, int city) override { replaced.push_back({row, city}); }
     void OpenWorldMap() override { ++mapOpenings; }
     bool SearchIslandName(const QString& name) override {
         state.IslandName = name.toStdString();
@@ -49,7 +47,6 @@ public:
     struct Replacement {
         int row;
         int pickedCity;
-        bool preselected;
         bool operator==(const Replacement&) const = default;
     };
 
@@ -155,7 +152,7 @@ protected:
         Find<QPushButton>(window, "cmdSearch")->click();
     }
     QListWidget* List() { return Find<QListWidget>(window, "lstTimezones"); }
-    bool SearchOpen() const { return host.state.Open.IsOpen(ToolWindow::Search); }
+    bool SearchOpen() const { return host.state.Open.IsOpen(ToolWindowId::Search); }
 
     SearchWindow window;
 };
@@ -377,7 +374,6 @@ TEST_F(SearchWindowTest, ListClickPreviewsTheLocalTimeOfThePlace) {
     List()->setCurrentRow(0);
     // 13:00 in Oslo is 12:00 UTC, 7:00 in Bogotá.
     EXPECT_EQ(Find<QLabel>(window, "lblCurrentTime")->text(), "7:00");
-    EXPECT_EQ(host.state.PickedCity, City("Colombia, Bogotá"));
 
     // A click into a one-line list, even below its line, previews that line.
     world.Formats.UseAMPM = true;
@@ -389,7 +385,6 @@ TEST_F(SearchWindowTest, ListClickPreviewsTheLocalTimeOfThePlace) {
                         Qt::LeftButton, {}, {});
     QApplication::sendEvent(List()->viewport(), &release);
     EXPECT_EQ(Find<QLabel>(window, "lblCurrentTime")->text(), "3:00p");
-    EXPECT_EQ(host.state.PickedCity, City("Turkey, Ankara"));
 }
 
 TEST_F(SearchWindowTest, SingleLineListActsOnSelectWithoutAClick) {
@@ -399,10 +394,8 @@ TEST_F(SearchWindowTest, SingleLineListActsOnSelectWithoutAClick) {
     ASSERT_TRUE(List()->selectedItems().isEmpty());
 
     Find<QPushButton>(window, "cmdSelect")->click();
-    // Row 3 is the chooser's choice; the place was handed over as already chosen.
-    EXPECT_EQ(host.replaced,
-              (std::vector<FakeHost::Replacement>{{3, City("Turkey, Ankara"), true}}));
-    EXPECT_FALSE(host.state.CityPreselected);
+    // Row 3 is the chooser's choice; the place is handed over with it.
+    EXPECT_EQ(host.replaced, (std::vector<FakeHost::Replacement>{{3, City("Turkey, Ankara")}}));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(SearchOpen());
     EXPECT_TRUE(boxes.Shown().empty());
@@ -462,13 +455,15 @@ TEST_F(SearchWindowTest, IslandSearchNeedsTheMapOnceThenAsksToJump) {
     host.state.MapLoaded = true;
     host.islandOnMap = true;
     Find<QCheckBox>(window, "chkIslands")->setChecked(false);
-    boxes.Answer(kMsgYes);
+    boxes.Answer(kMsgNo);
     Search("Tasmania");
     EXPECT_EQ(
         boxes.LastPrompt(),
         "'Tasmania' was found on the map, probably it is an island. Do you want to jump there?");
     EXPECT_EQ(boxes.Shown().back().buttons, MsgButtons::YesNoDefaultNo);
-    EXPECT_EQ(host.state.LastAnswer, kMsgYes);
+    EXPECT_EQ(host.mapOpenings, 1) << "No stays in the search window";
+    boxes.Answer(kMsgYes);
+    Search("Tasmania");
     EXPECT_EQ(host.mapOpenings, 2);
 
     host.islandOnMap = false;
@@ -514,7 +509,6 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
     for (const Case& c : cases) {
         auto* accents = Find<QCheckBox>(window, "chkAccents");
         accents->setChecked(true);
-        host.state.PickedCity = City("Norway, Oslo");
         bool chooserHidden = false;
         const int picked = WaitWhileUser(
             window, [this] { return window.PickCity(); },
@@ -531,11 +525,14 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
             });
         EXPECT_EQ(picked, c.expected ? City(c.expected) : 0);
         EXPECT_TRUE(chooserHidden);
-        EXPECT_FALSE(host.state.PickingCity);
         EXPECT_FALSE(SearchOpen());
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(host.replaced.empty());
         EXPECT_TRUE(accents->isChecked()) << "the user's choice outlasts every ending";
+        // The wait is over: an ordinary use chooses a row again.
+        window.Open();
+        EXPECT_TRUE(Find<QComboBox>(window, "cmbEntry")->isVisible());
+        window.close();
     }
     EXPECT_EQ(fatalEndings, 0);
 }
@@ -595,7 +592,7 @@ TEST_F(SelectWindowTest, EndingsOfTheChoice) {
         EXPECT_EQ(picked, c.expected ? City(c.expected) : 0) << (c.click ? c.click : "-");
         EXPECT_EQ(titleSeen, "Select City instead of '1 Norway, Oslo'");
         EXPECT_EQ(timeSeen, c.click ? "15:00" : "");
-        EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Select));
+        EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Select));
         EXPECT_FALSE(window.isVisible());
     }
     EXPECT_EQ(fatalEndings, 0);

@@ -41,11 +41,11 @@ class FlagsHost : public WindowHub {
 public:
     QWidget* MainWindowWidget() override { return nullptr; }
     ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
+    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
         state.Open.SetOpen(which, window != nullptr);
     }
     void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int) override {}
+    void ReplaceRowCity(int, int) override {}
     ShellState state;
 };
 
@@ -108,7 +108,7 @@ protected:
 TEST_F(Calculator, LoadFillsTheInputsWithNowAndTheOwnPlace) {
     window.Open();
     EXPECT_EQ(window.windowTitle(), "Time Calculator");
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::Calculator));
     EXPECT_EQ(Control("txtHour")->text(), "12");
     EXPECT_EQ(Control("txtMinute")->text(), "5");
     EXPECT_EQ(Control("txtSec")->text(), "0");
@@ -194,17 +194,17 @@ TEST_F(Calculator, CancelKeepsTheInputsAndTheCloseBoxForgetsThem) {
     Control("txtHour")->setText("7");
     Control<QPushButton>("cmdCancel")->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Calculator));
 
     window.Open();
     EXPECT_EQ(Control("txtHour")->text(), "7");
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::Calculator));
     Control<QPushButton>("cmdNow")->click();
     EXPECT_EQ(Control("txtHour")->text(), "12");
 
     Control("txtHour")->setText("7");
     window.close();
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Calculator));
     window.Open();
     EXPECT_EQ(Control("txtHour")->text(), "12");
 }
