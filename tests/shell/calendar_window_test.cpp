@@ -7,25 +7,13 @@
 #include <QToolButton>
 
 #include "engine/world.h"
+#include "support/gui_test_base.h"
 #include "tools/calendar_window.h"
 #include "ui/error_boundary.h"
 #include "ui/window_hub.h"
 
 namespace chronivo {
 namespace {
-
-// The window-open flags of a main window, without one.
-class FlagsHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return nullptr; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int, int) override {}
-    ShellState state;
-};
 
 class Calendar : public ::testing::Test {
 protected:
@@ -39,9 +27,7 @@ protected:
     }
     template <typename T = QLabel>
     T* Control(const QString& name) {
-        T* control = window.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
+        return test::Find<T>(window, name);
     }
     QString Text(const QString& name) { return Control(name)->text(); }
     // The six week numbers and the first cell of a grid ("A" or "B").
@@ -58,7 +44,7 @@ protected:
     SerialDate now = SerialDate::Compose(2009, 2, 10, 14, 30, 0);
     World world;
     ScriptedMessageBoxes boxes;
-    FlagsHost host;
+    test::FakeHub host;
     std::vector<int> endCodes;
     ErrorBoundary errors{host.state, boxes, [this](int code) { endCodes.push_back(code); }};
     CalendarWindow window{world, host, boxes, errors, nullptr};

@@ -37,6 +37,7 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace chronivo {
 namespace {
@@ -547,9 +548,7 @@ std::string RowSettings(const std::string& selected, const std::string& more = "
 
 template <typename W>
 W* Control(const QWidget& window, const char* name, int k) {
-    W* widget = window.findChild<W*>(QString("%1_%2").arg(name).arg(k));
-    EXPECT_NE(widget, nullptr) << name << "_" << k;
-    return widget;
+    return test::Find<W>(window, QString("%1_%2").arg(name).arg(k));
 }
 
 QString RowText(const QWidget& window, const char* name, int k) {

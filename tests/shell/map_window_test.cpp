@@ -24,6 +24,7 @@
 #include "places/map_color_window.h"
 #include "places/map_view.h"
 #include "places/map_window.h"
+#include "support/gui_test_base.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
@@ -31,28 +32,9 @@
 namespace chronivo {
 namespace {
 
+using test::Find;
+
 namespace fs = std::filesystem;
-
-// The main window as the map windows see it: it records what they ask of it.
-class MapHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return &main; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int, int) override {}
-    void OpenWorldMap() override { ++mapOpenings; }
-    void CloseWorldMap() override { ++mapClosings; }
-    void OpenSearch() override { ++searchOpenings; }
-
-    QWidget main;
-    ShellState state;
-    int mapOpenings = 0;
-    int mapClosings = 0;
-    int searchOpenings = 0;
-};
 
 const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
@@ -77,12 +59,6 @@ protected:
     }
     ~MapWindows() override { fs::remove_all(folder); }
 
-    template <typename T>
-    static T* Find(QWidget& window, const char* name) {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     static QString Text(QWidget& window, const char* label) {
         return Find<QLabel>(window, label)->text();
     }
@@ -101,7 +77,7 @@ protected:
 
     fs::path folder;
     World world;
-    MapHost host;
+    test::FakeHub host{true};
     ScriptedMessageBoxes boxes;
     int fatalEndings = 0;
     ErrorBoundary errors;

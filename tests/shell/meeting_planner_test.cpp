@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "support/gui_test_base.h"
 #include "support/report_world.h"
 #include "tools/meeting_planner_window.h"
 #include "tools/report_editor.h"
@@ -20,19 +21,6 @@ namespace {
 
 const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 
-class CountingEditor : public EditorLauncher {
-public:
-    std::optional<EditorCommand> DefaultTextEditor(const QString& file) override {
-        return EditorCommand{"editor", {file}};
-    }
-    bool Start(const EditorCommand&) override {
-        ++started;
-        return true;
-    }
-    void CloseStarted() override {}
-    int started = 0;
-};
-
 class Planner : public ::testing::Test {
 protected:
     Planner() {
@@ -43,10 +31,8 @@ protected:
         world.Config.City2End = "x";
     }
     template <typename T = QLineEdit>
-    T* Control(const char* name) {
-        T* control = window.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+    T* Control(const QString& name) {
+        return test::Find<T>(window, name);
     }
     void Click(QWidget* widget) {
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
@@ -61,7 +47,7 @@ protected:
     ShellState state;
     std::vector<int> endCodes;
     ErrorBoundary errors{state, boxes, [this](int code) { endCodes.push_back(code); }};
-    CountingEditor editor;
+    test::RecordingLauncher editor;
     ScriptedFileDialogs dialogs;
     ReportEditor reports{world, boxes, editor, dialogs};
     int nextPick = 0;
@@ -134,11 +120,11 @@ TEST_F(Planner, ReportNeedsBothCitiesAndValidHoursAndCancelStoresTheHours) {
 
     Control<QPushButton>("cmdGenerateReport")->click();
     EXPECT_EQ(boxes.LastPrompt(), "The Start of City2 is not numeric");
-    EXPECT_EQ(editor.started, 0);
+    EXPECT_EQ(editor.started.size(), 0u);
     Control("txtCity2Start")->setText("9");
     Control("txtCity2End")->setText("17");
     Control<QPushButton>("cmdGenerateReport")->click();
-    EXPECT_EQ(editor.started, 1);
+    EXPECT_EQ(editor.started.size(), 1u);
     const auto report = ReadTextLines(world.ProgramFolder / "TZREPORT.TXT");
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->front(), "Time Calculator Report");

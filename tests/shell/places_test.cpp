@@ -21,6 +21,7 @@
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
 #include "shell_test_support.h"
+#include "support/gui_test_base.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_placement.h"
@@ -28,35 +29,7 @@
 namespace chronivo {
 namespace {
 
-// The main window as the places windows see it: it records what they ask of it.
-class FakeHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return &main; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool useAll) override { useAllCalls.push_back(useAll); }
-    void ReplaceRowCity(int row, int city) override { replaced.push_back({row, city}); }
-    void OpenWorldMap() override { ++mapOpenings; }
-    bool SearchIslandName(const QString& name) override {
-        state.IslandName = name.toStdString();
-        return islandOnMap;
-    }
-
-    struct Replacement {
-        int row;
-        int pickedCity;
-        bool operator==(const Replacement&) const = default;
-    };
-
-    QWidget main;
-    ShellState state;
-    std::vector<bool> useAllCalls;
-    std::vector<Replacement> replaced;
-    int mapOpenings = 0;
-    bool islandOnMap = false;
-};
+using test::Find;
 
 // Oslo is the own place (UTC+1 in January); the PC clock reads 13:00 there.
 const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
@@ -90,13 +63,6 @@ protected:
 
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
-    template <typename T>
-    static T* Find(QWidget& window, const char* name) {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
     // Runs `wait` (a window's waiting call) with `user` acting once the window waits. Should the
     // wait outlive the user's action, Cancel ends it after a while and the test fails.
     int WaitWhileUser(QWidget& window, const std::function<int()>& wait,
@@ -122,7 +88,7 @@ protected:
     }
 
     World world;
-    FakeHost host;
+    test::FakeHub host{true};
     ScriptedMessageBoxes boxes;
     int fatalEndings = 0;
     ErrorBoundary errors;
@@ -395,7 +361,8 @@ TEST_F(SearchWindowTest, SingleLineListActsOnSelectWithoutAClick) {
 
     Find<QPushButton>(window, "cmdSelect")->click();
     // Row 3 is the chooser's choice; the place is handed over with it.
-    EXPECT_EQ(host.replaced, (std::vector<FakeHost::Replacement>{{3, City("Turkey, Ankara")}}));
+    EXPECT_EQ(host.replaced,
+              (std::vector<test::FakeHub::Replacement>{{3, City("Turkey, Ankara")}}));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(SearchOpen());
     EXPECT_TRUE(boxes.Shown().empty());
@@ -492,6 +459,12 @@ TEST_F(SearchWindowTest, ACityHandedOverByTheMapIsSearchedAtActivation) {
     window.Open();
     EXPECT_EQ(Find<QLineEdit>(window, "txtSearchText")->text(), "Turkey, Ankara");
     EXPECT_EQ(List()->count(), 1);
+    EXPECT_TRUE(host.state.MapSearchText.empty());
+
+    // An open window brought to the front runs its activation again.
+    host.state.MapSearchText = "Colombia, Bogotá";
+    window.Open();
+    EXPECT_EQ(Find<QLineEdit>(window, "txtSearchText")->text(), "Colombia, Bogotá");
     EXPECT_TRUE(host.state.MapSearchText.empty());
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "support/gui_test_base.h"
 #include "support/report_world.h"
 #include "tools/places_planner_window.h"
 #include "tools/report_editor.h"
@@ -23,31 +24,6 @@ namespace {
 
 const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 const SerialDate kPcClock = SerialDate::Compose(2009, 6, 15, 12, 5, 30);
-
-class NoEditor : public EditorLauncher {
-public:
-    std::optional<EditorCommand> DefaultTextEditor(const QString& file) override {
-        return EditorCommand{"editor", {file}};
-    }
-    bool Start(const EditorCommand&) override {
-        ++started;
-        return true;
-    }
-    void CloseStarted() override {}
-    int started = 0;
-};
-
-class FlagsHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return nullptr; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int, int) override {}
-    ShellState state;
-};
 
 class Calculator : public ::testing::Test {
 protected:
@@ -74,10 +50,8 @@ protected:
         return s;
     }
     template <typename T = QLineEdit>
-    T* Control(const char* name) {
-        T* control = window.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+    T* Control(const QString& name) {
+        return test::Find<T>(window, name);
     }
     QString Result() { return Control<QLabel>("lblResultDate1")->text(); }
     void Click(QWidget* widget) {
@@ -91,10 +65,10 @@ protected:
     QTemporaryDir folder;
     World world;
     ScriptedMessageBoxes boxes;
-    FlagsHost host;
+    test::FakeHub host;
     std::vector<int> endCodes;
     ErrorBoundary errors{host.state, boxes, [this](int code) { endCodes.push_back(code); }};
-    NoEditor editor;
+    test::RecordingLauncher editor;
     ScriptedFileDialogs dialogs;
     ReportEditor reports{world, boxes, editor, dialogs};
     int picks = 0;
@@ -233,17 +207,17 @@ TEST_F(Calculator, ReportButtonsRefuseBadInputsAndPublishReports) {
     Control("txtHour")->setText("25");
     Control<QPushButton>("cmdGenerateReport")->click();
     EXPECT_EQ(boxes.LastPrompt(), "Hour(s) must be less than 24");
-    EXPECT_EQ(editor.started, 0);
+    EXPECT_EQ(editor.started.size(), 0u);
 
     Control("txtHour")->setText("12");
     Control<QRadioButton>("optOutput_0")->setChecked(true);
     Control<QPushButton>("cmdGenerateReport")->click();
     EXPECT_TRUE(boxes.LastPrompt().startsWith("You selected to show time for a Single City"));
-    EXPECT_EQ(editor.started, 0);
+    EXPECT_EQ(editor.started.size(), 0u);
 
     Control<QRadioButton>("optOutput_1")->setChecked(true);
     Control<QPushButton>("cmdGenerateReport")->click();
-    EXPECT_EQ(editor.started, 1);
+    EXPECT_EQ(editor.started.size(), 1u);
     const auto report = ReadTextLines(world.ProgramFolder / "TZREPORT.TXT");
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->front(), "Time Calculator Report");
@@ -251,13 +225,13 @@ TEST_F(Calculator, ReportButtonsRefuseBadInputsAndPublishReports) {
     // The yearly report proposes the typed year; a cancelled prompt writes nothing.
     Control<QPushButton>("cmdYearlyReport")->click();
     EXPECT_EQ(proposedYear, "2009");
-    EXPECT_EQ(editor.started, 1);
+    EXPECT_EQ(editor.started.size(), 1u);
     yearAnswer = "soon";
     Control<QPushButton>("cmdYearlyReport")->click();
     EXPECT_EQ(boxes.LastPrompt(), "Year must be numerical, 'soon' is not valid");
     yearAnswer = "2009";
     Control<QPushButton>("cmdYearlyReport")->click();
-    EXPECT_EQ(editor.started, 2);
+    EXPECT_EQ(editor.started.size(), 2u);
     EXPECT_TRUE(endCodes.empty());
 }
 
