@@ -154,7 +154,8 @@ const char* const kRefuseTypingMessage = "Please select which city to replace, d
 
 SearchWindow::SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                            ErrorBoundary& errors, QWidget* parent)
-    : ToolWindow(world, boxes, errors, parent, Qt::Window, &host, ToolWindowId::Search) {
+    : ActivatedWindow("frmSearch Form_Activate", world, boxes, errors, parent, host,
+                      ToolWindowId::Search) {
     setObjectName("frmSearch");
     setWindowTitle("Search City");
     BuildControls();
@@ -281,15 +282,7 @@ void SearchWindow::BuildControls() {
 
 void SearchWindow::Open() {
     if (!loaded_) Handle("frmSearch Form_Load", [this] { FormLoad(); });
-    const bool wasVisible = isVisible();
-    show();
-    raise();
-    activateWindow();
-    // A first show runs the activation from showEvent; an open window comes to the front again.
-    if (wasVisible) {
-        Handle("frmSearch Form_Activate", [this] { FormActivate(); });
-        activated_ = true;
-    }
+    ShowAndActivate();
 }
 
 int SearchWindow::PickCity() {
@@ -306,25 +299,6 @@ int SearchWindow::PickCity() {
     // The wait also ends when the program quits meanwhile; then nothing was chosen.
     if (ReportedOpen()) return 0;
     return picked_ > 0 ? picked_ : 0;
-}
-
-bool SearchWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (!activated_ && !lostToModal_ && isVisible())
-            Handle("frmSearch Form_Activate", [this] { FormActivate(); });
-        activated_ = true;
-        lostToModal_ = false;
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        activated_ = false;
-        lostToModal_ = QApplication::activeModalWidget() != nullptr;
-    }
-    return QWidget::event(event);
-}
-
-void SearchWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Handle("frmSearch Form_Activate", [this] { FormActivate(); });
-    activated_ = true;
 }
 
 void SearchWindow::Closing() {

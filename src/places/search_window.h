@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/city_search.h"
+#include "places/activated_window.h"
 #include "ui/app_info.h"
-#include "ui/tool_window.h"
 #include "ui/window_hub.h"
 
 class QCheckBox;
@@ -72,7 +72,7 @@ void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QP
 // "Search City": finds places by a piece of their line, previews the local time of the one
 // clicked, and hands it on either to a main-window row (the row chooser) or to a tool waiting
 // for a place. The window stays loaded between uses; its buttons hide it.
-class SearchWindow : public ToolWindow {
+class SearchWindow : public ActivatedWindow {
     Q_OBJECT
 public:
     SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -92,8 +92,6 @@ signals:
     void Finished(int pickedCity);
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -102,7 +100,7 @@ private:
 
     void FormLoad();
     void LoadPreparation();
-    void FormActivate();
+    void FormActivate() override;
     void PrepareRowChooser();
     void RunSearch();
     // Opens the world map centred on the selected place.
@@ -123,10 +121,6 @@ private:
     bool picking_ = false;
     // The place the last use ended with (a CityIndex, 0 = none).
     int picked_ = 0;
-    // The activation steps ran since the window last lost the activation.
-    bool activated_ = false;
-    // The activation was lost to a modal message box, whose closing is no new activation.
-    bool lostToModal_ = false;
 
     QLabel* lblSearchTimezone_ = nullptr;
     QLabel* lblSearchText_ = nullptr;

@@ -22,7 +22,8 @@ namespace chronivo {
 
 SelectZoneWindow::SelectZoneWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                    ErrorBoundary& errors, QWidget* parent)
-    : ToolWindow(world, boxes, errors, parent, Qt::Window, &host, ToolWindowId::Select) {
+    : ActivatedWindow("frmSelectZone Form_Activate", world, boxes, errors, parent, host,
+                      ToolWindowId::Select) {
     setObjectName("frmSelectZone");
     setWindowTitle("Select City");
     BuildControls();
@@ -94,7 +95,7 @@ int SelectZoneWindow::ChooseCity(const QString& title, int currentCity) {
     if (!loaded_) Handle("frmSelectZone Form_Load", [this] { FormLoad(); });
     lblTitle_->setText(title);
     ReportOpen(true);
-    ShowWindow();
+    ShowAndActivate();
     ShowCurrentPlace(currentCity);
     if (ReportedOpen()) {
         QEventLoop wait;
@@ -104,37 +105,6 @@ int SelectZoneWindow::ChooseCity(const QString& title, int currentCity) {
     // The wait also ends when the program quits meanwhile; then nothing was chosen.
     if (ReportedOpen()) return 0;
     return picked_ > 0 ? picked_ : 0;
-}
-
-void SelectZoneWindow::ShowWindow() {
-    const bool wasVisible = isVisible();
-    show();
-    raise();
-    activateWindow();
-    // A first show runs the activation from showEvent; an open window comes to the front again.
-    if (wasVisible) {
-        Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
-        activated_ = true;
-    }
-}
-
-bool SelectZoneWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (!activated_ && !lostToModal_ && isVisible())
-            Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
-        activated_ = true;
-        lostToModal_ = false;
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        activated_ = false;
-        lostToModal_ = QApplication::activeModalWidget() != nullptr;
-    }
-    return QWidget::event(event);
-}
-
-void SelectZoneWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
-    activated_ = true;
 }
 
 void SelectZoneWindow::Closing() {

@@ -86,10 +86,7 @@ QToolButton* NavigationButton(QWidget* parent, const char* name, Qt::ArrowType a
 
 CalendarWindow::CalendarWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                ErrorBoundary& errors, QWidget* mainWindow)
-    : ToolWindow(
-          world, boxes, errors, mainWindow,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-          &host, ToolWindowId::Calendar),
+    : ToolWindow(world, boxes, errors, mainWindow, kCloseOnlyWindow, &host, ToolWindowId::Calendar),
       mainWindow_(mainWindow) {
     setObjectName("frmCalendar");
     setWindowTitle(tr("Calendar"));

@@ -156,9 +156,7 @@ void FavoriteEditWindow::reject() {
 
 FavoritesWindow::FavoritesWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
                                  FileDialogs& files, FavoriteEditor editor, QWidget* mainWindow)
-    : ToolDialog(
-          world, boxes, errors, mainWindow,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ToolDialog(world, boxes, errors, mainWindow, kCloseOnlyWindow),
       files_(files),
       editor_(std::move(editor)),
       mainWindow_(mainWindow),

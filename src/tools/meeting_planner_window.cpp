@@ -16,6 +16,7 @@
 #include "reports/meeting_report.h"
 #include "reports/report_text.h"
 #include "tools/report_editor.h"
+#include "ui/captions.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_keys.h"
@@ -53,28 +54,12 @@ int WorkingHourBarValue(const std::string& text) {
     return static_cast<int>(std::clamp<std::int64_t>(RoundHalfEven(value), 0, 24));
 }
 
-namespace {
-
-QLabel* BlueCaption(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
-    return label;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MeetingPlannerWindow::MeetingPlannerWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
                                            ReportEditor& reports, std::function<int()> pickCity,
                                            QWidget* parent)
-    : ToolWindow(
-          world, boxes, errors, parent,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ToolWindow(world, boxes, errors, parent, kCloseOnlyWindow),
       reports_(reports),
       pickCity_(std::move(pickCity)) {
     setObjectName("frmMeetingPlanner");
@@ -106,9 +91,9 @@ void MeetingPlannerWindow::BuildControls() {
     txtYear_ = new QLineEdit(this);
     txtYear_->setObjectName("txtYear");
     txtYear_->setFixedWidth(56);
-    date->addWidget(BlueCaption(tr("Day"), "lblDay", this), 0, 0);
-    date->addWidget(BlueCaption(tr("Month"), "lblMonth", this), 0, 1);
-    date->addWidget(BlueCaption(tr("Year"), "lblYear", this), 0, 2);
+    date->addWidget(BlueCaption(tr("Day"), this, "lblDay"), 0, 0);
+    date->addWidget(BlueCaption(tr("Month"), this, "lblMonth"), 0, 1);
+    date->addWidget(BlueCaption(tr("Year"), this, "lblYear"), 0, 2);
     date->addWidget(txtDay_, 1, 0);
     date->addWidget(cmbMonth_, 1, 1);
     date->addWidget(txtYear_, 1, 2);

@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "reports/yearly_report.h"
 #include "tools/report_editor.h"
+#include "ui/captions.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_hub.h"
@@ -66,26 +67,13 @@ QLineEdit* Input(QWidget* parent, const char* name, int maxLength) {
     return box;
 }
 
-QLabel* InputCaption(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
-    return label;
-}
-
 }  // namespace
 
 TimeCalculatorWindow::TimeCalculatorWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                            ErrorBoundary& errors, ReportEditor& reports,
                                            CalculatorServices services, QWidget* mainWindow)
-    : ToolWindow(
-          world, boxes, errors, mainWindow,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-          &host, ToolWindowId::Calculator),
+    : ToolWindow(world, boxes, errors, mainWindow, kCloseOnlyWindow, &host,
+                 ToolWindowId::Calculator),
       reports_(reports),
       services_(std::move(services)),
       mainWindow_(mainWindow) {
@@ -126,12 +114,12 @@ void TimeCalculatorWindow::BuildControls() {
     const QString captions[] = {tr("Hour"), tr("Min"), tr("Sec")};
     QWidget* timeBoxes[] = {txtHour_, txtMinute_, txtSec_};
     for (int k = 0; k < 3; ++k) {
-        inputs->addWidget(InputCaption(this, captions[k]), 0, k);
+        inputs->addWidget(BlueCaption(captions[k], this), 0, k);
         inputs->addWidget(timeBoxes[k], 1, k);
     }
-    inputs->addWidget(InputCaption(this, tr("Day")), 2, 0);
-    inputs->addWidget(InputCaption(this, tr("Month")), 2, 1);
-    inputs->addWidget(InputCaption(this, tr("Year")), 2, 3);
+    inputs->addWidget(BlueCaption(tr("Day"), this), 2, 0);
+    inputs->addWidget(BlueCaption(tr("Month"), this), 2, 1);
+    inputs->addWidget(BlueCaption(tr("Year"), this), 2, 3);
     inputs->addWidget(txtDay_, 3, 0);
     inputs->addWidget(cmbMonth_, 3, 1, 1, 2);
     inputs->addWidget(txtYear_, 3, 3);

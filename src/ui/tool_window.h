@@ -83,6 +83,10 @@ private:
     const std::optional<ToolWindowId> id_;
 };
 
+// A window with a title and a close box only: no minimise or maximise button.
+inline constexpr Qt::WindowFlags kCloseOnlyWindow =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 using ToolWindow = ToolWindowOf<QWidget>;
 using ToolDialog = ToolWindowOf<QDialog>;
 
