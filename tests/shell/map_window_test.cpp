@@ -38,9 +38,9 @@ namespace fs = std::filesystem;
 
 const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
-class MapWindows : public ::testing::Test {
+class MapWindows : public test::ToolWindowTest {
 protected:
-    MapWindows() : errors(host.state, boxes, [this](int) { ++fatalEndings; }) {
+    MapWindows() {
         folder = fs::temp_directory_path() / ("chronivo_mapwin_" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -76,11 +76,6 @@ protected:
     }
 
     fs::path folder;
-    World world;
-    test::FakeHub host{true};
-    ScriptedMessageBoxes boxes;
-    int fatalEndings = 0;
-    ErrorBoundary errors;
 };
 
 TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {

@@ -35,9 +35,9 @@ using test::Find;
 const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
 // The places fixture loaded as at start-up, with the rows 1 Oslo, 2 GMT, 3 Bogotá.
-class PlacesWindows : public ::testing::Test {
+class PlacesWindows : public test::ToolWindowTest {
 protected:
-    PlacesWindows() : errors(host.state, boxes, [this](int) { ++fatalEndings; }) {
+    PlacesWindows() {
         const std::filesystem::path folder = CHRONIVO_FIXTURES "/places";
         world.StartupDate = kNow;
         world.Now = [] { return kNow; };
@@ -86,12 +86,6 @@ protected:
         for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
         return lines;
     }
-
-    World world;
-    test::FakeHub host{true};
-    ScriptedMessageBoxes boxes;
-    int fatalEndings = 0;
-    ErrorBoundary errors;
 };
 
 // The search's own lower-casing, which the engine needs without Qt, agrees with Qt's over the

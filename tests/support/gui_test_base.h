@@ -1,7 +1,8 @@
 #pragma once
 
 // What the window tests share: finding a control by its objectName, a main window that records
-// what a tool window asks of it, and an editor launcher that starts nothing.
+// what a tool window asks of it, an editor launcher that starts nothing, and a fixture with
+// scripted message boxes.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/world.h"
 #include "platform/editor_launcher.h"
+#include "ui/error_boundary.h"
+#include "ui/message_boxes.h"
 #include "ui/shell_state.h"
 #include "ui/window_hub.h"
 
@@ -89,6 +93,17 @@ public:
         return startSucceeds;
     }
     void CloseStarted() override { calls.push_back("close"); }
+};
+
+// A test of tool windows: the world they show, a hub with a main window to be placed over,
+// scripted message boxes, and an error boundary that counts the program's fatal endings.
+class ToolWindowTest : public ::testing::Test {
+protected:
+    World world;
+    FakeHub host{true};
+    ScriptedMessageBoxes boxes;
+    int fatalEndings = 0;
+    ErrorBoundary errors{host.state, boxes, [this](int) { ++fatalEndings; }};
 };
 
 }  // namespace chronivo::test
