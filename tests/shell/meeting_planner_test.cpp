@@ -21,7 +21,7 @@ namespace {
 
 const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 
-class Planner : public ::testing::Test {
+class Planner : public test::ToolWindowTest {
 protected:
     Planner() {
         test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kUtc.AddHours(2));
@@ -42,11 +42,6 @@ protected:
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
     QTemporaryDir folder;
-    World world;
-    ScriptedMessageBoxes boxes;
-    ShellState state;
-    std::vector<int> endCodes;
-    ErrorBoundary errors{state, boxes, [this](int code) { endCodes.push_back(code); }};
     test::RecordingLauncher editor;
     ScriptedFileDialogs dialogs;
     ReportEditor reports{world, boxes, editor, dialogs};
@@ -138,7 +133,7 @@ TEST_F(Planner, ReportNeedsBothCitiesAndValidHoursAndCancelStoresTheHours) {
     Control("txtCity1Start")->setText("7");
     window.close();
     EXPECT_EQ(world.Config.City1Start, "7");
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 }  // namespace

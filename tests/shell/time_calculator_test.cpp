@@ -25,7 +25,7 @@ namespace {
 const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 const SerialDate kPcClock = SerialDate::Compose(2009, 6, 15, 12, 5, 30);
 
-class Calculator : public ::testing::Test {
+class Calculator : public test::ToolWindowTest {
 protected:
     Calculator() {
         test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kPcClock);
@@ -63,11 +63,6 @@ protected:
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
     QTemporaryDir folder;
-    World world;
-    ScriptedMessageBoxes boxes;
-    test::FakeHub host;
-    std::vector<int> endCodes;
-    ErrorBoundary errors{host.state, boxes, [this](int code) { endCodes.push_back(code); }};
     test::RecordingLauncher editor;
     ScriptedFileDialogs dialogs;
     ReportEditor reports{world, boxes, editor, dialogs};
@@ -133,7 +128,7 @@ TEST_F(Calculator, InvalidInputsEmptyTheLabelAndDaysRollOver) {
     EXPECT_EQ(Result(), "");
     month->setCurrentIndex(5);
     EXPECT_EQ(Result(), "2009-07-01 12:05:00 (31 June is taken as 1 July)");
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(Calculator, TimeBoxesTakeDigitsOnlyAndCityBoxesOpenTheSearchFromTheKeyboard) {
@@ -160,7 +155,7 @@ TEST_F(Calculator, TimeBoxesTakeDigitsOnlyAndCityBoxesOpenTheSearchFromTheKeyboa
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
     QCoreApplication::sendEvent(Control("txtSingleCity"), &enter);
     EXPECT_EQ(picks, 3);
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(Calculator, CancelKeepsTheInputsAndTheCloseBoxForgetsThem) {
@@ -232,7 +227,7 @@ TEST_F(Calculator, ReportButtonsRefuseBadInputsAndPublishReports) {
     yearAnswer = "2009";
     Control<QPushButton>("cmdYearlyReport")->click();
     EXPECT_EQ(editor.started.size(), 2u);
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(Calculator, ManyPlacesOpensThePlannerForItsPlacesAndDate) {
@@ -259,7 +254,7 @@ TEST_F(Calculator, ManyPlacesOpensThePlannerForItsPlacesAndDate) {
     ASSERT_TRUE(planner.Grid().has_value());
     EXPECT_EQ(planner.Grid()->Date(), SerialDate::Compose(2009, 10, 1));
     EXPECT_EQ(planner.Grid()->Cell(0, planner.ChosenHour()).Local.Hour(), 14);
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 }  // namespace
