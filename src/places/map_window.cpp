@@ -367,9 +367,8 @@ void MapWindow::MapClicked(Qt::MouseButton button, QPoint p) {
         return;
     }
     const std::string name = cities_->Value(near, "NAME");
-    hub_->State().MapSearchText =
-        cities_->Value(near, "COUNTRY") + (name.empty() ? "" : ", " + name);
-    hub_->OpenSearch();
+    hub_->OpenSearch(QString::fromStdString(cities_->Value(near, "COUNTRY") +
+                                            (name.empty() ? "" : ", " + name)));
     close();
 }
 

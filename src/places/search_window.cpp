@@ -280,7 +280,8 @@ void SearchWindow::BuildControls() {
             [this] { Handle("frmSearch cmdCancel_Click", [this] { CancelSearch(); }); });
 }
 
-void SearchWindow::Open() {
+void SearchWindow::Open(const QString& searchFor) {
+    if (!searchFor.isEmpty()) pendingSearch_ = searchFor;
     if (!loaded_) Handle("frmSearch Form_Load", [this] { FormLoad(); });
     ShowAndActivate();
 }
@@ -350,10 +351,9 @@ void SearchWindow::LoadPreparation() {
 }
 
 void SearchWindow::FormActivate() {
-    ShellState& state = hub_->State();
-    if (!state.MapSearchText.empty()) {
-        txtSearchText_->setText(QString::fromStdString(state.MapSearchText));
-        state.MapSearchText.clear();
+    if (!pendingSearch_.isEmpty()) {
+        txtSearchText_->setText(pendingSearch_);
+        pendingSearch_.clear();
         RunSearch();
     }
     txtSearchText_->setFocus();

@@ -79,8 +79,9 @@ public:
                  QWidget* parent = nullptr);
 
     // Shows the window (loading it on first use) and brings it to the front; with no tool
-    // waiting, Select replaces the place of the row chosen in cmbEntry.
-    void Open();
+    // waiting, Select replaces the place of the row chosen in cmbEntry. A `searchFor` text is
+    // searched for at the activation.
+    void Open(const QString& searchFor = {});
 
     // For tools that need a place: shows the window without its row chooser and waits, with
     // every other window live, until Select, Cancel or the close box ends the use. Returns the
@@ -121,6 +122,8 @@ private:
     bool picking_ = false;
     // The place the last use ended with (a CityIndex, 0 = none).
     int picked_ = 0;
+    // What the next activation searches for (a place the map handed on); empty for nothing.
+    QString pendingSearch_;
 
     QLabel* lblSearchTimezone_ = nullptr;
     QLabel* lblSearchText_ = nullptr;

@@ -255,8 +255,8 @@ bool MainWindow::SearchIslandName(const QString& name) {
     return LoadWorldMap()->SearchIslandName(name);
 }
 
-void MainWindow::OpenSearch() {
-    search_->Open();
+void MainWindow::OpenSearch(const QString& searchFor) {
+    search_->Open(searchFor);
 }
 
 int MainWindow::PickCity() {

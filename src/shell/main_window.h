@@ -173,7 +173,7 @@ public:
     void OpenWorldMap() override;
     void CloseWorldMap() override;
     bool SearchIslandName(const QString& name) override;
-    void OpenSearch() override;
+    void OpenSearch(const QString& searchFor) override;
     int PickCity() override;
     // frmMap while it is loaded; null otherwise.
     MapWindow* WorldMap() const;

@@ -58,13 +58,11 @@ struct ShellState {
 
     // The world map. MapLoaded: the map window was loaded once (the island search needs it).
     // MapJumpCity: the place the map centres on at its next activation; kept while it is open.
-    // IslandName: the region name last looked up in the map. MapSearchText: a city the map
-    // hands to the search window. The view's width and centre when the map last closed (0 =
-    // none) are restored at its next opening.
+    // IslandName: the region name last looked up in the map. The view's width and centre when the
+    // map last closed (0 = none) are restored at its next opening.
     bool MapLoaded = false;
     std::string MapJumpCity;
     std::string IslandName;
-    std::string MapSearchText;
     double MapViewWidth = 0;
     double MapViewCenterX = 0;
     double MapViewCenterY = 0;

@@ -38,8 +38,8 @@ public:
     virtual void CloseWorldMap() {}
     // Looks `name` up in the map's regions (loading the map when needed); true when found.
     virtual bool SearchIslandName(const QString& /*name*/) { return false; }
-    // Shows the search window, which takes State().MapSearchText at its activation.
-    virtual void OpenSearch() {}
+    // Shows the search window and searches there for `searchFor` (a place the map handed on).
+    virtual void OpenSearch(const QString& /*searchFor*/) {}
     // Lets the user pick a place in the search window and waits; returns the place, 0 when
     // none was picked.
     virtual int PickCity() { return 0; }

@@ -164,17 +164,16 @@ TEST_F(MapWindows, RightClickHandsACityToTheSearchOrOnlyRedraws) {
     const QPointF sea = view->ToWidget(11.5, 57.3);  // the Kattegat
     Mouse(view, QEvent::MouseButtonPress, sea, Qt::RightButton);
     Mouse(view, QEvent::MouseButtonRelease, sea, Qt::RightButton);
-    EXPECT_TRUE(host.state.MapSearchText.empty());
-    EXPECT_EQ(host.searchOpenings, 0);
+    EXPECT_TRUE(host.searchTexts.isEmpty());
     EXPECT_TRUE(window.isVisible());
     // On the city: its name goes to the search window and the map closes.
     const QPointF city = view->ToWidget(12.5833, 55.6761);
     Mouse(view, QEvent::MouseButtonPress, city, Qt::RightButton);
     Mouse(view, QEvent::MouseButtonRelease, city, Qt::RightButton);
-    EXPECT_TRUE(host.state.MapSearchText == "Denmark, Copenhagen" ||
-                host.state.MapSearchText == "Denmark, København")
-        << host.state.MapSearchText;
-    EXPECT_EQ(host.searchOpenings, 1);
+    ASSERT_EQ(host.searchTexts.size(), 1);
+    EXPECT_TRUE(host.searchTexts[0] == "Denmark, Copenhagen" ||
+                host.searchTexts[0] == "Denmark, København")
+        << host.searchTexts[0].toStdString();
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -449,17 +449,17 @@ TEST_F(SearchWindowTest, JumpToMapNeedsASelectedPlace) {
 }
 
 TEST_F(SearchWindowTest, ACityHandedOverByTheMapIsSearchedAtActivation) {
-    host.state.MapSearchText = "Turkey, Ankara";
-    window.Open();
+    window.Open("Turkey, Ankara");
     EXPECT_EQ(Find<QLineEdit>(window, "txtSearchText")->text(), "Turkey, Ankara");
     EXPECT_EQ(List()->count(), 1);
-    EXPECT_TRUE(host.state.MapSearchText.empty());
 
     // An open window brought to the front runs its activation again.
-    host.state.MapSearchText = "Colombia, Bogotá";
-    window.Open();
+    window.Open("Colombia, Bogotá");
     EXPECT_EQ(Find<QLineEdit>(window, "txtSearchText")->text(), "Colombia, Bogotá");
-    EXPECT_TRUE(host.state.MapSearchText.empty());
+    // The text is searched for once: a later activation leaves the field alone.
+    Find<QLineEdit>(window, "txtSearchText")->clear();
+    window.Open();
+    EXPECT_TRUE(Find<QLineEdit>(window, "txtSearchText")->text().isEmpty());
 }
 
 TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -55,7 +56,7 @@ public:
         state.IslandName = name.toStdString();
         return islandOnMap;
     }
-    void OpenSearch() override { ++searchOpenings; }
+    void OpenSearch(const QString& searchFor) override { searchTexts << searchFor; }
 
     QWidget main;
     ShellState state;
@@ -64,7 +65,8 @@ public:
     int shownCity = 0;
     int mapOpenings = 0;
     int mapClosings = 0;
-    int searchOpenings = 0;
+    // What each opening of the search window was to search for.
+    QStringList searchTexts;
     // What SearchIslandName answers.
     bool islandOnMap = false;
 
