@@ -29,7 +29,6 @@
 #include "options/name_boxes.h"
 #include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
 #include "ui/row_style.h"
 #include "ui/scroll_page.h"
 #include "ui/window_placement.h"
@@ -258,7 +257,8 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     grid->addWidget(hint, row, 3);
     connect(
         hint, &QPushButton::clicked, this, Guarded("cmdHint_Click", [this] {
-            Hint(
+            services_.Boxes->Inform(
+                this,
                 "How do you want to display the time? There are many ways to display the time, "
                 "and here you can define exactly which format you want to use, either by selecting "
                 "one of the predefined formats, or by typing it directly in the selected line. The "
@@ -420,7 +420,8 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
     grid->addWidget(hint, 12, 0, 1, 2);
     connect(
         hint, &QPushButton::clicked, this, Guarded("cmdHint_Click", [this] {
-            Hint(
+            services_.Boxes->Inform(
+                this,
                 "The Weekday and Month literals are used in Chronivo when displaying Date and Time "
                 "strings, and in the Calendar. By clicking on 'Get system literals' you can get "
                 "them automatically selecting your language of preference. If you are very patient, "
@@ -612,10 +613,8 @@ void OptionsDialog::OnHourButton(const char* button) {
 void OptionsDialog::OnYearEdited(QLineEdit* box, const char* which) {
     const std::string problem = YearProblem(box->text().toStdString(), which);
     if (problem.empty()) return;
-    QString title;
     // The From box's messages are plain boxes, the To box's are over the dialog.
-    MsgBoxOverWindow(*services_.Boxes, QString::fromStdString(problem), MsgButtons::Ok,
-                     MsgIcon::None, title, box == txtToYear_ ? this : nullptr);
+    services_.Boxes->Inform(box == txtToYear_ ? this : nullptr, QString::fromStdString(problem));
 }
 
 void OptionsDialog::ShowFontsAndColours() {
@@ -674,13 +673,12 @@ void OptionsDialog::ChooseRowColour(bool city, bool background) {
 
 void OptionsDialog::OnOwnNameClicked(int entry) {
     if (!services_.EditEntry) return;  // no favorite editor in this build yet
-    QString title;
     if (entry == kOwnEntry &&
-        MsgBoxOverWindow(*services_.Boxes,
-                         "Entry 1 is your own location. If you change it to something wrong,  all "
-                         "times in the program might change. Make sure your PC's time corresponds "
-                         "to this entry. Are you sure that you want to do that?",
-                         MsgButtons::YesNoDefaultNo, MsgIcon::None, title, this) != kMsgYes)
+        !services_.Boxes->AskYesNo(
+            this,
+            "Entry 1 is your own location. If you change it to something wrong,  all "
+            "times in the program might change. Make sure your PC's time corresponds "
+            "to this entry. Are you sure that you want to do that?"))
         return;
     Entry& e = world_.Entries[static_cast<std::size_t>(entry)];
     const auto edited = services_.EditEntry(e.EntryCity, e.EntryOwnName);
@@ -707,11 +705,6 @@ void OptionsDialog::SetFirstDay(bool monday) {
     s.LastWeekday = monday ? 1 : 7;
 }
 
-void OptionsDialog::Hint(const QString& text) {
-    QString title;
-    MsgBoxOverWindow(*services_.Boxes, text, MsgButtons::Ok, MsgIcon::None, title, this);
-}
-
 void OptionsDialog::Handle(const char* name, const std::function<void()>& work) {
     if (services_.Errors)
         services_.Errors->Run(name, work);
@@ -723,7 +716,8 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && ready_) {
         if (watched->objectName() == "picHourglass2") {
             Handle("picHourglass2_Click", [this] {
-                Hint(
+                services_.Boxes->Inform(
+                    this,
                     "This hourglass is not really clickable, but the same hourglass in Time Zone "
                     "Information screen is, and will give you a list of all DST changes for the "
                     "selected city from about 1850 to today. The list shows the GMT time and then "
@@ -767,11 +761,7 @@ void OptionsDialog::Save() {
         checked[static_cast<std::size_t>(e)] =
             chkEntries_[static_cast<std::size_t>(e - 1)]->isChecked();
     const int leftOut = SelectCheckedEntries(world_.Entries, checked, s.RowCount);
-    for (int i = 0; i < leftOut; ++i) {
-        QString title;
-        MsgBoxOverWindow(*services_.Boxes, kTooManyEntriesMessage, MsgButtons::Ok, MsgIcon::None,
-                         title, this);
-    }
+    for (int i = 0; i < leftOut; ++i) services_.Boxes->Inform(this, kTooManyEntriesMessage);
     if (services_.Rebuild) services_.Rebuild();
     close();
 }

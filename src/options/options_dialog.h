@@ -80,7 +80,6 @@ private:
     void ShowFontsAndColours();
     void OnOwnNameClicked(int entry);
     void SetFirstDay(bool monday);
-    void Hint(const QString& text);
     void Save();
     void Cancel();
     void Restore();

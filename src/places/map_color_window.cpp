@@ -17,7 +17,7 @@
 #include "places/search_window.h"
 #include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
@@ -25,25 +25,15 @@ namespace chronivo {
 
 MapColorWindow::MapColorWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                ErrorBoundary& errors, QWidget* parent)
-    : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
+    : ToolWindow(world, boxes, errors, parent, Qt::Window, &host, ToolWindowId::MapColor) {
     setObjectName("frmMapColor");
     setWindowTitle("Calculate Map Colors");
     BuildControls();
 }
 
-template <typename Work>
-void MapColorWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
-}
-
 void MapColorWindow::BuildControls() {
-    auto named = [this](auto* widget, const char* name) {
-        widget->setObjectName(name);
-        widget->setParent(this);
-        return widget;
-    };
     const auto field = [&](const char* name, int maxLength) {
-        QLineEdit* edit = named(new QLineEdit, name);
+        QLineEdit* edit = Named(new QLineEdit, name);
         edit->setMaxLength(maxLength);
         edit->setMaximumWidth(maxLength == 4 ? 60 : 40);
         edit->installEventFilter(this);
@@ -53,19 +43,19 @@ void MapColorWindow::BuildControls() {
     txtMinute_ = field("txtMinute", 2);
     txtSec_ = field("txtSec", 2);
     txtDay_ = field("txtDay", 2);
-    cmbMonth_ = named(new QComboBox, "cmbMonth");
+    cmbMonth_ = Named(new QComboBox, "cmbMonth");
     txtYear_ = field("txtYear", 4);
-    lblResultDate1_ = named(new QLabel, "lblResultDate1");
-    cmdNow_ = named(new QPushButton("Now!"), "cmdNow");
+    lblResultDate1_ = Named(new QLabel, "lblResultDate1");
+    cmdNow_ = Named(new QPushButton("Now!"), "cmdNow");
     cmdNow_->setToolTip("Put current date and time above");
-    chkDSTactive_ = named(new QCheckBox, "chkDSTactive");
-    auto* lblDSTactive = named(new QLabel("Daylight Saving"), "lblDSTactive");
-    txtFixedCity_ = named(new QLineEdit, "txtFixedCity");
+    chkDSTactive_ = Named(new QCheckBox, "chkDSTactive");
+    auto* lblDSTactive = Named(new QLabel("Daylight Saving"), "lblDSTactive");
+    txtFixedCity_ = Named(new QLineEdit, "txtFixedCity");
     txtFixedCity_->setReadOnly(true);
     txtFixedCity_->setMinimumWidth(260);
     txtFixedCity_->installEventFilter(this);
-    auto* lblFixedTime = named(new QLabel("City for the above time"), "lblFixedTime");
-    auto* frame = named(new QGroupBox("Show time for cities on the map as ..."), "frameOutputType");
+    auto* lblFixedTime = Named(new QLabel("City for the above time"), "lblFixedTime");
+    auto* frame = Named(new QGroupBox("Show time for cities on the map as ..."), "frameOutputType");
     optExact_ = new QRadioButton("Exact current time", frame);
     optExact_->setObjectName("optOutput_1");
     optRelative_ = new QRadioButton("Time relative to the map generation time above", frame);
@@ -73,7 +63,7 @@ void MapColorWindow::BuildControls() {
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(optExact_);
     frameLayout->addWidget(optRelative_);
-    auto* lblExplain = named(
+    auto* lblExplain = Named(
         new QLabel(
             "Use this form to calculate the map colors for the time and the place to the left. The "
             "default values show last map color generation. Choose below how time for cities on "
@@ -82,8 +72,8 @@ void MapColorWindow::BuildControls() {
         "lblExplain");
     lblExplain->setWordWrap(true);
     cmdCalculateMapColors_ =
-        named(new QPushButton("&Calculate Map Colors"), "cmdCalculateMapColors");
-    cmdCancel_ = named(new QPushButton("&Cancel"), "cmdCancel");
+        Named(new QPushButton("&Calculate Map Colors"), "cmdCalculateMapColors");
+    cmdCancel_ = Named(new QPushButton("&Cancel"), "cmdCancel");
 
     auto* grid = new QGridLayout;
     const char* captions[] = {"Hour", "Min", "Sec", "Day", "Month", "Year"};
@@ -142,7 +132,7 @@ void MapColorWindow::Open() {
 void MapColorWindow::FormLoad() {
     HourglassCursor hourglass;
     ready_ = false;
-    if (QWidget* main = host_.MainWindowWidget()) PlaceOverMainWindowOnScreen(*this, *main);
+    PlaceOverMainWindow();
     cmbMonth_->clear();
     for (int m = 1; m <= 12; ++m)
         cmbMonth_->addItem(
@@ -164,7 +154,7 @@ void MapColorWindow::FormLoad() {
     }
     chkDSTactive_->setChecked(s.MapDateDST);
     (s.ShowMapTime == "Exact" ? optExact_ : optRelative_)->setChecked(true);
-    host_.SetToolWindowOpen(ToolWindow::MapColor, this);
+    ReportOpen(true);
     ready_ = true;
     DisplayResultDate2();
 }
@@ -211,7 +201,7 @@ void MapColorWindow::DisplayResultDate2() {
 }
 
 void MapColorWindow::PickPlace() {
-    const int picked = host_.PickCity();
+    const int picked = hub_->PickCity();
     if (picked < 1) return;
     city_ = picked;
     txtFixedCity_->setText(QString::fromStdString(std::string(world_.Cities.Name(picked))));
@@ -221,8 +211,8 @@ void MapColorWindow::CalculateMapColors() {
     const MomentFields fields = Fields();
     if (const auto problem = CheckMomentFields(fields, city_ > 0)) {
         QWidget* focus[] = {txtHour_, txtMinute_, txtSec_, txtYear_, txtDay_, txtFixedCity_};
-        ShowMessage(QString::fromStdString(problem->message),
-                    focus[static_cast<int>(problem->field)]);
+        boxes_.Inform(this, QString::fromStdString(problem->message));
+        focus[static_cast<int>(problem->field)]->setFocus();
         return;
     }
     if (cmbMonth_->currentIndex() < 0) return;
@@ -235,19 +225,19 @@ void MapColorWindow::CalculateMapColors() {
     s.MapDateDST = chkDSTactive_->isChecked();
     const MapMoment resolved = ResolveMapMoment(world_, city_, moment, s.MapDateDST);
     if (!resolved.gapMessage.empty()) {
-        ShowMessage(QString::fromStdString(resolved.gapMessage), nullptr);
+        boxes_.Inform(this, QString::fromStdString(resolved.gapMessage));
         return;
     }
-    host_.CloseWorldMap();
+    hub_->CloseWorldMap();
     const auto skipped =
         chronivo::CalculateMapColors(world_, chronivo::CountryTableToColor(world_), resolved.utc);
     for (const std::string& message : skipped)
-        ShowMessage(QString::fromStdString(message), nullptr, "Timezone not found");
+        boxes_.Inform(this, QString::fromStdString(message), "Timezone not found");
     StoreOutputType();
-    host_.State().MapLoaded = true;
-    host_.SetToolWindowOpen(ToolWindow::MapColor, nullptr);
+    hub_->State().MapLoaded = true;
+    ReportOpen(false);
     hide();
-    host_.OpenWorldMap();
+    hub_->OpenWorldMap();
 }
 
 void MapColorWindow::StoreOutputType() {
@@ -256,13 +246,12 @@ void MapColorWindow::StoreOutputType() {
 
 void MapColorWindow::Cancel() {
     StoreOutputType();
-    host_.SetToolWindowOpen(ToolWindow::MapColor, nullptr);
+    ReportOpen(false);
     hide();
 }
 
-void MapColorWindow::closeEvent(QCloseEvent* event) {
+void MapColorWindow::Closing() {
     Handle("frmMapColor cmdCancel_Click", [this] { Cancel(); });
-    event->accept();
 }
 
 bool MapColorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -274,12 +263,6 @@ bool MapColorWindow::eventFilter(QObject* watched, QEvent* event) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit != txtFixedCity_)
             QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
-}
-
-void MapColorWindow::ShowMessage(const QString& text, QWidget* focus, const QString& title) {
-    QString boxTitle = title;
-    MsgBoxOverWindow(boxes_, text, MsgButtons::Ok, MsgIcon::None, boxTitle, this);
-    if (focus) focus->setFocus();
 }
 
 }  // namespace chronivo

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "map/map_moment.h"
+#include "ui/tool_window.h"
 #include "ui/window_hub.h"
 
 class QCheckBox;
@@ -21,7 +22,7 @@ class ErrorBoundary;
 // frmMapColor, "Calculate Map Colors": the moment, as a local time at a chosen place, for which
 // the map colours every region by the offset in force; and how the map shows the times of its
 // cities. Calculating writes the regions' TZ fields and shows the map anew.
-class MapColorWindow : public QWidget {
+class MapColorWindow : public ToolWindow {
     Q_OBJECT
 public:
     MapColorWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -31,13 +32,11 @@ public:
     void Open();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
     void FormLoad();
     void FillNow();
     void FillFrom(SerialDate moment);
@@ -47,12 +46,7 @@ private:
     void CalculateMapColors();
     void StoreOutputType();
     void Cancel();
-    void ShowMessage(const QString& text, QWidget* focus, const QString& title = {});
 
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     int city_ = 0;
     bool ready_ = false;
 

@@ -28,7 +28,7 @@
 #include "ui/app_info.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -41,7 +41,7 @@ double LeadingNumber(const QString& text) {
 
 MapWindow::MapWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
+    : ToolWindow(world, boxes, errors, parent, Qt::Window, &host, ToolWindowId::Map) {
     setObjectName("frmMap");
     setWindowTitle("World Map");
     PrintDialog = [this](QPrinter& printer) {
@@ -55,11 +55,6 @@ MapWindow::MapWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBo
 
 MapWindow::~MapWindow() = default;
 
-template <typename Work>
-void MapWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
-}
-
 bool MapWindow::LoadLayers() {
     if (view_) return true;
     HourglassCursor hourglass;
@@ -67,17 +62,17 @@ bool MapWindow::LoadLayers() {
     const std::filesystem::path folder = world_.ProgramFolder / "WorldMap";
     country_ = ShapeLayer::Open(world_.TableFile("WorldMap/Country.dbf").parent_path() / "Country");
     if (!country_ || country_->IsPointLayer()) {
-        ShowMessage("Sorry, country map was not found");
+        boxes_.Inform(this, "Sorry, country map was not found");
         return false;
     }
     cities_ = ShapeLayer::Open(folder / "Cities");
     if (!cities_ || !cities_->IsPointLayer()) {
-        ShowMessage("Sorry, city map was not found");
+        boxes_.Inform(this, "Sorry, city map was not found");
         return false;
     }
     cityIndex_ = std::make_unique<PointIndex>(*cities_);
     BuildControls();
-    host_.State().MapLoaded = true;
+    hub_->State().MapLoaded = true;
     const Settings& s = world_.Config;
     if (s.MapTop != 0 || s.MapLeft != 0)
         move(s.MapLeft / kTwipsPerPixel, s.MapTop / kTwipsPerPixel);
@@ -85,16 +80,11 @@ bool MapWindow::LoadLayers() {
 }
 
 void MapWindow::BuildControls() {
-    auto named = [this](auto* widget, const char* name) {
-        widget->setObjectName(name);
-        widget->setParent(this);
-        return widget;
-    };
     view_ = new MapView(*country_, *cities_, this);
     NameControl(view_, "World map",
                 "The regions coloured by their UTC offset, with the cities on them");
 
-    toolbar_ = named(new QToolBar, "Toolbar1");
+    toolbar_ = Named(new QToolBar, "Toolbar1");
     const auto tool = [this](const char* key, const char* tip, bool checkable) {
         QAction* a = toolbar_->addAction(key);
         a->setObjectName(key);
@@ -130,49 +120,49 @@ void MapWindow::BuildControls() {
     connect(saveAs, &QAction::triggered, this,
             [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { SaveMapAs(); }); });
 
-    lblCountry_ = named(new QLabel("--"), "lblCountry");
-    lblCity_ = named(new QLabel("--"), "lblCity");
-    auto* label2 = named(new QLabel("Pop"), "Label2");
-    lblPopulation_ = named(new QLabel("--"), "lblPopulation");
-    lblLatitude_ = named(new QLabel, "lblLatitude");
+    lblCountry_ = Named(new QLabel("--"), "lblCountry");
+    lblCity_ = Named(new QLabel("--"), "lblCity");
+    auto* label2 = Named(new QLabel("Pop"), "Label2");
+    lblPopulation_ = Named(new QLabel("--"), "lblPopulation");
+    lblLatitude_ = Named(new QLabel, "lblLatitude");
     lblLatitude_->setToolTip("Latitude of cursor position");
-    lblLongitude_ = named(new QLabel, "lblLongitude");
+    lblLongitude_ = Named(new QLabel, "lblLongitude");
     lblLongitude_->setToolTip("Longitude of cursor position");
     for (QLabel* red : {lblLatitude_, lblLongitude_}) red->setStyleSheet("color: red");
-    lblCurTime_ = named(new QLabel("--:--"), "lblCurTime");
+    lblCurTime_ = Named(new QLabel("--:--"), "lblCurTime");
     lblCurTime_->setToolTip("Current time for city");
-    lblGMToff_ = named(new QLabel("--"), "lblGMToff");
+    lblGMToff_ = Named(new QLabel("--"), "lblGMToff");
     lblGMToff_->setToolTip("GMT offset for city");
-    lblSunrise_ = named(new QLabel("---"), "lblSunrise");
+    lblSunrise_ = Named(new QLabel("---"), "lblSunrise");
     // The sun is reckoned for the pointer's position, not for the city named beside it.
     lblSunrise_->setToolTip(
         "Sunrise and sunset today at the pointer's position, in the local time of the city "
         "nearest to it");
-    auto* lblSunCaption = named(new QLabel("Sun at pointer:"), "lblSunCaption");
-    lblMoment_ = named(new QLabel, "lblMapMoment");
-    lblLegend_ = named(new QLabel, "lblMapLegend");
+    auto* lblSunCaption = Named(new QLabel("Sun at pointer:"), "lblSunCaption");
+    lblMoment_ = Named(new QLabel, "lblMapMoment");
+    lblLegend_ = Named(new QLabel, "lblMapLegend");
     lblLegend_->setWordWrap(true);
     lblLegend_->setTextFormat(Qt::RichText);
     lblLegend_->setToolTip("The UTC offsets of the regions in view and their colours");
-    lblTitle_ = named(new QLabel, "lblTitle");
+    lblTitle_ = Named(new QLabel, "lblTitle");
     lblTitle_->setToolTip("F2: name of the region under the pointer, F11: export, F12: print");
-    lblDistance_ = named(new QLabel, "lblDistance");
-    auto* lblLat = named(new QLabel("Lat"), "lblLat");
-    txtLat_ = named(new QLineEdit, "txtLat");
-    auto* lblLon = named(new QLabel("Lon"), "lblLon");
-    txtLon_ = named(new QLineEdit, "txtLon");
+    lblDistance_ = Named(new QLabel, "lblDistance");
+    auto* lblLat = Named(new QLabel("Lat"), "lblLat");
+    txtLat_ = Named(new QLineEdit, "txtLat");
+    auto* lblLon = Named(new QLabel("Lon"), "lblLon");
+    txtLon_ = Named(new QLineEdit, "txtLon");
     for (QLineEdit* edit : {txtLat_, txtLon_}) edit->setMaximumWidth(70);
     NameControl(txtLat_, "Latitude", "Degrees north (negative: south) to jump to");
     NameControl(txtLon_, "Longitude", "Degrees east (negative: west) to jump to");
     lblLat->setBuddy(txtLat_);
     lblLon->setBuddy(txtLon_);
-    cmdGo_ = named(new QPushButton("&Go"), "cmdGo");
+    cmdGo_ = Named(new QPushButton("&Go"), "cmdGo");
     cmdGo_->setToolTip("To jump to new lat/lon");
-    chkCities_ = named(new QCheckBox("Cities"), "chkCities");
+    chkCities_ = Named(new QCheckBox("Cities"), "chkCities");
     chkCities_->setToolTip("Unselect to not show cities as yellow dot");
-    chkNames_ = named(new QCheckBox("Names"), "chkNames");
+    chkNames_ = Named(new QCheckBox("Names"), "chkNames");
     chkNames_->setToolTip("Unselect to not show city names");
-    chkNight_ = named(new QCheckBox("Night"), "chkNight");
+    chkNight_ = Named(new QCheckBox("Night"), "chkNight");
     chkNight_->setToolTip("Shade the side of the earth where it is night");
     chkNight_->setChecked(true);
 
@@ -247,11 +237,11 @@ bool MapWindow::Open() {
 }
 
 void MapWindow::FormActivate() {
-    host_.SetToolWindowOpen(ToolWindow::Map, this);
+    ReportOpen(true);
     chkCities_->setChecked(true);
     chkNames_->setChecked(true);
     jump_ = {};
-    ShellState& state = host_.State();
+    ShellState& state = hub_->State();
     if (!state.IslandName.empty()) {
         JumpToIsland();
     } else if (!state.MapJumpCity.empty()) {
@@ -301,7 +291,7 @@ void MapWindow::UpdateLegend() {
 }
 
 void MapWindow::JumpToIsland() {
-    ShellState& state = host_.State();
+    ShellState& state = hub_->State();
     const std::string name = QString::fromStdString(state.IslandName).trimmed().toStdString();
     const int nameField = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
     const int found = country_->FindFirst([&](int i) {
@@ -317,7 +307,7 @@ void MapWindow::JumpToIsland() {
 }
 
 void MapWindow::JumpToCity() {
-    ShellState& state = host_.State();
+    ShellState& state = hub_->State();
     const PlaceParts parts = SplitPlaceName(state.MapJumpCity);
     const std::string country =
         QString::fromStdString(parts.country).left(27).trimmed().toStdString();
@@ -344,7 +334,7 @@ bool MapWindow::SearchIslandName(const QString& text) {
     if (!loaded) return false;
     const std::string name = ProperCase(text.toStdString());
     const std::string key = QString::fromStdString(name).trimmed().toStdString();
-    host_.State().IslandName = name;
+    hub_->State().IslandName = name;
     const int nameField = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
     return country_->FindFirst([&](int i) {
         return ContainsText(country_->Value(i, nameField), key) ||
@@ -384,9 +374,8 @@ void MapWindow::MapClicked(Qt::MouseButton button, QPoint p) {
         return;
     }
     const std::string name = cities_->Value(near, "NAME");
-    host_.State().MapSearchText =
-        cities_->Value(near, "COUNTRY") + (name.empty() ? "" : ", " + name);
-    host_.OpenSearch();
+    hub_->OpenSearch(QString::fromStdString(cities_->Value(near, "COUNTRY") +
+                                            (name.empty() ? "" : ", " + name)));
     close();
 }
 
@@ -445,8 +434,8 @@ bool MapWindow::WriteMapPicture(const std::filesystem::path& path, const char* f
         return true;
     statusTimer_.stop();
     lblTitle_->clear();
-    ShowMessage(
-        QString::fromStdString("The map could not be saved as " + path.string() + ": " + why));
+    boxes_.Inform(this, QString::fromStdString("The map could not be saved as " + path.string() +
+                                               ": " + why));
     return false;
 }
 
@@ -488,7 +477,7 @@ void MapWindow::ZoomOut() {
 
 void MapWindow::Go() {
     if (txtLat_->text().isEmpty()) {
-        ShowMessage("Latitude was not filled out, please verify");
+        boxes_.Inform(this, "Latitude was not filled out, please verify");
         return;
     }
     const float latitude = static_cast<float>(LeadingNumber(txtLat_->text()));
@@ -506,7 +495,7 @@ void MapWindow::UpdateNight() {
     view_->SetNight(MapReferenceUtc(world_, relative));
 }
 
-void MapWindow::closeEvent(QCloseEvent* event) {
+void MapWindow::Closing() {
     Handle("frmMap Form_Unload", [this] {
         closed_ = true;
         nightTimer_.stop();
@@ -515,7 +504,7 @@ void MapWindow::closeEvent(QCloseEvent* event) {
             s.MapTop = y() * kTwipsPerPixel;
             s.MapLeft = x() * kTwipsPerPixel;
         }
-        ShellState& state = host_.State();
+        ShellState& state = hub_->State();
         state.MapJumpCity.clear();
         if (view_) {
             const MapRect view = view_->Extent();
@@ -523,14 +512,8 @@ void MapWindow::closeEvent(QCloseEvent* event) {
             state.MapViewCenterX = view.CenterX();
             state.MapViewCenterY = view.CenterY();
         }
-        host_.SetToolWindowOpen(ToolWindow::Map, nullptr);
+        ReportOpen(false);
     });
-    event->accept();
-}
-
-void MapWindow::ShowMessage(const QString& text) {
-    QString title;
-    MsgBoxOverWindow(boxes_, text, MsgButtons::Ok, MsgIcon::None, title, this);
 }
 
 }  // namespace chronivo

@@ -10,6 +10,7 @@
 
 #include "map/map_point_info.h"
 #include "map/shape_layer.h"
+#include "ui/tool_window.h"
 #include "ui/window_hub.h"
 
 class QAction;
@@ -31,7 +32,7 @@ class MapView;
 // frmMap, "World Map": the regions coloured by the offset in force, city dots and names, and
 // under the mouse the nearest city's time, offset, sun times and distance from the city the map
 // was opened for. Loaded on first use; closing it keeps the view for the next opening.
-class MapWindow : public QWidget {
+class MapWindow : public ToolWindow {
     Q_OBJECT
 public:
     MapWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -56,13 +57,11 @@ public:
     int StatusMs = 6000;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
 
 private:
     bool LoadLayers();
     void BuildControls();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
     void FormActivate();
     void JumpToIsland();
     void JumpToCity();
@@ -85,12 +84,6 @@ private:
     void UpdateLegend();
     void ShowMoment();
     void PrintMap();
-    void ShowMessage(const QString& text);
-
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
 
     std::optional<ShapeLayer> country_;
     std::optional<ShapeLayer> cities_;

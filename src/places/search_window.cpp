@@ -22,7 +22,7 @@
 #include "engine/zone_places.h"
 #include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -70,16 +70,16 @@ QString CurrentTimeOfPlace(World& world, int city) {
     return QString::fromStdString(ShortTimeText(local, world.Formats.UseAMPM));
 }
 
-void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QLabel& timeLabel) {
+std::optional<int> PreviewSelectedPlace(World& world, QListWidget& list, QLabel& timeLabel) {
     if (list.count() == 1 && list.selectedItems().isEmpty()) {
         list.setCurrentRow(0);  // its selection change previews the line
-        return;
+        return std::nullopt;
     }
     const QList<QListWidgetItem*> selected = list.selectedItems();
-    if (selected.isEmpty()) return;
-    state.PickedCity = CityOfResultLine(world.Cities, selected.front()->text().toStdString());
-    if (state.PickedCity == 0) return;
-    timeLabel.setText(CurrentTimeOfPlace(world, state.PickedCity));
+    if (selected.isEmpty()) return std::nullopt;
+    const int city = CityOfResultLine(world.Cities, selected.front()->text().toStdString());
+    if (city != 0) timeLabel.setText(CurrentTimeOfPlace(world, city));
+    return city;
 }
 
 // The hint of the Info button when no place is chosen.
@@ -95,9 +95,7 @@ void ShowInfoOfSelectedPlace(World& world, WindowHub& host, MessageBoxes& boxes,
                          ? 0
                          : CityOfResultLine(world.Cities, selected.front()->text().toStdString());
     if (city == 0) {
-        QString title;
-        MsgBoxOverWindow(boxes, kNoPlaceChosenMessage, MsgButtons::Ok, MsgIcon::None, title,
-                         &window);
+        boxes.Inform(&window, kNoPlaceChosenMessage);
         return;
     }
     host.ShowCityInfo(city, &window);
@@ -157,75 +155,65 @@ const char* const kRefuseTypingMessage = "Please select which city to replace, d
 
 SearchWindow::SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                            ErrorBoundary& errors, QWidget* parent)
-    : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
+    : ActivatedWindow("frmSearch Form_Activate", world, boxes, errors, parent, host,
+                      ToolWindowId::Search) {
     setObjectName("frmSearch");
     setWindowTitle("Search City");
     BuildControls();
 }
 
-template <typename Work>
-void SearchWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
-}
-
 void SearchWindow::BuildControls() {
-    auto named = [this](auto* widget, const char* name) {
-        widget->setObjectName(name);
-        widget->setParent(this);
-        return widget;
-    };
-
-    lblSearchTimezone_ = named(new QLabel("Search City"), "lblSearchTimezone");
+    lblSearchTimezone_ = Named(new QLabel("Search City"), "lblSearchTimezone");
     QFont titleFont = lblSearchTimezone_->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     lblSearchTimezone_->setFont(titleFont);
 
-    lblSearchText_ = named(new QLabel("Search text"), "lblSearchText");
-    txtSearchText_ = named(new QLineEdit, "txtSearchText");
+    lblSearchText_ = Named(new QLabel("Search text"), "lblSearchText");
+    txtSearchText_ = Named(new QLineEdit, "txtSearchText");
     lblSearchText_->setBuddy(txtSearchText_);
-    cmdSearch_ = named(new QPushButton("Se&arch"), "cmdSearch");
+    cmdSearch_ = Named(new QPushButton("Se&arch"), "cmdSearch");
     cmdSearch_->setToolTip("Search text in cities, countries and islands");
 
-    chkAccents_ = named(new QCheckBox, "chkAccents");
-    lblAccents_ = named(new QLabel("Exact accents"), "lblAccents");
+    chkAccents_ = Named(new QCheckBox, "chkAccents");
+    lblAccents_ = Named(new QLabel("Exact accents"), "lblAccents");
     LabelControl(lblAccents_, chkAccents_);
     chkAccents_->setToolTip("Find á only where á is typed");
     lblAccents_->setToolTip("Find á only where á is typed");
-    chkIslands_ = named(new QCheckBox("Islands"), "chkIslands");
+    chkIslands_ = Named(new QCheckBox("Islands"), "chkIslands");
     chkIslands_->setToolTip("Search islands only");
-    chkUseAll_ = named(new QCheckBox, "chkUseAll");
-    lblChkUse_ = named(new QLabel("Use all cities"), "lblChkUse");
+    chkUseAll_ = Named(new QCheckBox, "chkUseAll");
+    lblChkUse_ = Named(new QLabel("Use all cities"), "lblChkUse");
     chkUseAll_->setToolTip("Uncheck=search distinct");
     lblChkUse_->setToolTip("Uncheck=search distinct");
     lblChkUse_->installEventFilter(this);
     LabelControl(lblChkUse_, chkUseAll_);
 
-    lstTimezones_ = named(new QListWidget, "lstTimezones");
+    lstTimezones_ = Named(new QListWidget, "lstTimezones");
     lstTimezones_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimezones_->viewport()->installEventFilter(this);
     // A long name gives way in its middle, so the line keeps its offset at the end.
     lstTimezones_->setTextElideMode(Qt::ElideMiddle);
     NameControl(lstTimezones_, "Places found");
-    lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
+    lblCurrentTime_ = Named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
-    cmdInformation_ = named(new QPushButton("&Info"), "cmdInformation");
+    cmdInformation_ = Named(new QPushButton("&Info"), "cmdInformation");
     cmdInformation_->setToolTip("Get details sel.city");
-    cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
+    cmdJumpMap_ = Named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     cmdJumpMap_->setToolTip("Jump to map with sel.city centered");
     NameControl(cmdJumpMap_, "Jump to map");
 
-    cmdSelect_ = named(new QPushButton("&Select"), "cmdSelect");
+    cmdSelect_ = Named(new QPushButton("&Select"), "cmdSelect");
     cmdSelect_->setToolTip("Select city");
-    cmdCancel_ = named(new QPushButton("&Cancel"), "cmdCancel");
+    cmdCancel_ = Named(new QPushButton("&Cancel"), "cmdCancel");
 
-    lblSelect_ = named(new QLabel("Select"), "lblSelect");
+    lblSelect_ = Named(new QLabel("Select"), "lblSelect");
     lblSelect_->setToolTip("Select which city to replace");
-    lblForEntry_ = named(new QLabel("instead of"), "lblForEntry");
+    lblForEntry_ = Named(new QLabel("instead of"), "lblForEntry");
     lblForEntry_->setToolTip("Select instead of city to the right");
-    cmbEntry_ = named(new QComboBox, "cmbEntry");
+    cmbEntry_ = Named(new QComboBox, "cmbEntry");
     cmbEntry_->setMinimumContentsLength(24);
     NameControl(cmbEntry_, "Select instead of", "The main window's row the selected city replaces");
     cmbEntry_->installEventFilter(this);
@@ -287,7 +275,7 @@ void SearchWindow::BuildControls() {
             [this] { Handle("frmSearch cmdSelect_Click", [this] { SelectPlace(); }); });
     const auto showInfo = [this] {
         Handle("ShowCityInfo",
-               [this] { ShowInfoOfSelectedPlace(world_, host_, boxes_, *lstTimezones_, *this); });
+               [this] { ShowInfoOfSelectedPlace(world_, *hub_, boxes_, *lstTimezones_, *this); });
     };
     connect(cmdInformation_, &QPushButton::clicked, this, showInfo);
     connect(lstTimezones_, &QListWidget::itemDoubleClicked, this, showInfo);
@@ -297,66 +285,31 @@ void SearchWindow::BuildControls() {
             [this] { Handle("frmSearch cmdCancel_Click", [this] { CancelSearch(); }); });
 }
 
-bool SearchWindow::SearchOpen() const {
-    return host_.State().Open.IsOpen(ToolWindow::Search);
-}
-
-void SearchWindow::SetSearchOpen(bool open) {
-    host_.SetToolWindowOpen(ToolWindow::Search, open ? this : nullptr);
-}
-
-void SearchWindow::Open() {
+void SearchWindow::Open(const QString& searchFor) {
+    if (!searchFor.isEmpty()) pendingSearch_ = searchFor;
     if (!loaded_) Handle("frmSearch Form_Load", [this] { FormLoad(); });
-    const bool wasVisible = isVisible();
-    show();
-    raise();
-    activateWindow();
-    // A first show runs the activation from showEvent; an open window comes to the front again.
-    if (wasVisible) {
-        Handle("frmSearch Form_Activate", [this] { FormActivate(); });
-        activated_ = true;
-    }
+    ShowAndActivate();
 }
 
 int SearchWindow::PickCity() {
-    ShellState& state = host_.State();
-    state.PickingCity = true;
-    SetSearchOpen(true);
+    picking_ = true;
+    picked_ = 0;
+    ReportOpen(true);
     Open();
-    if (SearchOpen()) {
+    if (ReportedOpen()) {
         QEventLoop wait;
         connect(this, &SearchWindow::Finished, &wait, &QEventLoop::quit);
         wait.exec();
     }
-    state.PickingCity = false;
+    picking_ = false;
     // The wait also ends when the program quits meanwhile; then nothing was chosen.
-    if (SearchOpen()) return 0;
-    return state.PickedCity > 0 ? state.PickedCity : 0;
+    if (ReportedOpen()) return 0;
+    return picked_ > 0 ? picked_ : 0;
 }
 
-bool SearchWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (!activated_ && !lostToModal_ && isVisible())
-            Handle("frmSearch Form_Activate", [this] { FormActivate(); });
-        activated_ = true;
-        lostToModal_ = false;
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        activated_ = false;
-        lostToModal_ = QApplication::activeModalWidget() != nullptr;
-    }
-    return QWidget::event(event);
-}
-
-void SearchWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Handle("frmSearch Form_Activate", [this] { FormActivate(); });
-    activated_ = true;
-}
-
-void SearchWindow::closeEvent(QCloseEvent* event) {
+void SearchWindow::Closing() {
     // The close box ends a use as Cancel does, so that a waiting tool stops waiting.
     Handle("frmSearch cmdCancel_Click", [this] { CancelSearch(); });
-    event->accept();
 }
 
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -394,19 +347,18 @@ void SearchWindow::FormLoad() {
 }
 
 void SearchWindow::LoadPreparation() {
-    if (QWidget* main = host_.MainWindowWidget()) PlaceOverMainWindowOnScreen(*this, *main);
+    PlaceOverMainWindow();
     lblCurrentTime_->clear();
     PrepareRowChooser();
-    SetSearchOpen(true);
+    ReportOpen(true);
     const QSignalBlocker quiet(chkUseAll_);
     chkUseAll_->setChecked(world_.Config.UseAllCities);
 }
 
 void SearchWindow::FormActivate() {
-    ShellState& state = host_.State();
-    if (!state.MapSearchText.empty()) {
-        txtSearchText_->setText(QString::fromStdString(state.MapSearchText));
-        state.MapSearchText.clear();
+    if (!pendingSearch_.isEmpty()) {
+        txtSearchText_->setText(pendingSearch_);
+        pendingSearch_.clear();
         RunSearch();
     }
     txtSearchText_->setFocus();
@@ -416,11 +368,11 @@ void SearchWindow::FormActivate() {
         const QSignalBlocker quiet(chkUseAll_);
         chkUseAll_->setChecked(world_.Config.UseAllCities);
     }
-    SetSearchOpen(true);
+    ReportOpen(true);
 }
 
 void SearchWindow::PrepareRowChooser() {
-    const bool picking = host_.State().PickingCity;
+    const bool picking = picking_;
     lblSelect_->setVisible(!picking);
     lblForEntry_->setVisible(!picking);
     cmbEntry_->setVisible(!picking);
@@ -433,7 +385,7 @@ void SearchWindow::PrepareRowChooser() {
 
 void SearchWindow::RunSearch() {
     lblCurrentTime_->clear();
-    ShellState& state = host_.State();
+    ShellState& state = hub_->State();
     state.IslandName.clear();
     {
         // Emptying the list is no click on it.
@@ -445,8 +397,8 @@ void SearchWindow::RunSearch() {
     const bool islands = chkIslands_->isChecked();
     // Islands are looked up in the world map's regions, which the map loads.
     if (islands && !state.MapLoaded) {
-        ShowMessage("You have to load the map once before island search is possible");
-        host_.OpenWorldMap();
+        boxes_.Inform(this, "You have to load the map once before island search is possible");
+        hub_->OpenWorldMap();
         return;
     }
     CitySearch::Result result;
@@ -458,14 +410,11 @@ void SearchWindow::RunSearch() {
             lstTimezones_->addItems(ToListLines(SortedResultLines(world_.Cities, result.cities)));
     }
     if (!result.cities.empty()) return;
-    if (state.MapLoaded && host_.SearchIslandName(txtSearchText_->text())) {
-        QString title;
-        state.LastAnswer = MsgBoxOverWindow(
-            boxes_,
-            "'" + QString::fromStdString(state.IslandName) +
-                "' was found on the map, probably it is an island. Do you want to jump there?",
-            MsgButtons::YesNoDefaultNo, MsgIcon::None, title, this);
-        if (state.LastAnswer == kMsgYes) host_.OpenWorldMap();
+    if (state.MapLoaded && hub_->SearchIslandName(txtSearchText_->text())) {
+        if (boxes_.AskYesNo(this, "'" + QString::fromStdString(state.IslandName) +
+                                      "' was found on the map, probably it is an island. Do you "
+                                      "want to jump there?"))
+            hub_->OpenWorldMap();
         return;
     }
     // The message's hint about accents only helps when the search matched them exactly.
@@ -473,27 +422,28 @@ void SearchWindow::RunSearch() {
         NothingFoundMessage(text, result.key, true, islands, state.IslandName));
     if (exactAccents && !islands)
         message += "\n\nUntick 'Exact accents' so that for instance 'Bogota' also finds 'Bogotá'.";
-    ShowMessage(message);
+    boxes_.Inform(this, message);
 }
 
 void SearchWindow::JumpToMap() {
     if (!SelectSingleLine()) {
-        ShowMessage(QString("You must select a city before you can see it on the world map\n") +
-                    kSelectFromListHint);
+        boxes_.Inform(this,
+                      QString("You must select a city before you can see it on the world map\n") +
+                          kSelectFromListHint);
         return;
     }
     QString line = lstTimezones_->selectedItems().front()->text();
     const int bracket = line.indexOf('[');
     line = line.left(bracket >= 0 ? bracket : line.indexOf('(')).trimmed();
-    host_.State().MapJumpCity = line.toStdString();
-    host_.OpenWorldMap();
+    hub_->State().MapJumpCity = line.toStdString();
+    hub_->OpenWorldMap();
 }
 
 void SearchWindow::UseAllClicked() {
     const bool useAll = chkUseAll_->isChecked();
     world_.Config.UseAllCities = useAll;
-    host_.SetUseAllCities(useAll);
-    host_.State().UseAllChanged = true;
+    hub_->SetUseAllCities(useAll);
+    hub_->State().UseAllChanged = true;
 }
 
 bool SearchWindow::SelectSingleLine() {
@@ -503,45 +453,38 @@ bool SearchWindow::SelectSingleLine() {
 }
 
 void SearchWindow::PreviewTime() {
-    PreviewSelectedPlace(world_, host_.State(), *lstTimezones_, *lblCurrentTime_);
+    PreviewSelectedPlace(world_, *lstTimezones_, *lblCurrentTime_);
 }
 
 void SearchWindow::SelectPlace() {
     if (!SelectSingleLine()) {
-        ShowMessage(QString("You didn't click on an entry to select it.\n") + kSelectFromListHint);
+        boxes_.Inform(
+            this, QString("You didn't click on an entry to select it.\n") + kSelectFromListHint);
         return;
     }
-    ShellState& state = host_.State();
-    state.PickedCity = CityOfResultLine(
-        world_.Cities, lstTimezones_->selectedItems().front()->text().toStdString());
-    state.CityPreselected = true;
-    if (!state.PickingCity) {
+    picked_ = CityOfResultLine(world_.Cities,
+                               lstTimezones_->selectedItems().front()->text().toStdString());
+    if (!picking_) {
         const int row = RowOfChoice(world_, cmbEntry_->currentText());
-        if (row > 0) host_.ReplaceRowCity(row);
+        if (row > 0) hub_->ReplaceRowCity(row, picked_);
     }
-    state.CityPreselected = false;
     LoadPreparation();
-    SetSearchOpen(false);
+    ReportOpen(false);
     hide();
-    emit Finished(state.PickedCity);
+    emit Finished(picked_);
 }
 
 void SearchWindow::CancelSearch() {
-    host_.State().PickedCity = 0;
-    SetSearchOpen(false);
+    picked_ = 0;
+    ReportOpen(false);
     hide();
     emit Finished(0);
 }
 
 void SearchWindow::RefuseTyping() {
     const QString remembered = cmbEntry_->currentText();
-    ShowMessage(kRefuseTypingMessage);
+    boxes_.Inform(this, kRefuseTypingMessage);
     cmbEntry_->setCurrentIndex(cmbEntry_->findText(remembered));
-}
-
-void SearchWindow::ShowMessage(const QString& prompt) {
-    QString title;
-    MsgBoxOverWindow(boxes_, prompt, MsgButtons::Ok, MsgIcon::None, title, this);
 }
 
 }  // namespace chronivo

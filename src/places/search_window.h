@@ -4,9 +4,11 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "data/city_search.h"
+#include "places/activated_window.h"
 #include "ui/app_info.h"
 #include "ui/window_hub.h"
 
@@ -48,8 +50,9 @@ int RowOfChoice(const World& world, const QString& choiceText);
 QString CurrentTimeOfPlace(World& world, int city);
 
 // The list click of both windows: a one-line list is selected first (its change of selection
-// previews it); the selected place becomes the pick, and its current local time is shown.
-void PreviewSelectedPlace(World& world, ShellState& state, QListWidget& list, QLabel& timeLabel);
+// previews it); the selected place's current local time is shown. Returns the selected place,
+// the window's pick so far (0 for a line that names none); nothing when no line is selected.
+std::optional<int> PreviewSelectedPlace(World& world, QListWidget& list, QLabel& timeLabel);
 
 // The Info button of both windows, and a double click on their list: the only line of a
 // one-line list is selected first; the selected place's information is shown over `window`,
@@ -69,15 +72,16 @@ void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QP
 // "Search City": finds places by a piece of their line, previews the local time of the one
 // clicked, and hands it on either to a main-window row (the row chooser) or to a tool waiting
 // for a place. The window stays loaded between uses; its buttons hide it.
-class SearchWindow : public QWidget {
+class SearchWindow : public ActivatedWindow {
     Q_OBJECT
 public:
     SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
                  QWidget* parent = nullptr);
 
     // Shows the window (loading it on first use) and brings it to the front; with no tool
-    // waiting, Select replaces the place of the row chosen in cmbEntry.
-    void Open();
+    // waiting, Select replaces the place of the row chosen in cmbEntry. A `searchFor` text is
+    // searched for at the activation.
+    void Open(const QString& searchFor = {});
 
     // For tools that need a place: shows the window without its row chooser and waits, with
     // every other window live, until Select, Cancel or the close box ends the use. Returns the
@@ -89,22 +93,15 @@ signals:
     void Finished(int pickedCity);
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
-
-    bool SearchOpen() const;
-    void SetSearchOpen(bool open);
 
     void FormLoad();
     void LoadPreparation();
-    void FormActivate();
+    void FormActivate() override;
     void PrepareRowChooser();
     void RunSearch();
     // Opens the world map centred on the selected place.
@@ -116,19 +113,17 @@ private:
     void RefuseTyping();
     // Selects the only line of a one-line list; true when a line is selected afterwards.
     bool SelectSingleLine();
-    void ShowMessage(const QString& prompt);
 
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     CitySearch search_;
 
     bool loaded_ = false;
-    // The activation steps ran since the window last lost the activation.
-    bool activated_ = false;
-    // The activation was lost to a modal message box, whose closing is no new activation.
-    bool lostToModal_ = false;
+    // A tool waits for a place (PickCity): the row chooser is hidden, Select only hands the
+    // place over.
+    bool picking_ = false;
+    // The place the last use ended with (a CityIndex, 0 = none).
+    int picked_ = 0;
+    // What the next activation searches for (a place the map handed on); empty for nothing.
+    QString pendingSearch_;
 
     QLabel* lblSearchTimezone_ = nullptr;
     QLabel* lblSearchText_ = nullptr;

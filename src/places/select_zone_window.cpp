@@ -15,52 +15,42 @@
 #include "engine/world.h"
 #include "places/search_window.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
 
 SelectZoneWindow::SelectZoneWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                    ErrorBoundary& errors, QWidget* parent)
-    : QWidget(parent, Qt::Window), world_(world), host_(host), boxes_(boxes), errors_(errors) {
+    : ActivatedWindow("frmSelectZone Form_Activate", world, boxes, errors, parent, host,
+                      ToolWindowId::Select) {
     setObjectName("frmSelectZone");
     setWindowTitle("Select City");
     BuildControls();
 }
 
-template <typename Work>
-void SelectZoneWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
-}
-
 void SelectZoneWindow::BuildControls() {
-    auto named = [this](auto* widget, const char* name) {
-        widget->setObjectName(name);
-        widget->setParent(this);
-        return widget;
-    };
-
-    lblTitle_ = named(new QLabel("Select City"), "lblTitle");
+    lblTitle_ = Named(new QLabel("Select City"), "lblTitle");
     QFont titleFont = lblTitle_->font();
     titleFont.setBold(true);
     lblTitle_->setFont(titleFont);
     lblTitle_->setWordWrap(true);
 
-    lstCountries_ = named(new QListWidget, "lstCountries");
+    lstCountries_ = Named(new QListWidget, "lstCountries");
     lstCountries_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstCountries_->viewport()->installEventFilter(this);
     // Thousands of lines of one height: let the view skip measuring each.
     lstCountries_->setUniformItemSizes(true);
     // A long name gives way in its middle, so the line keeps its offset at the end.
     lstCountries_->setTextElideMode(Qt::ElideMiddle);
-    lblCurrentTime_ = named(new QLabel("00:12a"), "lblCurrentTime");
+    lblCurrentTime_ = Named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
-    cmdSelect_ = named(new QPushButton("&Select"), "cmdSelect");
-    cmdCancel_ = named(new QPushButton("&Cancel"), "cmdCancel");
-    cmdInformation_ = named(new QPushButton("&Info"), "cmdInformation");
+    cmdSelect_ = Named(new QPushButton("&Select"), "cmdSelect");
+    cmdCancel_ = Named(new QPushButton("&Cancel"), "cmdCancel");
+    cmdInformation_ = Named(new QPushButton("&Info"), "cmdInformation");
     // The world map does not exist yet.
-    cmdJumpMap_ = named(new QPushButton, "cmdJumpMap");
+    cmdJumpMap_ = Named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     cmdJumpMap_->setToolTip("Jump to map from selected city");
 
@@ -88,7 +78,7 @@ void SelectZoneWindow::BuildControls() {
             [this] { Handle("frmSelectZone lstCountries_Click", [this] { PreviewTime(); }); });
     const auto showInfo = [this] {
         Handle("ShowCityInfo",
-               [this] { ShowInfoOfSelectedPlace(world_, host_, boxes_, *lstCountries_, *this); });
+               [this] { ShowInfoOfSelectedPlace(world_, *hub_, boxes_, *lstCountries_, *this); });
     };
     connect(cmdInformation_, &QPushButton::clicked, this, showInfo);
     connect(lstCountries_, &QListWidget::itemDoubleClicked, this, showInfo);
@@ -100,70 +90,29 @@ void SelectZoneWindow::BuildControls() {
             [this] { Handle("frmSelectZone cmdJumpMap_Click", [this] { JumpToMap(); }); });
 }
 
-bool SelectZoneWindow::SelectOpen() const {
-    return host_.State().Open.IsOpen(ToolWindow::Select);
-}
-
-void SelectZoneWindow::SetSelectOpen(bool open) {
-    host_.SetToolWindowOpen(ToolWindow::Select, open ? this : nullptr);
-}
-
 int SelectZoneWindow::ChooseCity(const QString& title, int currentCity) {
-    ShellState& state = host_.State();
-    state.PickedCity = currentCity;
+    picked_ = currentCity;
     if (!loaded_) Handle("frmSelectZone Form_Load", [this] { FormLoad(); });
     lblTitle_->setText(title);
-    SetSelectOpen(true);
-    ShowWindow();
+    ReportOpen(true);
+    ShowAndActivate();
     ShowCurrentPlace(currentCity);
-    if (SelectOpen()) {
+    if (ReportedOpen()) {
         QEventLoop wait;
         connect(this, &SelectZoneWindow::Finished, &wait, &QEventLoop::quit);
         wait.exec();
     }
     // The wait also ends when the program quits meanwhile; then nothing was chosen.
-    if (SelectOpen()) return 0;
-    return state.PickedCity > 0 ? state.PickedCity : 0;
+    if (ReportedOpen()) return 0;
+    return picked_ > 0 ? picked_ : 0;
 }
 
-void SelectZoneWindow::ShowWindow() {
-    const bool wasVisible = isVisible();
-    show();
-    raise();
-    activateWindow();
-    // A first show runs the activation from showEvent; an open window comes to the front again.
-    if (wasVisible) {
-        Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
-        activated_ = true;
-    }
-}
-
-bool SelectZoneWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (!activated_ && !lostToModal_ && isVisible())
-            Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
-        activated_ = true;
-        lostToModal_ = false;
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        activated_ = false;
-        lostToModal_ = QApplication::activeModalWidget() != nullptr;
-    }
-    return QWidget::event(event);
-}
-
-void SelectZoneWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Handle("frmSelectZone Form_Activate", [this] { FormActivate(); });
-    activated_ = true;
-}
-
-void SelectZoneWindow::closeEvent(QCloseEvent* event) {
-    // The close box keeps PickedCity: the place last clicked counts as selected. The window is
+void SelectZoneWindow::Closing() {
+    // The close box keeps the pick: the place last clicked counts as selected. The window is
     // closed, so its next use loads it (and builds the list) again.
-    SetSelectOpen(false);
+    ReportOpen(false);
     loaded_ = false;
-    event->accept();
-    emit Finished(host_.State().PickedCity);
+    emit Finished(picked_);
 }
 
 bool SelectZoneWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -177,18 +126,18 @@ bool SelectZoneWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void SelectZoneWindow::FormLoad() {
     HourglassCursor hourglass;
-    if (QWidget* main = host_.MainWindowWidget()) PlaceOverMainWindowOnScreen(*this, *main);
+    PlaceOverMainWindow();
     lblCurrentTime_->clear();
     FillList();
-    SetSelectOpen(true);
+    ReportOpen(true);
     loaded_ = true;
 }
 
 void SelectZoneWindow::FormActivate() {
     lstCountries_->setFocus();
     lblCurrentTime_->clear();
-    SetSelectOpen(true);
-    if (host_.State().UseAllChanged) {
+    ReportOpen(true);
+    if (hub_->State().UseAllChanged) {
         HourglassCursor hourglass;
         FillList();
     }
@@ -202,7 +151,7 @@ void SelectZoneWindow::FillList() {
     }
     lstCountries_->addItems(ToListLines(
         SortedResultLines(world_.Cities, ListedCities(world_.Cities, world_.Config.UseAllCities))));
-    host_.State().UseAllChanged = false;
+    hub_->State().UseAllChanged = false;
 }
 
 void SelectZoneWindow::ShowCurrentPlace(int city) {
@@ -227,40 +176,39 @@ void SelectZoneWindow::ShowCurrentPlace(int city) {
 }
 
 void SelectZoneWindow::PreviewTime() {
-    PreviewSelectedPlace(world_, host_.State(), *lstCountries_, *lblCurrentTime_);
+    if (const std::optional<int> city =
+            PreviewSelectedPlace(world_, *lstCountries_, *lblCurrentTime_))
+        picked_ = *city;
 }
 
 void SelectZoneWindow::SelectPlace() {
     if (lstCountries_->count() == 1 && lstCountries_->selectedItems().isEmpty())
         lstCountries_->setCurrentRow(0);
     const QList<QListWidgetItem*> selected = lstCountries_->selectedItems();
-    ShellState& state = host_.State();
     // Without a selection the pick so far stands: the row's place, or the place last clicked.
     if (!selected.isEmpty())
-        state.PickedCity = CityOfResultLine(world_.Cities, selected.front()->text().toStdString());
-    SetSelectOpen(false);
+        picked_ = CityOfResultLine(world_.Cities, selected.front()->text().toStdString());
+    ReportOpen(false);
     hide();
-    emit Finished(state.PickedCity);
+    emit Finished(picked_);
 }
 
 void SelectZoneWindow::JumpToMap() {
     if (lstCountries_->count() == 1 && lstCountries_->selectedItems().isEmpty())
         lstCountries_->setCurrentRow(0);
     if (lstCountries_->selectedItems().isEmpty()) {
-        QString title;
-        MsgBoxOverWindow(boxes_, "You must select a city before you can see it on the world map.",
-                         MsgButtons::Ok, MsgIcon::None, title, this);
+        boxes_.Inform(this, "You must select a city before you can see it on the world map.");
         return;
     }
     const QString line = lstCountries_->selectedItems().front()->text();
     const int bracket = line.indexOf(" [");
-    host_.State().MapJumpCity = (bracket >= 0 ? line.left(bracket) : line).toStdString();
-    host_.OpenWorldMap();
+    hub_->State().MapJumpCity = (bracket >= 0 ? line.left(bracket) : line).toStdString();
+    hub_->OpenWorldMap();
 }
 
 void SelectZoneWindow::CancelSelect() {
-    host_.State().PickedCity = 0;
-    SetSelectOpen(false);
+    picked_ = 0;
+    ReportOpen(false);
     hide();
     emit Finished(0);
 }

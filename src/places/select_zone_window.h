@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "places/activated_window.h"
 #include "ui/window_hub.h"
 
 class QLabel;
@@ -19,7 +20,7 @@ class ErrorBoundary;
 // main-window row. The list holds the distinct cities only unless UseAllCities is set, and is
 // built again when that setting changed while the window was away. Buttons hide the window; its
 // close box closes it, so that the next use builds the list anew.
-class SelectZoneWindow : public QWidget, public RowCityChooser {
+class SelectZoneWindow : public ActivatedWindow, public RowCityChooser {
     Q_OBJECT
 public:
     SelectZoneWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -35,22 +36,14 @@ signals:
     void Finished(int pickedCity);
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
-
-    bool SelectOpen() const;
-    void SetSelectOpen(bool open);
-    void ShowWindow();
 
     void FormLoad();
-    void FormActivate();
+    void FormActivate() override;
     void FillList();
     void PreviewTime();
     // Selects the list line of `city` (the row's place) and scrolls it into view.
@@ -60,14 +53,9 @@ private:
     // Opens the world map centred on the selected place.
     void JumpToMap();
 
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
-
     bool loaded_ = false;
-    bool activated_ = false;
-    bool lostToModal_ = false;
+    // The place chosen so far: the row's place, then the one last clicked (0 = none).
+    int picked_ = 0;
 
     QLabel* lblTitle_ = nullptr;
     QListWidget* lstCountries_ = nullptr;

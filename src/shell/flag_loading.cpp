@@ -4,7 +4,6 @@
 
 #include "base/fatal_error.h"
 #include "data/sort_file.h"
-#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 namespace {
@@ -48,9 +47,7 @@ void InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow) {
         }
         if (sortedOnce) throw AbortError("Unexpected sorting error, the program terminates");
 
-        QString title;
-        MsgBoxOverWindow(boxes, QString::fromStdString(FlagSortingMessage(*reading.OutOfOrder)),
-                         MsgButtons::Ok, MsgIcon::None, title, mainWindow);
+        boxes.Inform(mainWindow, QString::fromStdString(FlagSortingMessage(*reading.OutOfOrder)));
         {
             WaitCursor hourglass;
             SortAllFiles(world.ProgramFolder, world.DataFolder);

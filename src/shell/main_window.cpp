@@ -46,7 +46,6 @@
 #include "ui/app_info.h"
 #include "ui/file_dialogs.h"
 #include "ui/mark_colours.h"
-#include "ui/msg_box_over_window.h"
 #include "ui/row_style.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -164,9 +163,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
 
     // The time engine's one message: the system's DST could not be read near a change.
     world_.ShowMessage = [this](const std::string& message) {
-        QString title;
-        MsgBoxOverWindow(*services_.Boxes, QString::fromStdString(message), MsgButtons::Ok,
-                         MsgIcon::None, title, this);
+        services_.Boxes->Inform(this, QString::fromStdString(message));
     };
 
     clockTimer_.setSingleShot(true);
@@ -223,7 +220,7 @@ OptionsServices MainWindow::OptionsServicesForDialog() {
     return options;
 }
 
-void MainWindow::SetToolWindowOpen(ToolWindow which, QWidget* window) {
+void MainWindow::SetToolWindowOpen(ToolWindowId which, QWidget* window) {
     toolWindows_[static_cast<std::size_t>(which)] = window;
     state_.Open.SetOpen(which, window != nullptr);
 }
@@ -259,8 +256,8 @@ bool MainWindow::SearchIslandName(const QString& name) {
     return LoadWorldMap()->SearchIslandName(name);
 }
 
-void MainWindow::OpenSearch() {
-    search_->Open();
+void MainWindow::OpenSearch(const QString& searchFor) {
+    search_->Open(searchFor);
 }
 
 int MainWindow::PickCity() {
@@ -800,12 +797,10 @@ void MainWindow::ShowCityInfo(int city, QWidget* over) {
     Handle("ShowCityInfo", [&] {
         // A place whose zone lines the table check rejected has nothing to show but the list.
         if (!HasTimeZoneData(world_, city)) {
-            QString title;
-            MsgBoxOverWindow(*services_.Boxes,
-                             QString::fromStdString("No time zone data for " +
-                                                    std::string(world_.Cities.Name(city)) +
-                                                    ", see HistoricError.txt"),
-                             MsgButtons::Ok, MsgIcon::None, title, over ? over : this);
+            services_.Boxes->Inform(over ? over : this,
+                                    QString::fromStdString("No time zone data for " +
+                                                           std::string(world_.Cities.Name(city)) +
+                                                           ", see HistoricError.txt"));
             return;
         }
         const CityInfo info = BuildCityInfo(world_, city);
@@ -821,9 +816,7 @@ void MainWindow::ShowRowFlag(int k, const QString& picture) {
     // row keeps the picture it had.
     const FlagPicture extracted = Flags().ExtractZIPfile(picture);
     if (!extracted.Picture) {
-        QString title;
-        MsgBoxOverWindow(*services_.Boxes, extracted.Failure, MsgButtons::Ok, MsgIcon::None, title,
-                         this);
+        services_.Boxes->Inform(this, extracted.Failure);
         return;
     }
     const std::optional<QPixmap>& flag = extracted.Picture;
@@ -841,14 +834,20 @@ void MainWindow::OnRowClicked(int k) {
     const bool handled = Handle("lblCity_Click", [&] {
         isUtcRow = world_.Config.RowEntry[static_cast<std::size_t>(row)] == kUtcEntry;
         if (!isUtcRow) return;
-        QString title;
-        MsgBoxOverWindow(*services_.Boxes, tr("Sorry, you can't change the GMT/UTC time entry"),
-                         MsgButtons::Ok, MsgIcon::None, title, this);
+        services_.Boxes->Inform(this, tr("Sorry, you can't change the GMT/UTC time entry"));
     });
-    if (handled && !isUtcRow) ReplaceRowCity(row);
+    if (handled && !isUtcRow) ChooseRowCity(row);
 }
 
-void MainWindow::ReplaceRowCity(int row) {
+void MainWindow::ReplaceRowCity(int row, int city) {
+    ReplaceRow(row, city);
+}
+
+void MainWindow::ChooseRowCity(int row) {
+    ReplaceRow(row, std::nullopt);
+}
+
+void MainWindow::ReplaceRow(int row, std::optional<int> pick) {
     Handle("ReplaceRowCity", [&] {
         if (row < 1 || row > kClockRowCount) return;
         const int a = world_.Config.RowEntry[static_cast<std::size_t>(row)];
@@ -858,30 +857,28 @@ void MainWindow::ReplaceRowCity(int row) {
         // The own place's rules turn the PC clock into UTC, so a wrong place moves every clock.
         // The first-run check of the system's zone changes it without asking.
         if (a == kOwnEntry && !world_.Config.FirstTime) {
-            QWidget* search = toolWindows_[static_cast<std::size_t>(ToolWindow::Search)];
-            QWidget* over = state_.Open.IsOpen(ToolWindow::Search) && search ? search : this;
-            QString title;
-            state_.LastAnswer = MsgBoxOverWindow(
-                *services_.Boxes,
-                "Entry 1 is your own location. If you change it to something wrong, "
-                " all times in the program might change. Make sure your PC's time corresponds to "
-                "this entry. Are you sure that you want to do that?",
-                MsgButtons::YesNoDefaultNo, MsgIcon::None, title, over);
-            if (state_.LastAnswer != kMsgYes) return;
+            QWidget* search = toolWindows_[static_cast<std::size_t>(ToolWindowId::Search)];
+            QWidget* over = state_.Open.IsOpen(ToolWindowId::Search) && search ? search : this;
+            if (!services_.Boxes->AskYesNo(
+                    over,
+                    "Entry 1 is your own location. If you change it to something wrong, "
+                    " all times in the program might change. Make sure your PC's time corresponds "
+                    "to this entry. Are you sure that you want to do that?"))
+                return;
         }
 
-        // The search window's Select has put its place into PickedCity already.
-        if (!state_.CityPreselected) {
-            state_.PickedCity = entry.EntryCity;
+        // Without a place picked elsewhere the selection list asks for one.
+        if (!pick) {
+            pick = entry.EntryCity;
             if (chooser_) {
                 const QString title = QString("Select City instead of '%1 %2'")
                                           .arg(row)
                                           .arg(QString::fromStdString(entry.EntryCityName));
-                state_.PickedCity = chooser_->ChooseCity(title, entry.EntryCity);
+                pick = chooser_->ChooseCity(title, entry.EntryCity);
             }
         }
 
-        const int picked = state_.PickedCity;
+        const int picked = *pick;
         if (picked > 0 && picked != entry.EntryCity) {
             // The entry's own name, if it has one, stays on the row.
             entry.EntryCity = picked;
@@ -924,17 +921,13 @@ void MainWindow::CheckSystemSettings() {
     const SerialDate utc = RefreshPresentTime(world_);
     const SystemZoneCheck check =
         chronivo::CheckSystemSettings(world_, world_.SystemTimeZone.get(), utc);
-    QString title;
     if (!world_.Config.FirstTime) {
-        MsgBoxOverWindow(*services_.Boxes, QString::fromStdString(JoinLines(check.Lines, "\n")),
-                         MsgButtons::Ok, MsgIcon::None, title, this);
+        services_.Boxes->Inform(this, QString::fromStdString(JoinLines(check.Lines, "\n")));
         return;
     }
-    MsgBoxOverWindow(*services_.Boxes,
-                     QString::fromStdString(JoinLines(FirstRunLines(check), "\n")), MsgButtons::Ok,
-                     MsgIcon::None, title, this);
+    services_.Boxes->Inform(this, QString::fromStdString(JoinLines(FirstRunLines(check), "\n")));
     if (shutdownDone_) return;  // the program ended while the message was up
-    ReplaceRowCity(1);
+    ChooseRowCity(1);
     // A place whose zone is not the system's would show wrong times until the user notices;
     // the matching place takes its row.
     const int match = check.EquivalentCity;
@@ -962,16 +955,14 @@ bool MainWindow::OfferSystemTzdata() {
     const std::filesystem::path tables = world_.TableFile("Historic.txt").parent_path();
     const std::string newer = NewerSystemRelease(services_.SystemZoneinfo, tables);
     if (newer.empty()) return false;
-    QString title;
-    const int answer = MsgBoxOverWindow(
-        *services_.Boxes,
+    const YesNoCancel answer = services_.Boxes->AskYesNoCancel(
+        this,
         tr("This computer's time-zone database (%1) is newer than the time zone tables (%2).\n\n"
            "Yes: take the tables from this computer's database.\n"
            "No: check the home site instead.")
-            .arg(QString::fromStdString(newer), QString::fromStdString(TablesTzRelease(tables))),
-        MsgButtons::YesNoCancel, MsgIcon::Question, title, this);
-    if (answer == kMsgNo) return false;
-    if (answer == kMsgYes) StartTzdataImport(true);
+            .arg(QString::fromStdString(newer), QString::fromStdString(TablesTzRelease(tables))));
+    if (answer == YesNoCancel::No) return false;
+    if (answer == YesNoCancel::Yes) StartTzdataImport(true);
     return true;
 }
 
@@ -1130,8 +1121,7 @@ QString MainWindow::AboutText() const {
 }
 
 void MainWindow::ShowAbout() {
-    QString title;
-    MsgBoxOverWindow(*services_.Boxes, AboutText(), MsgButtons::Ok, MsgIcon::None, title, this);
+    services_.Boxes->Inform(this, AboutText());
 }
 
 void MainWindow::OpenHomePage() {
@@ -1144,8 +1134,7 @@ void MainWindow::OpenHomePage() {
         else if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(HomePageAddress(address)))))
             message = tr("Web page not opened, URL failed");
         if (message.isEmpty()) return;
-        QString title;
-        MsgBoxOverWindow(*services_.Boxes, message, MsgButtons::Ok, MsgIcon::None, title, this);
+        services_.Boxes->Inform(this, message);
     } catch (...) {
     }
 }
@@ -1161,9 +1150,7 @@ void MainWindow::ShowHelp(const QString& anchor) {
                 ? services_.HelpFile
                 : QString::fromStdString((world_.ProgramFolder / "help" / "index.html").string());
         if (help_->ShowPage(file, anchor)) return;
-        QString title;
-        MsgBoxOverWindow(*services_.Boxes, tr("The help file %1 was not found.").arg(file),
-                         MsgButtons::Ok, MsgIcon::Exclamation, title, this);
+        services_.Boxes->Warn(this, tr("The help file %1 was not found.").arg(file));
     });
 }
 

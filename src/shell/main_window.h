@@ -159,20 +159,21 @@ public:
     QWidget* MainWindowWidget() override { return this; }
     ShellState& State() override { return state_; }
     // A tool window reports that it opened (with itself) or closed (with null).
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override;
+    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override;
     // Sets chkUseAllCities; a change runs its click handling.
     void SetUseAllCities(bool useAll) override;
-    // Lets the user choose a new place for the entry of `row` (1..9): entry 1 only after a
-    // yes to the warning (not asked during the first-run check), the place from the selection
-    // list unless the search window has preselected it in PickedCity. The entry's own name
-    // stays. Refreshes the rows.
-    void ReplaceRowCity(int row) override;
+    // Gives the entry of `row` (1..9) the place `city` the user picked in another window:
+    // entry 1 only after a yes to the warning (not asked during the first-run check). The
+    // entry's own name stays. Refreshes the rows.
+    void ReplaceRowCity(int row, int city) override;
+    // The same with the place chosen from the selection list, which opens with the row's place.
+    void ChooseRowCity(int row);
     // ShowCityInfo: frmShow for `city`, over the search or selection window that asked.
     void ShowCityInfo(int city, QWidget* over) override;
     void OpenWorldMap() override;
     void CloseWorldMap() override;
     bool SearchIslandName(const QString& name) override;
-    void OpenSearch() override;
+    void OpenSearch(const QString& searchFor) override;
     int PickCity() override;
     // frmMap while it is loaded; null otherwise.
     MapWindow* WorldMap() const;
@@ -213,6 +214,8 @@ private:
     void PositionWindow() override;
 
     static QRect TwipsRect(int x, int y, int width, int height);
+    // Replaces the row's place with `pick`, or with the selection list's choice without one.
+    void ReplaceRow(int row, std::optional<int> pick);
     void BuildMenu();
     void BuildControls();
     void BuildRows(QWidget* central);

@@ -7,7 +7,6 @@
 #include "settings/settings_file.h"
 #include "shell/flag_loading.h"
 #include "ui/app_info.h"
-#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 
@@ -29,11 +28,8 @@ void StartupSequence::Run() {
 
     // Without a folder to write in, what fails later (the error list, the settings) needs this
     // explanation, and a program started from the menu has no terminal to give it in.
-    if (!world_.FolderProblem.empty()) {
-        QString title;
-        MsgBoxOverWindow(boxes_, QString::fromStdString(world_.FolderProblem), MsgButtons::Ok,
-                         MsgIcon::Exclamation, title, mainWindow_);
-    }
+    if (!world_.FolderProblem.empty())
+        boxes_.Warn(mainWindow_, QString::fromStdString(world_.FolderProblem));
 
     // First reading, without flags, so that the settings can name places.
     world_.Cities.ReadCountryList(CityFile());
@@ -49,11 +45,8 @@ void StartupSequence::Run() {
             world_.Config.CityFontName = world_.Config.TimeFontName = family.toStdString();
     }
 
-    if (!settings.Message.empty()) {
-        QString title;
-        MsgBoxOverWindow(boxes_, QString::fromStdString(settings.Message), MsgButtons::Ok,
-                         MsgIcon::Exclamation, title, mainWindow_);
-    }
+    if (!settings.Message.empty())
+        boxes_.Warn(mainWindow_, QString::fromStdString(settings.Message));
 
     window_.SetCheckBoxesFromSettings();
     if (world_.Formats.LastAMPMtype.empty()) world_.Formats.LastAMPMtype = "AM/PM";

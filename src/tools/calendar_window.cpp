@@ -88,21 +88,11 @@ QToolButton* NavigationButton(QWidget* parent, const char* name, Qt::ArrowType a
 
 CalendarWindow::CalendarWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                ErrorBoundary& errors, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
-      world_(world),
-      host_(host),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolWindow(world, boxes, errors, mainWindow, kCloseOnlyWindow, &host, ToolWindowId::Calendar),
       mainWindow_(mainWindow) {
     setObjectName("frmCalendar");
     setWindowTitle(tr("Calendar"));
     BuildControls();
-}
-
-template <typename Work>
-void CalendarWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
 }
 
 QWidget* CalendarWindow::BuildGrid(GridLabels& grid, const char* frame, const char* title,
@@ -222,7 +212,7 @@ void CalendarWindow::Open() {
             Draw();
             QGuiApplication::restoreOverrideCursor();
             adjustSize();
-            if (mainWindow_) PlaceOverMainWindowOnScreen(*this, *mainWindow_);
+            PlaceOver(mainWindow_);
         });
     }
     show();
@@ -230,10 +220,9 @@ void CalendarWindow::Open() {
     activateWindow();
 }
 
-void CalendarWindow::closeEvent(QCloseEvent* event) {
+void CalendarWindow::Closing() {
     open_ = false;
-    host_.SetToolWindowOpen(ToolWindow::Calendar, nullptr);
-    event->accept();
+    ReportOpen(false);
 }
 
 void CalendarWindow::Draw() {
@@ -249,7 +238,7 @@ void CalendarWindow::Draw() {
     updating_ = false;
     if (!open_) {
         open_ = true;
-        host_.SetToolWindowOpen(ToolWindow::Calendar, this);
+        ReportOpen(true);
     }
 }
 
@@ -296,8 +285,7 @@ void CalendarWindow::YearChanged(const QString& text) {
             Draw();
             break;
         case CalendarNavigator::YearTyped::NotNumeric:
-            boxes_.Show(
-                {tr("Year must be numeric"), kAppTitle, MsgButtons::Ok, MsgIcon::None, nullptr});
+            boxes_.Inform(nullptr, tr("Year must be numeric"));
             break;
         case CalendarNavigator::YearTyped::Ignored:
             break;

@@ -6,6 +6,7 @@
 
 #include "base/serial_date.h"
 #include "engine/calendar_grid.h"
+#include "ui/tool_window.h"
 
 class QComboBox;
 class QLabel;
@@ -52,7 +53,7 @@ private:
 
 // frmCalendar, "Calendar": two months side by side with week numbers; days of the month in bold,
 // today in red. Opened modeless from the main menu; closing it forgets the month shown.
-class CalendarWindow : public QWidget {
+class CalendarWindow : public ToolWindow {
     Q_OBJECT
 public:
     CalendarWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -65,7 +66,7 @@ public:
     const CalendarNavigator& Navigator() const { return navigator_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
 
 private:
     // The labels of one month's grid.
@@ -87,13 +88,7 @@ private:
     // The arrows and "return" button: `clicked` gets the border of the last one used.
     void Navigate(QToolButton* clicked, int months);
     void ResetScrollBorders();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
 
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     QWidget* mainWindow_;
     CalendarNavigator navigator_;
     bool open_ = false;  // CalendarOpen

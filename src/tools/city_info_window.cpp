@@ -16,7 +16,7 @@
 #include "reports/history_report.h"
 #include "tools/report_editor.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_hub.h"
 #include "ui/window_placement.h"
 
@@ -50,11 +50,9 @@ QPixmap SunPicture() {
 CityInfoWindow::CityInfoWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                ErrorBoundary& errors, ReportEditor& reports, FlagArchive& flags,
                                QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      world_(world),
-      host_(host),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolDialog(world, boxes, errors, parent,
+                 Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint, &host,
+                 ToolWindowId::CityInfo),
       reports_(reports),
       flags_(flags) {
     setObjectName("frmShow");
@@ -152,15 +150,14 @@ void CityInfoWindow::ShowInfo(const CityInfo& info, QWidget* over) {
     show();
     raise();
     activateWindow();
-    host_.SetToolWindowOpen(ToolWindow::CityInfo, this);
+    ReportOpen(true);
 }
 
 bool CityInfoWindow::ShowFlag(QLabel* box, const std::string& picture) {
     if (picture.empty()) return false;
     const FlagPicture extracted = flags_.ExtractZIPfile(QString::fromStdString(picture));
     if (!extracted.Picture) {
-        QString title;
-        MsgBoxOverWindow(boxes_, extracted.Failure, MsgButtons::Ok, MsgIcon::None, title, this);
+        boxes_.Inform(this, extracted.Failure);
         return false;
     }
     box->setPixmap(
@@ -175,7 +172,7 @@ void CityInfoWindow::PrintHistory() {
 }
 
 void CityInfoWindow::Hide() {
-    host_.SetToolWindowOpen(ToolWindow::CityInfo, nullptr);
+    ReportOpen(false);
     hide();
 }
 
@@ -191,9 +188,8 @@ bool CityInfoWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void CityInfoWindow::closeEvent(QCloseEvent* event) {
+void CityInfoWindow::Closing() {
     Hide();
-    event->accept();
 }
 
 }  // namespace chronivo

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "tools/city_info.h"
+#include "ui/tool_window.h"
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,7 @@ class ReportEditor;
 // frmShow, "Time Zone Information": what is known about one place, with its flags, a sun when
 // daylight saving is in force, and the historic transitions report. Modal while shown; OK only
 // hides it.
-class CityInfoWindow : public QDialog {
+class CityInfoWindow : public ToolDialog {
     Q_OBJECT
 public:
     CityInfoWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -32,7 +33,7 @@ public:
     const CityInfo& Shown() const { return info_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     void reject() override;
     // A click on the "Historic Info" label does what its button does.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,10 +45,6 @@ private:
     void PrintHistory();
     void Hide();
 
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     ReportEditor& reports_;
     FlagArchive& flags_;
     CityInfo info_;

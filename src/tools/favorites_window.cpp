@@ -18,7 +18,7 @@
 #include "ui/app_info.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
@@ -131,9 +131,7 @@ void FavoriteEditWindow::PickCity() {
 
 void FavoriteEditWindow::Accept() {
     const auto refuse = [this] {
-        QString title;
-        MsgBoxOverWindow(boxes_, tr("You need to name the Favorite and select a city first"),
-                         MsgButtons::Ok, MsgIcon::None, title, this);
+        boxes_.Inform(this, tr("You need to name the Favorite and select a city first"));
     };
     if (txtCity_->text().trimmed().isEmpty()) return refuse();
     if (txtName_->text().trimmed().isEmpty()) {
@@ -159,11 +157,7 @@ void FavoriteEditWindow::reject() {
 
 FavoritesWindow::FavoritesWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
                                  FileDialogs& files, FavoriteEditor editor, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
-      world_(world),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolDialog(world, boxes, errors, mainWindow, kCloseOnlyWindow),
       files_(files),
       editor_(std::move(editor)),
       mainWindow_(mainWindow),
@@ -171,11 +165,6 @@ FavoritesWindow::FavoritesWindow(World& world, MessageBoxes& boxes, ErrorBoundar
     setObjectName("frmFavorites");
     setWindowTitle(tr("Manage Favorite Cities/Friends/Family"));
     BuildControls();
-}
-
-template <typename Work>
-void FavoritesWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
 }
 
 void FavoritesWindow::BuildControls() {
@@ -245,7 +234,7 @@ void FavoritesWindow::Open() {
             list_.TakeSavedCopy();
             FillList();
             adjustSize();
-            if (mainWindow_) PlaceOverMainWindowOnScreen(*this, *mainWindow_);
+            PlaceOver(mainWindow_);
         });
     }
     show();
@@ -258,20 +247,15 @@ void FavoritesWindow::FillList() {
     for (const Favorite& f : list_.Items()) lstFavorites_->addItem(QString::fromStdString(f.Name));
 }
 
-void FavoritesWindow::ShowMessage(const QString& text) {
-    QString title;
-    MsgBoxOverWindow(boxes_, text, MsgButtons::Ok, MsgIcon::None, title, this);
-}
-
 int FavoritesWindow::SelectedRow(const char* nothingSelected) {
     const int row = lstFavorites_->selectedItems().isEmpty() ? -1 : lstFavorites_->currentRow();
-    if (row < 0) ShowMessage(tr(nothingSelected));
+    if (row < 0) boxes_.Inform(this, tr(nothingSelected));
     return row;
 }
 
 void FavoritesWindow::AddFavorite() {
     if (list_.IsFull()) {
-        ShowMessage(tr("Sorry, you can't define more than 300 Favorite cities"));
+        boxes_.Inform(this, tr("Sorry, you can't define more than 300 Favorite cities"));
         return;
     }
     const FavoriteEdit edit = editor_(FavoriteEditMode::Add, {}, this);
@@ -297,9 +281,9 @@ void FavoritesWindow::RemoveFavorite() {
     const int row = SelectedRow("You have to select a city first before you can remove it.");
     if (row < 0) return;
     const QString name = QString::fromStdString(list_.Items()[static_cast<std::size_t>(row)].Name);
-    const int answer = boxes_.Show({tr("Do you want to remove the Favorite '%1' ?").arg(name),
-                                    kAppTitle, MsgButtons::YesNo, MsgIcon::None, nullptr});
-    if (answer == kMsgNo) return;
+    if (!boxes_.AskYesNo(nullptr, tr("Do you want to remove the Favorite '%1' ?").arg(name),
+                         YesNoDefault::Yes))
+        return;
     const int next = list_.Remove(row);
     delete lstFavorites_->takeItem(row);
     lstFavorites_->setCurrentRow(next);
@@ -312,8 +296,8 @@ void FavoritesWindow::MoveFavorite(int step) {
                              : "You have to select a city first before you can move it down.");
     if (row < 0) return;
     const int other = row + step;
-    if (other < 0) return ShowMessage(tr("You can't move the first city up"));
-    if (other >= list_.Count()) return ShowMessage(tr("You can't move the last city down"));
+    if (other < 0) return boxes_.Inform(this, tr("You can't move the first city up"));
+    if (other >= list_.Count()) return boxes_.Inform(this, tr("You can't move the last city down"));
     list_.Swap(row, other);
     lstFavorites_->item(row)->setText(
         QString::fromStdString(list_.Items()[static_cast<std::size_t>(row)].Name));
@@ -323,10 +307,10 @@ void FavoritesWindow::MoveFavorite(int step) {
 }
 
 void FavoritesWindow::ClearList() {
-    const int answer =
-        boxes_.Show({tr("Do you want to remove all the entries of the list, to have a blank list?"),
-                     kAppTitle, MsgButtons::YesNoDefaultNo, MsgIcon::None, nullptr});
-    if (answer == kMsgNo) return;
+    if (!boxes_.AskYesNo(
+            nullptr,
+            tr("Do you want to remove all the entries of the list, to have a blank list?")))
+        return;
     list_.Clear();
     lstFavorites_->clear();
 }
@@ -341,7 +325,8 @@ void FavoritesWindow::SaveList() {
                                         QString::fromStdString(world_.Config.LastListname));
     if (path.isEmpty()) return;
     if (std::string why; !WriteFileAtomically(path.toStdString(), list_.ListFileText(), &why)) {
-        ShowMessage(
+        boxes_.Inform(
+            this,
             tr("The file %1 could not be written: %2").arg(path, QString::fromStdString(why)));
         return;
     }
@@ -355,13 +340,14 @@ void FavoritesWindow::OpenList() {
                                              QString::fromStdString(world_.Config.LastListname));
     if (path.isEmpty()) return;
     if (!QFileInfo::exists(path)) {
-        ShowMessage(tr("The file %1 could not be found").arg(path));
+        boxes_.Inform(this, tr("The file %1 could not be found").arg(path));
         return;
     }
     std::string problem;
     const auto lines = ReadTextLines(path.toStdString(), problem);
     if (!lines) {
-        ShowMessage(
+        boxes_.Inform(
+            this,
             tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
         return;
     }

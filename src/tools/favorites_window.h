@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings/favorites.h"
+#include "ui/tool_window.h"
 
 class QLineEdit;
 class QListWidget;
@@ -68,7 +69,7 @@ using FavoriteEditor =
 // frmFavorites, "Manage Favorite Cities/Friends/Family": the favorites' names in order, with
 // add, edit, remove, move, clear, and list files. OK keeps the changes, Cancel Changes returns
 // to the list as it was at the opening.
-class FavoritesWindow : public QDialog {
+class FavoritesWindow : public ToolDialog {
     Q_OBJECT
 public:
     FavoritesWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors, FileDialogs& files,
@@ -94,14 +95,8 @@ private:
     void SaveList();
     void OpenList();
     void CancelChanges();
-    void ShowMessage(const QString& text);
     QString StartFolder() const;
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
 
-    World& world_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     FileDialogs& files_;
     FavoriteEditor editor_;
     QWidget* mainWindow_;

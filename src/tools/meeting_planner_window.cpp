@@ -16,8 +16,9 @@
 #include "reports/meeting_report.h"
 #include "reports/report_text.h"
 #include "tools/report_editor.h"
+#include "ui/captions.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
@@ -53,40 +54,17 @@ int WorkingHourBarValue(const std::string& text) {
     return static_cast<int>(std::clamp<std::int64_t>(RoundHalfEven(value), 0, 24));
 }
 
-namespace {
-
-QLabel* BlueCaption(const QString& text, const char* name, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
-    return label;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MeetingPlannerWindow::MeetingPlannerWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
                                            ReportEditor& reports, std::function<int()> pickCity,
                                            QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      world_(world),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolWindow(world, boxes, errors, parent, kCloseOnlyWindow),
       reports_(reports),
       pickCity_(std::move(pickCity)) {
     setObjectName("frmMeetingPlanner");
     setWindowTitle(tr("Meeting Planner"));
     BuildControls();
-}
-
-template <typename Work>
-void MeetingPlannerWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
 }
 
 void MeetingPlannerWindow::BuildControls() {
@@ -113,9 +91,9 @@ void MeetingPlannerWindow::BuildControls() {
     txtYear_ = new QLineEdit(this);
     txtYear_->setObjectName("txtYear");
     txtYear_->setFixedWidth(56);
-    date->addWidget(BlueCaption(tr("Day"), "lblDay", this), 0, 0);
-    date->addWidget(BlueCaption(tr("Month"), "lblMonth", this), 0, 1);
-    date->addWidget(BlueCaption(tr("Year"), "lblYear", this), 0, 2);
+    date->addWidget(BlueCaption(tr("Day"), this, "lblDay"), 0, 0);
+    date->addWidget(BlueCaption(tr("Month"), this, "lblMonth"), 0, 1);
+    date->addWidget(BlueCaption(tr("Year"), this, "lblYear"), 0, 2);
     date->addWidget(txtDay_, 1, 0);
     date->addWidget(cmbMonth_, 1, 1);
     date->addWidget(txtYear_, 1, 2);
@@ -272,9 +250,7 @@ void MeetingPlannerWindow::GenerateReport() {
     const MeetingReport report = MakeMeetingReport(world_, request, world_.Now());
     QGuiApplication::restoreOverrideCursor();
     if (report.Refused) {
-        QString title;
-        MsgBoxOverWindow(boxes_, QString::fromStdString(report.Refused->Message), MsgButtons::Ok,
-                         MsgIcon::None, title, this);
+        boxes_.Inform(this, QString::fromStdString(report.Refused->Message));
         if (auto* box = findChild<QWidget*>(QString::fromStdString(report.Refused->Field)))
             box->setFocus();
         return;
@@ -295,10 +271,9 @@ void MeetingPlannerWindow::Cancel() {
     hide();
 }
 
-void MeetingPlannerWindow::closeEvent(QCloseEvent* event) {
+void MeetingPlannerWindow::Closing() {
     Handle("frmMeetingPlanner Form_QueryUnload", [this] { StoreWorkingHours(); });
     loaded_ = false;
-    event->accept();
 }
 
 }  // namespace chronivo

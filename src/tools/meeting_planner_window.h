@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/tool_window.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +31,7 @@ int WorkingHourBarValue(const std::string& text);
 
 // frmMeetingPlanner, "Meeting Planner": the hours of a day at two places side by side, with the
 // hours inside both working days marked. Cancel and the close box keep the working hours.
-class MeetingPlannerWindow : public QWidget {
+class MeetingPlannerWindow : public ToolWindow {
     Q_OBJECT
 public:
     MeetingPlannerWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -43,7 +45,7 @@ public:
     int City2Index() const { return city2_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,12 +57,7 @@ private:
     // Stores the four hour texts in the settings.
     void StoreWorkingHours();
     void Cancel();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
 
-    World& world_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     ReportEditor& reports_;
     std::function<int()> pickCity_;
     bool loaded_ = false;

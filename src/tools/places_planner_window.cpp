@@ -25,7 +25,7 @@
 #include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -80,20 +80,12 @@ std::string PlannerPlacesText(const World& world, const std::vector<PlannerPlace
 PlacesPlannerWindow::PlacesPlannerWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
                                          FileDialogs& files, std::function<int()> pickCity,
                                          QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      world_(world),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolWindow(world, boxes, errors, parent, Qt::Window),
       files_(files),
       pickCity_(std::move(pickCity)) {
     setObjectName("frmPlacesPlanner");
     setWindowTitle(tr("Planner for Many Places"));
     BuildControls();
-}
-
-template <typename Work>
-void PlacesPlannerWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
 }
 
 void PlacesPlannerWindow::BuildControls() {
@@ -248,14 +240,12 @@ void PlacesPlannerWindow::OpenFor(const std::vector<int>& cities, SerialDate loc
             if (city != 0 && HasTimeZoneData(world_, city)) usable.push_back(city);
         places_ = PlacesPutFirst(usable, kept);
         if (places_.size() > kPlannerMaxPlaces) {
-            QString title;
-            const int answer = MsgBoxOverWindow(
-                boxes_,
-                tr("The planner shows up to %1 places. Leave out its last %2 to add these?")
-                    .arg(kPlannerMaxPlaces)
-                    .arg(places_.size() - kPlannerMaxPlaces),
-                MsgButtons::YesNo, MsgIcon::Question, title, over ? over : this);
-            if (answer == kMsgYes)
+            if (boxes_.AskYesNo(
+                    over ? over : this,
+                    tr("The planner shows up to %1 places. Leave out its last %2 to add these?")
+                        .arg(kPlannerMaxPlaces)
+                        .arg(places_.size() - kPlannerMaxPlaces),
+                    YesNoDefault::Yes, MsgIcon::Question))
                 places_.resize(kPlannerMaxPlaces);
             else
                 places_ = kept;
@@ -288,7 +278,7 @@ void PlacesPlannerWindow::ShowOver(QWidget* over) {
     const QScreen* screen = over ? over->screen() : this->screen();
     const int room = screen ? screen->availableGeometry().width() * 95 / 100 : wanted;
     if (wanted > width()) resize(std::min(wanted, room), height());
-    if (over) PlaceOverMainWindowOnScreen(*this, *over);
+    PlaceOver(over);
     show();
     raise();
     activateWindow();
@@ -303,7 +293,7 @@ int PlacesPlannerWindow::ChosenHour() const {
 void PlacesPlannerWindow::AddPlace(int city) {
     if (city == 0) return;
     if (places_.size() >= kPlannerMaxPlaces) {
-        Notice(tr("The planner shows up to %1 places.").arg(kPlannerMaxPlaces));
+        boxes_.Notice(this, tr("The planner shows up to %1 places.").arg(kPlannerMaxPlaces));
         return;
     }
     places_.push_back({city, 9, 17});
@@ -325,13 +315,14 @@ void PlacesPlannerWindow::TakeMainWindowPlaces() {
 void PlacesPlannerWindow::TakeFavoritePlaces(const std::vector<Favorite>& favorites) {
     const std::vector<int> cities = FavoritePlaces(favorites);
     if (cities.empty()) {
-        Notice(tr("The favorites name no places."));
+        boxes_.Notice(this, tr("The favorites name no places."));
         return;
     }
     if (const int leftOut = TakePlaces(cities); leftOut > 0)
-        Notice(tr("The planner shows up to %1 places: the favorites' last %2 are left out.")
-                   .arg(kPlannerMaxPlaces)
-                   .arg(leftOut));
+        boxes_.Notice(this,
+                      tr("The planner shows up to %1 places: the favorites' last %2 are left out.")
+                          .arg(kPlannerMaxPlaces)
+                          .arg(leftOut));
 }
 
 void PlacesPlannerWindow::TakeListFilePlaces() {
@@ -342,7 +333,9 @@ void PlacesPlannerWindow::TakeListFilePlaces() {
     std::string problem;
     const auto lines = ReadTextLines(path.toStdString(), problem);
     if (!lines) {
-        Notice(tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
+        boxes_.Notice(
+            this,
+            tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
         return;
     }
     TakeFavoritePlaces(ReadFavoritesOfListFile(world_, *lines));
@@ -368,11 +361,6 @@ int PlacesPlannerWindow::TakePlaces(const std::vector<int>& cities) {
     StorePlaces();
     Rebuild();
     return leftOut;
-}
-
-void PlacesPlannerWindow::Notice(const QString& text) {
-    QString title;
-    MsgBoxOverWindow(boxes_, text, MsgButtons::Ok, MsgIcon::Information, title, this);
 }
 
 void PlacesPlannerWindow::RemoveChosenPlace() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/place_planner.h"
+#include "ui/tool_window.h"
 
 class QDateEdit;
 class QLabel;
@@ -30,7 +31,7 @@ std::string PlannerPlacesText(const World& world, const std::vector<PlannerPlace
 // day of the first place, aligned on the same instants. Working hours are shaded per place, the
 // hours that are working hours everywhere are marked in the header, and the arrows move the
 // chosen hour, whose times in every place Copy puts on the clipboard.
-class PlacesPlannerWindow : public QWidget {
+class PlacesPlannerWindow : public ToolWindow {
     Q_OBJECT
 public:
     // `pickCity` lets the user pick a place (0 when none was picked).
@@ -73,17 +74,11 @@ private:
     // The places of `cities` (each once, with their working hours where already planned),
     // instead of the present ones; returns how many were left out past nine.
     int TakePlaces(const std::vector<int>& cities);
-    void Notice(const QString& text);
     // Makes the grid anew from the places, the date and the hours, keeping the chosen hour.
     void Rebuild();
     void ShowChosenPlaceHours();
     void StorePlaces();
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
 
-    World& world_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     FileDialogs& files_;
     std::function<int()> pickCity_;
     std::vector<PlannerPlace> places_;

@@ -10,7 +10,7 @@
 #include "engine/world.h"
 #include "reports/report_file.h"
 #include "ui/file_dialogs.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 
 namespace chronivo {
 namespace {
@@ -37,14 +37,9 @@ std::filesystem::path ReportEditor::ReportFile() const {
     return world_.WriteFolder() / kReportFileName;
 }
 
-void ReportEditor::ShowMessage(const QString& text, QWidget* window) {
-    QString title;
-    MsgBoxOverWindow(boxes_, text, MsgButtons::Ok, MsgIcon::None, title, window);
-}
-
 bool ReportEditor::PublishReport(const ReportLines& lines, QWidget* window) {
     if (!WriteReportFile(ReportFile(), lines)) {
-        ShowMessage("The report could not be written to " + PathText(ReportFile()), window);
+        boxes_.Inform(window, "The report could not be written to " + PathText(ReportFile()));
         return false;
     }
     OpenReportInEditor(window);
@@ -64,13 +59,14 @@ void ReportEditor::OpenReportInEditor(QWidget* window) {
     const std::optional<EditorCommand> command = GetEditorPath(file);
     launcher_.CloseStarted();
     if (!command || !launcher_.Start(*command))
-        ShowMessage("No text editor could be started. The report is in " + file, window);
+        boxes_.Inform(window, "No text editor could be started. The report is in " + file);
 }
 
 void ReportEditor::SaveReportAs(QWidget* mainWindow) {
     if (!std::filesystem::exists(ReportFile())) {
-        ShowMessage("Sorry, you haven't created any report yet, please use Time Calculator first",
-                    mainWindow);
+        boxes_.Inform(
+            mainWindow,
+            "Sorry, you haven't created any report yet, please use Time Calculator first");
         return;
     }
     Settings& config = world_.Config;
@@ -87,9 +83,8 @@ void ReportEditor::SaveReportAs(QWidget* mainWindow) {
                              std::istreambuf_iterator<char>());
     std::string why = in ? "" : "the report " + ReportFile().string() + " could not be read";
     if (!in || !WriteFileAtomically(chosen.toStdString(), report, &why)) {
-        ShowMessage(
-            "The report could not be saved as " + chosen + ": " + QString::fromStdString(why),
-            mainWindow);
+        boxes_.Inform(mainWindow, "The report could not be saved as " + chosen + ": " +
+                                      QString::fromStdString(why));
         return;
     }
     const QFileInfo target(chosen);

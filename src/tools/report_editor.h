@@ -44,8 +44,6 @@ public:
     void SaveReportAs(QWidget* mainWindow);
 
 private:
-    void ShowMessage(const QString& text, QWidget* window);
-
     World& world_;
     MessageBoxes& boxes_;
     EditorLauncher& launcher_;

@@ -21,8 +21,9 @@
 #include "reports/yearly_report.h"
 #include "tools/report_editor.h"
 #include "ui/accessible_names.h"
+#include "ui/captions.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_hub.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -67,41 +68,19 @@ QLineEdit* Input(QWidget* parent, const char* name, int maxLength) {
     return box;
 }
 
-// The caption above an input box, which names the box for screen readers too.
-QLabel* InputCaption(QWidget* parent, const QString& text, QWidget* box) {
-    auto* label = new QLabel(text, parent);
-    LabelControl(label, box);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
-    return label;
-}
-
 }  // namespace
 
 TimeCalculatorWindow::TimeCalculatorWindow(World& world, WindowHub& host, MessageBoxes& boxes,
                                            ErrorBoundary& errors, ReportEditor& reports,
                                            CalculatorServices services, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
-      world_(world),
-      host_(host),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolWindow(world, boxes, errors, mainWindow, kCloseOnlyWindow, &host,
+                 ToolWindowId::Calculator),
       reports_(reports),
       services_(std::move(services)),
       mainWindow_(mainWindow) {
     setObjectName("frmEnterMyTime");
     setWindowTitle(tr("Time Calculator"));
     BuildControls();
-}
-
-template <typename Work>
-void TimeCalculatorWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
 }
 
 void TimeCalculatorWindow::BuildControls() {
@@ -133,15 +112,21 @@ void TimeCalculatorWindow::BuildControls() {
     cmbMonth_->setEditable(true);
     cmbMonth_->setInsertPolicy(QComboBox::NoInsert);
     txtYear_ = Input(this, "txtYear", 4);
+    // A caption above an input box names the box for screen readers too.
+    const auto InputCaption = [this](const QString& text, QWidget* box) {
+        QLabel* caption = BlueCaption(text, this);
+        LabelControl(caption, box);
+        return caption;
+    };
     const QString captions[] = {tr("Hour"), tr("Min"), tr("Sec")};
     QWidget* timeBoxes[] = {txtHour_, txtMinute_, txtSec_};
     for (int k = 0; k < 3; ++k) {
-        inputs->addWidget(InputCaption(this, captions[k], timeBoxes[k]), 0, k);
+        inputs->addWidget(InputCaption(captions[k], timeBoxes[k]), 0, k);
         inputs->addWidget(timeBoxes[k], 1, k);
     }
-    inputs->addWidget(InputCaption(this, tr("Day"), txtDay_), 2, 0);
-    inputs->addWidget(InputCaption(this, tr("Month"), cmbMonth_), 2, 1);
-    inputs->addWidget(InputCaption(this, tr("Year"), txtYear_), 2, 3);
+    inputs->addWidget(InputCaption(tr("Day"), txtDay_), 2, 0);
+    inputs->addWidget(InputCaption(tr("Month"), cmbMonth_), 2, 1);
+    inputs->addWidget(InputCaption(tr("Year"), txtYear_), 2, 3);
     inputs->addWidget(txtDay_, 3, 0);
     inputs->addWidget(cmbMonth_, 3, 1, 1, 2);
     inputs->addWidget(txtYear_, 3, 3);
@@ -289,7 +274,7 @@ void TimeCalculatorWindow::BuildControls() {
 
 void TimeCalculatorWindow::Open() {
     if (!loaded_) Handle("frmEnterMyTime Form_Load", [this] { Load(); });
-    host_.SetToolWindowOpen(ToolWindow::Calculator, this);
+    ReportOpen(true);
     show();
     raise();
     activateWindow();
@@ -316,7 +301,7 @@ void TimeCalculatorWindow::Load() {
     loaded_ = true;
     QGuiApplication::restoreOverrideCursor();
     adjustSize();
-    if (mainWindow_) PlaceOverMainWindowOnScreen(*this, *mainWindow_);
+    PlaceOver(mainWindow_);
 }
 
 void TimeCalculatorWindow::FillNow() {
@@ -385,9 +370,7 @@ void TimeCalculatorWindow::PickSingleCity() {
 }
 
 void TimeCalculatorWindow::Refuse(const ReportRefusal& refusal) {
-    QString title;
-    MsgBoxOverWindow(boxes_, QString::fromStdString(refusal.Message), MsgButtons::Ok, MsgIcon::None,
-                     title, this);
+    boxes_.Inform(this, QString::fromStdString(refusal.Message));
     if (refusal.Field.empty()) return;
     if (auto* control = findChild<QWidget*>(QString::fromStdString(refusal.Field)))
         control->setFocus();
@@ -419,8 +402,8 @@ void TimeCalculatorWindow::GenerateReport() {
         return;
     }
     for (std::size_t k = 0; k < report.UnknownFavorites.size(); ++k)
-        boxes_.Show({QString("Something is wrong with entry %1!").arg(report.UnknownFavorites[k]),
-                     "Chronivo", MsgButtons::Ok, MsgIcon::None, nullptr});
+        boxes_.Inform(nullptr,
+                      QString("Something is wrong with entry %1!").arg(report.UnknownFavorites[k]));
     reports_.PublishReport(report.Lines, this);
 }
 
@@ -455,15 +438,14 @@ void TimeCalculatorWindow::YearlyReport() {
 }
 
 void TimeCalculatorWindow::Cancel() {
-    host_.SetToolWindowOpen(ToolWindow::Calculator, nullptr);
+    ReportOpen(false);
     hide();
 }
 
-void TimeCalculatorWindow::closeEvent(QCloseEvent* event) {
+void TimeCalculatorWindow::Closing() {
     // The close box forgets the inputs: the next showing starts afresh.
     loaded_ = false;
-    host_.SetToolWindowOpen(ToolWindow::Calculator, nullptr);
-    event->accept();
+    ReportOpen(false);
 }
 
 }  // namespace chronivo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/time_report.h"
+#include "ui/tool_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -49,7 +50,7 @@ struct CalculatorServices {
 // frmEnterMyTime, "Time Calculator": a date and time typed for one place, converted in a report
 // to other places, or the yearly report of daylight-saving changes. Cancel hides it and keeps
 // what was typed; the close box forgets it.
-class TimeCalculatorWindow : public QWidget {
+class TimeCalculatorWindow : public ToolWindow {
     Q_OBJECT
 public:
     TimeCalculatorWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBoundary& errors,
@@ -63,7 +64,7 @@ public:
     TimeInputTexts Inputs() const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,13 +81,7 @@ private:
     // Shows a refusal over the window and moves the focus to the control it names.
     void Refuse(const ReportRefusal& refusal);
     QString CityName(int city) const;
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
 
-    World& world_;
-    WindowHub& host_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     ReportEditor& reports_;
     CalculatorServices services_;
     QWidget* mainWindow_;

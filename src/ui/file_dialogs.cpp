@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "ui/message_boxes.h"
-#include "ui/msg_box_over_window.h"
 
 namespace chronivo {
 
@@ -16,11 +15,9 @@ QString ChooseSaveFile(FileDialogs& dialogs, MessageBoxes& boxes, QWidget* paren
     for (;;) {
         const QString chosen = dialogs.SaveFileName(parent, startFolder, name);
         if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return chosen;
-        QString title;
-        if (MsgBoxOverWindow(boxes,
-                             QString("The file %1 already exists.\nDo you want to replace it?")
-                                 .arg(QDir::toNativeSeparators(chosen)),
-                             MsgButtons::YesNoDefaultNo, MsgIcon::None, title, parent) == kMsgYes)
+        if (boxes.AskYesNo(parent,
+                           QString("The file %1 already exists.\nDo you want to replace it?")
+                               .arg(QDir::toNativeSeparators(chosen))))
             return chosen;
         // Back to the dialog where the user was.
         const QFileInfo file(chosen);

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "ui/app_info.h"
 #include "ui/msg_box_over_window.h"
 
 namespace chronivo {
@@ -95,6 +96,51 @@ int FirstButtonCode(MsgButtons buttons) {
 }
 
 }  // namespace
+
+int MessageBoxes::Ask(QWidget* window, const QString& prompt, const QString& caption,
+                      MsgButtons buttons, MsgIcon icon) {
+    MessageBoxRequest request;
+    request.prompt = prompt;
+    request.title = caption.isEmpty() ? QString::fromUtf8(kAppTitle) : caption;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.window = window;
+    return Show(request);
+}
+
+void MessageBoxes::Inform(QWidget* window, const QString& prompt, const QString& caption) {
+    Ask(window, prompt, caption, MsgButtons::Ok, MsgIcon::None);
+}
+
+void MessageBoxes::Notice(QWidget* window, const QString& prompt, const QString& caption) {
+    Ask(window, prompt, caption, MsgButtons::Ok, MsgIcon::Information);
+}
+
+void MessageBoxes::Warn(QWidget* window, const QString& prompt, const QString& caption) {
+    Ask(window, prompt, caption, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+bool MessageBoxes::AskYesNo(QWidget* window, const QString& prompt, YesNoDefault byDefault,
+                            MsgIcon icon) {
+    const MsgButtons buttons =
+        byDefault == YesNoDefault::No ? MsgButtons::YesNoDefaultNo : MsgButtons::YesNo;
+    return Ask(window, prompt, {}, buttons, icon) == kMsgYes;
+}
+
+bool MessageBoxes::AskOkCancel(QWidget* window, const QString& prompt) {
+    return Ask(window, prompt, {}, MsgButtons::OkCancel, MsgIcon::None) == kMsgOk;
+}
+
+YesNoCancel MessageBoxes::AskYesNoCancel(QWidget* window, const QString& prompt) {
+    switch (Ask(window, prompt, {}, MsgButtons::YesNoCancel, MsgIcon::Question)) {
+        case kMsgYes:
+            return YesNoCancel::Yes;
+        case kMsgNo:
+            return YesNoCancel::No;
+        default:
+            return YesNoCancel::Cancel;
+    }
+}
 
 int QtMessageBoxes::Show(const MessageBoxRequest& request) {
     PositionedMessageBox box(request.window);

@@ -33,12 +33,39 @@ struct MessageBoxRequest {
     int autoCloseMs = 0;
 };
 
+// Which button of a Yes/No box Enter presses.
+enum class YesNoDefault { No, Yes };
+
+// The answer of a Yes/No/Cancel box; closing it is Cancel.
+enum class YesNoCancel { Yes, No, Cancel };
+
 // Every message box of the program goes through this, so that tests can answer in advance.
+// The calls named for their intent centre the box over `window` (shown or hidden: a hidden
+// window's last place counts; null leaves the place to the desktop); an empty caption is the
+// application title.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Shows the box, waits for the answer and returns its button code (kMsgOk, kMsgYes, ...).
     virtual int Show(const MessageBoxRequest& request) = 0;
+
+    // Tells the user something: an OK box without an icon.
+    void Inform(QWidget* window, const QString& prompt, const QString& caption = {});
+    // The same with the information icon.
+    void Notice(QWidget* window, const QString& prompt, const QString& caption = {});
+    // Warns about a problem: an OK box with the exclamation icon.
+    void Warn(QWidget* window, const QString& prompt, const QString& caption = {});
+    // Asks a Yes/No question; true for Yes. `icon` is shown beside the question.
+    bool AskYesNo(QWidget* window, const QString& prompt, YesNoDefault byDefault = YesNoDefault::No,
+                  MsgIcon icon = MsgIcon::None);
+    // Asks to go on; true for OK.
+    bool AskOkCancel(QWidget* window, const QString& prompt);
+    // Asks a question with the question icon whose answer may also be to do nothing.
+    YesNoCancel AskYesNoCancel(QWidget* window, const QString& prompt);
+
+private:
+    int Ask(QWidget* window, const QString& prompt, const QString& caption, MsgButtons buttons,
+            MsgIcon icon);
 };
 
 // Real, modal Qt message boxes, moved over their window and kept on the screen.

@@ -4,8 +4,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "ui/app_info.h"
-
 namespace chronivo {
 
 QRect KeepOnScreen(QRect box, const QRect& screen) {
@@ -27,19 +25,6 @@ QRect ScreenRectFor(const QWidget& window) {
     if (!screen) screen = window.screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect();
-}
-
-int MsgBoxOverWindow(MessageBoxes& boxes, const QString& prompt, MsgButtons buttons, MsgIcon icon,
-                     QString& title, QWidget* window, int autoCloseMs) {
-    if (title.isEmpty()) title = QString::fromUtf8(kAppTitle);
-    MessageBoxRequest request;
-    request.prompt = prompt;
-    request.title = title;
-    request.buttons = buttons;
-    request.icon = icon;
-    request.window = window;
-    request.autoCloseMs = autoCloseMs;
-    return boxes.Show(request);
 }
 
 }  // namespace chronivo

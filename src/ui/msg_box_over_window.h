@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QRect>
-#include <QString>
-
-#include "ui/message_boxes.h"
+#include <QSize>
 
 class QWidget;
 
@@ -20,11 +18,5 @@ QRect PlaceBoxOverWindow(const QRect& target, QSize boxSize, const QRect& screen
 
 // The screen rectangle a box over `window` must stay on: the screen under the window's centre.
 QRect ScreenRectFor(const QWidget& window);
-
-// Shows a message box centred over `window` (shown or hidden: a hidden window's last place
-// counts) and returns the code of the button pressed. An empty `title` becomes the application
-// title, and the caller's variable keeps it.
-int MsgBoxOverWindow(MessageBoxes& boxes, const QString& prompt, MsgButtons buttons, MsgIcon icon,
-                     QString& title, QWidget* window, int autoCloseMs = 0);
 
 }  // namespace chronivo

@@ -2,9 +2,9 @@
 
 namespace chronivo {
 
-std::optional<ToolWindow> FirstOpenToolWindow(const ToolWindowFlags& flags) {
+std::optional<ToolWindowId> FirstOpenToolWindow(const ToolWindowFlags& flags) {
     for (int i = 0; i < kToolWindowCount; ++i) {
-        const auto window = static_cast<ToolWindow>(i);
+        const auto window = static_cast<ToolWindowId>(i);
         if (flags.IsOpen(window)) return window;
     }
     return std::nullopt;

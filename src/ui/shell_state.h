@@ -9,7 +9,7 @@
 namespace chronivo {
 
 // The tool windows the tray icon can bring to the front, in the order it tries them.
-enum class ToolWindow {
+enum class ToolWindowId {
     CityInfo,    // frmShow
     Map,         // frmMap
     MapColor,    // frmMapColor
@@ -26,13 +26,13 @@ inline constexpr int kToolWindowCount = 8;
 struct ToolWindowFlags {
     std::array<bool, kToolWindowCount> open{};
 
-    bool IsOpen(ToolWindow w) const { return open[static_cast<std::size_t>(w)]; }
-    void SetOpen(ToolWindow w, bool isOpen) { open[static_cast<std::size_t>(w)] = isOpen; }
+    bool IsOpen(ToolWindowId w) const { return open[static_cast<std::size_t>(w)]; }
+    void SetOpen(ToolWindowId w, bool isOpen) { open[static_cast<std::size_t>(w)] = isOpen; }
 };
 
 // The window a tray click brings to the front: the first open tool window in tray order, or
 // none (then it is the main window).
-std::optional<ToolWindow> FirstOpenToolWindow(const ToolWindowFlags& flags);
+std::optional<ToolWindowId> FirstOpenToolWindow(const ToolWindowFlags& flags);
 
 // The application shell's own state: the life-cycle flags of the main window and the settings
 // it owns until the settings file takes them over.
@@ -54,27 +54,15 @@ struct ShellState {
     // Tells the selection list that UseAllCities changed since it was filled.
     bool UseAllChanged = false;
 
-    // City picking between the windows: the place last chosen or clicked in the search or
-    // selection window (CityIndex, 0 = none); a tool is waiting for a place (the search window
-    // then hides its row chooser); the search window's Select has already chosen the place for
-    // the main window's row.
-    int PickedCity = 0;
-    bool PickingCity = false;
-    bool CityPreselected = false;
-    // The answer of the last yes/no question (kMsgYes or kMsgNo).
-    int LastAnswer = 0;
-
     ToolWindowFlags Open;
 
     // The world map. MapLoaded: the map window was loaded once (the island search needs it).
     // MapJumpCity: the place the map centres on at its next activation; kept while it is open.
-    // IslandName: the region name last looked up in the map. MapSearchText: a city the map
-    // hands to the search window. The view's width and centre when the map last closed (0 =
-    // none) are restored at its next opening.
+    // IslandName: the region name last looked up in the map. The view's width and centre when the
+    // map last closed (0 = none) are restored at its next opening.
     bool MapLoaded = false;
     std::string MapJumpCity;
     std::string IslandName;
-    std::string MapSearchText;
     double MapViewWidth = 0;
     double MapViewCenterX = 0;
     double MapViewCenterY = 0;

@@ -18,12 +18,12 @@ public:
     // The shared picking state and window-open flags.
     virtual ShellState& State() = 0;
     // A tool window reports that it opened (with itself) or closed (with null).
-    virtual void SetToolWindowOpen(ToolWindow which, QWidget* window) = 0;
+    virtual void SetToolWindowOpen(ToolWindowId which, QWidget* window) = 0;
     // The search window's "Use all cities" box sets the main window's box the same way.
     virtual void SetUseAllCities(bool useAll) = 0;
-    // Replaces the place of a main-window row (1..9) with State().PickedCity; the search
-    // window sets State().CityPreselected first so that no selection list opens.
-    virtual void ReplaceRowCity(int row) = 0;
+    // Replaces the place of a main-window row (1..9) with `city` (a CityIndex), which the
+    // user picked in a tool window.
+    virtual void ReplaceRowCity(int row, int city) = 0;
     // Shows what is known about place `city` (a CityIndex) in the city information window,
     // centred over `over`.
     virtual void ShowCityInfo(int city, QWidget* over) {
@@ -38,9 +38,10 @@ public:
     virtual void CloseWorldMap() {}
     // Looks `name` up in the map's regions (loading the map when needed); true when found.
     virtual bool SearchIslandName(const QString& /*name*/) { return false; }
-    // Shows the search window, which takes State().MapSearchText at its activation.
-    virtual void OpenSearch() {}
-    // Lets the user pick a place in the search window and waits; 0 when none was picked.
+    // Shows the search window and searches there for `searchFor` (a place the map handed on).
+    virtual void OpenSearch(const QString& /*searchFor*/) {}
+    // Lets the user pick a place in the search window and waits; returns the place, 0 when
+    // none was picked.
     virtual int PickCity() { return 0; }
 };
 

@@ -19,29 +19,25 @@
 #include "engine/world.h"
 #include "import/tz_import.h"
 #include "support/cli_run.h"
+#include "support/temp_files.h"
 #include "support/without_root.h"
 #include "support/zic.h"
 
 namespace {
+
+using chronivo::test::ReadBytes;
 
 namespace fs = std::filesystem;
 using namespace chronivo;
 
 const fs::path kFixture = fs::path(CHRONIVO_FIXTURES) / "tzimport";
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Every file of a folder (hidden ones too) with its bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(folder))
         files[fs::relative(e.path(), folder).string()] =
-            e.is_regular_file() ? FileText(e.path()) : "(folder)";
+            e.is_regular_file() ? ReadBytes(e.path()) : "(folder)";
     return files;
 }
 
@@ -92,7 +88,7 @@ protected:
 
 // Release 2099b: Testtown's second zone line moves to -7 from 2030.
 std::string Release(const std::string& version) {
-    std::string text = FileText(kFixture / "tzdata.zi");
+    std::string text = ReadBytes(kFixture / "tzdata.zi");
     text.replace(text.find("2099a"), 5, version);
     if (version != "2099a") {
         const std::string line = "-6 US C%sT\n";
@@ -112,9 +108,9 @@ TEST_F(ImportTzdataCli, NewerReleaseIsImportedAndEveryPlaceAgreesWithIt) {
     EXPECT_EQ(first.Value("result"), "updated");
     EXPECT_EQ(first.Value("changed_places"), "5");
     EXPECT_NE(first.out.find("Testland, Old: "), std::string::npos) << "a place on a link";
-    EXPECT_EQ(FileText(tables / "zone-ids.txt").substr(0, 16), "# version 2099a\n");
+    EXPECT_EQ(ReadBytes(tables / "zone-ids.txt").substr(0, 16), "# version 2099a\n");
     EXPECT_EQ(TablesTzRelease(tables), "2099a");
-    EXPECT_EQ(FileText(tables / "timezone.ini"), "CHV_Server=\nTimezonetableVersion=2099a\n");
+    EXPECT_EQ(ReadBytes(tables / "timezone.ini"), "CHV_Server=\nTimezonetableVersion=2099a\n");
 
     // Every place agrees with the compiled zones it was made from, by the product's verifier.
     World world;
@@ -150,7 +146,7 @@ TEST_F(ImportTzdataCli, NewerReleaseIsImportedAndEveryPlaceAgreesWithIt) {
 TEST_F(ImportTzdataCli, ZoneOfZoneTabWithoutPlaceGetsOne) {
     // Testland is named by region for three of its places, as a country of many zones is.
     for (const char* file : {"city.txt", "zone-ids.txt", "Historic.txt"}) {
-        std::string text = FileText(tables / file);
+        std::string text = ReadBytes(tables / file);
         for (const std::string region : {"Down", "Hoek", "North"})
             for (std::size_t at; (at = text.find("Testland, " + region)) != std::string::npos;)
                 text.replace(at, 10 + region.size(), "Testland - " + region + ", " + region);
@@ -177,11 +173,11 @@ TEST_F(ImportTzdataCli, ZoneOfZoneTabWithoutPlaceGetsOne) {
     EXPECT_EQ(r.Value("changed_places"), "2") << r.out;
     EXPECT_NE(r.out.find("Testland, New Testabad: new place"), std::string::npos) << r.out;
 
-    const std::string city = FileText(tables / "city.txt");
+    const std::string city = ReadBytes(tables / "city.txt");
     EXPECT_NE(city.find("@ Testland, New Testabad TST\n@ Testland, Old TST\nOld Harbour\n"),
               std::string::npos)
         << city;
-    const std::string ids = FileText(tables / "zone-ids.txt");
+    const std::string ids = ReadBytes(tables / "zone-ids.txt");
     EXPECT_NE(ids.find("Testland, New Testabad\tAsia/New_Testabad\n"), std::string::npos) << ids;
     EXPECT_EQ(ids.find("Asia/Unlisted"), std::string::npos) << "outside zone.tab: no place";
 

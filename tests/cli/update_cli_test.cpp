@@ -13,8 +13,11 @@
 #include <sstream>
 
 #include "support/loopback_servers.h"
+#include "support/temp_files.h"
 
 namespace {
+
+using chronivo::test::ReadBytes;
 
 namespace fs = std::filesystem;
 using chronivo::test::HttpAnswer;
@@ -22,13 +25,6 @@ using chronivo::test::LoopbackHttpServer;
 using chronivo::test::LoopbackTimeServer;
 
 const fs::path kEngineTables = fs::path(CHRONIVO_FIXTURES) / "engine";
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct CliRun {
     int status = -1;
@@ -56,17 +52,17 @@ CliRun RunCli(const std::string& args) {
     const int status = pclose(pipe);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = FileText(errFile);
+    r.err = ReadBytes(errFile);
     fs::remove(errFile);
     return r;
 }
 
 // The engine tables with one more place, as a newer version on the home site.
 std::string NewCityList() {
-    return FileText(kEngineTables / "city.txt") + "@ Newland, Only NEW\n";
+    return ReadBytes(kEngineTables / "city.txt") + "@ Newland, Only NEW\n";
 }
 std::string NewHistoric() {
-    return FileText(kEngineTables / "Historic.txt") + "Newland, Only\n5:00\t-\tmax\n";
+    return ReadBytes(kEngineTables / "Historic.txt") + "Newland, Only\n5:00\t-\tmax\n";
 }
 
 // A program folder with the engine tables of version 2026a, and a home site under /files/.
@@ -94,9 +90,9 @@ protected:
                       site.Url("/files/index.html") + " " + options);
     }
     void ExpectOldTablesInUse() {
-        EXPECT_EQ(FileText(folder / "city.txt"), FileText(kEngineTables / "city.txt"));
-        EXPECT_EQ(FileText(folder / "Historic.txt"), FileText(kEngineTables / "Historic.txt"));
-        EXPECT_NE(FileText(folder / "timezone.ini").find("TimezonetableVersion=2026a"),
+        EXPECT_EQ(ReadBytes(folder / "city.txt"), ReadBytes(kEngineTables / "city.txt"));
+        EXPECT_EQ(ReadBytes(folder / "Historic.txt"), ReadBytes(kEngineTables / "Historic.txt"));
+        EXPECT_NE(ReadBytes(folder / "timezone.ini").find("TimezonetableVersion=2026a"),
                   std::string::npos);
         for (const auto& file : fs::directory_iterator(folder))
             EXPECT_NE(file.path().extension(), ".download") << "left behind: " << file.path();
@@ -116,13 +112,13 @@ TEST_F(CliUpdate, NewerTablesAreDownloadedCheckedAndPutInUseWithTheirNotes) {
     EXPECT_EQ(site.Requested(),
               (std::vector<std::string>{"/files/server.inf", "/files/Historic.txt",
                                         "/files/city.txt", "/files/2030a.txt"}));
-    EXPECT_EQ(FileText(folder / "city.txt"), NewCityList());
-    EXPECT_EQ(FileText(folder / "Historic.txt"), NewHistoric());
-    EXPECT_EQ(FileText(folder / "WorldMap/city.txt"), FileText(kEngineTables / "city.txt"));
-    EXPECT_EQ(FileText(folder / "2030a.txt"), "Newland, Only: new place, UTC+5, no DST\n");
-    EXPECT_NE(FileText(folder / "timezone.ini").find("TimezonetableVersion=2030a"),
+    EXPECT_EQ(ReadBytes(folder / "city.txt"), NewCityList());
+    EXPECT_EQ(ReadBytes(folder / "Historic.txt"), NewHistoric());
+    EXPECT_EQ(ReadBytes(folder / "WorldMap/city.txt"), ReadBytes(kEngineTables / "city.txt"));
+    EXPECT_EQ(ReadBytes(folder / "2030a.txt"), "Newland, Only: new place, UTC+5, no DST\n");
+    EXPECT_NE(ReadBytes(folder / "timezone.ini").find("TimezonetableVersion=2030a"),
               std::string::npos);
-    EXPECT_NE(FileText(folder / "timezone.ini").find("MyLocal=Testland, Euro"), std::string::npos);
+    EXPECT_NE(ReadBytes(folder / "timezone.ini").find("MyLocal=Testland, Euro"), std::string::npos);
     // The new tables are the ones the engine reads now.
     const CliRun convert = RunCli("--tables " + folder.string() +
                                   " convert 'Newland, Only' --utc '2030-01-01 00:00:00'");
@@ -160,12 +156,12 @@ TEST_F(CliUpdate, NewServerIsTakenForTheNextCheckOnlyAndOnlyOverASafeScheme) {
     CliRun r = Update("--yes");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(site.Requested()[1], "/files/Historic.txt") << "this check stays where it asked";
-    EXPECT_EQ(FileText(folder / "city.txt"), NewCityList());
+    EXPECT_EQ(ReadBytes(folder / "city.txt"), NewCityList());
     EXPECT_NE(r.err.find("The home site has moved to " + site.Url("/mirror/") +
                          "; the next check asks there."),
               std::string::npos)
         << r.err;
-    EXPECT_NE(FileText(folder / "timezone.ini").find("CHV_Server=" + site.Url("/mirror/")),
+    EXPECT_NE(ReadBytes(folder / "timezone.ini").find("CHV_Server=" + site.Url("/mirror/")),
               std::string::npos);
 
     std::ofstream(folder / "timezone.ini") << "TimezonetableVersion=2030a\n";
@@ -177,7 +173,7 @@ TEST_F(CliUpdate, NewServerIsTakenForTheNextCheckOnlyAndOnlyOverASafeScheme) {
         r = Update("--yes");
         EXPECT_EQ(r.Values()["result"], "up-to-date") << refused;
         EXPECT_NE(r.err.find("which is not taken"), std::string::npos) << refused << ": " << r.err;
-        EXPECT_EQ(FileText(folder / "timezone.ini").find("CHV_Server"), std::string::npos);
+        EXPECT_EQ(ReadBytes(folder / "timezone.ini").find("CHV_Server"), std::string::npos);
     }
 }
 
@@ -230,7 +226,7 @@ TEST_F(CliUpdate, TablesThatDropAPlaceInUseNeedExplicitConsent) {
     r = Update("--yes --allow-dropped-places");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.Values()["result"], "updated");
-    EXPECT_EQ(FileText(folder / "city.txt"), city);
+    EXPECT_EQ(ReadBytes(folder / "city.txt"), city);
     EXPECT_TRUE(fs::exists(folder / "2030a.txt"));
 }
 
@@ -280,7 +276,7 @@ TEST(CliTableChanges, NoteTheYearsAskedFor) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::copy(kEngineTables / "city.txt", folder / "city.txt");
-    std::string historic = FileText(kEngineTables / "Historic.txt");
+    std::string historic = ReadBytes(kEngineTables / "Historic.txt");
     const std::string euro = "Testland, Euro\n1:00\tEU\tmax\n";
     historic.replace(historic.find(euro), euro.size(),
                      "Testland, Euro\n1:00\tEU\t2040\n1:00\t-\tmax\n");

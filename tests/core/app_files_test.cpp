@@ -20,24 +20,16 @@
 #include "base/fatal_error.h"
 #include "base/install_journal.h"
 #include "base/text_file.h"
+#include "support/temp_files.h"
 #include "support/without_root.h"
 
 namespace chronivo {
 namespace {
 
+using test::EmptyFolder;
+using test::ReadBytes;
+
 namespace fs = std::filesystem;
-
-fs::path EmptyFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("chronivo-appfiles-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Touch(const fs::path& path, const std::string& bytes = "x") {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -74,7 +66,7 @@ long GonePid() {
 }
 
 TEST(AtomicFile, ReplacesWholeKeepsPermissionsAndLeavesNoTemporaryFile) {
-    const fs::path folder = EmptyFolder("write");
+    const fs::path folder = EmptyFolder("appfiles", "write");
     const fs::path file = folder / "timezone.ini";
     ASSERT_TRUE(WriteFileAtomically(file, "A=1\n"));
     EXPECT_EQ(ReadBytes(file), "A=1\n");
@@ -97,7 +89,7 @@ TEST(AtomicFile, ReplacesWholeKeepsPermissionsAndLeavesNoTemporaryFile) {
 }
 
 TEST(AtomicFile, StaleTemporaryFilesOfOwnFilesAreRemovedOthersKept) {
-    const fs::path folder = EmptyFolder("stale");
+    const fs::path folder = EmptyFolder("appfiles", "stale");
     const std::string gone = std::to_string(GonePid());
     const std::string alive = std::to_string(::getpid());
     Touch(folder / ("timezone.ini.tmp" + gone + "-a1B2c3D4e5"), "");  // killed while writing
@@ -130,7 +122,7 @@ TEST(AtomicFile, StaleTemporaryFilesOfOwnFilesAreRemovedOthersKept) {
 }
 
 TEST(AtomicFile, APlantedLinkAtTheTemporaryNameIsNeverFollowed) {
-    const fs::path folder = EmptyFolder("planted");
+    const fs::path folder = EmptyFolder("appfiles", "planted");
     const fs::path victim = folder / "victim.txt";
     Touch(victim, "precious");
     // Links under every name an earlier version would have used, and under the new form.
@@ -149,7 +141,7 @@ TEST(AtomicFile, APlantedLinkAtTheTemporaryNameIsNeverFollowed) {
 }
 
 TEST(AtomicFile, TheSystemsReasonOfAFailedWriteIsGiven) {
-    const fs::path folder = EmptyFolder("reason");
+    const fs::path folder = EmptyFolder("appfiles", "reason");
     std::string why;
     EXPECT_FALSE(WriteFileAtomically(folder / "no" / "file.txt", "x", &why));
     EXPECT_EQ(why, "No such file or directory");
@@ -180,7 +172,7 @@ TEST(AtomicFile, TheSystemsReasonOfAFailedWriteIsGiven) {
 }
 
 TEST(TextFile, OnlyRegularFilesAreReadAndNoneBeyondItsLimit) {
-    const fs::path folder = EmptyFolder("non-regular");
+    const fs::path folder = EmptyFolder("appfiles", "non-regular");
     // A pipe without a writer would block an ordinary open for ever.
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     Touch(folder / "big", std::string(2000, 'x'));
@@ -224,7 +216,7 @@ TEST(TextFile, OnlyRegularFilesAreReadAndNoneBeyondItsLimit) {
 TEST(AppFolders, OnlyTheProgramsOwnFoldersAreTidiedAtStart) {
     const std::string gone = std::to_string(GonePid());
     // A --tables folder of someone else's files: nothing is removed, not even a name of ours.
-    const fs::path foreign = EmptyFolder("foreign");
+    const fs::path foreign = EmptyFolder("appfiles", "foreign");
     for (const std::string& name :
          std::vector<std::string>{"timezone.ini.tmp" + gone, ".city.txt.download"})
         Touch(foreign / name);
@@ -233,7 +225,7 @@ TEST(AppFolders, OnlyTheProgramsOwnFoldersAreTidiedAtStart) {
     EXPECT_TRUE(fs::exists(foreign / ".city.txt.download"));
 
     // A folder of tables: its own leftovers go, in WorldMap/ too; others' files stay.
-    const fs::path tables = EmptyFolder("own");
+    const fs::path tables = EmptyFolder("appfiles", "own");
     Touch(tables / "city.txt", "old city");
     Touch(tables / "Historic.txt", "old historic");
     fs::create_directories(tables / "WorldMap");
@@ -251,7 +243,7 @@ TEST(AppFolders, OnlyTheProgramsOwnFoldersAreTidiedAtStart) {
 }
 
 TEST(AppFolders, TablesBesideTheExecutableElseInShare) {
-    const fs::path root = EmptyFolder("layout");
+    const fs::path root = EmptyFolder("appfiles", "layout");
     // A build folder: the tables beside the executable.
     fs::create_directories(root / "build");
     Touch(root / "build" / "city.txt");
@@ -281,7 +273,7 @@ TEST(AppFolders, UserDataFolderFollowsXdgThenHome) {
 }
 
 TEST(AppFolders, WritableProgramFolderIsAlsoTheDataFolder) {
-    const fs::path program = EmptyFolder("writable");
+    const fs::path program = EmptyFolder("appfiles", "writable");
     const AppFolders folders = ResolveAppFolders(program);
     EXPECT_EQ(folders.Program, program);
     EXPECT_EQ(folders.Data, program);
@@ -290,7 +282,7 @@ TEST(AppFolders, WritableProgramFolderIsAlsoTheDataFolder) {
 }
 
 TEST(AppFolders, ReadOnlyProgramFolderWritesToTheUserDataFolderWithItsSettings) {
-    const fs::path root = EmptyFolder("readonly");
+    const fs::path root = EmptyFolder("appfiles", "readonly");
     const fs::path program = root / "program";
     fs::create_directories(program);
     Touch(program / "city.txt");

@@ -12,29 +12,18 @@
 #include "data/historic_table.h"
 #include "engine/table_update.h"
 #include "engine/time_format.h"
+#include "support/temp_files.h"
 
 namespace chronivo {
 namespace {
 
+using test::EmptyFolder;
+using test::ReadBytes;
+using test::WriteBytes;
+
 namespace fs = std::filesystem;
 
 const fs::path kFaults = fs::path(CHRONIVO_FIXTURES) / "historic_faults";
-
-fs::path EmptyFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("chronivo-bad-input-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // UTF-16 of ASCII text, little or big end first, with or without the byte-order mark.
 std::string Utf16(const std::string& text, bool littleEndian, bool mark) {
@@ -73,7 +62,7 @@ TEST(BadInput, NonTextKindTellsTextFromOtherEncodingsAndBinaryData) {
 }
 
 TEST(BadInput, CityAndHistoricTableInAnotherEncodingGiveOneMessageNamingTheFile) {
-    const fs::path folder = EmptyFolder("encoding");
+    const fs::path folder = EmptyFolder("bad-input", "encoding");
     const std::string city = ReadBytes(kFaults / "city.txt");
     const std::string historic = ReadBytes(kFaults / "Historic.txt");
     WriteBytes(folder / "city.txt", city);

@@ -5,24 +5,17 @@
 #include <fstream>
 
 #include "base/fatal_error.h"
+#include "support/temp_files.h"
 
 namespace chronivo {
 namespace {
 
+using test::EmptyFolder;
+using test::WriteBytes;
+
 namespace fs = std::filesystem;
 
 // A fresh, empty folder for one test.
-fs::path EmptyFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("chronivo-flagfile-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 struct LineCase {
     const char* line;
     FlagRow expected;
@@ -107,7 +100,7 @@ TEST(FlagFile, StopsAtTheFirstLineOutOfOrderNamingItsKeyFirst) {
 }
 
 TEST(FlagFile, EmptyFileGivesEmptyTable) {
-    const fs::path folder = EmptyFolder("empty");
+    const fs::path folder = EmptyFolder("flagfile", "empty");
     WriteBytes(folder / "FLAG.INF", "");
     const FlagFileReading r = ReadFlagFile(folder / "FLAG.INF");
     EXPECT_FALSE(r.OutOfOrder);
@@ -136,7 +129,7 @@ TEST(FlagFile, HoldsAtMost500Rows) {
 }
 
 TEST(FlagFile, FindsTheFileWhateverTheCaseOfItsName) {
-    const fs::path folder = EmptyFolder("case");
+    const fs::path folder = EmptyFolder("flagfile", "case");
     EXPECT_FALSE(FindFlagFile(folder));
     WriteBytes(folder / "flag.inf", "1 DNK:dk.gif\n");
     EXPECT_EQ(FindFlagFile(folder), folder / "flag.inf");
@@ -145,7 +138,7 @@ TEST(FlagFile, FindsTheFileWhateverTheCaseOfItsName) {
 }
 
 TEST(FlagFile, UnreadableFileIsAFatalError) {
-    EXPECT_THROW(ReadFlagFile(EmptyFolder("missing") / "FLAG.INF"), FatalError);
+    EXPECT_THROW(ReadFlagFile(EmptyFolder("flagfile", "missing") / "FLAG.INF"), FatalError);
 }
 
 }  // namespace

@@ -7,28 +7,17 @@
 
 #include "base/fatal_error.h"
 #include "data/flag_file.h"
+#include "support/temp_files.h"
 
 namespace chronivo {
 namespace {
 
+using test::EmptyFolder;
+using test::ReadBytes;
+using test::WriteBytes;
+
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-
-fs::path EmptyFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("chronivo-sortfile-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 TEST(SortFile, KeyRunsFromItsColumnToTheSeparator) {
     EXPECT_EQ(SortKey("1 DNK:dk.gif", 3, ':'), "DNK");
@@ -85,7 +74,7 @@ TEST(SortFile, LinesAboveTheFirstGroupStayOnTop) {
 }
 
 TEST(SortFile, FilesOfFewerThanTwoLinesAreNotRewritten) {
-    const fs::path folder = EmptyFolder("short");
+    const fs::path folder = EmptyFolder("sortfile", "short");
     for (const std::string& bytes : {std::string(""), std::string("  z:1  \r\n")}) {
         WriteBytes(folder / "one.txt", bytes);
         SortFile(folder / "one.txt", SortMode::Lines, 1, ':');
@@ -94,7 +83,7 @@ TEST(SortFile, FilesOfFewerThanTwoLinesAreNotRewritten) {
 }
 
 TEST(SortFile, WindowsFileIsRewrittenAsUtf8WithLineFeeds) {
-    const fs::path file = EmptyFolder("crlf") / "SORTING.TXT";
+    const fs::path file = EmptyFolder("sortfile", "crlf") / "SORTING.TXT";
     // "\xC5" is "Å" in Windows-1252.
     WriteBytes(file, "\xC5:1\r\nZ:2\r\nA:3\r\n");
     SortFile(file, SortMode::Lines, 1, ':');
@@ -103,7 +92,7 @@ TEST(SortFile, WindowsFileIsRewrittenAsUtf8WithLineFeeds) {
 
 TEST(SortFile, MissingFileIsAFatalError) {
     try {
-        SortFile(EmptyFolder("missing") / "city.txt", SortMode::CityGroups, 1, ' ');
+        SortFile(EmptyFolder("sortfile", "missing") / "city.txt", SortMode::CityGroups, 1, ' ');
         FAIL() << "no error";
     } catch (const FatalError& e) {
         EXPECT_EQ(e.where(), "SortFile");
@@ -112,7 +101,7 @@ TEST(SortFile, MissingFileIsAFatalError) {
 
 TEST(SortFile, OutOfOrderDataFilesAreSortedOnceAndThenReadInOrder) {
     const fs::path fixtures = fs::path(CHRONIVO_FIXTURES) / "flags";
-    const fs::path folder = EmptyFolder("all");
+    const fs::path folder = EmptyFolder("sortfile", "all");
     fs::copy_file(fixtures / "unsorted" / "city.txt", folder / "city.txt");
     // A flag file copied from Windows may have any case.
     fs::copy_file(fixtures / "unsorted" / "FLAG.INF", folder / "Flag.inf");
@@ -133,8 +122,8 @@ TEST(SortFile, OutOfOrderDataFilesAreSortedOnceAndThenReadInOrder) {
 
 TEST(SortFile, ReadOnlyProgramFolderGetsSortedCopiesInTheDataFolder) {
     const fs::path fixtures = fs::path(CHRONIVO_FIXTURES) / "flags";
-    const fs::path program = EmptyFolder("program");
-    const fs::path data = EmptyFolder("data");
+    const fs::path program = EmptyFolder("sortfile", "program");
+    const fs::path data = EmptyFolder("sortfile", "data");
     fs::copy_file(fixtures / "unsorted" / "city.txt", program / "city.txt");
     fs::copy_file(fixtures / "unsorted" / "FLAG.INF", program / "Flag.inf");
     const std::string shippedCity = ReadBytes(program / "city.txt");

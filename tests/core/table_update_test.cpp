@@ -8,21 +8,17 @@
 
 #include "engine/world.h"
 #include "reports/table_changes.h"
+#include "support/temp_files.h"
 
 namespace chronivo {
 namespace {
+
+using test::ReadBytes;
 
 namespace fs = std::filesystem;
 
 const fs::path kTables = fs::path(CHRONIVO_FIXTURES) / "engine";
 const SerialDate kNow = SerialDate::Compose(2026, 5, 1);
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A folder with a copy of the engine tables whose files a test may replace.
 class TableFolder : public ::testing::Test {
@@ -61,8 +57,8 @@ TEST_F(TableFolder, SoundTablesPass) {
 }
 
 TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
-    const std::string city = FileText(kTables / "city.txt");
-    const std::string historic = FileText(kTables / "Historic.txt");
+    const std::string city = ReadBytes(kTables / "city.txt");
+    const std::string historic = ReadBytes(kTables / "Historic.txt");
     const std::string html = "<!DOCTYPE html>\n<html><body><h1>404 Not Found</h1></body></html>\n";
     struct Case {
         const char* what;
@@ -96,7 +92,7 @@ TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
 }
 
 TEST_F(TableFolder, DroppedPlacesNeedConsentWhenInUseOrManyOfThem) {
-    const std::string city = FileText(kTables / "city.txt");
+    const std::string city = ReadBytes(kTables / "city.txt");
     const auto without = [&](std::initializer_list<const char*> lines) {
         std::string text = city;
         for (const char* line : lines) {
@@ -183,7 +179,7 @@ TEST_F(TableFolder, ChangesNoteEveryDifferenceFromItsInstant) {
          {"from 2026-01-01 00:00:00 UTC, old tables: stays UTC+1; new tables: stays UTC+2"}},
     };
     for (const Case& c : cases) {
-        std::string historic = FileText(kTables / "Historic.txt");
+        std::string historic = ReadBytes(kTables / "Historic.txt");
         historic.replace(historic.find(euro), euro.size(),
                          std::string("Testland, Euro\n") + c.zoneLines);
         Write("Historic.txt", historic);
@@ -210,11 +206,11 @@ TEST_F(TableFolder, ChangesNoteEveryDifferenceFromItsInstant) {
 TEST_F(TableFolder, ChangesNamePlacesNewAndGone) {
     World before;
     Load(before);
-    std::string historic = FileText(kTables / "Historic.txt");
+    std::string historic = ReadBytes(kTables / "Historic.txt");
     const std::string south = "Testland, South\n9:30\tSouth\tmax\n";
     historic.replace(historic.find(south), south.size(), "Newland, Only\n5:00\t-\tmax\n");
     Write("Historic.txt", historic);
-    std::string city = FileText(kTables / "city.txt");
+    std::string city = ReadBytes(kTables / "city.txt");
     const std::string southLine = "@ Testland, South TST\n";
     city.replace(city.find(southLine), southLine.size(), "@ Newland, Only NEW\n");
     Write("city.txt", city);

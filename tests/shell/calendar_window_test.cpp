@@ -7,25 +7,13 @@
 #include <QToolButton>
 
 #include "engine/world.h"
+#include "support/gui_test_base.h"
 #include "tools/calendar_window.h"
 #include "ui/error_boundary.h"
 #include "ui/window_hub.h"
 
 namespace chronivo {
 namespace {
-
-// The window-open flags of a main window, without one.
-class FlagsHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return nullptr; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int) override {}
-    ShellState state;
-};
 
 class Calendar : public ::testing::Test {
 protected:
@@ -39,9 +27,7 @@ protected:
     }
     template <typename T = QLabel>
     T* Control(const QString& name) {
-        T* control = window.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
+        return test::Find<T>(window, name);
     }
     QString Text(const QString& name) { return Control(name)->text(); }
     // The six week numbers and the first cell of a grid ("A" or "B").
@@ -58,7 +44,7 @@ protected:
     SerialDate now = SerialDate::Compose(2009, 2, 10, 14, 30, 0);
     World world;
     ScriptedMessageBoxes boxes;
-    FlagsHost host;
+    test::FakeHub host;
     std::vector<int> endCodes;
     ErrorBoundary errors{host.state, boxes, [this](int code) { endCodes.push_back(code); }};
     CalendarWindow window{world, host, boxes, errors, nullptr};
@@ -67,7 +53,7 @@ protected:
 TEST_F(Calendar, OpensOnTodaysMonthWithTodayInRedAndTheMonthInBold) {
     Open();
     EXPECT_EQ(window.windowTitle(), "Calendar");
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Calendar));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::Calendar));
     EXPECT_EQ(Text("lblMonthA"), "February  2009");
     EXPECT_EQ(Text("lblMonthB"), "March  2009");
     EXPECT_EQ(Control<QLineEdit>("txtYear")->text(), "2009");
@@ -178,7 +164,7 @@ TEST_F(Calendar, ClosingForgetsTheMonthAndNamesFollowTheSettings) {
     Open();
     Control<QToolButton>("MonthNext")->click();
     window.close();
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Calendar));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Calendar));
 
     world.Names.LongMonthNames[2] = "Februar";
     world.Names.ShortDayNames[1] = "Mo";

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "places/search_window.h"
 #include "platform/flag_archive.h"
+#include "support/gui_test_base.h"
 #include "support/report_world.h"
 #include "tools/city_info.h"
 #include "tools/city_info_window.h"
@@ -25,34 +26,6 @@ namespace {
 // 15 June 2009, 10:00 UTC: summer time in Testland, Euro; Testland, Twice between its two
 // summer periods.
 const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
-
-// Starts nothing; counts the reports it was asked to open.
-class CountingLauncher : public EditorLauncher {
-public:
-    std::optional<EditorCommand> DefaultTextEditor(const QString& file) override {
-        return EditorCommand{"editor", {file}};
-    }
-    bool Start(const EditorCommand&) override {
-        ++started;
-        return true;
-    }
-    void CloseStarted() override {}
-    int started = 0;
-};
-
-class InfoHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return nullptr; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int) override {}
-    void ShowCityInfo(int city, QWidget*) override { shownCity = city; }
-    ShellState state;
-    int shownCity = 0;
-};
 
 class CityInformation : public ::testing::Test {
 protected:
@@ -117,10 +90,10 @@ TEST_F(CityInformation, TextTellsNameCodeOffsetRulesAndTimes) {
 class CityInfoShown : public CityInformation {
 protected:
     ScriptedMessageBoxes boxes;
-    InfoHost host;
+    test::FakeHub host;
     std::vector<int> endCodes;
     ErrorBoundary errors{host.state, boxes, [this](int code) { endCodes.push_back(code); }};
-    CountingLauncher launcher;
+    test::RecordingLauncher launcher;
     ScriptedFileDialogs dialogs;
     ReportEditor reports{world, boxes, launcher, dialogs};
     FlagArchive flags{world.ProgramFolder};
@@ -131,7 +104,7 @@ TEST_F(CityInfoShown, ShowsTheTextTheSunAndWritesTheHistoricReport) {
     window.ShowInfo(BuildCityInfo(world, City("Testland, Euro")), nullptr);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Time Zone Information");
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::CityInfo));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::CityInfo));
     auto* text = window.findChild<QLabel*>("lblMsg");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->text().startsWith("Country/Island : Testland\nCapital : Euro\n"));
@@ -139,14 +112,14 @@ TEST_F(CityInfoShown, ShowsTheTextTheSunAndWritesTheHistoricReport) {
     EXPECT_TRUE(window.findChild<QLabel*>("picMainFlag")->isHidden());
 
     window.findChild<QToolButton*>("cmdHistoricInfo")->click();
-    EXPECT_EQ(launcher.started, 1);
+    EXPECT_EQ(launcher.started.size(), 1u);
     const auto report = ReadTextLines(world.ProgramFolder / "TZREPORT.TXT");
     ASSERT_TRUE(report.has_value());
     EXPECT_GT(report->size(), 4u);
 
     window.findChild<QPushButton*>("cmdOK")->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::CityInfo));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::CityInfo));
 
     window.ShowInfo(BuildCityInfo(world, City("Testland, Plain")), nullptr);
     EXPECT_TRUE(window.findChild<QLabel*>("picSun")->isHidden());

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "support/report_world.h"
+#include "support/temp_files.h"
 #include "tools/favorites_window.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
@@ -18,12 +19,9 @@
 namespace chronivo {
 namespace {
 
-const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
+using test::ReadBytes;
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 
 class FavoritesTest : public ::testing::Test {
 protected:
@@ -211,7 +209,7 @@ TEST_F(FavoritesManager, SaveAndOpenListRoundTripWithAnUnknownPlace) {
     Press("cmdSaveList");
     EXPECT_EQ(dialogs.ShownDialogs().back().proposedName, "Favorites.txt");
     EXPECT_EQ(
-        ReadAll(file.toStdString()),
+        ReadBytes(file.toStdString()),
         "Favorite001=Anna\nFavoriteCity001=Testland, Half\nFavorite002=Ben\nFavoriteCity002=\n"
         "Favorite003=Cleo\nFavoriteCity003=Testland, Twice\n");
     EXPECT_EQ(world.Config.LastListname, "friends.txt");

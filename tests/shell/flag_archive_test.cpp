@@ -11,23 +11,15 @@
 
 #include "base/fatal_error.h"
 #include "shell/flag_loading.h"
+#include "support/temp_files.h"
 
 namespace chronivo {
 namespace {
 
+using test::EmptyFolder;
+using test::ReadBytes;
+
 namespace fs = std::filesystem;
-
-fs::path EmptyFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("chronivo-flags-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A PNG of the given size filled with one colour.
 QByteArray Picture(int width, int height, QColor colour) {
@@ -55,7 +47,7 @@ void WriteFlagZip(const fs::path& folder, const std::map<std::string, QByteArray
 }
 
 TEST(FlagArchive, ReadsAPictureStraightFromTheArchive) {
-    const fs::path folder = EmptyFolder("read");
+    const fs::path folder = EmptyFolder("flags", "read");
     const QByteArray gb = Picture(6, 4, Qt::red);
     WriteFlagZip(folder, {{"gb.gif", gb}, {"dk.gif", Picture(3, 2, Qt::blue)}});
     FlagArchive flags(folder);
@@ -75,9 +67,9 @@ TEST(FlagArchive, ReadsAPictureStraightFromTheArchive) {
 }
 
 TEST(FlagArchive, MissingMemberOrArchiveGivesTheFailureAndNoPicture) {
-    const fs::path withArchive = EmptyFolder("missing-member");
+    const fs::path withArchive = EmptyFolder("flags", "missing-member");
     WriteFlagZip(withArchive, {{"gb.gif", Picture(2, 2, Qt::red)}});
-    const fs::path withoutArchive = EmptyFolder("missing-archive");
+    const fs::path withoutArchive = EmptyFolder("flags", "missing-archive");
     for (const fs::path& folder : {withArchive, withoutArchive}) {
         FlagArchive flags(folder);
         const FlagPicture extracted = flags.ExtractZIPfile("xx.gif  ");
@@ -89,7 +81,7 @@ TEST(FlagArchive, MissingMemberOrArchiveGivesTheFailureAndNoPicture) {
 TEST(FlagArchive, MemberLargerThanAnyFlagIsNotRead) {
     // A few kilobytes in the archive that unpack to more than any flag: refused by its declared
     // size before anything is unpacked.
-    const fs::path folder = EmptyFolder("too-large");
+    const fs::path folder = EmptyFolder("flags", "too-large");
     const QByteArray huge(static_cast<qsizetype>(FlagArchive::kMaxMemberSize) + 1, '\0');
     const QByteArray atLimit(static_cast<qsizetype>(FlagArchive::kMaxMemberSize), '\0');
     WriteFlagZip(folder, {{"bomb.gif", huge}, {"limit.gif", atLimit}});
@@ -103,7 +95,7 @@ TEST(FlagArchive, MemberLargerThanAnyFlagIsNotRead) {
 }
 
 TEST(FlagArchive, MemberThatIsNoPictureIsAFatalError) {
-    const fs::path folder = EmptyFolder("not-a-picture");
+    const fs::path folder = EmptyFolder("flags", "not-a-picture");
     WriteFlagZip(folder, {{"readme.gif", QByteArray("plain text")}});
     FlagArchive flags(folder);
     try {
@@ -117,7 +109,7 @@ TEST(FlagArchive, MemberThatIsNoPictureIsAFatalError) {
 // A program folder holding copies of the unsorted city list and flag file.
 fs::path FolderWithUnsortedFiles(const std::string& name) {
     const fs::path fixtures = fs::path(CHRONIVO_FIXTURES) / "flags";
-    const fs::path folder = EmptyFolder(name);
+    const fs::path folder = EmptyFolder("flags", name);
     fs::copy_file(fixtures / "unsorted" / "city.txt", folder / "city.txt");
     fs::copy_file(fixtures / "unsorted" / "FLAG.INF", folder / "FLAG.INF");
     return folder;
@@ -154,9 +146,9 @@ TEST(FlagLoading, FileOutOfOrderIsAnnouncedSortedAndReadAgain) {
 }
 
 TEST(FlagLoading, EndsTheProgramWhenTheFileIsMissingOrCannotBeSorted) {
-    const fs::path missing = EmptyFolder("none");
+    const fs::path missing = EmptyFolder("flags", "none");
     // A line beginning with "@ " fences the lines after it in the sort, so NOR stays behind SWE.
-    const fs::path unsortable = EmptyFolder("unsortable");
+    const fs::path unsortable = EmptyFolder("flags", "unsortable");
     std::ofstream(unsortable / "city.txt") << "@ Sweden, Stockholm_SWE\n@ Norway, Oslo_NOR\n";
     std::ofstream(unsortable / "FLAG.INF") << "1 SWE:se.gif\n@ fence\n1 NOR:no.gif\n";
     const struct {

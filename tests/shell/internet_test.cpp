@@ -25,9 +25,12 @@
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 #include "support/loopback_servers.h"
+#include "support/temp_files.h"
 
 namespace chronivo {
 namespace {
+
+using test::ReadBytes;
 
 namespace fs = std::filesystem;
 using test::HttpAnswer;
@@ -36,13 +39,6 @@ using test::LoopbackTimeServer;
 using test::WaitUntil;
 
 const SerialDate kNow = SerialDate::Compose(2026, 6, 1, 12, 0, 0);
-
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A clock that records what it was set to, and may refuse.
 class FakeClock : public SystemClock {
@@ -77,10 +73,10 @@ protected:
 
     fs::path Folder() const { return folder.path().toStdString(); }
     static std::string NewCityList() {
-        return FileText(CHRONIVO_FIXTURES "/shell/city.txt") + "@ Greenland, Nuuk GRL\n";
+        return ReadBytes(CHRONIVO_FIXTURES "/shell/city.txt") + "@ Greenland, Nuuk GRL\n";
     }
     static std::string NewHistoric() {
-        return FileText(CHRONIVO_FIXTURES "/shell/Historic.txt") +
+        return ReadBytes(CHRONIVO_FIXTURES "/shell/Historic.txt") +
                "Greenland, Nuuk\n-2:00\t-\tmax\n";
     }
 
@@ -122,9 +118,9 @@ protected:
     }
 
     void ExpectOldTablesInUse() {
-        EXPECT_EQ(FileText(Folder() / "city.txt"), FileText(CHRONIVO_FIXTURES "/shell/city.txt"));
-        EXPECT_EQ(FileText(Folder() / "Historic.txt"),
-                  FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+        EXPECT_EQ(ReadBytes(Folder() / "city.txt"), ReadBytes(CHRONIVO_FIXTURES "/shell/city.txt"));
+        EXPECT_EQ(ReadBytes(Folder() / "Historic.txt"),
+                  ReadBytes(CHRONIVO_FIXTURES "/shell/Historic.txt"));
         EXPECT_EQ(world.Config.TimezonetableVersion, "2026a");
         EXPECT_EQ(world.Cities.GetCountryBinary("Greenland, Nuuk"), 0);
     }
@@ -151,9 +147,9 @@ TEST_F(Internet, TheMenuDownloadsNewerTablesRebuildsThemAndShowsTheirNotes) {
 
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
     EXPECT_EQ(world.Config.TimezonetableVersion, "2030a");
-    EXPECT_EQ(FileText(Folder() / "city.txt"), NewCityList());
-    EXPECT_EQ(FileText(Folder() / "WorldMap/Historic.txt"),
-              FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+    EXPECT_EQ(ReadBytes(Folder() / "city.txt"), NewCityList());
+    EXPECT_EQ(ReadBytes(Folder() / "WorldMap/Historic.txt"),
+              ReadBytes(CHRONIVO_FIXTURES "/shell/Historic.txt"));
     // The tables in memory are the new ones, and the entries found their places again.
     const int nuuk = world.Cities.GetCountryBinary("Greenland, Nuuk");
     ASSERT_GT(nuuk, 0);
@@ -164,7 +160,7 @@ TEST_F(Internet, TheMenuDownloadsNewerTablesRebuildsThemAndShowsTheirNotes) {
     EXPECT_TRUE(window->State().UseAllChanged);
     EXPECT_TRUE(infoShown);
     EXPECT_EQ(infoLines, QStringList({"Greenland, Nuuk: new place, UTC-2, no DST", "Second line"}));
-    EXPECT_FALSE(window->State().Open.IsOpen(ToolWindow::TableInfo));
+    EXPECT_FALSE(window->State().Open.IsOpen(ToolWindowId::TableInfo));
 }
 
 TEST_F(Internet, ReadOnlyProgramFolderGetsTheNewTablesInTheDataFolder) {
@@ -177,12 +173,12 @@ TEST_F(Internet, ReadOnlyProgramFolderGetsTheNewTablesInTheDataFolder) {
     Trigger(*window, "mnuDownload");
 
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
-    EXPECT_EQ(FileText(world.DataFolder / "city.txt"), NewCityList());
-    EXPECT_EQ(FileText(world.DataFolder / "Historic.txt"), NewHistoric());
+    EXPECT_EQ(ReadBytes(world.DataFolder / "city.txt"), NewCityList());
+    EXPECT_EQ(ReadBytes(world.DataFolder / "Historic.txt"), NewHistoric());
     // The shipped pair is what is kept to go back to; the program folder stays as it was.
-    EXPECT_EQ(FileText(world.DataFolder / "WorldMap/Historic.txt"),
-              FileText(CHRONIVO_FIXTURES "/shell/Historic.txt"));
-    EXPECT_EQ(FileText(Folder() / "city.txt"), FileText(CHRONIVO_FIXTURES "/shell/city.txt"));
+    EXPECT_EQ(ReadBytes(world.DataFolder / "WorldMap/Historic.txt"),
+              ReadBytes(CHRONIVO_FIXTURES "/shell/Historic.txt"));
+    EXPECT_EQ(ReadBytes(Folder() / "city.txt"), ReadBytes(CHRONIVO_FIXTURES "/shell/city.txt"));
     EXPECT_FALSE(fs::exists(Folder() / "WorldMap"));
     EXPECT_GT(world.Cities.GetCountryBinary("Greenland, Nuuk"), 0);
     EXPECT_EQ(infoLines, QStringList({"Greenland, Nuuk: new place, UTC-2, no DST", "Second line"}));
@@ -358,7 +354,7 @@ TEST_F(Internet, TablesThatDropAPlaceInUseAreInstalledOnlyWhenTheUserAgrees) {
     CloseTableChangesWhenShown(*window);
     Trigger(*window, "mnuDownload");
     ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.LastPrompt().toStdString();
-    EXPECT_EQ(FileText(Folder() / "city.txt"), city);
+    EXPECT_EQ(ReadBytes(Folder() / "city.txt"), city);
     EXPECT_EQ(world.Config.TimezonetableVersion, "2030a");
     EXPECT_TRUE(infoShown);
 }

@@ -37,6 +37,7 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace chronivo {
 namespace {
@@ -481,8 +482,8 @@ TEST_F(ShellMainWindow, TrayClickBringsTheFirstOpenToolInTrayOrder) {
     ASSERT_TRUE(window.Start());
     QWidget calendar;
     QWidget map;
-    window.SetToolWindowOpen(ToolWindow::Calendar, &calendar);
-    window.SetToolWindowOpen(ToolWindow::Map, &map);
+    window.SetToolWindowOpen(ToolWindowId::Calendar, &calendar);
+    window.SetToolWindowOpen(ToolWindowId::Map, &map);
 
     window.HandleTrayActivation(QSystemTrayIcon::Context);
     EXPECT_FALSE(map.isVisible()) << "the right button does nothing";
@@ -572,9 +573,7 @@ std::string RowSettings(const std::string& selected, const std::string& more = "
 
 template <typename W>
 W* Control(const QWidget& window, const char* name, int k) {
-    W* widget = window.findChild<W*>(QString("%1_%2").arg(name).arg(k));
-    EXPECT_NE(widget, nullptr) << name << "_" << k;
-    return widget;
+    return test::Find<W>(window, QString("%1_%2").arg(name).arg(k));
 }
 
 QString RowText(const QWidget& window, const char* name, int k) {
@@ -1050,7 +1049,7 @@ TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWind
     QWidget* search = window.findChild<QWidget*>("frmSearch");
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
-    EXPECT_TRUE(window.State().Open.IsOpen(ToolWindow::Search));
+    EXPECT_TRUE(window.State().Open.IsOpen(ToolWindowId::Search));
 
     // Search's Select replaces the place of the row in its chooser (row 3 here) at once.
     search->findChild<QLineEdit*>("txtSearchText")->setText("bergen");
@@ -1061,7 +1060,7 @@ TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWind
     EXPECT_EQ(world.Entries[3].EntryCityName, "Norway, Bergen");
     EXPECT_EQ(RowText(window, "lblCity", 2), "Norway, Bergen");
     EXPECT_FALSE(search->isVisible());
-    EXPECT_FALSE(window.State().Open.IsOpen(ToolWindow::Search));
+    EXPECT_FALSE(window.State().Open.IsOpen(ToolWindowId::Search));
     EXPECT_FALSE(list->isVisible()) << "a place chosen in the search needs no list";
 }
 
@@ -1085,7 +1084,7 @@ TEST_F(ShellMainWindow, ToolMenusOpenTheirWindowsAndTheTrayBringsTheFirstOpenOne
     ASSERT_NE(favorites, nullptr);
     EXPECT_TRUE(favorites->isVisible());
     favorites->findChild<QPushButton*>("cmdOK")->click();
-    EXPECT_EQ(FirstOpenToolWindow(window.State().Open), ToolWindow::Calculator);
+    EXPECT_EQ(FirstOpenToolWindow(window.State().Open), ToolWindowId::Calculator);
 
     // Info in the search window shows the place with its flag, taken from FLAG.ZIP in memory.
     window.findChild<QAction*>("mnuSearch")->trigger();
@@ -1103,13 +1102,13 @@ TEST_F(ShellMainWindow, ToolMenusOpenTheirWindowsAndTheTrayBringsTheFirstOpenOne
     const QImage shown = flag->pixmap().toImage();
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), kNorwegianFlag);
     EXPECT_FALSE(info->findChild<QLabel*>("picSun")->isVisible()) << "winter in Norway";
-    EXPECT_EQ(FirstOpenToolWindow(window.State().Open), ToolWindow::CityInfo);
+    EXPECT_EQ(FirstOpenToolWindow(window.State().Open), ToolWindowId::CityInfo);
     std::vector<std::string> files;
     for (const auto& f : std::filesystem::directory_iterator(world.ProgramFolder))
         files.push_back(f.path().filename());
     EXPECT_EQ(std::count(files.begin(), files.end(), "no.gif"), 0);
     info->findChild<QPushButton*>("cmdOK")->click();
-    EXPECT_FALSE(window.State().Open.IsOpen(ToolWindow::CityInfo));
+    EXPECT_FALSE(window.State().Open.IsOpen(ToolWindowId::CityInfo));
     EXPECT_TRUE(endCodes.empty());
 }
 
@@ -1160,7 +1159,6 @@ TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
                       "to this entry. Are you sure that you want to do that?");
             EXPECT_EQ(box.buttons, MsgButtons::YesNoDefaultNo) << "No is the default";
             EXPECT_EQ(box.window, &window) << "no search window is open";
-            EXPECT_EQ(window.State().LastAnswer, c.answer) << c.what;
         } else {
             EXPECT_TRUE(boxes.Shown().empty()) << c.what;
         }
@@ -1258,20 +1256,17 @@ TEST_F(ShellMainWindow, ReplacedPlaceKeepsTheOwnNameAndShowsTheNewTime) {
     EXPECT_TRUE(Control<QCheckBox>(window, "chkDST", 1)->isChecked());
 
     // The search window's Select hands over its place itself: no list opens.
-    window.State().PickedCity = world.Cities.GetCountryBinary("Iceland");
-    window.State().CityPreselected = true;
-    window.ReplaceRowCity(2);
+    window.ReplaceRowCity(2, world.Cities.GetCountryBinary("Iceland"));
     EXPECT_EQ(chooser.titles.size(), 1);
     EXPECT_EQ(entry.EntryCityName, "Iceland");
     EXPECT_EQ(entry.EntryStdOffset, 0);
     EXPECT_EQ(RowText(window, "lblTime", 1), "12:00:00 +0000");
 
     // Cancelling the list, or having none, leaves the row alone.
-    window.State().CityPreselected = false;
     chooser.answer = 0;
-    window.ReplaceRowCity(2);
+    window.ChooseRowCity(2);
     window.SetRowCityChooser(nullptr);
-    window.ReplaceRowCity(2);
+    window.ChooseRowCity(2);
     EXPECT_EQ(entry.EntryCityName, "Iceland");
     EXPECT_TRUE(endCodes.empty());
 }
@@ -1463,12 +1458,12 @@ TEST(ShellWindowPosition, CentredOnTheScreenButAtTheTopWhenCloseToIt) {
 TEST(ShellTrayOrder, FirstOpenToolWindowFollowsTheTrayOrder) {
     ToolWindowFlags flags;
     EXPECT_FALSE(FirstOpenToolWindow(flags).has_value());
-    flags.SetOpen(ToolWindow::Calendar, true);
-    EXPECT_EQ(FirstOpenToolWindow(flags), ToolWindow::Calendar);
-    flags.SetOpen(ToolWindow::Search, true);
-    EXPECT_EQ(FirstOpenToolWindow(flags), ToolWindow::Search);
-    flags.SetOpen(ToolWindow::CityInfo, true);
-    EXPECT_EQ(FirstOpenToolWindow(flags), ToolWindow::CityInfo);
+    flags.SetOpen(ToolWindowId::Calendar, true);
+    EXPECT_EQ(FirstOpenToolWindow(flags), ToolWindowId::Calendar);
+    flags.SetOpen(ToolWindowId::Search, true);
+    EXPECT_EQ(FirstOpenToolWindow(flags), ToolWindowId::Search);
+    flags.SetOpen(ToolWindowId::CityInfo, true);
+    EXPECT_EQ(FirstOpenToolWindow(flags), ToolWindowId::CityInfo);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "places/map_color_window.h"
 #include "places/map_view.h"
 #include "places/map_window.h"
+#include "support/gui_test_base.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
@@ -31,34 +32,15 @@
 namespace chronivo {
 namespace {
 
+using test::Find;
+
 namespace fs = std::filesystem;
-
-// The main window as the map windows see it: it records what they ask of it.
-class MapHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return &main; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int) override {}
-    void OpenWorldMap() override { ++mapOpenings; }
-    void CloseWorldMap() override { ++mapClosings; }
-    void OpenSearch() override { ++searchOpenings; }
-
-    QWidget main;
-    ShellState state;
-    int mapOpenings = 0;
-    int mapClosings = 0;
-    int searchOpenings = 0;
-};
 
 const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
-class MapWindows : public ::testing::Test {
+class MapWindows : public test::ToolWindowTest {
 protected:
-    MapWindows() : errors(host.state, boxes, [this](int) { ++fatalEndings; }) {
+    MapWindows() {
         folder = fs::temp_directory_path() / ("chronivo_mapwin_" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -77,12 +59,6 @@ protected:
     }
     ~MapWindows() override { fs::remove_all(folder); }
 
-    template <typename T>
-    static T* Find(QWidget& window, const char* name) {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     static QString Text(QWidget& window, const char* label) {
         return Find<QLabel>(window, label)->text();
     }
@@ -100,11 +76,6 @@ protected:
     }
 
     fs::path folder;
-    World world;
-    MapHost host;
-    ScriptedMessageBoxes boxes;
-    int fatalEndings = 0;
-    ErrorBoundary errors;
 };
 
 TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
@@ -117,7 +88,7 @@ TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
     EXPECT_NEAR(view->Extent().CenterX(), 12.57, 0.05);
     EXPECT_NEAR(view->Extent().CenterY(), 55.68, 0.05);
     EXPECT_TRUE(host.state.MapLoaded);
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Map));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::Map));
 
     // The pointer on the city itself.
     Mouse(view, QEvent::MouseMove, view->ToWidget(12.5833, 55.6761), Qt::NoButton);
@@ -140,7 +111,7 @@ TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
     window.close();
     EXPECT_TRUE(host.state.MapJumpCity.empty());
     EXPECT_NEAR(host.state.MapViewWidth, zoomed, 1e-9);
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Map));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Map));
 }
 
 TEST_F(MapWindows, ToolbarZoomsAndFullExtent) {
@@ -193,17 +164,16 @@ TEST_F(MapWindows, RightClickHandsACityToTheSearchOrOnlyRedraws) {
     const QPointF sea = view->ToWidget(11.5, 57.3);  // the Kattegat
     Mouse(view, QEvent::MouseButtonPress, sea, Qt::RightButton);
     Mouse(view, QEvent::MouseButtonRelease, sea, Qt::RightButton);
-    EXPECT_TRUE(host.state.MapSearchText.empty());
-    EXPECT_EQ(host.searchOpenings, 0);
+    EXPECT_TRUE(host.searchTexts.isEmpty());
     EXPECT_TRUE(window.isVisible());
     // On the city: its name goes to the search window and the map closes.
     const QPointF city = view->ToWidget(12.5833, 55.6761);
     Mouse(view, QEvent::MouseButtonPress, city, Qt::RightButton);
     Mouse(view, QEvent::MouseButtonRelease, city, Qt::RightButton);
-    EXPECT_TRUE(host.state.MapSearchText == "Denmark, Copenhagen" ||
-                host.state.MapSearchText == "Denmark, København")
-        << host.state.MapSearchText;
-    EXPECT_EQ(host.searchOpenings, 1);
+    ASSERT_EQ(host.searchTexts.size(), 1);
+    EXPECT_TRUE(host.searchTexts[0] == "Denmark, Copenhagen" ||
+                host.searchTexts[0] == "Denmark, København")
+        << host.searchTexts[0].toStdString();
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -334,7 +304,7 @@ TEST_F(MapWindows, IslandSearchFindsRegionsByNameOrTitleAndZoomsThere) {
 TEST_F(MapWindows, MapColorsRefuseBadFieldsAndSkippedTimesThenColourAndShowTheMap) {
     MapColorWindow window(world, host, boxes, errors);
     window.Open();
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::MapColor));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::MapColor));
     // No colouring yet: the fields show now, the place is the own place.
     EXPECT_EQ(Find<QLineEdit>(window, "txtHour")->text(), "13");
     EXPECT_EQ(Find<QLineEdit>(window, "txtFixedCity")->text(), "Denmark, Copenhagen");

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "support/gui_test_base.h"
 #include "support/report_world.h"
 #include "tools/meeting_planner_window.h"
 #include "tools/report_editor.h"
@@ -20,20 +21,7 @@ namespace {
 
 const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 
-class CountingEditor : public EditorLauncher {
-public:
-    std::optional<EditorCommand> DefaultTextEditor(const QString& file) override {
-        return EditorCommand{"editor", {file}};
-    }
-    bool Start(const EditorCommand&) override {
-        ++started;
-        return true;
-    }
-    void CloseStarted() override {}
-    int started = 0;
-};
-
-class Planner : public ::testing::Test {
+class Planner : public test::ToolWindowTest {
 protected:
     Planner() {
         test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kUtc.AddHours(2));
@@ -43,10 +31,8 @@ protected:
         world.Config.City2End = "x";
     }
     template <typename T = QLineEdit>
-    T* Control(const char* name) {
-        T* control = window.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+    T* Control(const QString& name) {
+        return test::Find<T>(window, name);
     }
     void Click(QWidget* widget) {
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
@@ -56,12 +42,7 @@ protected:
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
     QTemporaryDir folder;
-    World world;
-    ScriptedMessageBoxes boxes;
-    ShellState state;
-    std::vector<int> endCodes;
-    ErrorBoundary errors{state, boxes, [this](int code) { endCodes.push_back(code); }};
-    CountingEditor editor;
+    test::RecordingLauncher editor;
     ScriptedFileDialogs dialogs;
     ReportEditor reports{world, boxes, editor, dialogs};
     int nextPick = 0;
@@ -134,11 +115,11 @@ TEST_F(Planner, ReportNeedsBothCitiesAndValidHoursAndCancelStoresTheHours) {
 
     Control<QPushButton>("cmdGenerateReport")->click();
     EXPECT_EQ(boxes.LastPrompt(), "The Start of City2 is not numeric");
-    EXPECT_EQ(editor.started, 0);
+    EXPECT_EQ(editor.started.size(), 0u);
     Control("txtCity2Start")->setText("9");
     Control("txtCity2End")->setText("17");
     Control<QPushButton>("cmdGenerateReport")->click();
-    EXPECT_EQ(editor.started, 1);
+    EXPECT_EQ(editor.started.size(), 1u);
     const auto report = ReadTextLines(world.ProgramFolder / "TZREPORT.TXT");
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->front(), "Time Calculator Report");
@@ -152,7 +133,7 @@ TEST_F(Planner, ReportNeedsBothCitiesAndValidHoursAndCancelStoresTheHours) {
     Control("txtCity1Start")->setText("7");
     window.close();
     EXPECT_EQ(world.Config.City1Start, "7");
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 }  // namespace

@@ -65,28 +65,77 @@ TEST(MsgBoxPlacement, CentresOverTheWindowAndKeepsTheBoxOnTheScreen) {
     }
 }
 
-TEST(MsgBoxOverWindow, EmptyTitleBecomesTheApplicationTitleInTheCallersVariable) {
+TEST(MsgBoxCalls, EachIntentShowsItsButtonsAndIconUnderTheApplicationTitle) {
     ScriptedMessageBoxes boxes;
     QWidget window;
-    QString title;
-    boxes.Answer(kMsgNo);
-    EXPECT_EQ(
-        MsgBoxOverWindow(boxes, "Save?", MsgButtons::YesNo, MsgIcon::Question, title, &window),
-        kMsgNo);
-    EXPECT_EQ(title, "Chronivo");
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].title, "Chronivo");
-    EXPECT_EQ(boxes.Shown()[0].window, &window);
+    boxes.Inform(&window, "Inform");
+    boxes.Notice(&window, "Notice");
+    boxes.Warn(nullptr, "Warn");
+    boxes.AskYesNo(&window, "Ask");
+    boxes.AskYesNo(&window, "Ask, Yes first", YesNoDefault::Yes, MsgIcon::Question);
+    boxes.AskOkCancel(&window, "Go on?");
+    boxes.AskYesNoCancel(&window, "Which?");
+    struct Expected {
+        const char* prompt;
+        MsgButtons buttons;
+        MsgIcon icon;
+        QWidget* window;
+    };
+    const Expected expected[] = {
+        {"Inform", MsgButtons::Ok, MsgIcon::None, &window},
+        {"Notice", MsgButtons::Ok, MsgIcon::Information, &window},
+        {"Warn", MsgButtons::Ok, MsgIcon::Exclamation, nullptr},
+        {"Ask", MsgButtons::YesNoDefaultNo, MsgIcon::None, &window},
+        {"Ask, Yes first", MsgButtons::YesNo, MsgIcon::Question, &window},
+        {"Go on?", MsgButtons::OkCancel, MsgIcon::None, &window},
+        {"Which?", MsgButtons::YesNoCancel, MsgIcon::Question, &window},
+    };
+    ASSERT_EQ(boxes.Shown().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const MessageBoxRequest& shown = boxes.Shown()[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(shown.prompt, e.prompt);
+        EXPECT_EQ(shown.buttons, e.buttons) << e.prompt;
+        EXPECT_EQ(shown.icon, e.icon) << e.prompt;
+        EXPECT_EQ(shown.window, e.window) << e.prompt;
+        EXPECT_EQ(shown.title, "Chronivo") << e.prompt;
+    }
 
-    QString own = "Meeting planner";
-    MsgBoxOverWindow(boxes, "Hint", MsgButtons::Ok, MsgIcon::None, own, &window);
-    EXPECT_EQ(own, "Meeting planner");
-    EXPECT_EQ(boxes.Shown()[1].title, "Meeting planner");
+    boxes.Inform(&window, "Hint", "Meeting planner");
+    EXPECT_EQ(boxes.Shown().back().title, "Meeting planner");
+}
+
+TEST(MsgBoxCalls, QuestionsReturnTheButtonPressed) {
+    ScriptedMessageBoxes boxes;
+    QWidget window;
+    struct Case {
+        int code;
+        bool yesNo;
+        bool okCancel;
+        YesNoCancel threeWay;
+    };
+    const Case cases[] = {
+        {kMsgYes, true, false, YesNoCancel::Yes},
+        {kMsgNo, false, false, YesNoCancel::No},
+        {kMsgOk, false, true, YesNoCancel::Cancel},
+        {kMsgCancel, false, false, YesNoCancel::Cancel},
+    };
+    for (const Case& c : cases) {
+        boxes.Answer(c.code);
+        EXPECT_EQ(boxes.AskYesNo(&window, "?"), c.yesNo) << c.code;
+        boxes.Answer(c.code);
+        EXPECT_EQ(boxes.AskOkCancel(&window, "?"), c.okCancel) << c.code;
+        boxes.Answer(c.code);
+        EXPECT_EQ(boxes.AskYesNoCancel(&window, "?"), c.threeWay) << c.code;
+    }
+    // Unanswered, a box takes its default button: No where No is the default.
+    EXPECT_FALSE(boxes.AskYesNo(&window, "?"));
+    EXPECT_TRUE(boxes.AskYesNo(&window, "?", YesNoDefault::Yes));
 }
 
 // The real Qt box: where it appears, and that the auto-close time answers it like its close
 // button. The window is given as shown or as hidden after it was shown.
-TEST(MsgBoxOverWindow, RealBoxAppearsOverTheWindowAndClosesItselfInTime) {
+TEST(MsgBoxPlacement, RealBoxAppearsOverTheWindowAndClosesItselfInTime) {
     struct Case {
         const char* what;
         QRect windowRect;
@@ -110,9 +159,12 @@ TEST(MsgBoxOverWindow, RealBoxAppearsOverTheWindowAndClosesItselfInTime) {
                 boxRect = QRect(box->frameGeometry().topLeft(), box->size());
         });
         QtMessageBoxes boxes;
-        QString title;
-        const int code = MsgBoxOverWindow(boxes, "Auto-closing message", MsgButtons::Ok,
-                                          MsgIcon::Information, title, &window, 300);
+        MessageBoxRequest request;
+        request.prompt = "Auto-closing message";
+        request.icon = MsgIcon::Information;
+        request.window = &window;
+        request.autoCloseMs = 300;
+        const int code = boxes.Show(request);
         EXPECT_EQ(code, kMsgOk) << c.what;
         ASSERT_FALSE(boxRect.isNull()) << c.what;
         const QRect expected =

@@ -18,18 +18,14 @@
 
 #include "options/languages_window.h"
 #include "options/options_dialog.h"
+#include "support/gui_test_base.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 
 namespace chronivo {
 namespace {
 
-template <typename W>
-W* Find(const QWidget& window, const char* name) {
-    W* widget = window.findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using test::Find;
 
 void Press(QWidget* widget) {
     const QPointF inside(2, 2);

@@ -13,6 +13,7 @@
 
 #include "base/text_file.h"
 #include "engine/world.h"
+#include "support/gui_test_base.h"
 #include "support/report_world.h"
 #include "tools/places_planner_window.h"
 #include "ui/error_boundary.h"
@@ -27,7 +28,7 @@ namespace {
 // goes back from +2 to +1 at 01:00 UTC: a day of 25 hours.
 const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 
-class PlacesPlanner : public ::testing::Test {
+class PlacesPlanner : public test::ToolWindowTest {
 protected:
     PlacesPlanner() {
         test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kUtc.AddHours(2));
@@ -50,11 +51,6 @@ protected:
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
     QTemporaryDir folder;
-    World world;
-    ShellState state;
-    ScriptedMessageBoxes boxes;
-    std::vector<int> endCodes;
-    ErrorBoundary errors{state, boxes, [this](int code) { endCodes.push_back(code); }};
     ScriptedFileDialogs files;
     int picked = 0;
     PlacesPlannerWindow window{world, boxes, errors, files, [this] { return picked; }, nullptr};
@@ -110,7 +106,7 @@ TEST_F(PlacesPlanner, CellsShadingAndCommonHoursOnADayOfTwentyFiveHours) {
         << "the end moves along with a start past it";
     EXPECT_EQ(world.Config.PlannerPlaces,
               "Testland, Euro;9;17|Testland, Half;10;18|Testland, Plain;13;13");
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(PlacesPlanner, ArrowsMoveTheChosenHourAndCopyGivesItsTimeEverywhere) {
@@ -133,7 +129,7 @@ TEST_F(PlacesPlanner, ArrowsMoveTheChosenHourAndCopyGivesItsTimeEverywhere) {
     window.findChild<QDateEdit*>("dtpDate")->setDate(QDate(2009, 10, 26));
     EXPECT_EQ(grid->columnCount(), 24);
     EXPECT_EQ(window.ChosenHour(), 9);
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(PlacesPlanner, PlacesComeFromThePickerTheMainWindowAndTheSettings) {
@@ -171,7 +167,7 @@ TEST_F(PlacesPlanner, PlacesComeFromThePickerTheMainWindowAndTheSettings) {
     window.AddPlace(City("Testland, Half"));
     EXPECT_EQ(window.Places().size(), 9u);
     EXPECT_EQ(boxes.LastPrompt(), "The planner shows up to 9 places.");
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(PlacesPlanner, OpenedForOtherPlacesPutsThemFirstAndAsksBeforeLeavingAnyOut) {
@@ -211,12 +207,12 @@ TEST_F(PlacesPlanner, OpenedForOtherPlacesPutsThemFirstAndAsksBeforeLeavingAnyOu
     EXPECT_EQ(window.Places()[0].City, City("Testland, Twice"));
     EXPECT_EQ(window.Places()[1].City, City("Testland, Shift"));
     EXPECT_EQ(window.Places()[8].WorkStart, 9) << "the last two kept are left out";
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 // The places of a favorites list: eleven places, two more than the planner shows; two people
 // in one place give one row; a favorite without a place or with an unknown one is passed over.
-class PlannerFavorites : public ::testing::Test {
+class PlannerFavorites : public test::ToolWindowTest {
 protected:
     PlannerFavorites() {
         world.StartupDate = kUtc;
@@ -243,11 +239,6 @@ protected:
     }
 
     const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) / "planner";
-    World world;
-    ShellState state;
-    ScriptedMessageBoxes boxes;
-    std::vector<int> endCodes;
-    ErrorBoundary errors{state, boxes, [this](int code) { endCodes.push_back(code); }};
     ScriptedFileDialogs files;
     PlacesPlannerWindow window{world, boxes, errors, files, [] { return 0; }, nullptr};
 };
@@ -281,7 +272,7 @@ TEST_F(PlannerFavorites, AListFileGivesUpToNinePlacesWithANoticeOfTheRest) {
     Choose("mnuOwnFavorites");
     EXPECT_EQ(boxes.LastPrompt(), "The favorites name no places.");
     EXPECT_EQ(window.Places().size(), 2u);
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 }  // namespace

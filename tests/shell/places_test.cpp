@@ -21,6 +21,7 @@
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
 #include "shell_test_support.h"
+#include "support/gui_test_base.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_placement.h"
@@ -28,46 +29,15 @@
 namespace chronivo {
 namespace {
 
-// The main window as the places windows see it: it records what they ask of it.
-class FakeHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return &main; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool useAll) override { useAllCalls.push_back(useAll); }
-    void ReplaceRowCity(int row) override {
-        replaced.push_back({row, state.PickedCity, state.CityPreselected});
-    }
-    void OpenWorldMap() override { ++mapOpenings; }
-    bool SearchIslandName(const QString& name) override {
-        state.IslandName = name.toStdString();
-        return islandOnMap;
-    }
-
-    struct Replacement {
-        int row;
-        int pickedCity;
-        bool preselected;
-        bool operator==(const Replacement&) const = default;
-    };
-
-    QWidget main;
-    ShellState state;
-    std::vector<bool> useAllCalls;
-    std::vector<Replacement> replaced;
-    int mapOpenings = 0;
-    bool islandOnMap = false;
-};
+using test::Find;
 
 // Oslo is the own place (UTC+1 in January); the PC clock reads 13:00 there.
 const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
 // The places fixture loaded as at start-up, with the rows 1 Oslo, 2 GMT, 3 Bogotá.
-class PlacesWindows : public ::testing::Test {
+class PlacesWindows : public test::ToolWindowTest {
 protected:
-    PlacesWindows() : errors(host.state, boxes, [this](int) { ++fatalEndings; }) {
+    PlacesWindows() {
         const std::filesystem::path folder = CHRONIVO_FIXTURES "/places";
         world.StartupDate = kNow;
         world.Now = [] { return kNow; };
@@ -93,13 +63,6 @@ protected:
 
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
-    template <typename T>
-    static T* Find(QWidget& window, const char* name) {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
     // Runs `wait` (a window's waiting call) with `user` acting once the window waits. Should the
     // wait outlive the user's action, Cancel ends it after a while and the test fails.
     int WaitWhileUser(QWidget& window, const std::function<int()>& wait,
@@ -123,12 +86,6 @@ protected:
         for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
         return lines;
     }
-
-    World world;
-    FakeHost host;
-    ScriptedMessageBoxes boxes;
-    int fatalEndings = 0;
-    ErrorBoundary errors;
 };
 
 // The search's own lower-casing, which the engine needs without Qt, agrees with Qt's over the
@@ -155,7 +112,7 @@ protected:
         Find<QPushButton>(window, "cmdSearch")->click();
     }
     QListWidget* List() { return Find<QListWidget>(window, "lstTimezones"); }
-    bool SearchOpen() const { return host.state.Open.IsOpen(ToolWindow::Search); }
+    bool SearchOpen() const { return host.state.Open.IsOpen(ToolWindowId::Search); }
 
     SearchWindow window;
 };
@@ -377,7 +334,6 @@ TEST_F(SearchWindowTest, ListClickPreviewsTheLocalTimeOfThePlace) {
     List()->setCurrentRow(0);
     // 13:00 in Oslo is 12:00 UTC, 7:00 in Bogotá.
     EXPECT_EQ(Find<QLabel>(window, "lblCurrentTime")->text(), "7:00");
-    EXPECT_EQ(host.state.PickedCity, City("Colombia, Bogotá"));
 
     // A click into a one-line list, even below its line, previews that line.
     world.Formats.UseAMPM = true;
@@ -389,7 +345,6 @@ TEST_F(SearchWindowTest, ListClickPreviewsTheLocalTimeOfThePlace) {
                         Qt::LeftButton, {}, {});
     QApplication::sendEvent(List()->viewport(), &release);
     EXPECT_EQ(Find<QLabel>(window, "lblCurrentTime")->text(), "3:00p");
-    EXPECT_EQ(host.state.PickedCity, City("Turkey, Ankara"));
 }
 
 TEST_F(SearchWindowTest, SingleLineListActsOnSelectWithoutAClick) {
@@ -399,10 +354,9 @@ TEST_F(SearchWindowTest, SingleLineListActsOnSelectWithoutAClick) {
     ASSERT_TRUE(List()->selectedItems().isEmpty());
 
     Find<QPushButton>(window, "cmdSelect")->click();
-    // Row 3 is the chooser's choice; the place was handed over as already chosen.
+    // Row 3 is the chooser's choice; the place is handed over with it.
     EXPECT_EQ(host.replaced,
-              (std::vector<FakeHost::Replacement>{{3, City("Turkey, Ankara"), true}}));
-    EXPECT_FALSE(host.state.CityPreselected);
+              (std::vector<test::FakeHub::Replacement>{{3, City("Turkey, Ankara")}}));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(SearchOpen());
     EXPECT_TRUE(boxes.Shown().empty());
@@ -462,13 +416,15 @@ TEST_F(SearchWindowTest, IslandSearchNeedsTheMapOnceThenAsksToJump) {
     host.state.MapLoaded = true;
     host.islandOnMap = true;
     Find<QCheckBox>(window, "chkIslands")->setChecked(false);
-    boxes.Answer(kMsgYes);
+    boxes.Answer(kMsgNo);
     Search("Tasmania");
     EXPECT_EQ(
         boxes.LastPrompt(),
         "'Tasmania' was found on the map, probably it is an island. Do you want to jump there?");
     EXPECT_EQ(boxes.Shown().back().buttons, MsgButtons::YesNoDefaultNo);
-    EXPECT_EQ(host.state.LastAnswer, kMsgYes);
+    EXPECT_EQ(host.mapOpenings, 1) << "No stays in the search window";
+    boxes.Answer(kMsgYes);
+    Search("Tasmania");
     EXPECT_EQ(host.mapOpenings, 2);
 
     host.islandOnMap = false;
@@ -493,11 +449,17 @@ TEST_F(SearchWindowTest, JumpToMapNeedsASelectedPlace) {
 }
 
 TEST_F(SearchWindowTest, ACityHandedOverByTheMapIsSearchedAtActivation) {
-    host.state.MapSearchText = "Turkey, Ankara";
-    window.Open();
+    window.Open("Turkey, Ankara");
     EXPECT_EQ(Find<QLineEdit>(window, "txtSearchText")->text(), "Turkey, Ankara");
     EXPECT_EQ(List()->count(), 1);
-    EXPECT_TRUE(host.state.MapSearchText.empty());
+
+    // An open window brought to the front runs its activation again.
+    window.Open("Colombia, Bogotá");
+    EXPECT_EQ(Find<QLineEdit>(window, "txtSearchText")->text(), "Colombia, Bogotá");
+    // The text is searched for once: a later activation leaves the field alone.
+    Find<QLineEdit>(window, "txtSearchText")->clear();
+    window.Open();
+    EXPECT_TRUE(Find<QLineEdit>(window, "txtSearchText")->text().isEmpty());
 }
 
 TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
@@ -514,7 +476,6 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
     for (const Case& c : cases) {
         auto* accents = Find<QCheckBox>(window, "chkAccents");
         accents->setChecked(true);
-        host.state.PickedCity = City("Norway, Oslo");
         bool chooserHidden = false;
         const int picked = WaitWhileUser(
             window, [this] { return window.PickCity(); },
@@ -531,11 +492,14 @@ TEST_F(SearchWindowTest, WaitingToolGetsThePlaceOrNothing) {
             });
         EXPECT_EQ(picked, c.expected ? City(c.expected) : 0);
         EXPECT_TRUE(chooserHidden);
-        EXPECT_FALSE(host.state.PickingCity);
         EXPECT_FALSE(SearchOpen());
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(host.replaced.empty());
         EXPECT_TRUE(accents->isChecked()) << "the user's choice outlasts every ending";
+        // The wait is over: an ordinary use chooses a row again.
+        window.Open();
+        EXPECT_TRUE(Find<QComboBox>(window, "cmbEntry")->isVisible());
+        window.close();
     }
     EXPECT_EQ(fatalEndings, 0);
 }
@@ -595,7 +559,7 @@ TEST_F(SelectWindowTest, EndingsOfTheChoice) {
         EXPECT_EQ(picked, c.expected ? City(c.expected) : 0) << (c.click ? c.click : "-");
         EXPECT_EQ(titleSeen, "Select City instead of '1 Norway, Oslo'");
         EXPECT_EQ(timeSeen, c.click ? "15:00" : "");
-        EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Select));
+        EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Select));
         EXPECT_FALSE(window.isVisible());
     }
     EXPECT_EQ(fatalEndings, 0);

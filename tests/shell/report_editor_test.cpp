@@ -15,6 +15,8 @@
 #include "platform/desktop_editor.h"
 #include "reports/report_file.h"
 #include "shell/main_window.h"
+#include "support/gui_test_base.h"
+#include "support/temp_files.h"
 #include "tools/favorites_window.h"
 #include "tools/report_editor.h"
 #include "ui/file_dialogs.h"
@@ -23,43 +25,21 @@
 namespace chronivo {
 namespace {
 
-// Records what the report editor asks of the desktop; starts nothing.
-class FakeLauncher : public EditorLauncher {
-public:
-    std::optional<EditorCommand> defaultEditor = EditorCommand{"desktop-text-editor", {}};
-    bool startSucceeds = true;
-    std::vector<std::string> calls;
-    std::vector<EditorCommand> started;
-
-    std::optional<EditorCommand> DefaultTextEditor(const QString& file) override {
-        if (!defaultEditor) return std::nullopt;
-        EditorCommand command = *defaultEditor;
-        command.Arguments << file;
-        return command;
-    }
-    bool Start(const EditorCommand& command) override {
-        calls.push_back("start " + command.Program.toStdString());
-        started.push_back(command);
-        return startSucceeds;
-    }
-    void CloseStarted() override { calls.push_back("close"); }
-};
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test::ReadBytes;
 
 class ReportEditorTest : public ::testing::Test {
 protected:
-    ReportEditorTest() { world.ProgramFolder = folder.path().toStdString(); }
+    ReportEditorTest() {
+        world.ProgramFolder = folder.path().toStdString();
+        launcher.defaultEditor = EditorCommand{"desktop-text-editor", {}};
+    }
 
     QString ReportPath() const { return QString::fromStdString(editor.ReportFile().string()); }
 
     QTemporaryDir folder;
     World world;
     ScriptedMessageBoxes boxes;
-    FakeLauncher launcher;
+    test::RecordingLauncher launcher;
     ScriptedFileDialogs dialogs;
     ReportEditor editor{world, boxes, launcher, dialogs};
 };
@@ -67,7 +47,7 @@ protected:
 TEST_F(ReportEditorTest, EditorPathThatNamesAProgramOpensTheReport) {
     world.Config.EditorPath = "/bin/sh";
     ASSERT_TRUE(editor.PublishReport({"Time Calculator Report", ""}, nullptr));
-    EXPECT_EQ(ReadAll(editor.ReportFile()), "Time Calculator Report\n\n");
+    EXPECT_EQ(ReadBytes(editor.ReportFile()), "Time Calculator Report\n\n");
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].Program, "/bin/sh");
     EXPECT_EQ(launcher.started[0].Arguments, QStringList{ReportPath()});
@@ -104,7 +84,7 @@ TEST_F(ReportEditorTest, TheEditorOfThePreviousReportIsClosedFirst) {
     const std::vector<std::string> expected = {"close", "start desktop-text-editor", "close",
                                                "start desktop-text-editor"};
     EXPECT_EQ(launcher.calls, expected);
-    EXPECT_EQ(ReadAll(editor.ReportFile()), "second\n");
+    EXPECT_EQ(ReadBytes(editor.ReportFile()), "second\n");
 }
 
 TEST_F(ReportEditorTest, WithoutAnEditorAMessageNamesTheReport) {
@@ -117,7 +97,7 @@ TEST_F(ReportEditorTest, WithoutAnEditorAMessageNamesTheReport) {
     launcher.startSucceeds = false;
     editor.PublishReport({"kept again"}, nullptr);
     EXPECT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(ReadAll(editor.ReportFile()), "kept again\n");
+    EXPECT_EQ(ReadBytes(editor.ReportFile()), "kept again\n");
 }
 
 TEST_F(ReportEditorTest, AReportThatCannotBeWrittenLeavesTheOldOne) {
@@ -148,7 +128,7 @@ TEST_F(ReportEditorTest, SaveReportAs) {
     ASSERT_EQ(dialogs.ShownDialogs().size(), 1u);
     EXPECT_EQ(dialogs.ShownDialogs()[0].folder, folder.path());
     EXPECT_EQ(dialogs.ShownDialogs()[0].proposedName, "TZREPORT.TXT");
-    EXPECT_EQ(ReadAll(elsewhere.toStdString() + "/zones.txt"), "the report\n");
+    EXPECT_EQ(ReadBytes(elsewhere.toStdString() + "/zones.txt"), "the report\n");
     EXPECT_EQ(world.Config.LastReportname, "zones.txt");
     EXPECT_EQ(world.Config.LastReportFolder, elsewhere.toStdString());
 
@@ -182,7 +162,7 @@ TEST_F(ReportEditorTest, TheMainWindowMenuSavesTheReport) {
     window.Reports().PublishReport({"from a tool window"}, &window);
     dialogs.Answer(folder.filePath("copy.txt"));
     saveAs->trigger();
-    EXPECT_EQ(ReadAll(folder.filePath("copy.txt").toStdString()), "from a tool window\n");
+    EXPECT_EQ(ReadBytes(folder.filePath("copy.txt").toStdString()), "from a tool window\n");
 }
 
 TEST_F(ReportEditorTest, ReportsAndFavoritesListsKeepTheirOwnFilesAndNeverReplaceUnasked) {
@@ -206,7 +186,7 @@ TEST_F(ReportEditorTest, ReportsAndFavoritesListsKeepTheirOwnFilesAndNeverReplac
     world.Config.Favorites = {{"Anna", 0}};
     dialogs.Answer(listFile);
     saveList();
-    const std::string list = ReadAll(listFile.toStdString());
+    const std::string list = ReadBytes(listFile.toStdString());
     ASSERT_NE(list.find("Favorite001=Anna"), std::string::npos) << list;
 
     // The report's dialog proposes the report's own name and folder; choosing the list file
@@ -222,11 +202,11 @@ TEST_F(ReportEditorTest, ReportsAndFavoritesListsKeepTheirOwnFilesAndNeverReplac
               "The file " + listFile + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(shown[2].folder, lists);
     EXPECT_EQ(shown[2].proposedName, "friends.txt");
-    EXPECT_EQ(ReadAll(listFile.toStdString()), list);
+    EXPECT_EQ(ReadBytes(listFile.toStdString()), list);
 
     dialogs.Answer(reports + "/zones.txt");
     saveReport();
-    ASSERT_EQ(ReadAll(reports.toStdString() + "/zones.txt"), "a report\n");
+    ASSERT_EQ(ReadBytes(reports.toStdString() + "/zones.txt"), "a report\n");
     // Each dialog comes back to its own last file.
     saveList();
     EXPECT_EQ(dialogs.ShownDialogs().back().folder, lists);
@@ -234,7 +214,7 @@ TEST_F(ReportEditorTest, ReportsAndFavoritesListsKeepTheirOwnFilesAndNeverReplac
     saveReport();
     EXPECT_EQ(dialogs.ShownDialogs().back().folder, reports);
     EXPECT_EQ(dialogs.ShownDialogs().back().proposedName, "zones.txt");
-    EXPECT_EQ(ReadAll(listFile.toStdString()), list);
+    EXPECT_EQ(ReadBytes(listFile.toStdString()), list);
 }
 
 TEST(DesktopEditor, ExecLinesOfDesktopFiles) {

@@ -13,25 +13,20 @@
 #include <vector>
 
 #include "base/fatal_error.h"
+#include "support/temp_files.h"
 #include "support/without_root.h"
 #include "ui/app_info.h"
 
 namespace chronivo {
 namespace {
 
+using test::ReadBytes;
+using test::WriteBytes;
+
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(CHRONIVO_FIXTURES) / "settings";
 const SerialDate kStartup = SerialDate::Compose(2024, 3, 15, 10, 20, 30);
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A folder of its own for each test, removed afterwards.
 class TempFolder {

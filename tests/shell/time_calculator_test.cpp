@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "support/gui_test_base.h"
 #include "support/report_world.h"
 #include "tools/places_planner_window.h"
 #include "tools/report_editor.h"
@@ -24,32 +25,7 @@ namespace {
 const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 const SerialDate kPcClock = SerialDate::Compose(2009, 6, 15, 12, 5, 30);
 
-class NoEditor : public EditorLauncher {
-public:
-    std::optional<EditorCommand> DefaultTextEditor(const QString& file) override {
-        return EditorCommand{"editor", {file}};
-    }
-    bool Start(const EditorCommand&) override {
-        ++started;
-        return true;
-    }
-    void CloseStarted() override {}
-    int started = 0;
-};
-
-class FlagsHost : public WindowHub {
-public:
-    QWidget* MainWindowWidget() override { return nullptr; }
-    ShellState& State() override { return state; }
-    void SetToolWindowOpen(ToolWindow which, QWidget* window) override {
-        state.Open.SetOpen(which, window != nullptr);
-    }
-    void SetUseAllCities(bool) override {}
-    void ReplaceRowCity(int) override {}
-    ShellState state;
-};
-
-class Calculator : public ::testing::Test {
+class Calculator : public test::ToolWindowTest {
 protected:
     Calculator() {
         test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kPcClock);
@@ -74,10 +50,8 @@ protected:
         return s;
     }
     template <typename T = QLineEdit>
-    T* Control(const char* name) {
-        T* control = window.findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+    T* Control(const QString& name) {
+        return test::Find<T>(window, name);
     }
     QString Result() { return Control<QLabel>("lblResultDate1")->text(); }
     void Click(QWidget* widget) {
@@ -89,12 +63,7 @@ protected:
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
     QTemporaryDir folder;
-    World world;
-    ScriptedMessageBoxes boxes;
-    FlagsHost host;
-    std::vector<int> endCodes;
-    ErrorBoundary errors{host.state, boxes, [this](int code) { endCodes.push_back(code); }};
-    NoEditor editor;
+    test::RecordingLauncher editor;
     ScriptedFileDialogs dialogs;
     ReportEditor reports{world, boxes, editor, dialogs};
     int picks = 0;
@@ -108,7 +77,7 @@ protected:
 TEST_F(Calculator, LoadFillsTheInputsWithNowAndTheOwnPlace) {
     window.Open();
     EXPECT_EQ(window.windowTitle(), "Time Calculator");
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::Calculator));
     EXPECT_EQ(Control("txtHour")->text(), "12");
     EXPECT_EQ(Control("txtMinute")->text(), "5");
     EXPECT_EQ(Control("txtSec")->text(), "0");
@@ -159,7 +128,7 @@ TEST_F(Calculator, InvalidInputsEmptyTheLabelAndDaysRollOver) {
     EXPECT_EQ(Result(), "");
     month->setCurrentIndex(5);
     EXPECT_EQ(Result(), "2009-07-01 12:05:00 (31 June is taken as 1 July)");
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(Calculator, TimeBoxesTakeDigitsOnlyAndCityBoxesOpenTheSearchFromTheKeyboard) {
@@ -186,7 +155,7 @@ TEST_F(Calculator, TimeBoxesTakeDigitsOnlyAndCityBoxesOpenTheSearchFromTheKeyboa
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
     QCoreApplication::sendEvent(Control("txtSingleCity"), &enter);
     EXPECT_EQ(picks, 3);
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(Calculator, CancelKeepsTheInputsAndTheCloseBoxForgetsThem) {
@@ -194,17 +163,17 @@ TEST_F(Calculator, CancelKeepsTheInputsAndTheCloseBoxForgetsThem) {
     Control("txtHour")->setText("7");
     Control<QPushButton>("cmdCancel")->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Calculator));
 
     window.Open();
     EXPECT_EQ(Control("txtHour")->text(), "7");
-    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_TRUE(host.state.Open.IsOpen(ToolWindowId::Calculator));
     Control<QPushButton>("cmdNow")->click();
     EXPECT_EQ(Control("txtHour")->text(), "12");
 
     Control("txtHour")->setText("7");
     window.close();
-    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindow::Calculator));
+    EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Calculator));
     window.Open();
     EXPECT_EQ(Control("txtHour")->text(), "12");
 }
@@ -233,17 +202,17 @@ TEST_F(Calculator, ReportButtonsRefuseBadInputsAndPublishReports) {
     Control("txtHour")->setText("25");
     Control<QPushButton>("cmdGenerateReport")->click();
     EXPECT_EQ(boxes.LastPrompt(), "Hour(s) must be less than 24");
-    EXPECT_EQ(editor.started, 0);
+    EXPECT_EQ(editor.started.size(), 0u);
 
     Control("txtHour")->setText("12");
     Control<QRadioButton>("optOutput_0")->setChecked(true);
     Control<QPushButton>("cmdGenerateReport")->click();
     EXPECT_TRUE(boxes.LastPrompt().startsWith("You selected to show time for a Single City"));
-    EXPECT_EQ(editor.started, 0);
+    EXPECT_EQ(editor.started.size(), 0u);
 
     Control<QRadioButton>("optOutput_1")->setChecked(true);
     Control<QPushButton>("cmdGenerateReport")->click();
-    EXPECT_EQ(editor.started, 1);
+    EXPECT_EQ(editor.started.size(), 1u);
     const auto report = ReadTextLines(world.ProgramFolder / "TZREPORT.TXT");
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->front(), "Time Calculator Report");
@@ -251,14 +220,14 @@ TEST_F(Calculator, ReportButtonsRefuseBadInputsAndPublishReports) {
     // The yearly report proposes the typed year; a cancelled prompt writes nothing.
     Control<QPushButton>("cmdYearlyReport")->click();
     EXPECT_EQ(proposedYear, "2009");
-    EXPECT_EQ(editor.started, 1);
+    EXPECT_EQ(editor.started.size(), 1u);
     yearAnswer = "soon";
     Control<QPushButton>("cmdYearlyReport")->click();
     EXPECT_EQ(boxes.LastPrompt(), "Year must be numerical, 'soon' is not valid");
     yearAnswer = "2009";
     Control<QPushButton>("cmdYearlyReport")->click();
-    EXPECT_EQ(editor.started, 2);
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(editor.started.size(), 2u);
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 TEST_F(Calculator, ManyPlacesOpensThePlannerForItsPlacesAndDate) {
@@ -285,7 +254,7 @@ TEST_F(Calculator, ManyPlacesOpensThePlannerForItsPlacesAndDate) {
     ASSERT_TRUE(planner.Grid().has_value());
     EXPECT_EQ(planner.Grid()->Date(), SerialDate::Compose(2009, 10, 1));
     EXPECT_EQ(planner.Grid()->Cell(0, planner.ChosenHour()).Local.Hour(), 14);
-    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(fatalEndings, 0);
 }
 
 }  // namespace

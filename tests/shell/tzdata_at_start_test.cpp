@@ -19,39 +19,26 @@
 #include "platform/editor_launcher.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
+#include "support/gui_test_base.h"
+#include "support/temp_files.h"
 #include "support/zic.h"
 
 namespace chronivo {
 namespace {
+
+using test::ReadBytes;
 
 namespace fs = std::filesystem;
 using test::WaitUntil;
 
 const fs::path kTzFixture = fs::path(CHRONIVO_FIXTURES) / "tzimport";
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const char* name : {"city.txt", "Historic.txt", "zone-ids.txt"})
-        files[name] = FileText(folder / name);
+        files[name] = ReadBytes(folder / name);
     return files;
 }
-
-// Starts nothing; the report's text is read from its file.
-class QuietLauncher : public EditorLauncher {
-public:
-    std::optional<EditorCommand> DefaultTextEditor(const QString&) override {
-        return EditorCommand{"editor", {}};
-    }
-    bool Start(const EditorCommand&) override { return true; }
-    void CloseStarted() override {}
-};
 
 class TzdataAtStart : public ::testing::Test {
 protected:
@@ -71,7 +58,7 @@ protected:
     // in which case the source is cut short and nothing is compiled.
     void MakeZoneinfo(bool broken) {
         fs::create_directories(zoneinfo);
-        const std::string source = FileText(kTzFixture / "tzdata.zi");
+        const std::string source = ReadBytes(kTzFixture / "tzdata.zi");
         if (broken) {
             std::ofstream(zoneinfo / "tzdata.zi", std::ios::binary)
                 << source.substr(0, source.find("Z America/Testtown") + 22);
@@ -111,7 +98,7 @@ protected:
     fs::path tables, zoneinfo;
     World world;
     ScriptedMessageBoxes boxes;
-    QuietLauncher launcher;
+    test::RecordingLauncher launcher;
 };
 
 TEST_F(TzdataAtStart, NewerDatabaseIsTakenAndSaidSoWithItsChanges) {
@@ -120,7 +107,7 @@ TEST_F(TzdataAtStart, NewerDatabaseIsTakenAndSaidSoWithItsChanges) {
     MainWindow window(world, Services());
     ASSERT_TRUE(window.Start());
     const int ownBefore = world.Entries[kOwnEntry].EntryCity;
-    const std::string historicBefore = FileText(tables / "Historic.txt");
+    const std::string historicBefore = ReadBytes(tables / "Historic.txt");
     ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }, 5000));
     ASSERT_TRUE(WaitUntil(
         [&] { return window.findChild<QLabel*>("lblTzdataNotice")->isVisibleTo(&window); }, 30000));
@@ -131,7 +118,7 @@ TEST_F(TzdataAtStart, NewerDatabaseIsTakenAndSaidSoWithItsChanges) {
     for (const auto& shown : boxes.Shown())
         EXPECT_EQ(shown.prompt.indexOf("time-zone"), -1) << "the notice is no message box";
     EXPECT_EQ(TablesTzRelease(tables), "2099a");
-    EXPECT_NE(FileText(tables / "Historic.txt"), historicBefore);
+    EXPECT_NE(ReadBytes(tables / "Historic.txt"), historicBefore);
     EXPECT_EQ(world.Config.TimezonetableVersion, "2099a");
     // The tables in memory are the new ones and the entries point into them again.
     EXPECT_GT(ownBefore, 0);
@@ -141,7 +128,7 @@ TEST_F(TzdataAtStart, NewerDatabaseIsTakenAndSaidSoWithItsChanges) {
     auto* changes = window.findChild<QPushButton*>("cmdTzdataChanges");
     ASSERT_TRUE(changes->isVisibleTo(&window));
     changes->click();
-    const std::string report = FileText(world.WriteFolder() / "TZREPORT.TXT");
+    const std::string report = ReadBytes(world.WriteFolder() / "TZREPORT.TXT");
     EXPECT_NE(report.find("from 2000a to 2099a"), std::string::npos) << report;
     EXPECT_NE(report.find("Testland, Old: "), std::string::npos) << report;
 

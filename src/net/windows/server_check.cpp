@@ -9,7 +9,7 @@
 #include "net/windows/table_info_window.h"
 #include "settings/settings_file.h"
 #include "ui/app_info.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_hub.h"
 
 namespace chronivo {
@@ -24,19 +24,18 @@ public:
         : boxes_(boxes), mainWindow_(mainWindow) {}
     ~WindowDialogue() override { DownloadsDone(); }
 
-    void ShowNewProgram(const QString& message) override { Show(message, MsgButtons::Ok); }
+    void ShowNewProgram(const QString& message) override { boxes_.Inform(mainWindow_, message); }
     bool Ask(TableQuestion question, const QString& text) override {
-        if (question == TableQuestion::AskSameVersion)
-            return Show(text, MsgButtons::YesNoDefaultNo) == kMsgYes;
-        return Show(text, MsgButtons::OkCancel) == kMsgOk;
+        if (question == TableQuestion::AskSameVersion) return boxes_.AskYesNo(mainWindow_, text);
+        return boxes_.AskOkCancel(mainWindow_, text);
     }
     void ShowFailure(const QString& message) override {
         DownloadsDone();
-        Show(message, MsgButtons::Ok);
+        boxes_.Inform(mainWindow_, message);
     }
-    void ShowNotice(const QString& message) override { Show(message, MsgButtons::Ok); }
+    void ShowNotice(const QString& message) override { boxes_.Inform(mainWindow_, message); }
     bool AcceptDroppedPlaces(const QString& text) override {
-        return Show(text, MsgButtons::YesNoDefaultNo) == kMsgYes;
+        return boxes_.AskYesNo(mainWindow_, text);
     }
     void DownloadStarted(const QString& file, std::function<void()> cancel) override {
         // The small version file comes without a window: the check at start stays unseen
@@ -72,11 +71,6 @@ public:
     }
 
 private:
-    int Show(const QString& text, MsgButtons buttons) {
-        QString title;
-        return MsgBoxOverWindow(boxes_, text, buttons, MsgIcon::None, title, mainWindow_);
-    }
-
     MessageBoxes& boxes_;
     QWidget* mainWindow_;
     QPointer<QProgressDialog> progress_;

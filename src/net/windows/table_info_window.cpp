@@ -44,9 +44,9 @@ TableInfoWindow::TableInfoWindow(const std::filesystem::path& programFolder,
 
     if (mainWindow) PlaceOverMainWindowOnScreen(*this, *mainWindow);
     lstChanges_->addItems(ReadInfoFile(programFolder, tableVersion));
-    host_.SetToolWindowOpen(ToolWindow::TableInfo, this);
+    host_.SetToolWindowOpen(ToolWindowId::TableInfo, this);
     connect(this, &QDialog::finished, this,
-            [this] { host_.SetToolWindowOpen(ToolWindow::TableInfo, nullptr); });
+            [this] { host_.SetToolWindowOpen(ToolWindowId::TableInfo, nullptr); });
     QApplication::restoreOverrideCursor();
 }
 

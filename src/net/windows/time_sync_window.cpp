@@ -15,7 +15,7 @@
 #include "net/system_clock.h"
 #include "ui/accessible_names.h"
 #include "ui/error_boundary.h"
-#include "ui/msg_box_over_window.h"
+#include "ui/message_boxes.h"
 #include "ui/window_placement.h"
 
 namespace chronivo {
@@ -43,10 +43,7 @@ bool OpenDateTimeSettings() {
 
 TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors,
                                SystemClock& clock, QWidget* mainWindow)
-    : QDialog(mainWindow),
-      world_(world),
-      boxes_(boxes),
-      errors_(errors),
+    : ToolDialog(world, boxes, errors, mainWindow, Qt::WindowFlags()),
       clock_(clock),
       mainWindow_(mainWindow),
       exchange_(this),
@@ -120,11 +117,6 @@ TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary&
     });
 }
 
-template <typename Work>
-void TimeSyncWindow::Handle(const char* name, Work&& work) {
-    errors_.Run(name, std::forward<Work>(work));
-}
-
 void TimeSyncWindow::Open() {
     Handle("frmTimeSync Form_Load", [this] {
         std::vector<std::string>& servers = world_.Config.TimeServers;
@@ -133,7 +125,7 @@ void TimeSyncWindow::Open() {
         for (const std::string& server : servers)
             cmbServers_->addItem(QString::fromStdString(server));
         cmbServers_->setCurrentIndex(0);
-        if (mainWindow_) PlaceOverMainWindowOnScreen(*this, *mainWindow_);
+        PlaceOver(mainWindow_);
         show();
         raise();
         activateWindow();
@@ -223,11 +215,8 @@ void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
         outcome = ClockDifferenceText(step, set);
     }
     const QString after = LocalTimeText();
-    QString title;
-    MsgBoxOverWindow(boxes_,
-                     outcome + "\n\nTime before synchronization:\n" + before +
-                         "\n\nTime after synchronization:\n" + after,
-                     MsgButtons::Ok, MsgIcon::None, title, this);
+    boxes_.Inform(this, outcome + "\n\nTime before synchronization:\n" + before +
+                            "\n\nTime after synchronization:\n" + after);
 }
 
 bool TimeSyncWindow::SetClock(SerialDate moment) {
@@ -253,19 +242,14 @@ SerialDate TimeSyncWindow::ComputerUtcNow() const {
 }
 
 bool TimeSyncWindow::ConsentToLargeStep(SerialDate moment, std::int64_t step) {
-    QString title;
-    return MsgBoxOverWindow(boxes_,
-                            QString::fromStdString(LargeClockStepText(moment, step)) +
-                                "\nSet the clock to this time anyway?",
-                            MsgButtons::YesNoDefaultNo, MsgIcon::None, title, this) == kMsgYes;
+    return boxes_.AskYesNo(this, QString::fromStdString(LargeClockStepText(moment, step)) +
+                                     "\nSet the clock to this time anyway?");
 }
 
 void TimeSyncWindow::OpenDateTime() {
     if (openDateTime_()) return;
-    QString title;
-    MsgBoxOverWindow(
-        boxes_, tr("This desktop has no date and time settings that Chronivo knows how to open."),
-        MsgButtons::Ok, MsgIcon::None, title, this);
+    boxes_.Inform(
+        this, tr("This desktop has no date and time settings that Chronivo knows how to open."));
 }
 
 void TimeSyncWindow::Log(const QString& line) {

@@ -7,6 +7,7 @@
 
 #include "base/serial_date.h"
 #include "net/time_exchange.h"
+#include "ui/tool_window.h"
 
 class QComboBox;
 class QListWidget;
@@ -27,7 +28,7 @@ bool OpenDateTimeSettings();
 
 // frmTimeSync, "Time Synchronization": sets the computer's clock from a Time Protocol server of
 // the list, logging every step.
-class TimeSyncWindow : public QDialog {
+class TimeSyncWindow : public ToolDialog {
     Q_OBJECT
 public:
     TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary& errors, SystemClock& clock,
@@ -58,12 +59,7 @@ private:
     // Asks before moving the clock by more than a day; true = set it.
     bool ConsentToLargeStep(SerialDate moment, std::int64_t step);
     void Log(const QString& line);
-    template <typename Work>
-    void Handle(const char* name, Work&& work);
 
-    World& world_;
-    MessageBoxes& boxes_;
-    ErrorBoundary& errors_;
     SystemClock& clock_;
     QWidget* mainWindow_;
     TimeExchange exchange_;
