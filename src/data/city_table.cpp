@@ -17,6 +17,12 @@ std::string_view NameOf(const std::string& line) {
                : std::string_view();
 }
 
+// The flag of a zone's distinct place: its country's row, else the row of its code alone.
+int CountryFlag(const FlagTable& flags, std::string_view code, std::string_view name) {
+    const int flag = flags.GetFlagBinary(code, name.substr(0, name.find(',')));
+    return flag != 0 ? flag : flags.GetFlagBinary(code, "");
+}
+
 }  // namespace
 
 void CityTable::ReadCountryList(const std::filesystem::path& cityFile, const FlagTable* flags) {
@@ -62,12 +68,7 @@ void CityTable::ReadCountryListFromLines(const std::vector<std::string>& lines,
             const std::string code = raw.substr(length - 3);
             entry.line = std::string(59, ' ') + code + (raw[length - 4] == '_' ? "_" : " ") + name;
             countryText = code + " " + countryPart;
-            currentFlag = 0;
-            if (flags) {
-                const std::string countryName = name.substr(0, comma);
-                currentFlag = flags->GetFlagBinary(code, countryName);
-                if (currentFlag == 0) currentFlag = flags->GetFlagBinary(code, "");
-            }
+            currentFlag = flags ? CountryFlag(*flags, code, name) : 0;
             currentZone = -lineNumber;
             entry.isAlias = false;
         } else {
@@ -81,6 +82,21 @@ void CityTable::ReadCountryListFromLines(const std::vector<std::string>& lines,
     }
     SortByName();
     if (flags) LinkRegionFlags(*flags);
+}
+
+void CityTable::AttachFlags(const FlagTable& flags) {
+    ++generation_;
+    // Every place of a zone carries the flag of the zone's distinct place.
+    std::vector<int> zoneFlags(static_cast<std::size_t>(distinctCityCount_) + 1, 0);
+    for (std::size_t i = 1; i < entries_.size(); ++i) {
+        const CityEntry& entry = entries_[i];
+        if (!entry.isAlias)
+            zoneFlags.at(static_cast<std::size_t>(entry.zoneNumber)) =
+                CountryFlag(flags, std::string_view(entry.line).substr(59, 3), NameOf(entry.line));
+    }
+    for (std::size_t i = 1; i < entries_.size(); ++i)
+        entries_[i].flag = zoneFlags.at(static_cast<std::size_t>(entries_[i].zoneNumber));
+    LinkRegionFlags(flags);
 }
 
 void CityTable::SortByName() {

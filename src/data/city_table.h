@@ -32,6 +32,9 @@ public:
     void ReadCountryList(const std::filesystem::path& cityFile, const FlagTable* flags = nullptr);
     void ReadCountryListFromLines(const std::vector<std::string>& lines,
                                   const FlagTable* flags = nullptr);
+    // Gives the places of a table already read the flags a reading with `flags` would have
+    // given them, so that the list need not be read again once the flag table is known.
+    void AttachFlags(const FlagTable& flags);
 
     int CityCount() const { return static_cast<int>(entries_.size()) - 1; }
     int DistinctCityCount() const { return distinctCityCount_; }

@@ -90,7 +90,7 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsU
     if (q.City < 1 || q.City > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(q.City));
     zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
-                         Historic.HistoricLineCount());
+                         Historic.HistoricLineCount(), Cities.CityCount());
     ZoneCache::Place& place = zoneCache_->PlaceOf(q.City);
     if (!place.Lines) {
         place.Header = Cities.CityZoneLink(q.City);
@@ -263,7 +263,7 @@ std::optional<SerialDate> World::ZoneLineUntil(int city, int line, SerialDate ut
     if (city < 1 || city > Cities.CityCount())
         throw FatalError("GetLocalDate", "No place with index " + std::to_string(city));
     zoneCache_->Validate(Historic.Generation(), Cities.Generation(), StartupDate,
-                         Historic.HistoricLineCount());
+                         Historic.HistoricLineCount(), Cities.CityCount());
     const int header = Cities.CityZoneLink(city);
     if (header <= 0)
         throw FatalError("GetLocalDate", "No historic data for " + std::string(Cities.Name(city)));

@@ -34,6 +34,10 @@ std::filesystem::path World::TableFile(const std::filesystem::path& name) const 
 
 std::vector<std::string> World::LoadTables(HistoricErrorLog log, ZoneColumns columns) {
     Cities.ReadCountryList(TableFile("city.txt"), &Flags);
+    return LoadZoneTables(log, columns);
+}
+
+std::vector<std::string> World::LoadZoneTables(HistoricErrorLog log, ZoneColumns columns) {
     const SerialDate now = Now ? Now() : StartupDate;
     std::vector<std::string> errors;
     const std::filesystem::path historic = TableFile("Historic.txt");

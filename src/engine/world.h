@@ -117,6 +117,9 @@ struct World {
     enum class ZoneColumns { Fill, Skip };
     std::vector<std::string> LoadTables(HistoricErrorLog log = HistoricErrorLog::Write,
                                         ZoneColumns columns = ZoneColumns::Fill);
+    // LoadTables without the city list, for a caller that has read it already (with its flags).
+    std::vector<std::string> LoadZoneTables(HistoricErrorLog log = HistoricErrorLog::Write,
+                                            ZoneColumns columns = ZoneColumns::Fill);
 
     // Writes the offset and DST rules in force now into columns 1-59 of every city line.
     void FillZoneColumns();

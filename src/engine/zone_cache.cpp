@@ -51,12 +51,16 @@ void ZoneCache::Place::AddPiece(std::int64_t utc, std::int64_t from, std::int64_
 }
 
 void ZoneCache::Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate,
-                        int lineCount) {
+                        int lineCount, int cityCount) {
     *this = ZoneCache();
     historicGeneration_ = historicGeneration;
     cityGeneration_ = cityGeneration;
     startupDate_ = startupDate;
     lines_ = std::vector<Line>(static_cast<std::size_t>(lineCount) + 1);
+    // Room for every place at once: filling the zone columns asks about the places in index
+    // order, and growing by them would move the places asked before again and again. Only the
+    // places asked about touch the memory.
+    places_.reserve(static_cast<std::size_t>(cityCount) + 1);
 }
 
 RuleYear& ZoneCache::NewSlot(int line, int referenceYear, int targetYear) {

@@ -120,11 +120,11 @@ public:
                startupDate == startupDate_;
     }
     // Drops everything when the tables or the start-up date have changed since it was built.
-    void Validate(int historicGeneration, int cityGeneration, SerialDate startupDate,
-                  int lineCount) {
+    void Validate(int historicGeneration, int cityGeneration, SerialDate startupDate, int lineCount,
+                  int cityCount) {
         if (historicGeneration != historicGeneration_ || cityGeneration != cityGeneration_ ||
             startupDate != startupDate_)
-            Rebuild(historicGeneration, cityGeneration, startupDate, lineCount);
+            Rebuild(historicGeneration, cityGeneration, startupDate, lineCount, cityCount);
     }
 
     // The slot of a rule walk (not Built when it has not run).
@@ -235,7 +235,8 @@ public:
 
 private:
     RuleYear& NewSlot(int line, int referenceYear, int targetYear);
-    void Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate, int lineCount);
+    void Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate, int lineCount,
+                 int cityCount);
 
     int historicGeneration_ = -1;
     int cityGeneration_ = -1;

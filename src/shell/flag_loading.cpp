@@ -26,7 +26,7 @@ std::string FlagSortingMessage(const FlagOrderBreak& orderBreak) {
            "authors computer. Click OK and the files will be sorted automatically.";
 }
 
-void InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow) {
+bool InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow) {
     world.Flags.Clear();
     bool sortedOnce = false;
     for (;;) {
@@ -43,7 +43,7 @@ void InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow) {
         FlagFileReading reading = ReadFlagFile(*file);
         if (!reading.OutOfOrder) {
             world.Flags = std::move(reading.Flags);
-            return;
+            return sortedOnce;
         }
         if (sortedOnce) throw AbortError("Unexpected sorting error, the program terminates");
 

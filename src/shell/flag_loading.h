@@ -18,6 +18,7 @@ std::string FlagSortingMessage(const FlagOrderBreak& orderBreak);
 // file are sorted on disk, and the file is read again, once per start-up. Throws AbortError
 // when the file is missing or still out of order after sorting, FatalError("Initialize Flags",
 // ...) when it is unreadable or too long, and FatalError("SortFile", ...) when sorting fails.
-void InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow);
+// Returns whether the files were sorted (a city list read before is then out of date).
+bool InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow);
 
 }  // namespace chronivo

@@ -54,10 +54,14 @@ void StartupSequence::Run() {
 
     window_.PaintMainWindow();
 
-    // The flag table, so that the second reading of the city list finds the flags.
-    InitializeFlags(world_, boxes_, mainWindow_);
-    // The city list again, now with its flags; the historic table; the zone columns.
-    world_.LoadTables();
+    // The flag table, then the flags of the places. Sorting the files rewrites the city list,
+    // which is then read again; otherwise the places read above get their flags.
+    if (InitializeFlags(world_, boxes_, mainWindow_))
+        world_.Cities.ReadCountryList(CityFile(), &world_.Flags);
+    else
+        world_.Cities.AttachFlags(world_.Flags);
+    // The historic table; the zone columns.
+    world_.LoadZoneTables();
     if (firstStart && PlaceOfZone(world_, systemZoneId_).empty()) TakeEquivalentOwnPlace();
     ResolveEntries(world_);
 

@@ -32,8 +32,8 @@ public:
 void ResolveEntries(World& world);
 
 // The main window's start-up, step by step, in the order the program depends on: the city list
-// is read before anything that names a place, the flag table before the city list's second
-// reading, the zone tables after it. Run() throws on failure; the caller reports it as
+// is read before anything that names a place, the flag table before the places get their
+// flags, the zone tables after it. Run() throws on failure; the caller reports it as
 // "Main window Form_Load" unless the failing procedure named itself.
 class StartupSequence {
 public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "base/fatal_error.h"
 #include "base/offset_text.h"
 #include "data/flag_table.h"
@@ -132,6 +134,33 @@ TEST(CityTable, FlagsFromCountryRowsAndRegionRows) {
     EXPECT_EQ(t.CityFlag(t.GetCountryBinary("USA - Texas Austin")), 3);
     EXPECT_EQ(flags.GetFlagBinary("USA", "USA - New York"), 0);
     EXPECT_EQ(FlagTable{}.GetFlagBinary("DNK", ""), 0);
+}
+
+// Start-up reads the list before the flag table and attaches the flags afterwards: every place
+// must end up with the flag a reading with the flag table gives it, whatever it carried before.
+TEST(CityTable, AttachedFlagsEqualThoseOfAReadingWithFlags) {
+    FlagTable flags;
+    flags.Add({"DNK", "", "", "dk.gif", ""});                              // 1
+    flags.Add({"USA", "USA - New York", "New York", "ny.gif", "us.gif"});  // 2
+    flags.Add({"USA", "USA - Texas", "", "us.gif", ""});                   // 3
+    flags.Add({"USA", "USA - Texas", "Texas", "tx.gif", "us.gif"});        // 4
+    FlagTable other;
+    other.Add({"ALA", "", "", "ax.gif", ""});
+    other.Add({"ZZZ", "", "", "zz.gif", ""});
+    const std::vector<std::string> lines{
+        "@ USA - Texas USA",   "Austin",  "@ Denmark, Copenhagen_DNK",      "Odense", "",
+        "@ Nowhere, Town ZZZ", "Village", "@ USA - New York, New York USA", "Buffalo"};
+    const CityTable withFlags = Read(lines, &flags);
+    for (const FlagTable* before : std::array<const FlagTable*, 2>{nullptr, &other}) {
+        CityTable t = Read(lines, before);
+        const int generation = t.Generation();
+        t.AttachFlags(flags);
+        EXPECT_GT(t.Generation(), generation);
+        ASSERT_EQ(t.CityCount(), withFlags.CityCount());
+        for (int i = 1; i <= t.CityCount(); ++i)
+            EXPECT_EQ(t.CityFlag(i), withFlags.CityFlag(i)) << t.Name(i);
+    }
+    EXPECT_EQ(withFlags.CityFlag(withFlags.GetCountryBinary("Nowhere, Village")), 0);
 }
 
 TEST(CityTable, FindCityContainingScansWholeLines) {

@@ -121,7 +121,8 @@ TEST(FlagLoading, FileOutOfOrderIsAnnouncedSortedAndReadAgain) {
     ScriptedMessageBoxes boxes;
     QWidget mainWindow;
 
-    InitializeFlags(world, boxes, &mainWindow);
+    // Sorting rewrote the city list: the caller must read it again.
+    EXPECT_TRUE(InitializeFlags(world, boxes, &mainWindow));
 
     ASSERT_EQ(boxes.Shown().size(), 1u);
     const MessageBoxRequest& box = boxes.Shown()[0];
@@ -140,7 +141,7 @@ TEST(FlagLoading, FileOutOfOrderIsAnnouncedSortedAndReadAgain) {
 
     // The next start finds the files in order and shows nothing.
     ScriptedMessageBoxes nextStart;
-    InitializeFlags(world, nextStart, &mainWindow);
+    EXPECT_FALSE(InitializeFlags(world, nextStart, &mainWindow));
     EXPECT_TRUE(nextStart.Shown().empty());
     EXPECT_EQ(world.Flags.FlagCount(), 7);
 }
