@@ -247,4 +247,11 @@ std::string ShortenForMessage(std::string_view text, std::size_t maxChars) {
     return cut + "\u2026 [cut, " + std::to_string(characters) + " characters in all]";
 }
 
+std::string_view TrimBlanksAndTabs(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
 }  // namespace chronivo

@@ -37,6 +37,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 // Windows-1252 taken for text that is not valid UTF-8, LF or CR LF line ends.
 std::vector<std::string> DecodeTextLines(std::string bytes);
 
+// `s` without the blanks and tabs around it (a line end stays, as the table readers want).
+std::string_view TrimBlanksAndTabs(std::string_view s);
+
 // What a file's bytes are when they are not text in UTF-8 or Windows-1252: "UTF-16 text" or
 // "UTF-32 text" (a byte-order mark, or NUL bytes in every second place), or "binary data" (NUL
 // bytes, or control characters in more than one byte of 16). Empty text for text.

@@ -16,16 +16,9 @@
 namespace chronivo {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 // A plain decimal number: optional blanks, an optional sign, digits with at most one ".".
 bool ParseNumber(std::string_view text, double& value) {
-    std::string_view s = Trim(text);
+    std::string_view s = TrimBlanksAndTabs(text);
     if (s.empty()) return false;
     std::string buf(s);
     if (buf[0] == '+') buf.erase(0, 1);
@@ -217,7 +210,8 @@ bool CheckYear(std::string_view field, int& lastYear, std::vector<std::string>& 
     }
     int year;
     if (!ParseInt(field, year)) {
-        errors.push_back("Year wrong, not numeric : " + ShortenForMessage(Trim(field)));
+        errors.push_back("Year wrong, not numeric : " +
+                         ShortenForMessage(TrimBlanksAndTabs(field)));
         return false;
     }
     if (year < lastYear) {
@@ -372,7 +366,7 @@ std::vector<std::string> HistoricTable::ReadHistoric(const std::vector<std::stri
     try {
         for (const std::string& raw : fileLines) {
             ++r.n;
-            if (Trim(raw).empty() || raw[0] == '#') continue;
+            if (TrimBlanksAndTabs(raw).empty() || raw[0] == '#') continue;
             const auto fields = KeepLine(r, raw);
             if (raw.rfind("Rule ", 0) == 0)
                 StartRuleBlock(r, raw);
@@ -409,7 +403,7 @@ std::array<std::string_view, 4> HistoricTable::KeepLine(const Reading& r, const 
 }
 
 void HistoricTable::StartRuleBlock(Reading& r, const std::string& raw) {
-    r.blockName = std::string(Trim(std::string_view(raw).substr(5)));
+    r.blockName = std::string(TrimBlanksAndTabs(std::string_view(raw).substr(5)));
     r.placeHeader = 0;
     if (RuleCount() >= kRuleCapacity)
         throw AbortError("Too many rules found > 500. Program aborts");
@@ -510,7 +504,7 @@ void HistoricTable::ReadPlaceOrLink(Reading& r, const std::string& raw,
         if (a != 0 && b != 0) r.links.emplace_back(cities.CityZoneLink(a), cities.CityZoneLink(b));
         return;
     }
-    const std::string_view trimmed = Trim(raw);
+    const std::string_view trimmed = TrimBlanksAndTabs(raw);
     const int place = cities.GetCountryBinary(trimmed);
     if (place == 0) {
         notFound(trimmed);

@@ -23,13 +23,6 @@
 namespace chronivo {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 // Whether a three-letter text is one of `names`, packed three letters apart ("JanFeb...").
 bool IsAbbreviation(std::string_view text, std::string_view names) {
     if (text.size() != 3) return false;
@@ -260,7 +253,7 @@ struct Section {
 // Whether the reading keeps a line of Historic.txt.
 bool IsKept(std::string_view line) {
     if (line.empty() || line[0] == '#') return false;
-    return (line[0] != ' ' && line[0] != '\t') || !Trim(line).empty();
+    return (line[0] != ' ' && line[0] != '\t') || !TrimBlanksAndTabs(line).empty();
 }
 
 // Historic.txt cut into sections. False where HistoricTable::ReadHistoric would stop the program:
@@ -276,7 +269,7 @@ bool CutHistoric(std::string_view text, SerialDate now, std::vector<Section>& ou
             refused = true;
         } else if (raw.starts_with("Rule ")) {
             if (++rules > HistoricTable::kRuleCapacity) refused = true;
-            out.push_back({Section::Kind::Rule, Trim(raw.substr(5)), {}, raw});
+            out.push_back({Section::Kind::Rule, TrimBlanksAndTabs(raw.substr(5)), {}, raw});
         } else if (IsDataLine(raw)) {
             // Data lines after a link line belong to no place.
             if (out.empty() || out.back().kind == Section::Kind::Link) return;
@@ -298,7 +291,7 @@ bool CutHistoric(std::string_view text, SerialDate now, std::vector<Section>& ou
             const auto fields = SplitTabFields(raw);
             out.push_back({Section::Kind::Link, fields[0], fields[2], raw});
         } else {
-            out.push_back({Section::Kind::Place, Trim(raw), {}, raw});
+            out.push_back({Section::Kind::Place, TrimBlanksAndTabs(raw), {}, raw});
         }
     });
     return !refused;

@@ -38,17 +38,10 @@ constexpr std::size_t Index(std::int64_t i) {
 
 // ---- Reading values ----------------------------------------------------------------------
 
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 // A decimal number with "." as decimal point, blanks around it allowed; nothing else may
 // follow. Empty for any other text and for infinities.
 std::optional<double> NumberOf(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanksAndTabs(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     double value = 0;
@@ -140,7 +133,7 @@ std::string WorkingHour(std::string_view rest, const char* fallback) {
 std::string ReportYear(std::string_view rest) {
     const std::optional<double> n = NumberOf(rest);
     if (!n || *n < 1 || *n > 3000) return {};
-    return std::string(Trim(rest));
+    return std::string(TrimBlanksAndTabs(rest));
 }
 
 // "YYYY-MM-DD HH:MM:SS", optionally followed by " DST". Too short a text means the start-up
@@ -386,9 +379,10 @@ std::vector<KeyRule> MakeKeyTable() {
 
     t.push_back(TextKey("LastReportname", &S::LastReportname));
     t.push_back(FlagKey("UseAutomaticDownload", &S::UseAutomaticDownload));
-    t.push_back(
-        {"EditorPath", [](World& w, std::string_view r) { w.Config.EditorPath = r; },
-         [](const WriteContext& c) { return std::string(Trim(c.world.Config.EditorPath)); }});
+    t.push_back({"EditorPath", [](World& w, std::string_view r) { w.Config.EditorPath = r; },
+                 [](const WriteContext& c) {
+                     return std::string(TrimBlanksAndTabs(c.world.Config.EditorPath));
+                 }});
     t.push_back(FlagKey("FirstTime", &S::FirstTime));
     t.push_back(FlagKey("ShowStateFlag", &S::ShowStateFlag));
     t.push_back(HourKey("City1Start", &S::City1Start, "7"));
@@ -407,7 +401,8 @@ std::vector<KeyRule> MakeKeyTable() {
                  }});
     t.push_back({"ShowMapTime",
                  [](World& w, std::string_view r) {
-                     w.Config.ShowMapTime = Trim(r) == "Relative" ? "Relative" : "Exact";
+                     w.Config.ShowMapTime =
+                         TrimBlanksAndTabs(r) == "Relative" ? "Relative" : "Exact";
                  },
                  [](const WriteContext& c) { return c.world.Config.ShowMapTime; }});
     return t;
@@ -471,7 +466,7 @@ bool ApplyLine(World& world, std::string_view line, std::vector<std::string>& pr
             return true;
         }
         if (key == "CHV_Server") {
-            world.Config.ServerAddress = Trim(line.substr(equals + 1));
+            world.Config.ServerAddress = TrimBlanksAndTabs(line.substr(equals + 1));
             return true;
         }
         if (key == "CHV_ChangeNoticeDays") {
@@ -480,7 +475,7 @@ bool ApplyLine(World& world, std::string_view line, std::vector<std::string>& pr
             return true;
         }
         if (key == "CHV_PlannerPlaces") {
-            world.Config.PlannerPlaces = Trim(line.substr(equals + 1));
+            world.Config.PlannerPlaces = TrimBlanksAndTabs(line.substr(equals + 1));
             return true;
         }
         if (key == "CHV_FollowSystemTzdata") {
@@ -556,7 +551,7 @@ std::string TablesVersion(const World& world) {
     for (const std::string& line : *lines) {
         if (line.empty() || line[0] != '#') break;
         if (line.rfind("# version ", 0) == 0)
-            return std::string(Trim(std::string_view(line).substr(10)));
+            return std::string(TrimBlanksAndTabs(std::string_view(line).substr(10)));
     }
     return {};
 }
@@ -794,7 +789,7 @@ std::string FormatIniFile(const World& world, int mainTop, int mainLeft) {
         selected += std::to_string(e);
     }
     put("SelectedEntries", selected);
-    put("CHV_Server", Trim(s.ServerAddress));
+    put("CHV_Server", TrimBlanksAndTabs(s.ServerAddress));
     // The keys added since are written only when they differ from their default, so that a
     // file of the defaults stays byte for byte as earlier versions wrote it.
     if (s.ChangeNoticeDays != kDefaultChangeNoticeDays)

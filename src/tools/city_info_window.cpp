@@ -15,6 +15,7 @@
 #include "platform/flag_archive.h"
 #include "reports/history_report.h"
 #include "tools/report_editor.h"
+#include "ui/captions.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_hub.h"
@@ -76,14 +77,7 @@ void CityInfoWindow::BuildControls() {
     cmdHistoricInfo_->setObjectName("cmdHistoricInfo");
     cmdHistoricInfo_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     cmdHistoricInfo_->setToolTip(tr("Click for all timezone transitions since 1850"));
-    lblHistoricInfo_ = new QLabel(tr("Historic Info"), this);
-    lblHistoricInfo_->setObjectName("lblHistoricInfo");
-    QFont bold = lblHistoricInfo_->font();
-    bold.setBold(true);
-    lblHistoricInfo_->setFont(bold);
-    QPalette blue = lblHistoricInfo_->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    lblHistoricInfo_->setPalette(blue);
+    lblHistoricInfo_ = BlueCaption(tr("Historic Info"), this, "lblHistoricInfo");
     lblHistoricInfo_->setCursor(Qt::PointingHandCursor);
     lblHistoricInfo_->installEventFilter(this);
     history->addWidget(cmdHistoricInfo_);

@@ -16,6 +16,7 @@
 #include "reports/report_text.h"
 #include "ui/accessible_names.h"
 #include "ui/app_info.h"
+#include "ui/captions.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
@@ -29,17 +30,6 @@ namespace {
 QString PlaceName(const World& world, int city) {
     if (city < 1 || city > world.Cities.CityCount()) return {};
     return QString::fromStdString(std::string(world.Cities.Name(city)));
-}
-
-QLabel* BlueTitle(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(blue);
-    return label;
 }
 
 }  // namespace
@@ -170,7 +160,7 @@ FavoritesWindow::FavoritesWindow(World& world, MessageBoxes& boxes, ErrorBoundar
 void FavoritesWindow::BuildControls() {
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* lblFavorites = BlueTitle(tr("Favorite Cities"), this);
+    auto* lblFavorites = BlueCaption(tr("Favorite Cities"), this);
     lblFavorites->setObjectName("lblFavorites");
     left->addWidget(lblFavorites);
     lstFavorites_ = new QListWidget(this);

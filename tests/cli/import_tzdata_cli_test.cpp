@@ -41,6 +41,14 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     return files;
 }
 
+// The tables of `folder` read as the program reads them, its clocks fixed at `now`.
+void LoadInstalledTables(World& world, const fs::path& folder, SerialDate now) {
+    world.ProgramFolder = folder;
+    world.StartupDate = now;
+    world.Now = [now] { return now; };
+    ASSERT_TRUE(world.LoadTables(World::HistoricErrorLog::Skip).empty());
+}
+
 using test::CliRun;
 using test::Quoted;
 
@@ -115,10 +123,7 @@ TEST_F(ImportTzdataCli, NewerReleaseIsImportedAndEveryPlaceAgreesWithIt) {
     // Every place agrees with the compiled zones it was made from, by the product's verifier.
     World world;
     const SerialDate now = SerialDate::Compose(2026, 6, 1);
-    world.ProgramFolder = tables;
-    world.StartupDate = now;
-    world.Now = [now] { return now; };
-    ASSERT_TRUE(world.LoadTables(World::HistoricErrorLog::Skip).empty());
+    ASSERT_NO_FATAL_FAILURE(LoadInstalledTables(world, tables, now));
     std::vector<std::pair<std::string, std::string>> places;
     std::string problem;
     ASSERT_TRUE(TablesPlaces(tables, world, places, nullptr, problem)) << problem;
@@ -183,10 +188,7 @@ TEST_F(ImportTzdataCli, ZoneOfZoneTabWithoutPlaceGetsOne) {
 
     World world;
     const SerialDate now = SerialDate::Compose(2026, 6, 1);
-    world.ProgramFolder = tables;
-    world.StartupDate = now;
-    world.Now = [now] { return now; };
-    ASSERT_TRUE(world.LoadTables(World::HistoricErrorLog::Skip).empty());
+    ASSERT_NO_FATAL_FAILURE(LoadInstalledTables(world, tables, now));
     const int place = world.Cities.GetCountryBinary("Testland, New Testabad");
     ASSERT_NE(place, 0);
     const LocalDate d = world.GetLocalDate({place, now, false, false, false});
