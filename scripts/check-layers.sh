@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Folder: the folders it may include. Lower rooms first; a room never uses one below it in
-# this list, and the window rooms (places, tools, options, net/windows) never use each other.
-# shell holds the main window, which creates and wires the other windows.
+# this list, and the window rooms (shell, places, tools, options, net/windows) never use each
+# other. shell holds the main window; app alone builds every window and wires them together.
 core="base data engine"
 windows_below="$core reports map settings net platform ui"
 declare -A allowed=(
@@ -25,8 +25,8 @@ declare -A allowed=(
   [tools]="$windows_below"
   [options]="$windows_below"
   [net/windows]="$windows_below"
-  [shell]="$windows_below import places tools options net/windows"
-  [app]="$windows_below shell"
+  [shell]="$windows_below import"
+  [app]="$windows_below import shell places tools options net/windows"
   [cli]="$core reports map settings import net platform ui"
 )
 

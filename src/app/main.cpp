@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/app_windows.h"
 #include "base/app_folders.h"
 #include "engine/world.h"
 #include "platform/qt_system_zone.h"
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         std::_Exit(0);
     };
-    chronivo::MainWindow window(world, std::move(services));
+    chronivo::AppWindows windows(world, std::move(services));
+    chronivo::MainWindow& window = windows.Main();
     chronivo::TerminationSignal termination;
     QObject::connect(&termination, &chronivo::TerminationSignal::Received, &window,
                      &chronivo::MainWindow::Shutdown);

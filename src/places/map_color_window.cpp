@@ -237,7 +237,7 @@ void MapColorWindow::CalculateMapColors() {
     hub_->State().MapLoaded = true;
     ReportOpen(false);
     hide();
-    hub_->OpenWorldMap();
+    hub_->OpenWorldMap({});
 }
 
 void MapColorWindow::StoreOutputType() {

@@ -222,7 +222,7 @@ void MapWindow::BuildControls() {
             [this] { Handle("frmMap chkNight_Click", [this] { UpdateNight(); }); });
 }
 
-bool MapWindow::Open() {
+bool MapWindow::Open(const MapJump& jump) {
     bool loaded = false;
     Handle("frmMap Form_Load", [this, &loaded] { loaded = LoadLayers(); });
     if (!loaded) {
@@ -232,19 +232,20 @@ bool MapWindow::Open() {
     if (!isVisible()) showMaximized();
     raise();
     activateWindow();
-    Handle("frmMap Form_Activate", [this] { FormActivate(); });
+    if (!jump.City.empty()) jumpCity_ = jump.City;
+    Handle("frmMap Form_Activate", [&] { FormActivate(jump.Island); });
     return true;
 }
 
-void MapWindow::FormActivate() {
+void MapWindow::FormActivate(const std::string& island) {
     ReportOpen(true);
     chkCities_->setChecked(true);
     chkNames_->setChecked(true);
     jump_ = {};
     ShellState& state = hub_->State();
-    if (!state.IslandName.empty()) {
-        JumpToIsland();
-    } else if (!state.MapJumpCity.empty()) {
+    if (!island.empty()) {
+        JumpToIsland(island);
+    } else if (!jumpCity_.empty()) {
         JumpToCity();
     } else if (state.MapViewCenterX != 0 || state.MapViewCenterY != 0) {
         const MapRect full = view_->FullExtent();
@@ -290,9 +291,8 @@ void MapWindow::UpdateLegend() {
     lblLegend_->setText(html);
 }
 
-void MapWindow::JumpToIsland() {
-    ShellState& state = hub_->State();
-    const std::string name = QString::fromStdString(state.IslandName).trimmed().toStdString();
+void MapWindow::JumpToIsland(const std::string& island) {
+    const std::string name = QString::fromStdString(island).trimmed().toStdString();
     const int nameField = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
     const int found = country_->FindFirst([&](int i) {
         return ContainsText(country_->Value(i, nameField), name) ||
@@ -303,12 +303,11 @@ void MapWindow::JumpToIsland() {
         view_->SetExtent(b.Scaled(2.0));
         view_->Flash(found);
     }
-    state.IslandName.clear();
 }
 
 void MapWindow::JumpToCity() {
     ShellState& state = hub_->State();
-    const PlaceParts parts = SplitPlaceName(state.MapJumpCity);
+    const PlaceParts parts = SplitPlaceName(jumpCity_);
     const std::string country =
         QString::fromStdString(parts.country).left(27).trimmed().toStdString();
     const std::string city = QString::fromStdString(parts.city).left(28).trimmed().toStdString();
@@ -323,23 +322,23 @@ void MapWindow::JumpToCity() {
     const MapRect full = view_->FullExtent();
     if (view_->Extent().Width() > full.Width() / 2) view_->SetExtent(full.Scaled(0.018));
     view_->CenterAt(point.xs[0], point.ys[0]);
-    jump_ = {point.xs[0] * 100, point.ys[0] * 100, state.MapJumpCity};
+    jump_ = {point.xs[0] * 100, point.ys[0] * 100, jumpCity_};
     state.MapViewCenterX = point.xs[0];
     state.MapViewCenterY = point.ys[0];
 }
 
-bool MapWindow::SearchIslandName(const QString& text) {
+IslandLookup MapWindow::SearchIslandName(const QString& text) {
     bool loaded = false;
     Handle("frmMap Form_Load", [this, &loaded] { loaded = LoadLayers(); });
-    if (!loaded) return false;
+    if (!loaded) return {};
     const std::string name = ProperCase(text.toStdString());
     const std::string key = QString::fromStdString(name).trimmed().toStdString();
-    hub_->State().IslandName = name;
     const int nameField = country_->FieldIndex("NAME"), title = country_->FieldIndex("TITLE");
-    return country_->FindFirst([&](int i) {
+    const bool found = country_->FindFirst([&](int i) {
         return ContainsText(country_->Value(i, nameField), key) ||
                ContainsText(country_->Value(i, title), key);
     }) >= 0;
+    return {name, found};
 }
 
 void MapWindow::PointerMoved(QPoint p) {
@@ -505,7 +504,7 @@ void MapWindow::Closing() {
             s.MapLeft = x() * kTwipsPerPixel;
         }
         ShellState& state = hub_->State();
-        state.MapJumpCity.clear();
+        jumpCity_.clear();
         if (view_) {
             const MapRect view = view_->Extent();
             state.MapViewWidth = view.Width();

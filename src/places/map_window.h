@@ -39,14 +39,17 @@ public:
               QWidget* parent = nullptr);
     ~MapWindow() override;
 
-    // Loads the layers when needed, shows the window and runs its activation (island, jump city
-    // or saved view). False when a layer is missing: the user was told and the window closed.
-    bool Open();
-    // Looks `name` up in the regions' NAME and TITLE; remembers it for the next activation.
-    // Loads the layers when needed.
-    bool SearchIslandName(const QString& name);
+    // Loads the layers when needed, shows the window and runs its activation: the island or
+    // the place of `jump`, else the place it last jumped to while open, else the saved view.
+    // False when a layer is missing: the user was told and the window closed.
+    bool Open(const MapJump& jump = {});
+    // Looks `name` up in the regions' NAME and TITLE, in proper case. Loads the layers when
+    // needed; nothing found and no name when they cannot be loaded.
+    IslandLookup SearchIslandName(const QString& name);
 
     MapView* View() const { return view_; }
+    // The place the map centres on at each opening while it stays open; empty: none.
+    const std::string& JumpCity() const { return jumpCity_; }
     // The window was closed: it is on its way out and is not shown again.
     bool Closed() const { return closed_; }
     // The print dialog; tests replace it. Returns whether to print.
@@ -62,8 +65,8 @@ protected:
 private:
     bool LoadLayers();
     void BuildControls();
-    void FormActivate();
-    void JumpToIsland();
+    void FormActivate(const std::string& island);
+    void JumpToIsland(const std::string& island);
     void JumpToCity();
     void PointerMoved(QPoint p);
     void MapClicked(Qt::MouseButton button, QPoint p);
@@ -89,6 +92,9 @@ private:
     std::optional<ShapeLayer> cities_;
     std::unique_ptr<PointIndex> cityIndex_;
     JumpReference jump_;
+    // The place the map centres on at each opening and measures distances from; kept while the
+    // window is open.
+    std::string jumpCity_;
     QPoint lastPoint_;
     QTimer nightTimer_;
     QTimer statusTimer_;

@@ -385,8 +385,7 @@ void SearchWindow::PrepareRowChooser() {
 
 void SearchWindow::RunSearch() {
     lblCurrentTime_->clear();
-    ShellState& state = hub_->State();
-    state.IslandName.clear();
+    const ShellState& state = hub_->State();
     {
         // Emptying the list is no click on it.
         const QSignalBlocker quiet(lstTimezones_);
@@ -398,7 +397,7 @@ void SearchWindow::RunSearch() {
     // Islands are looked up in the world map's regions, which the map loads.
     if (islands && !state.MapLoaded) {
         boxes_.Inform(this, "You have to load the map once before island search is possible");
-        hub_->OpenWorldMap();
+        hub_->OpenWorldMap({});
         return;
     }
     CitySearch::Result result;
@@ -410,16 +409,19 @@ void SearchWindow::RunSearch() {
             lstTimezones_->addItems(ToListLines(SortedResultLines(world_.Cities, result.cities)));
     }
     if (!result.cities.empty()) return;
-    if (state.MapLoaded && hub_->SearchIslandName(txtSearchText_->text())) {
-        if (boxes_.AskYesNo(this, "'" + QString::fromStdString(state.IslandName) +
+    // The name as the map looked it up, for the message when it has no such region either.
+    IslandLookup island;
+    if (state.MapLoaded) island = hub_->SearchIslandName(txtSearchText_->text());
+    if (island.Found) {
+        if (boxes_.AskYesNo(this, "'" + QString::fromStdString(island.Name) +
                                       "' was found on the map, probably it is an island. Do you "
                                       "want to jump there?"))
-            hub_->OpenWorldMap();
+            hub_->OpenWorldMap({.City = {}, .Island = island.Name});
         return;
     }
     // The message's hint about accents only helps when the search matched them exactly.
-    QString message = QString::fromStdString(
-        NothingFoundMessage(text, result.key, true, islands, state.IslandName));
+    QString message =
+        QString::fromStdString(NothingFoundMessage(text, result.key, true, islands, island.Name));
     if (exactAccents && !islands)
         message += "\n\nUntick 'Exact accents' so that for instance 'Bogota' also finds 'Bogotá'.";
     boxes_.Inform(this, message);
@@ -435,15 +437,13 @@ void SearchWindow::JumpToMap() {
     QString line = lstTimezones_->selectedItems().front()->text();
     const int bracket = line.indexOf('[');
     line = line.left(bracket >= 0 ? bracket : line.indexOf('(')).trimmed();
-    hub_->State().MapJumpCity = line.toStdString();
-    hub_->OpenWorldMap();
+    hub_->OpenWorldMap({.City = line.toStdString(), .Island = {}});
 }
 
 void SearchWindow::UseAllClicked() {
     const bool useAll = chkUseAll_->isChecked();
     world_.Config.UseAllCities = useAll;
     hub_->SetUseAllCities(useAll);
-    hub_->State().UseAllChanged = true;
 }
 
 bool SearchWindow::SelectSingleLine() {

@@ -137,7 +137,7 @@ void SelectZoneWindow::FormActivate() {
     lstCountries_->setFocus();
     lblCurrentTime_->clear();
     ReportOpen(true);
-    if (hub_->State().UseAllChanged) {
+    if (listStale_) {
         HourglassCursor hourglass;
         FillList();
     }
@@ -151,7 +151,7 @@ void SelectZoneWindow::FillList() {
     }
     lstCountries_->addItems(ToListLines(
         SortedResultLines(world_.Cities, ListedCities(world_.Cities, world_.Config.UseAllCities))));
-    hub_->State().UseAllChanged = false;
+    listStale_ = false;
 }
 
 void SelectZoneWindow::ShowCurrentPlace(int city) {
@@ -202,8 +202,8 @@ void SelectZoneWindow::JumpToMap() {
     }
     const QString line = lstCountries_->selectedItems().front()->text();
     const int bracket = line.indexOf(" [");
-    hub_->State().MapJumpCity = (bracket >= 0 ? line.left(bracket) : line).toStdString();
-    hub_->OpenWorldMap();
+    hub_->OpenWorldMap(
+        {.City = (bracket >= 0 ? line.left(bracket) : line).toStdString(), .Island = {}});
 }
 
 void SelectZoneWindow::CancelSelect() {

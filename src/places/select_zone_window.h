@@ -31,6 +31,11 @@ public:
     // close box (the place last clicked, else the pick so far).
     int ChooseCity(const QString& title, int currentCity) override;
 
+    // The places listed changed (UseAllCities, or new tables): the list is built again at the
+    // window's next activation.
+    void PlacesChanged() { listStale_ = true; }
+    bool ListStale() const { return listStale_; }
+
 signals:
     // Select, Cancel or the close box ended a use; `pickedCity` is the place chosen (0 = none).
     void Finished(int pickedCity);
@@ -54,6 +59,7 @@ private:
     void JumpToMap();
 
     bool loaded_ = false;
+    bool listStale_ = false;
     // The place chosen so far: the row's place, then the one last clicked (0 = none).
     int picked_ = 0;
 

@@ -4,10 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,27 +22,12 @@
 #include "engine/time_format.h"
 #include "engine/zone_places.h"
 #include "net/table_updater.h"
-#include "net/windows/server_check.h"
-#include "net/windows/time_sync_window.h"
-#include "options/options_dialog.h"
-#include "places/map_color_window.h"
-#include "places/map_window.h"
-#include "places/search_window.h"
-#include "places/select_zone_window.h"
-#include "platform/desktop_editor.h"
 #include "platform/flag_archive.h"
 #include "settings/settings_file.h"
 #include "shell/help_window.h"
 #include "shell/system_tzdata.h"
-#include "tools/calendar_window.h"
-#include "tools/city_info_window.h"
-#include "tools/meeting_planner_window.h"
-#include "tools/places_planner_window.h"
-#include "tools/report_editor.h"
-#include "tools/time_calculator_window.h"
 #include "ui/accessible_names.h"
 #include "ui/app_info.h"
-#include "ui/file_dialogs.h"
 #include "ui/mark_colours.h"
 #include "ui/row_style.h"
 #include "ui/window_keys.h"
@@ -102,58 +85,6 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    if (!services_.Editor) {
-        desktopEditor_ = std::make_unique<DesktopEditorLauncher>();
-        services_.Editor = desktopEditor_.get();
-    }
-    if (!services_.Files) {
-        desktopDialogs_ = std::make_unique<QtFileDialogs>();
-        services_.Files = desktopDialogs_.get();
-    }
-    reports_ = std::make_unique<ReportEditor>(world_, *services_.Boxes, *services_.Editor,
-                                              *services_.Files);
-    search_ = new SearchWindow(world_, *this, *services_.Boxes, errors_, this);
-    select_ = new SelectZoneWindow(world_, *this, *services_.Boxes, errors_, this);
-    chooser_ = select_;
-    timeSync_ = new TimeSyncWindow(world_, *services_.Boxes, errors_,
-                                   services_.Clock ? *services_.Clock : realtimeClock_, this);
-    timeSync_->SetTimeout(services_.TimeSyncTimeoutMs);
-    calendar_ = new CalendarWindow(world_, *this, *services_.Boxes, errors_, this);
-    favoriteEdit_ = new FavoriteEditWindow(
-        world_, *services_.Boxes, [this] { return search_->PickCity(); }, this);
-    favorites_ = new FavoritesWindow(
-        world_, *services_.Boxes, errors_, *services_.Files,
-        [this](FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over) {
-            return EditFavorite(mode, start, over);
-        },
-        this);
-    CalculatorServices calculatorServices;
-    calculatorServices.OpenFavorites = [this] { favorites_->Open(); };
-    meetingPlanner_ = new MeetingPlannerWindow(
-        world_, *services_.Boxes, errors_, *reports_, [this] { return search_->PickCity(); }, this);
-    calculatorServices.OpenMeetingPlanner = [this] { meetingPlanner_->Open(calculator_); };
-    placesPlanner_ = new PlacesPlannerWindow(
-        world_, *services_.Boxes, errors_, *services_.Files, [this] { return search_->PickCity(); },
-        this);
-    calculatorServices.OpenPlacesPlanner = [this](const std::vector<int>& cities,
-                                                  SerialDate localTime) {
-        placesPlanner_->OpenFor(cities, localTime, calculator_);
-    };
-    calculatorServices.PickCity = [this] { return search_->PickCity(); };
-    calculatorServices.AskText = [this](const QString& prompt, const QString& title,
-                                        const QString& proposed) -> std::optional<QString> {
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(calculator_, title, prompt, QLineEdit::Normal, proposed, &ok);
-        if (!ok) return std::nullopt;
-        return text;
-    };
-    calculator_ = new TimeCalculatorWindow(world_, *this, *services_.Boxes, errors_, *reports_,
-                                           std::move(calculatorServices), this);
-    serverCheck_ =
-        std::make_unique<ServerCheck>(world_, *this, *services_.Boxes, [this] { RebuildTables(); });
-    serverCheck_->SetLimits(services_.DownloadLimits);
-    options_ = new OptionsDialog(world_, OptionsServicesForDialog(), this);
     // F1 and Escape in every window of the program.
     qApp->installEventFilter(
         new WindowKeys([this](const QString& topic) { ShowHelp(topic); }, this));
@@ -193,31 +124,12 @@ bool MainWindow::Start() {
     return true;
 }
 
-OptionsServices MainWindow::OptionsServicesForDialog() {
-    OptionsServices options;
-    options.Boxes = services_.Boxes;
-    options.Errors = &errors_;
-    options.MainWindow = this;
-    options.RowsChanged = [this] { clockRows_.SetRowsChanged(); };
-    options.Repaint = [this] { Handle("PaintMainWindow", [this] { PaintMainWindow(); }); };
-    options.Rebuild = [this] {
-        Handle("cmdSave_Click", [this] {
-            AssignEntryRows(world_);
-            SetCheckBoxesFromSettings();
-            clockRows_.SetRowsChanged();
-            FillTimeZoneForm();
-            PaintMainWindow();
-        });
-    };
-    // The own-name boxes open frmFavorite in its edit mode (tests may put another editor here).
-    options.EditEntry =
-        [this](int city, const std::string& name) -> std::optional<std::pair<int, std::string>> {
-        if (editEntry_) return editEntry_(city, name);
-        const FavoriteEdit edited = EditFavorite(FavoriteEditMode::Edit, {name, city}, options_);
-        if (!edited.Accepted) return std::nullopt;
-        return std::pair<int, std::string>{edited.City, edited.Name};
-    };
-    return options;
+void MainWindow::FollowSavedSettings() {
+    AssignEntryRows(world_);
+    SetCheckBoxesFromSettings();
+    clockRows_.SetRowsChanged();
+    FillTimeZoneForm();
+    PaintMainWindow();
 }
 
 void MainWindow::SetToolWindowOpen(ToolWindowId which, QWidget* window) {
@@ -229,47 +141,11 @@ void MainWindow::SetUseAllCities(bool useAll) {
     chkUseAllCities_->setChecked(useAll);
 }
 
-MapWindow* MainWindow::LoadWorldMap() {
-    // A closed map is deleted at the next turn of the event loop; a new one reads the layers anew.
-    if (!map_ || map_->Closed()) {
-        map_ = new MapWindow(world_, *this, *services_.Boxes, errors_, this);
-        map_->Files = services_.Files;
-        // Closing unloads it: the next opening reads the layers, and so the new colours, again.
-        map_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return map_;
-}
-
-MapWindow* MainWindow::WorldMap() const {
-    return map_;
-}
-
-void MainWindow::OpenWorldMap() {
-    LoadWorldMap()->Open();
-}
-
-void MainWindow::CloseWorldMap() {
-    if (map_) map_->close();
-}
-
-bool MainWindow::SearchIslandName(const QString& name) {
-    return LoadWorldMap()->SearchIslandName(name);
-}
-
-void MainWindow::OpenSearch(const QString& searchFor) {
-    search_->Open(searchFor);
-}
-
-int MainWindow::PickCity() {
-    return search_->PickCity();
-}
-
-MapColorWindow* MainWindow::MapColors() {
-    if (!mapColor_) mapColor_ = new MapColorWindow(world_, *this, *services_.Boxes, errors_, this);
-    return mapColor_;
-}
-
 // ---- Menu and controls ----
+
+void MainWindow::OpenTool(ToolWindows::Tool tool) {
+    if (tools_) tools_->Open(tool);
+}
 
 QAction* MainWindow::AddMenuAction(QMenu* menu, const char* name, const char* caption,
                                    bool available) {
@@ -285,42 +161,47 @@ void MainWindow::BuildMenu() {
     file->setObjectName("mnuFile");
     file->menuAction()->setObjectName("mnuFile");
     connect(AddMenuAction(file, "mnuTimeCalculator", "T&ime Calculator", true), &QAction::triggered,
-            this, [this] { calculator_->Open(); });
+            this, [this] { OpenTool(ToolWindows::Tool::Calculator); });
     connect(AddMenuAction(file, "mnuSaveAs", "&Save Report As...", true), &QAction::triggered, this,
-            [this] { Handle("mnuSaveAs_Click", [this] { reports_->SaveReportAs(this); }); });
+            [this] {
+                Handle("mnuSaveAs_Click", [this] {
+                    if (tools_) tools_->SaveReportAs(this);
+                });
+            });
     connect(AddMenuAction(file, "mnuCalendar", "C&alendar", true), &QAction::triggered, this,
-            [this] { calendar_->Open(); });
+            [this] { OpenTool(ToolWindows::Tool::Calendar); });
     connect(AddMenuAction(file, "mnuPlacesPlanner", "&Planner for Many Places", true),
-            &QAction::triggered, this, [this] { placesPlanner_->Open(this); });
+            &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::PlacesPlanner); });
 
     connect(AddMenuAction(nullptr, "mnuSearch", "S&earch", true), &QAction::triggered, this,
-            [this] { search_->Open(); });
+            [this] { OpenTool(ToolWindows::Tool::Search); });
 
     QMenu* info = menuBar()->addMenu(tr("T&imezone Info"));
     info->setObjectName("mnuTimezoneInfo");
     info->menuAction()->setObjectName("mnuTimezoneInfo");
     connect(AddMenuAction(info, "mnuWorldMap", "&World Map", true), &QAction::triggered, this,
-            [this] { OpenWorldMap(); });
+            [this] { OpenTool(ToolWindows::Tool::WorldMap); });
     connect(AddMenuAction(info, "mnuCalcMapColors", "&Calculate map colors", true),
-            &QAction::triggered, this, [this] { MapColors()->Open(); });
+            &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::MapColors); });
     connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true),
             &QAction::triggered, this, [this] {
                 Handle("ReadServerVersion", [this] {
-                    if (!OfferSystemTzdata()) serverCheck_->Run(true);
+                    if (!OfferSystemTzdata() && tools_) tools_->CheckServer();
                 });
             });
     connect(AddMenuAction(info, "mnuCheckWindowsSettings", "Check &System Time Zone", true),
             &QAction::triggered, this,
             [this] { Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); }); });
     connect(AddMenuAction(info, "mnuTimeSync", "&Time Synchronization", true), &QAction::triggered,
-            this, [this] { timeSync_->Open(); });
+            this, [this] { OpenTool(ToolWindows::Tool::TimeSync); });
     connect(AddMenuAction(info, "mnuHomePage", "&Home page", true), &QAction::triggered, this,
             &MainWindow::OpenHomePage);
     connect(AddMenuAction(info, "mnuAbout", "&About", true), &QAction::triggered, this,
             [this] { Handle("mnuAbout_Click", [this] { ShowAbout(); }); });
 
-    connect(AddMenuAction(nullptr, "mnuOptions", "O&ptions", true), &QAction::triggered, this,
-            [this] { Handle("mnuOptions_Click", [this] { options_->Open(); }); });
+    connect(
+        AddMenuAction(nullptr, "mnuOptions", "O&ptions", true), &QAction::triggered, this,
+        [this] { Handle("mnuOptions_Click", [this] { OpenTool(ToolWindows::Tool::Options); }); });
     QAction* help = AddMenuAction(nullptr, "mnuHelp", "&Help", true);
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, [this] { ShowHelp(); });
@@ -358,8 +239,9 @@ void MainWindow::BuildTzdataNotice() {
     cmdTzdataChanges_->setToolTip(tr("Which places' clocks change, and how"));
     tzdataBar_->addPermanentWidget(cmdTzdataChanges_);
     connect(cmdTzdataChanges_, &QPushButton::clicked, this, [this] {
-        Handle("cmdTzdataChanges_Click",
-               [this] { reports_->PublishReport(TzImportReport(lastTzdataImport_), this); });
+        Handle("cmdTzdataChanges_Click", [this] {
+            if (tools_) tools_->PublishReport(TzImportReport(lastTzdataImport_), this);
+        });
     });
     auto* close = new QPushButton(tr("Hide"), tzdataBar_);
     close->setObjectName("cmdTzdataNoticeHide");
@@ -588,7 +470,7 @@ void MainWindow::OnUseAmPmToggled(bool checked) {
 void MainWindow::OnUseAllCitiesToggled(bool checked) {
     Handle("chkUseAllCities_Click", [&] {
         world_.Config.UseAllCities = checked;
-        state_.UseAllChanged = true;
+        if (tools_) tools_->PlacesChanged();
     });
 }
 
@@ -782,33 +664,10 @@ void MainWindow::ShowCityName(int k) {
     label->setToolTip(shown == name ? clickTip : name + "\n" + clickTip);
 }
 
-FavoriteEdit MainWindow::EditFavorite(FavoriteEditMode mode, const FavoriteEdit& start,
-                                      QWidget* over) {
-    return favoriteEdit_->Run(mode, start, over);
-}
-
 FlagArchive& MainWindow::Flags() {
     if (!flagArchive_)
         flagArchive_ = std::make_unique<FlagArchive>(world_.TableFile("FLAG.ZIP").parent_path());
     return *flagArchive_;
-}
-
-void MainWindow::ShowCityInfo(int city, QWidget* over) {
-    Handle("ShowCityInfo", [&] {
-        // A place whose zone lines the table check rejected has nothing to show but the list.
-        if (!HasTimeZoneData(world_, city)) {
-            services_.Boxes->Inform(over ? over : this,
-                                    QString::fromStdString("No time zone data for " +
-                                                           std::string(world_.Cities.Name(city)) +
-                                                           ", see HistoricError.txt"));
-            return;
-        }
-        const CityInfo info = BuildCityInfo(world_, city);
-        if (!cityInfo_)
-            cityInfo_ = new CityInfoWindow(world_, *this, *services_.Boxes, errors_, *reports_,
-                                           Flags(), this);
-        cityInfo_->ShowInfo(info, over);
-    });
 }
 
 void MainWindow::ShowRowFlag(int k, const QString& picture) {
@@ -905,7 +764,7 @@ void MainWindow::OnClockTimer() {
     // the start; the first start's check of the system zone follows it.
     QTimer::singleShot(0, this, [this] {
         Handle("Clock Timer", [this] {
-            if (!serverCheck_->RunAtStart()) return;
+            if (!tools_ || !tools_->CheckServerAtStart()) return;
             world_.Entries[kOwnEntry].EntryTime = world_.Now();
             FillTimeZoneForm();
         });

@@ -18,7 +18,7 @@
 #include "net/time_exchange.h"
 #include "shell/clock_rows.h"
 #include "shell/startup_sequence.h"
-#include "tools/favorites_window.h"
+#include "shell/tool_windows.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/shell_state.h"
@@ -34,27 +34,10 @@ class QThread;
 
 namespace chronivo {
 
-class CalendarWindow;
-class CityInfoWindow;
-class TimeCalculatorWindow;
-class FavoriteEditWindow;
-class FavoritesWindow;
-class MeetingPlannerWindow;
-class PlacesPlannerWindow;
-class SearchWindow;
-class SelectZoneWindow;
-class MapWindow;
-class MapColorWindow;
-
 class FlagArchive;
 class HelpWindow;
 class EditorLauncher;
 class FileDialogs;
-class ReportEditor;
-class OptionsDialog;
-struct OptionsServices;
-class ServerCheck;
-class TimeSyncWindow;
 
 // What the main window needs from the world outside it. Tests replace the ways out so that the
 // test process lives on, and answer the message boxes in advance.
@@ -98,14 +81,14 @@ struct ShellServices {
 QPoint CentredMainWindowPosition(QSize window, const QRect& screen);
 
 // frmTimeZone: the clock window. Its start-up reads the tables, its timer refreshes the clocks
-// once a second, its menu opens the tools, its tray icon brings it (or the tool in use) back,
-// and closing it ends the program.
+// once a second, its menu opens the tools (through the ToolWindows it is given), its tray icon
+// brings it (or the tool in use) back, and closing it ends the program.
 //
 // Nine clock rows show the selected entries. The controls of row k (0..8) are named with the
 // row's index after an underscore: lblNum_k, lblCity_k, lblTime_k, picFlag_k, chkDST_k,
 // lblChange_k (shown while a clock change of the row's place is near). A click
 // on a row's number, name, time or flag lets the user choose another place for it.
-class MainWindow : public QMainWindow, public WindowHub, private StartupWindow {
+class MainWindow : public QMainWindow, private StartupWindow {
     Q_OBJECT
 public:
     MainWindow(World& world, ShellServices services, QWidget* parent = nullptr);
@@ -117,34 +100,15 @@ public:
 
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
 
+    // The windows the menu opens and the reports and server checks it asks for; not owned.
+    void SetToolWindows(ToolWindows* tools) { tools_ = tools; }
+    const ShellServices& Services() const { return services_; }
+    // The boundary every handler of the program's windows runs in.
+    ErrorBoundary& Errors() { return errors_; }
+
     // The selection list that ReplaceRowCity opens for a row: frmSelectZone unless a test puts
     // another here; not owned. Without one a row click leaves the row as it is.
     void SetRowCityChooser(RowCityChooser* chooser) { chooser_ = chooser; }
-
-    // frmSearch and frmSelectZone, made with the main window and kept for the whole run.
-    SearchWindow* Search() const { return search_; }
-    SelectZoneWindow* SelectList() const { return select_; }
-    // frmTimeSync, made with the main window and kept for the whole run.
-    TimeSyncWindow* TimeSync() const { return timeSync_; }
-    // frmCalendar, made with the main window; the menu shows it.
-    CalendarWindow* Calendar() const { return calendar_; }
-    // frmEnterMyTime, made with the main window; the menu shows it.
-    TimeCalculatorWindow* Calculator() const { return calculator_; }
-    // frmPlacesPlanner, made with the main window; the menu shows it.
-    PlacesPlannerWindow* PlacesPlanner() const { return placesPlanner_; }
-    // frmFavorites, made with the main window; the calculator shows it.
-    FavoritesWindow* Favorites() const { return favorites_; }
-    // frmFavorite for one name and place, centred over `over`; waits for OK, Cancel or the close
-    // box, every other window staying live.
-    FavoriteEdit EditFavorite(FavoriteEditMode mode, const FavoriteEdit& start, QWidget* over);
-
-    // frmOptions, made with the main window and kept for the whole run.
-    OptionsDialog* Options() const { return options_; }
-    // Replaces frmFavorite as the editor the options dialog's own-name boxes open: the entry's
-    // place and own name in, the ones the user leaves it with out (empty on Cancel).
-    using EntryEditor = std::function<std::optional<std::pair<int, std::string>>(
-        int city, const std::string& name)>;
-    void SetEntryEditor(EntryEditor editor) { editEntry_ = std::move(editor); }
 
     // frmHelp once "&Help" or "?" has opened it; null before.
     HelpWindow* Help() const { return help_; }
@@ -152,32 +116,26 @@ public:
     // the main window when the help file is missing.
     void ShowHelp(const QString& anchor = {});
 
-    // Writes the reports to TZREPORT.TXT and opens them in the editor, for the tool windows.
-    ReportEditor& Reports() { return *reports_; }
-
-    // WindowHub
-    QWidget* MainWindowWidget() override { return this; }
-    ShellState& State() override { return state_; }
+    // What the other windows reach the main window for (through the program's WindowHub).
+    QWidget* MainWindowWidget() { return this; }
+    ShellState& State() { return state_; }
     // A tool window reports that it opened (with itself) or closed (with null).
-    void SetToolWindowOpen(ToolWindowId which, QWidget* window) override;
+    void SetToolWindowOpen(ToolWindowId which, QWidget* window);
     // Sets chkUseAllCities; a change runs its click handling.
-    void SetUseAllCities(bool useAll) override;
+    void SetUseAllCities(bool useAll);
     // Gives the entry of `row` (1..9) the place `city` the user picked in another window:
     // entry 1 only after a yes to the warning (not asked during the first-run check). The
     // entry's own name stays. Refreshes the rows.
-    void ReplaceRowCity(int row, int city) override;
+    void ReplaceRowCity(int row, int city);
     // The same with the place chosen from the selection list, which opens with the row's place.
     void ChooseRowCity(int row);
-    // ShowCityInfo: frmShow for `city`, over the search or selection window that asked.
-    void ShowCityInfo(int city, QWidget* over) override;
-    void OpenWorldMap() override;
-    void CloseWorldMap() override;
-    bool SearchIslandName(const QString& name) override;
-    void OpenSearch(const QString& searchFor) override;
-    int PickCity() override;
-    // frmMap while it is loaded; null otherwise.
-    MapWindow* WorldMap() const;
-    MapColorWindow* MapColors();
+    // FLAG.ZIP, opened at the first flag shown.
+    FlagArchive& Flags();
+    // Reads the city list and the historic table again as start-up does, after an update.
+    void RebuildTables();
+    // After the options were saved: the rows, the "Use AM/PM" box and the clocks follow the
+    // settings.
+    void FollowSavedSettings();
 
     // Recomputes every shown entry and writes the rows' changed texts, flags and DST boxes;
     // does nothing while the window is minimised. Called every second by the clocks.
@@ -217,6 +175,8 @@ private:
     // Replaces the row's place with `pick`, or with the selection list's choice without one.
     void ReplaceRow(int row, std::optional<int> pick);
     void BuildMenu();
+    // Opens a menu's window through the ToolWindows; nothing without them.
+    void OpenTool(ToolWindows::Tool tool);
     void BuildControls();
     void BuildRows(QWidget* central);
     void BuildBottomControls(QWidget* central);
@@ -225,8 +185,6 @@ private:
     // Writes one row's changed name, time and flag and its DST box.
     void ShowRow(int k, const ClockRow& row, const RowUpdate& update);
     void ShowRowFlag(int k, const QString& picture);
-    // FLAG.ZIP, opened at the first flag shown.
-    FlagArchive& Flags();
     // Shows row k's name, cut with "…" where it is wider than the row; the tip then holds it
     // whole.
     void ShowCityName(int k);
@@ -246,13 +204,10 @@ private:
     }
 
     void OnClockTimer();
-    OptionsServices OptionsServicesForDialog();
     // CheckWindowsSettings: shows how the system's time zone and entry 1 compare. At the first
     // start it greets the user instead, lets them pick entry 1, and puts the place that matches
     // the system's zone there when the pick does not.
     void CheckSystemSettings();
-    // Reads the city list and the historic table again as start-up does, after an update.
-    void RebuildTables();
     // When the computer's tz database is a newer release than the tables, converts it on a
     // worker thread (the clocks tick on) and installs it: after the window is up when the
     // settings allow it, or at once when the user `asked` for it.
@@ -318,30 +273,9 @@ private:
     bool firstNumberMarked_ = false;
     // FLAG.ZIP, opened at the first flag shown.
     std::unique_ptr<FlagArchive> flagArchive_;
-    std::unique_ptr<EditorLauncher> desktopEditor_;  // when the services bring none
-    std::unique_ptr<FileDialogs> desktopDialogs_;
-    std::unique_ptr<ReportEditor> reports_;
+    ToolWindows* tools_ = nullptr;
     RowCityChooser* chooser_ = nullptr;
-    SearchWindow* search_ = nullptr;                  // child window, owned by Qt
-    SelectZoneWindow* select_ = nullptr;              // child window, owned by Qt
-    TimeSyncWindow* timeSync_ = nullptr;              // child window, owned by Qt
-    CalendarWindow* calendar_ = nullptr;              // child window, owned by Qt
-    CityInfoWindow* cityInfo_ = nullptr;              // child window, owned by Qt
-    TimeCalculatorWindow* calculator_ = nullptr;      // child window, owned by Qt
-    FavoritesWindow* favorites_ = nullptr;            // child window, owned by Qt
-    FavoriteEditWindow* favoriteEdit_ = nullptr;      // child window, owned by Qt
-    MeetingPlannerWindow* meetingPlanner_ = nullptr;  // child window, owned by Qt
-    PlacesPlannerWindow* placesPlanner_ = nullptr;    // child window, owned by Qt
-    OptionsDialog* options_ = nullptr;                // child window, owned by Qt
     HelpWindow* help_ = nullptr;  // child window, owned by Qt; made at first use
-    EntryEditor editEntry_;
-    RealtimeClock realtimeClock_;
-    std::unique_ptr<ServerCheck> serverCheck_;
-    // frmMap lives from its loading to its closing; frmMapColor is made at first use.
-    QPointer<MapWindow> map_;
-    MapColorWindow* mapColor_ = nullptr;
-    // Loads frmMap when it is not loaded.
-    MapWindow* LoadWorldMap();
     std::array<QPointer<QWidget>, kToolWindowCount> toolWindows_{};
     bool waitCursorShown_ = false;
     // The window's width: 7080 twips, or more where the controls under the rows need it.

@@ -21,7 +21,6 @@ void StartupSequence::Run() {
     // Defaults until the settings file is read.
     state_.LeftEdgeHide = true;
     world_.Config.UseAllCities = true;
-    state_.UseAllChanged = false;
     world_.Config.ServerAddress = kDefaultServerAddress;
 
     world_.StartupDate = world_.Now();

@@ -51,18 +51,12 @@ struct ShellState {
     // Height of the main window in twips for the number of rows in use.
     int BestHeight = 7020;
 
-    // Tells the selection list that UseAllCities changed since it was filled.
-    bool UseAllChanged = false;
-
     ToolWindowFlags Open;
 
     // The world map. MapLoaded: the map window was loaded once (the island search needs it).
-    // MapJumpCity: the place the map centres on at its next activation; kept while it is open.
-    // IslandName: the region name last looked up in the map. The view's width and centre when the
-    // map last closed (0 = none) are restored at its next opening.
+    // The view's width and centre when the map last closed (0 = none) are restored at its next
+    // opening.
     bool MapLoaded = false;
-    std::string MapJumpCity;
-    std::string IslandName;
     double MapViewWidth = 0;
     double MapViewCenterX = 0;
     double MapViewCenterY = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "ui/shell_state.h"
 
@@ -8,8 +9,22 @@ class QWidget;
 
 namespace chronivo {
 
-// What the tool windows need from the main window, which implements it: placement over it,
-// the open-window flags, and the row, map and search services the windows hand work to.
+// What the world map shows when it comes up: the place it centres on (and measures distances
+// from while it stays open), or the region it finds; neither: the view it had.
+struct MapJump {
+    std::string City;    // "Country, City" as the place lists show it
+    std::string Island;  // a region name as the island search looked it up
+};
+
+// A region name looked up in the world map: the name as looked up and whether a region has it.
+struct IslandLookup {
+    std::string Name;
+    bool Found = false;
+};
+
+// What the windows need from each other, which the program's wiring implements: placement over
+// the main window, the open-window flags, and the row, map and search services the windows hand
+// work to.
 class WindowHub {
 public:
     virtual ~WindowHub() = default;
@@ -32,12 +47,13 @@ public:
     }
 
     // The world map and the windows around it; a host without them does nothing.
-    // Shows the map window (loading it on first use).
-    virtual void OpenWorldMap() {}
+    // Shows the map window (loading it on first use), jumping as `jump` says.
+    virtual void OpenWorldMap(const MapJump& /*jump*/) {}
     // Closes the map window if it is open (the colour calculation rewrites its table).
     virtual void CloseWorldMap() {}
-    // Looks `name` up in the map's regions (loading the map when needed); true when found.
-    virtual bool SearchIslandName(const QString& /*name*/) { return false; }
+    // Looks `name` up in the map's regions (loading the map when needed); nothing found and no
+    // name when the map cannot be loaded.
+    virtual IslandLookup SearchIslandName(const QString& /*name*/) { return {}; }
     // Shows the search window and searches there for `searchFor` (a place the map handed on).
     virtual void OpenSearch(const QString& /*searchFor*/) {}
     // Lets the user pick a place in the search window and waits; returns the place, 0 when

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/app_windows.h"
 #include "shell/main_window.h"
 #include "shell/shell_test_support.h"
 #include "status_notifier_watcher.h"
@@ -123,7 +124,8 @@ protected:
 
 TEST_F(DesktopSession, MainWindowAndTwoToolWindowsShowOverWaylandAndTheProgramEndsCleanly) {
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return Shown(&window); }, 5000));
 
@@ -160,7 +162,8 @@ TEST_F(DesktopSession, TrayIconRegistersWithTheHostAndItsActivationRestoresTheMa
     test::StatusNotifierWatcher& watcher = *host;
     ASSERT_TRUE(watcher.Start());
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return Shown(&window); }, 5000));
     ASSERT_TRUE(
@@ -191,7 +194,8 @@ TEST_F(DesktopSession, TrayIconRegistersWithTheHostAndItsActivationRestoresTheMa
 TEST_F(DesktopSession, WithoutATrayMinimisingKeepsTheMainWindowWithinReach) {
     // No host on this bus and no XEmbed tray under Wayland.
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return Shown(&window); }, 5000));
 

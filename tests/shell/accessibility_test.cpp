@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_windows.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 
@@ -92,7 +93,8 @@ protected:
 TEST_F(Accessibility, AClockRowReadsAsItsPlaceTimeAndKindOfTime) {
     std::ofstream(world.ProgramFolder / "timezone.ini")
         << "MyLocal=Norway, Oslo\nTimeFormat=hh:mm:ss\nFirstTime=0\nSelectedEntries=1\n";
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     ASSERT_TRUE(test::WaitUntil([&] { return window.isVisible(); }, 5000));
     auto* row = window.findChild<QWidget*>("lblCity_0");
@@ -104,7 +106,8 @@ TEST_F(Accessibility, AClockRowReadsAsItsPlaceTimeAndKindOfTime) {
 }
 
 TEST_F(Accessibility, EveryControlTheKeyboardReachesHasAName) {
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     test::WaitUntil([&] { return window.isVisible(); }, 5000);
 

@@ -19,8 +19,10 @@
 #include <functional>
 #include <sstream>
 
+#include "app/app_windows.h"
 #include "net/windows/table_info_window.h"
 #include "net/windows/time_sync_window.h"
+#include "places/select_zone_window.h"
 #include "settings/settings_file.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
@@ -89,7 +91,7 @@ protected:
             << more;
     }
 
-    std::unique_ptr<MainWindow> StartWindow(FetchLimits limits = {}) {
+    std::unique_ptr<AppWindows> StartWindow(FetchLimits limits = {}) {
         ShellServices services;
         services.Boxes = &boxes;
         services.EndAtOnce = [](int) { ADD_FAILURE() << "the program ended"; };
@@ -97,9 +99,9 @@ protected:
         services.DownloadLimits = limits;
         services.TimeSyncTimeoutMs = 5000;
         services.Clock = &clock;
-        auto window = std::make_unique<MainWindow>(world, services);
-        EXPECT_TRUE(window->Start()) << boxes.LastPrompt().toStdString();
-        return window;
+        auto windows = std::make_unique<AppWindows>(world, services);
+        EXPECT_TRUE(windows->Main().Start()) << boxes.LastPrompt().toStdString();
+        return windows;
     }
 
     // Closes the table changes window when it shows, keeping what it listed.
@@ -140,8 +142,10 @@ protected:
 
 TEST_F(Internet, TheMenuDownloadsNewerTablesRebuildsThemAndShowsTheirNotes) {
     WriteSettings("");
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     const int bergenBefore = world.Entries[3].EntryCity;
+    const SelectZoneWindow& list = windows->SelectList();
     CloseTableChangesWhenShown(*window);
     Trigger(*window, "mnuDownload");
 
@@ -157,7 +161,7 @@ TEST_F(Internet, TheMenuDownloadsNewerTablesRebuildsThemAndShowsTheirNotes) {
     EXPECT_EQ(world.Entries[3].EntryCityName, "Norway, Bergen");
     EXPECT_EQ(world.Entries[3].EntryCity, world.Cities.GetCountryBinary("Norway, Bergen"));
     EXPECT_NE(world.Entries[3].EntryCity, bergenBefore) << "the new place sorts before Bergen";
-    EXPECT_TRUE(window->State().UseAllChanged);
+    EXPECT_TRUE(list.ListStale());
     EXPECT_TRUE(infoShown);
     EXPECT_EQ(infoLines, QStringList({"Greenland, Nuuk: new place, UTC-2, no DST", "Second line"}));
     EXPECT_FALSE(window->State().Open.IsOpen(ToolWindowId::TableInfo));
@@ -168,7 +172,8 @@ TEST_F(Internet, ReadOnlyProgramFolderGetsTheNewTablesInTheDataFolder) {
     world.DataFolder = data.path().toStdString();
     WriteSettings("");
     fs::rename(Folder() / "timezone.ini", world.DataFolder / "timezone.ini");
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     CloseTableChangesWhenShown(*window);
     Trigger(*window, "mnuDownload");
 
@@ -187,7 +192,8 @@ TEST_F(Internet, ReadOnlyProgramFolderGetsTheNewTablesInTheDataFolder) {
 TEST_F(Internet, TheMenuAsksBeforeDownloadingTheVersionInUseAndTellsOfANewProgram) {
     WriteSettings("");
     site.SetFile("/files/server.inf", "ProgramVersion=2.1\nTimezonetableVersion=2026a\n");
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     boxes.Answer(kMsgOk);
     boxes.Answer(kMsgNo);
     Trigger(*window, "mnuDownload");
@@ -207,7 +213,8 @@ TEST_F(Internet, TheMenuAsksBeforeDownloadingTheVersionInUseAndTellsOfANewProgra
 TEST_F(Internet, TheCheckAtStartComesEveryFifthStartAfterTheWindowIsUp) {
     WriteSettings("CheckServerAt1=1\n");
     boxes.Answer(kMsgCancel);
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Shown().empty(); }, 3000));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(
@@ -219,10 +226,11 @@ TEST_F(Internet, TheCheckAtStartComesEveryFifthStartAfterTheWindowIsUp) {
         EXPECT_TRUE(fs::exists(Folder() / "WorldMap" / name)) << name;
     ExpectOldTablesInUse();
 
-    window.reset();
+    windows.reset();
     world.Config = Settings{};
     WriteSettings("CheckServerAt1=3\n");
-    window = StartWindow();
+    windows = StartWindow();
+    window = &windows->Main();
     ASSERT_TRUE(WaitUntil([&] { return world.Config.CheckServerAt1 == 2; }, 3000));
     EXPECT_EQ(site.Requested().size(), 1u) << "no check at this start";
 }
@@ -230,7 +238,8 @@ TEST_F(Internet, TheCheckAtStartComesEveryFifthStartAfterTheWindowIsUp) {
 TEST_F(Internet, TheCheckAtStartSaysNothingWhenTheServerCannotBeReached) {
     site.Stop();
     WriteSettings("CheckServerAt1=1\n");
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     ASSERT_TRUE(WaitUntil([&] { return world.Config.CheckServerAt1 == 5; }, 5000));
     test::HandleEventsFor(100);
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
@@ -246,7 +255,8 @@ TEST_F(Internet, DamagedOrStalledDownloadsLeaveTheTablesInUseAndSaySoOnce) {
     FetchLimits limits;
     limits.StallTimeoutMs = 1000;
     limits.MaxBytes = 4096;
-    auto window = StartWindow(limits);
+    auto windows = StartWindow(limits);
+    MainWindow* window = &windows->Main();
     struct Case {
         const char* what;
         const char* path;
@@ -283,7 +293,8 @@ TEST_F(Internet, TheWholeExchangeHasADeadlineThatATrickleCannotEscape) {
     FetchLimits limits;
     limits.StallTimeoutMs = 1000;
     limits.TotalTimeoutMs = 2000;
-    auto window = StartWindow(limits);
+    auto windows = StartWindow(limits);
+    MainWindow* window = &windows->Main();
     QElapsedTimer took;
     took.start();
     Trigger(*window, "mnuDownload");
@@ -296,7 +307,8 @@ TEST_F(Internet, TheWholeExchangeHasADeadlineThatATrickleCannotEscape) {
 
 TEST_F(Internet, AServerInfThatIsNotOneIsToldOnceAndShowsNothingOfItself) {
     WriteSettings("");
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     for (const std::string& answer :
          {std::string(), std::string("<html><body>Sign in to this network</body></html>\n"),
           "ProgramVersion=" + std::string(2 * 1024 * 1024, '9') + "\n"}) {
@@ -316,7 +328,8 @@ TEST_F(Internet, ANewHomeSiteIsTakenForTheNextCheckAndTold) {
     WriteSettings("");
     site.SetFile("/files/server.inf",
                  "NewServer=https://mirror.test/files/\nTimezonetableVersion=2030a\n");
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     CloseTableChangesWhenShown(*window);
     Trigger(*window, "mnuDownload");
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -332,7 +345,8 @@ TEST_F(Internet, TablesThatDropAPlaceInUseAreInstalledOnlyWhenTheUserAgrees) {
     std::string city = NewCityList();
     city.erase(city.find("Bergen\n"), 7);
     site.SetFile("/files/city.txt", city);
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     boxes.Answer(kMsgNo);
     Trigger(*window, "mnuDownload");
     ASSERT_EQ(boxes.Shown().size(), 2u);
@@ -364,7 +378,8 @@ TEST_F(Internet, CancelInTheProgressWindowStopsTheDownload) {
     site.Set("/files/Historic.txt", HttpAnswer::StallAfterPart(NewHistoric()));
     FetchLimits limits;
     limits.StallTimeoutMs = 5000;
-    auto window = StartWindow(limits);
+    auto windows = StartWindow(limits);
+    MainWindow* window = &windows->Main();
     QTimer cancel;
     QObject::connect(&cancel, &QTimer::timeout, [&] {
         auto* progress = window->findChild<QProgressDialog*>("dlgDownloadProgress");
@@ -380,7 +395,8 @@ TEST_F(Internet, CancelInTheProgressWindowStopsTheDownload) {
 TEST_F(Internet, NoPlaceholderAddressIsEverAsked) {
     std::ofstream(Folder() / "timezone.ini")
         << "MyLocal=Norway, Oslo\nFirstTime=0\nSelectedEntries=1\nCheckServerAt1=1\n";
-    auto window = StartWindow();
+    auto windows = StartWindow();
+    MainWindow* window = &windows->Main();
     ASSERT_TRUE(WaitUntil([&] { return world.Config.CheckServerAt1 == 5; }, 3000));
     EXPECT_TRUE(boxes.Shown().empty()) << "the check at start says nothing";
     Trigger(*window, "mnuDownload");
@@ -417,7 +433,7 @@ protected:
         WriteSettings("");
         window_ = StartWindow();
         world.Config.TimeServers = std::move(servers);
-        TimeSyncWindow& sync = *window_->TimeSync();
+        TimeSyncWindow& sync = window_->TimeSync();
         sync.Open();
         return sync;
     }
@@ -431,7 +447,7 @@ protected:
         sync.findChild<QComboBox*>("cmbServers")->setCurrentIndex(serverIndex);
         sync.findChild<QPushButton*>("cmdSyncSystemClock")->click();
     }
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<AppWindows> window_;
 };
 
 TEST_F(TimeSync, SetsTheClockFromTheServerAndPutsTheServerFirst) {

@@ -30,9 +30,11 @@
 #include <map>
 #include <vector>
 
+#include "app/app_windows.h"
 #include "engine/present_time.h"
 #include "options/options_dialog.h"
 #include "places/map_window.h"
+#include "places/select_zone_window.h"
 #include "platform/termination_signal.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -133,23 +135,25 @@ protected:
 TEST_F(ShellMainWindow, WorldMapOpensFromTheMenuAndIsLoadedAnewAfterClosing) {
     std::filesystem::copy(std::filesystem::path(CHRONIVO_TABLES) / "WorldMap",
                           world.ProgramFolder / "WorldMap");
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     window.findChild<QAction*>("mnuWorldMap")->trigger();
-    MapWindow* first = window.WorldMap();
+    MapWindow* first = windows.WorldMap();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     // The colour calculation closes the map and shows it again before the closed one is gone:
     // the map shown is a new one, which reads the new colours.
-    window.CloseWorldMap();
-    window.OpenWorldMap();
-    EXPECT_NE(window.WorldMap(), first);
-    EXPECT_TRUE(window.WorldMap()->isVisible());
+    windows.CloseWorldMap();
+    windows.OpenWorldMap({});
+    EXPECT_NE(windows.WorldMap(), first);
+    EXPECT_TRUE(windows.WorldMap()->isVisible());
     EXPECT_TRUE(endCodes.empty());
 }
 
 TEST_F(ShellMainWindow, StartsHiddenWithTheCityListReadAndTheTrayIconUp) {
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
 
     EXPECT_EQ(window.objectName(), "frmTimeZone");
@@ -181,7 +185,8 @@ TEST_F(ShellMainWindow, StartsHiddenWithTheCityListReadAndTheTrayIconUp) {
 }
 
 TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     struct Item {
         const char* name;
         const char* caption;
@@ -240,7 +245,8 @@ TEST_F(ShellMainWindow, MenuHasEveryItemAndOnlyWorkingOnesAreEnabled) {
 }
 
 TEST_F(ShellMainWindow, ControlsCarryTheirCaptionsAndTips) {
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     auto* help = window.findChild<QPushButton*>("cmdHelp");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->toolTip(), "Show help");
@@ -255,9 +261,11 @@ TEST_F(ShellMainWindow, ControlsCarryTheirCaptionsAndTips) {
 }
 
 TEST_F(ShellMainWindow, CheckBoxesAndTheirLabelsSetTheFlags) {
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
-    ASSERT_FALSE(window.State().UseAllChanged);
+    const SelectZoneWindow& list = windows.SelectList();
+    ASSERT_FALSE(list.ListStale());
 
     world.Config.TimeFormat = "hh:mm:ss TZO";
     world.Formats.LastAMPMtype = "a/p";
@@ -276,11 +284,12 @@ TEST_F(ShellMainWindow, CheckBoxesAndTheirLabelsSetTheFlags) {
     QCoreApplication::sendEvent(label, &release);
     EXPECT_FALSE(window.findChild<QCheckBox*>("chkUseAllCities")->isChecked());
     EXPECT_FALSE(world.Config.UseAllCities);
-    EXPECT_TRUE(window.State().UseAllChanged);
+    EXPECT_TRUE(list.ListStale());
 }
 
 TEST_F(ShellMainWindow, AboutShowsTheVersionOverTheMainWindow) {
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     window.findChild<QAction*>("mnuAbout")->trigger();
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -298,7 +307,8 @@ TEST_F(ShellMainWindow, AboutShowsTheVersionOverTheMainWindow) {
 TEST_F(ShellMainWindow, HelpMenuAndButtonOpenTheHelpPages) {
     ShellServices services = Services();
     services.HelpFile = CHRONIVO_TABLES "/help/index.html";
-    MainWindow window(world, std::move(services));
+    AppWindows windows(world, std::move(services));
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(window.findChild<HelpWindow*>("frmHelp"), nullptr);
 
@@ -327,10 +337,61 @@ TEST_F(ShellMainWindow, HelpMenuAndButtonOpenTheHelpPages) {
     EXPECT_TRUE(endCodes.empty());
 }
 
+// A start builds the clock window only; each menu entry builds its window at its first use and
+// shows it.
+TEST_F(ShellMainWindow, StartBuildsNoToolWindowAndEachMenuEntryOpensItsWindow) {
+    std::filesystem::copy(std::filesystem::path(CHRONIVO_TABLES) / "WorldMap",
+                          world.ProgramFolder / "WorldMap");
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
+    ASSERT_TRUE(window.Start());
+    HandleEventsFor(100);
+    ASSERT_TRUE(window.isVisible());
+    const auto topLevel = [](const QString& name) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name) return w;
+        return nullptr;
+    };
+    const struct {
+        const char* action;
+        const char* window;
+    } cases[] = {
+        {"mnuTimeCalculator", "frmEnterMyTime"},
+        {"mnuCalendar", "frmCalendar"},
+        {"mnuPlacesPlanner", "frmPlacesPlanner"},
+        {"mnuSearch", "frmSearch"},
+        {"mnuWorldMap", "frmMap"},
+        {"mnuCalcMapColors", "frmMapColor"},
+        {"mnuTimeSync", "frmTimeSync"},
+        {"mnuOptions", "frmOptions"},
+    };
+    const QWidget* const mainWindow = &window;
+    const auto built = [&] {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != mainWindow && w->objectName().startsWith("frm")) names << w->objectName();
+        return names;
+    };
+    EXPECT_EQ(built(), QStringList()) << "built at start";
+    // The text boxes' first one fills Qt's font database, the main cost of a start.
+    EXPECT_TRUE(window.findChildren<QLineEdit*>().isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        window.findChild<QAction*>(c.action)->trigger();
+        QWidget* tool = topLevel(c.window);
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->isVisible());
+        tool->close();
+    }
+    EXPECT_TRUE(built().contains("frmSearch"));
+    EXPECT_TRUE(endCodes.empty());
+}
+
 TEST_F(ShellMainWindow, EscapeClosesTheToolWindowsAndF1OpensEachWindowsHelpTopic) {
     ShellServices services = Services();
     services.HelpFile = CHRONIVO_TABLES "/help/index.html";
-    MainWindow window(world, std::move(services));
+    AppWindows windows(world, std::move(services));
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     const auto press = [](QWidget* target, int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -375,7 +436,8 @@ TEST_F(ShellMainWindow, EscapeClosesTheToolWindowsAndF1OpensEachWindowsHelpTopic
 
 // Without a help file of its own, the window looks in the program folder's help/.
 TEST_F(ShellMainWindow, MissingHelpFileIsNamedInAMessageOverTheMainWindow) {
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     window.findChild<QPushButton*>("cmdHelp")->click();
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -387,7 +449,8 @@ TEST_F(ShellMainWindow, MissingHelpFileIsNamedInAMessageOverTheMainWindow) {
 }
 
 TEST_F(ShellMainWindow, ClocksTickOnceASecondAndStopAndRunOnTheButtons) {
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     const SerialDate atStartup = world.Entries[kOwnEntry].EntryTime;
 
@@ -428,7 +491,8 @@ TEST_F(ShellMainWindow, ExitCloseAndSigtermEachRunTheShutdownOnce) {
     for (const auto& way : ways) {
         quits = 0;
         std::filesystem::remove(world.ProgramFolder / "timezone.ini");
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         TerminationSignal termination;
         QObject::connect(&termination, &TerminationSignal::Received, &window,
                          &MainWindow::Shutdown);
@@ -454,7 +518,8 @@ TEST_F(ShellMainWindow, MissingCityListIsFatalAndSkipsTheShutdown) {
     QTemporaryDir emptyFolder;
     ASSERT_TRUE(emptyFolder.isValid());
     world.ProgramFolder = emptyFolder.path().toStdString();
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
 
     EXPECT_FALSE(window.Start());
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -478,7 +543,8 @@ TEST_F(ShellMainWindow, MissingCityListIsFatalAndSkipsTheShutdown) {
 }
 
 TEST_F(ShellMainWindow, TrayClickBringsTheFirstOpenToolInTrayOrder) {
-    MainWindow window(world, Services(true));
+    AppWindows windows(world, Services(true));
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     QWidget calendar;
     QWidget map;
@@ -497,7 +563,8 @@ TEST_F(ShellMainWindow, TrayClickBringsTheFirstOpenToolInTrayOrder) {
 }
 
 TEST_F(ShellMainWindow, FirstTrayClickHidesAndShowsTheMainWindowOnce) {
-    MainWindow window(world, Services(true));
+    AppWindows windows(world, Services(true));
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     int hides = 0;
     struct HideCounter : QObject {
@@ -524,7 +591,8 @@ TEST_F(ShellMainWindow, FirstTrayClickHidesAndShowsTheMainWindowOnce) {
 
 TEST_F(ShellMainWindow, MinimisingHidesTheWindowOnlyWhenThereIsATray) {
     for (const bool tray : {true, false}) {
-        MainWindow window(world, Services(tray));
+        AppWindows windows(world, Services(tray));
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start());
         ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }, 1000));
         window.showMinimized();
@@ -539,7 +607,8 @@ TEST_F(ShellMainWindow, ControlsUnderTheRowsShowTheirWholeCaptionsWithALargerDes
     large.setPointSizeF(normal.pointSizeF() * 1.6);
     QApplication::setFont(large);
     {
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start());
         ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }, 1000));
         int right = 0;
@@ -610,7 +679,8 @@ struct FakeChooser : RowCityChooser {
 TEST_F(ShellMainWindow, OwnPlaceAndUtcRowsInATwoRowWindow) {
     WriteSettings(RowSettings("1,2"));
     world.Now = [] { return kOsloSummer; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
 
     EXPECT_EQ(window.State().BestHeight, 2820);
@@ -637,7 +707,8 @@ TEST_F(ShellMainWindow, OwnPlaceAndUtcRowsInATwoRowWindow) {
 
 TEST_F(ShellMainWindow, RowsSitAtTheirFixedPlacesWithTheirTips) {
     WriteSettings(RowSettings("1,2,3,4"));
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     // Rows are 600 twips (40 px) apart, from 240 twips (16 px) down.
     EXPECT_EQ(Control<QLabel>(window, "lblNum", 0)->geometry(), QRect(0, 16, 9, 17));
@@ -661,7 +732,8 @@ TEST_F(ShellMainWindow, TheControlsUnderTheRowsStayInTheWindowWhateverTheNumberO
     for (const char* rows : {"1", "1,2,3,4,5,6", "1,2,3,4,5,6,7,8,9"}) {
         SCOPED_TRACE(rows);
         WriteSettings(RowSettings(rows));
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start());
         window.show();
         const QRect inside = window.centralWidget()->rect();
@@ -683,7 +755,8 @@ TEST_F(ShellMainWindow, TheControlsUnderTheRowsStayInTheWindowWhateverTheNumberO
 TEST_F(ShellMainWindow, UtcInTheFirstRowLeavesItsNumberBlack) {
     WriteSettings(RowSettings("3,2"));
     world.Now = [] { return kOsloWinter; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     const QLabel* number = Control<QLabel>(window, "lblNum", 0);
     EXPECT_EQ(number->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -715,7 +788,8 @@ TEST_F(ShellMainWindow, ClocksFollowTheSystemsUtcWhateverTheSystemZoneAndEntry1)
         world.UtcNow = [utc] { return utc; };
         world.Now = [utc, &c] { return utc.AddSeconds(c.offset); };  // the PC's wall clock
         world.SystemTimeZone = std::make_shared<test::FixedSystemZone>(c.zone, c.offset);
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
 
         // Every row is the engine's answer for the system's UTC.
@@ -777,7 +851,8 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
         std::filesystem::remove_all(world.ProgramFolder / "timezone.ini.bad");
         std::filesystem::remove_all(ini);
         c.make();
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
 
         ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -794,7 +869,8 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
     }
     // A second bad file does not replace the first one kept.
     std::ofstream(ini) << "";
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad"), "MyLocal=Norway, Oslo\n");
     EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad.2"), "");
@@ -805,7 +881,8 @@ TEST_F(ShellMainWindow, AFirstStartTakesTheDesktopsFontWhileASettingsFileKeepsIt
         QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
     ASSERT_FALSE(desktop.empty());
     {
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start());
         EXPECT_EQ(world.Config.CityFontName, desktop);
         EXPECT_EQ(world.Config.TimeFontName, desktop);
@@ -816,7 +893,8 @@ TEST_F(ShellMainWindow, AFirstStartTakesTheDesktopsFontWhileASettingsFileKeepsIt
 
     WriteSettings("MyLocal=Denmark, Copenhagen\nSelectedEntries=1\nCityFontName=Serif\n");
     world.Config = Settings();
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(world.Config.CityFontName, "Serif");
     EXPECT_EQ(world.Config.TimeFontName, "Comic Sans MS") << "a file's default stays";
@@ -826,7 +904,8 @@ TEST_F(ShellMainWindow, NoFolderToWriteInIsExplainedInTheWindow) {
     world.FolderProblem =
         "Chronivo cannot write in its program folder /opt/x nor in /home/y, so "
         "it cannot save its files.";
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown()[0].prompt, QString::fromStdString(world.FolderProblem));
@@ -844,7 +923,8 @@ TEST_F(ShellMainWindow, AFirstStartInAnUnmappedZoneTakesThePlaceWithItsRules) {
     eu.DstEnd = SerialDate::Compose(2024, 10, 27, 3, 0, 0);
     world.SystemTimeZone = std::make_shared<test::FixedSystemZone>("Europe/Unmapped", 3600, eu);
     {
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
         EXPECT_EQ(world.Entries[kOwnEntry].EntryCityName, "Norway, Oslo");
         EXPECT_FALSE(window.findChild<QLabel*>("lblZoneMismatch")->isVisibleTo(&window));
@@ -853,7 +933,8 @@ TEST_F(ShellMainWindow, AFirstStartInAnUnmappedZoneTakesThePlaceWithItsRules) {
     // Nothing matches: the own place stays GMT, shown once, and the notice says so.
     std::filesystem::remove(world.ProgramFolder / "timezone.ini");
     world.SystemTimeZone = std::make_shared<test::FixedSystemZone>("Etc/GMT-3", 10800);
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(world.Entries[kOwnEntry].EntryCityName, "GMT (UTC)");
     EXPECT_FALSE(world.Entries[kUtcEntry].EntrySelected) << "no second GMT row";
@@ -866,7 +947,8 @@ TEST_F(ShellMainWindow, DstBoxFollowsTheSeasonAndCannotBeClicked) {
     WriteSettings(RowSettings("2,4"));
     SerialDate now = kOsloSummer;
     world.Now = [&now] { return now; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     QCheckBox* bergen = Control<QCheckBox>(window, "chkDST", 1);
     EXPECT_TRUE(bergen->isChecked());
@@ -883,7 +965,8 @@ TEST_F(ShellMainWindow, DstBoxFollowsTheSeasonAndCannotBeClicked) {
 TEST_F(ShellMainWindow, ALongNameIsCutWithAnEllipsisAndWholeInTheTip) {
     const QString name = "Our holiday home by the fjord, far north of the Arctic Circle, in Norway";
     WriteSettings(RowSettings("1,3", "Own3=" + name.toStdString() + "\n"));
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     const QLabel* label = Control<QLabel>(window, "lblCity", 1);
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
@@ -902,7 +985,8 @@ TEST_F(ShellMainWindow, ALongNameIsCutWithAnEllipsisAndWholeInTheTip) {
 TEST_F(ShellMainWindow, TheDstMarkIsDrawnAsOnAnEnabledBox) {
     WriteSettings(RowSettings("1", "CityBackground=8421504\nTimeBackground=8421504\n"));
     world.Now = [] { return kOsloSummer; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     QCheckBox* dst = Control<QCheckBox>(window, "chkDST", 0);
     ASSERT_TRUE(dst->isChecked());
@@ -931,7 +1015,8 @@ TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
         WriteSettings(RowSettings("1,2,3", "MyLocal=" + std::string(own) + "\n"));
         world.UtcNow = [] { return kOsloWinter.AddHours(-1); };
         world.Now = [] { return kOsloWinter; };
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
         const std::string errors = ReadFile(world.ProgramFolder / "HistoricError.txt");
         EXPECT_NE(errors.find("Until Date not correct : 27Ma\n"), std::string::npos) << errors;
@@ -943,10 +1028,10 @@ TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
         EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
 
         // Its information says so instead of ending the program; other places still show theirs.
-        window.ShowCityInfo(world.Cities.GetCountryBinary("Iceland"), &window);
+        windows.ShowCityInfo(world.Cities.GetCountryBinary("Iceland"), &window);
         ASSERT_EQ(boxes.Shown().size(), 1u) << own;
         EXPECT_EQ(boxes.LastPrompt(), "No time zone data for Iceland, see HistoricError.txt");
-        window.ShowCityInfo(world.Cities.GetCountryBinary("Norway, Oslo"), &window);
+        windows.ShowCityInfo(world.Cities.GetCountryBinary("Norway, Oslo"), &window);
         EXPECT_EQ(boxes.Shown().size(), 1u) << boxes.LastPrompt().toStdString();
         EXPECT_TRUE(endCodes.empty()) << own;
         boxes.Clear();
@@ -955,10 +1040,11 @@ TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
 
 TEST_F(ShellMainWindow, AnOwnNameBoxOfTheOptionsOpensTheFavoriteEditor) {
     WriteSettings(RowSettings("1,2,3", "Local1=Norway, Bergen\n"));
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
-    window.Options()->Open();
-    QLineEdit* own = window.Options()->findChild<QLineEdit*>("txtOwn3");
+    windows.Options().Open();
+    QLineEdit* own = windows.Options().findChild<QLineEdit*>("txtOwn3");
     ASSERT_NE(own, nullptr);
     QTimer::singleShot(0, &window, [&] {
         auto* edit = window.findChild<QWidget*>("frmFavorite");
@@ -980,7 +1066,8 @@ TEST_F(ShellMainWindow, AnOwnNameBoxOfTheOptionsOpensTheFavoriteEditor) {
 TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
     WriteSettings(RowSettings("1,2"));
     FakeChooser chooser;
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     window.SetRowCityChooser(&chooser);
     ASSERT_TRUE(window.Start());
     for (const char* control : {"lblNum", "lblCity", "lblTime", "picFlag"}) {
@@ -996,7 +1083,8 @@ TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
 TEST_F(ShellMainWindow, EnterOrSpaceOnARowsPlaceDoesWhatAClickDoes) {
     WriteSettings(RowSettings("1,2,3"));
     FakeChooser chooser;
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     window.SetRowCityChooser(&chooser);
     ASSERT_TRUE(window.Start());
     auto* place = Control<QLabel>(window, "lblCity", 2);
@@ -1026,13 +1114,16 @@ TEST_F(ShellMainWindow, EnterOrSpaceOnARowsPlaceDoesWhatAClickDoes) {
 TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWindow) {
     WriteSettings(RowSettings("1,2,3", "Local1=Norway, Oslo\n"));
     world.Now = [] { return kOsloWinter; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
-    QWidget* list = window.findChild<QWidget*>("frmSelectZone");
-    ASSERT_NE(list, nullptr);
 
-    // The list waits for the user while events go on; here the user picks Iceland.
-    QTimer::singleShot(50, list, [&] {
+    // The list, built at its first use, waits for the user while events go on; here the user
+    // picks Iceland.
+    QWidget* list = nullptr;
+    QTimer::singleShot(50, &window, [&] {
+        list = window.findChild<QWidget*>("frmSelectZone");
+        ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->isVisible());
         auto* countries = list->findChild<QListWidget*>("lstCountries");
         const auto found = countries->findItems("Iceland", Qt::MatchStartsWith);
@@ -1043,6 +1134,7 @@ TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWind
     Click(Control<QWidget>(window, "lblCity", 2));
     EXPECT_EQ(world.Entries[3].EntryCityName, "Iceland");
     EXPECT_EQ(RowText(window, "lblCity", 2), "Iceland");
+    ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isVisible());
 
     window.findChild<QAction*>("mnuSearch")->trigger();
@@ -1067,7 +1159,8 @@ TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWind
 TEST_F(ShellMainWindow, ToolMenusOpenTheirWindowsAndTheTrayBringsTheFirstOpenOne) {
     WriteSettings(RowSettings("1,2,3", "Local1=Norway, Oslo\n"));
     world.Now = [] { return kOsloWinter; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
 
     window.findChild<QAction*>("mnuCalendar")->trigger();
@@ -1117,7 +1210,8 @@ TEST_F(ShellMainWindow, AStoredTwelveHourClockInsertsItsMissingMarkerAtStart) {
         "MyLocal=Norway, Oslo\nTimeFormat=hh:mm:ss TZO\nUseAMPM=1\nLastAMPMtype=am/pm\n"
         "FirstTime=0\nSelectedEntries=1\n");
     world.Now = [] { return kOsloWinter; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     EXPECT_TRUE(window.findChild<QCheckBox*>("chkUseAMPM")->isChecked());
     EXPECT_EQ(world.Config.TimeFormat, "hh:mm:ss am/pm TZO");
@@ -1141,7 +1235,8 @@ TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
         WriteSettings(RowSettings("1,2") + (c.firstTime ? "FirstTime=1\n" : ""));
         world.Now = [] { return kOsloWinter; };
         FakeChooser chooser;
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         window.SetRowCityChooser(&chooser);
         ASSERT_TRUE(window.Start()) << c.what;
         const int oslo = world.Entries[kOwnEntry].EntryCity;
@@ -1190,7 +1285,8 @@ TEST_F(ShellMainWindow, SystemZoneCheckComparesEntry1AndTheFirstStartPutsTheMatc
     // The menu entry: Oslo matches the system's zone.
     WriteSettings(RowSettings("1,2"));
     {
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start());
         window.findChild<QAction*>("mnuCheckWindowsSettings")->trigger();
         ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -1213,7 +1309,8 @@ TEST_F(ShellMainWindow, SystemZoneCheckComparesEntry1AndTheFirstStartPutsTheMatc
         FakeChooser chooser;
         ShellServices services = Services();
         services.FirstStartCheck = true;
-        MainWindow window(world, services);
+        AppWindows windows(world, services);
+        MainWindow& window = windows.Main();
         window.SetRowCityChooser(&chooser);
         ASSERT_TRUE(window.Start());
         chooser.answer = world.Cities.GetCountryBinary(c.pick);
@@ -1236,7 +1333,8 @@ TEST_F(ShellMainWindow, ReplacedPlaceKeepsTheOwnNameAndShowsTheNewTime) {
     WriteSettings(RowSettings("1,3", "Own3=Holiday home\n"));
     world.Now = [] { return kOsloSummer; };
     FakeChooser chooser;
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     window.SetRowCityChooser(&chooser);
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(RowText(window, "lblCity", 1), "Holiday home");
@@ -1275,7 +1373,8 @@ TEST_F(ShellMainWindow, MinimisedWindowIsNotUpdatedUntilRestored) {
     WriteSettings(RowSettings("1,2"));
     SerialDate now = kOsloWinter;
     world.Now = [&now] { return now; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     window.show();
     window.showMinimized();
@@ -1298,7 +1397,8 @@ TEST_F(ShellMainWindow, AComingClockChangeIsMarkedInItsRowsAndTheTrayTipWhileItI
     SerialDate utc = change.AddSeconds(-7 * 86400 - 1);
     world.UtcNow = [&utc] { return utc; };
     world.Now = [&utc] { return utc; };
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
     window.RunClocks();
     window.StopClocks();
@@ -1368,7 +1468,8 @@ TEST_F(ShellMainWindow, FlagsAreTakenFromTheArchiveOnlyWhenARowsPlaceChanges) {
     WriteSettings(RowSettings("1,2,3"));
     world.Now = [] { return kOsloWinter; };
     FakeChooser chooser;
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     window.SetRowCityChooser(&chooser);
     ASSERT_TRUE(window.Start());
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -1389,7 +1490,8 @@ TEST_F(ShellMainWindow, FlagsAreTakenFromTheArchiveOnlyWhenARowsPlaceChanges) {
 
 TEST_F(ShellMainWindow, UnknownPlaceShowsItsNameAndNoFlag) {
     WriteSettings(RowSettings("1,5", "Local3=Atlantis, Poseidonia\n"));
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
     EXPECT_EQ(RowText(window, "lblCity", 1), "Atlantis, Poseidonia");
     EXPECT_EQ(RowText(window, "lblTime", 1), "***  Unknown entry, please reselect  ***");
@@ -1402,7 +1504,8 @@ TEST_F(ShellMainWindow, RowsTakeTheirFontsAndColoursFromTheSettings) {
                               "CityFontName=DejaVu Serif\nCityFontSize=12.5\nCityFontBold=0\n"
                               "CityFontItalic=1\nCityForeground=255\nCityBackground=65280\n"
                               "TimeFontSize=8\nTimeForeground=0\nTimeBackground=16777215\n"));
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     for (int k : {0, 8}) {
         const QLabel* city = Control<QLabel>(window, "lblCity", k);
@@ -1427,12 +1530,14 @@ TEST_F(ShellMainWindow, ASavedPositionOffTheScreenIsBroughtBack) {
     for (const char* position :
          {"MainTop=14000\nMainLeft=30000\n", "MainTop=-3000\nMainLeft=-30000\n"}) {
         WriteSettings(RowSettings("1,2", position));
-        MainWindow window(world, Services());
+        AppWindows windows(world, Services());
+        MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start());
         EXPECT_TRUE(area.contains(window.frameGeometry())) << position;
     }
     WriteSettings(RowSettings("1,2", "MainTop=1500\nMainLeft=3000\n"));
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(window.pos(), QPoint(200, 100)) << "a position on the screen stays";
 }

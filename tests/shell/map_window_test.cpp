@@ -80,8 +80,7 @@ protected:
 
 TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
     MapWindow window(world, host, boxes, errors);
-    host.state.MapJumpCity = "Denmark, Copenhagen";
-    ASSERT_TRUE(window.Open());
+    ASSERT_TRUE(window.Open({.City = "Denmark, Copenhagen", .Island = {}}));
     MapView* view = window.View();
     const MapRect full = view->FullExtent();
     EXPECT_NEAR(view->Extent().Width(), full.Width() * 0.018, full.Width() * 0.003);
@@ -109,7 +108,7 @@ TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
 
     // Closing keeps the view for the next opening and forgets the jump city.
     window.close();
-    EXPECT_TRUE(host.state.MapJumpCity.empty());
+    EXPECT_TRUE(window.JumpCity().empty());
     EXPECT_NEAR(host.state.MapViewWidth, zoomed, 1e-9);
     EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Map));
 }
@@ -157,8 +156,7 @@ TEST_F(MapWindows, GoNeedsALatitudeAndTakesLongitudeZeroWhenEmpty) {
 
 TEST_F(MapWindows, RightClickHandsACityToTheSearchOrOnlyRedraws) {
     MapWindow window(world, host, boxes, errors);
-    host.state.MapJumpCity = "Denmark, Copenhagen";
-    ASSERT_TRUE(window.Open());
+    ASSERT_TRUE(window.Open({.City = "Denmark, Copenhagen", .Island = {}}));
     MapView* view = window.View();
     // In the sea, away from every city: nothing but a redraw.
     const QPointF sea = view->ToWidget(11.5, 57.3);  // the Kattegat
@@ -290,15 +288,14 @@ TEST_F(MapWindows, AMissingLayerIsReportedAndTheWindowCloses) {
 
 TEST_F(MapWindows, IslandSearchFindsRegionsByNameOrTitleAndZoomsThere) {
     MapWindow window(world, host, boxes, errors);
-    EXPECT_TRUE(window.SearchIslandName("tasmania"));
-    EXPECT_EQ(host.state.IslandName, "Tasmania");
-    EXPECT_FALSE(window.SearchIslandName("Atlantis"));
-    window.SearchIslandName("tasmania");
-    ASSERT_TRUE(window.Open());
+    const IslandLookup tasmania = window.SearchIslandName("tasmania");
+    EXPECT_TRUE(tasmania.Found);
+    EXPECT_EQ(tasmania.Name, "Tasmania");
+    EXPECT_FALSE(window.SearchIslandName("Atlantis").Found);
+    ASSERT_TRUE(window.Open({.City = {}, .Island = tasmania.Name}));
     const MapRect view = window.View()->Extent();
     EXPECT_TRUE(view.Contains(146.5, -42));
     EXPECT_LT(view.Width(), 30);
-    EXPECT_TRUE(host.state.IslandName.empty());
 }
 
 TEST_F(MapWindows, MapColorsRefuseBadFieldsAndSkippedTimesThenColourAndShowTheMap) {

@@ -306,7 +306,6 @@ TEST_F(SearchWindowTest, ResultsAreSortedAndAliasesFollowUseAllCities) {
     useAll->click();
     EXPECT_FALSE(world.Config.UseAllCities);
     EXPECT_EQ(host.useAllCalls, std::vector<bool>{false});
-    EXPECT_TRUE(host.state.UseAllChanged);
     Search("n");
     for (const QString& line : Lines(List())) {
         const int city = CityOfResultLine(world.Cities, line.toStdString());
@@ -426,6 +425,7 @@ TEST_F(SearchWindowTest, IslandSearchNeedsTheMapOnceThenAsksToJump) {
     boxes.Answer(kMsgYes);
     Search("Tasmania");
     EXPECT_EQ(host.mapOpenings, 2);
+    EXPECT_EQ(host.mapJumps.back().Island, "Tasmania");
 
     host.islandOnMap = false;
     Find<QCheckBox>(window, "chkIslands")->setChecked(true);
@@ -444,7 +444,7 @@ TEST_F(SearchWindowTest, JumpToMapNeedsASelectedPlace) {
     Search("ankara");
     ASSERT_EQ(List()->count(), 1);
     Find<QPushButton>(window, "cmdJumpMap")->click();  // the one line counts as selected
-    EXPECT_EQ(host.state.MapJumpCity, "Turkey, Ankara");
+    EXPECT_EQ(host.mapJumps.back().City, "Turkey, Ankara");
     EXPECT_EQ(host.mapOpenings, 1);
 }
 
@@ -575,7 +575,7 @@ TEST_F(SelectWindowTest, JumpToMapTakesTheSelectedPlaceName) {
             EXPECT_EQ(host.mapOpenings, 0);
             ClickLine("Turkey, Ankara");
             Find<QPushButton>(window, "cmdJumpMap")->click();
-            EXPECT_EQ(host.state.MapJumpCity, "Turkey, Ankara");
+            EXPECT_EQ(host.mapJumps.back().City, "Turkey, Ankara");
             EXPECT_EQ(host.mapOpenings, 1);
             Find<QPushButton>(window, "cmdCancel")->click();
         });
@@ -623,17 +623,17 @@ TEST_F(SelectWindowTest, UseAllChangedRebuildsTheListAtTheNextUse) {
             });
         return lines;
     };
-    host.state.UseAllChanged = true;
+    window.PlacesChanged();
     EXPECT_EQ(chooseAndCancel(), 11);
-    EXPECT_FALSE(host.state.UseAllChanged);
+    EXPECT_FALSE(window.ListStale());
     const QStringList lines = Lines(List());
     EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
 
     // The main window unchecks "Use all cities" while the list is hidden.
     world.Config.UseAllCities = false;
-    host.state.UseAllChanged = true;
+    window.PlacesChanged();
     EXPECT_EQ(chooseAndCancel(), 7);
-    EXPECT_FALSE(host.state.UseAllChanged);
+    EXPECT_FALSE(window.ListStale());
 
     // Without the mark the list stays as it was built.
     world.Config.UseAllCities = true;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/app_windows.h"
 #include "engine/world.h"
 #include "platform/desktop_editor.h"
 #include "reports/report_file.h"
@@ -154,12 +155,13 @@ TEST_F(ReportEditorTest, TheMainWindowMenuSavesTheReport) {
     services.Quit = [] {};
     services.Editor = &launcher;
     services.Files = &dialogs;
-    MainWindow window(world, services);
+    AppWindows windows(world, services);
+    MainWindow& window = windows.Main();
     auto* saveAs = window.findChild<QAction*>("mnuSaveAs");
     ASSERT_NE(saveAs, nullptr);
     ASSERT_TRUE(saveAs->isEnabled());
 
-    window.Reports().PublishReport({"from a tool window"}, &window);
+    windows.Reports().PublishReport({"from a tool window"}, &window);
     dialogs.Answer(folder.filePath("copy.txt"));
     saveAs->trigger();
     EXPECT_EQ(ReadBytes(folder.filePath("copy.txt").toStdString()), "from a tool window\n");
@@ -172,9 +174,10 @@ TEST_F(ReportEditorTest, ReportsAndFavoritesListsKeepTheirOwnFilesAndNeverReplac
     services.Quit = [] {};
     services.Editor = &launcher;
     services.Files = &dialogs;
-    MainWindow window(world, services);
+    AppWindows windows(world, services);
+    MainWindow& window = windows.Main();
     const auto saveList = [&] {
-        window.Favorites()->findChild<QPushButton*>("cmdSaveList")->click();
+        windows.Favorites().findChild<QPushButton*>("cmdSaveList")->click();
     };
     const auto saveReport = [&] { window.findChild<QAction*>("mnuSaveAs")->trigger(); };
     const QString lists = folder.filePath("lists");
@@ -191,7 +194,7 @@ TEST_F(ReportEditorTest, ReportsAndFavoritesListsKeepTheirOwnFilesAndNeverReplac
 
     // The report's dialog proposes the report's own name and folder; choosing the list file
     // asks, and the default No leads back to the dialog, which is then cancelled.
-    window.Reports().PublishReport({"a report"}, &window);
+    windows.Reports().PublishReport({"a report"}, &window);
     dialogs.Answer(listFile);
     saveReport();
     const auto& shown = dialogs.ShownDialogs();

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/app_windows.h"
 #include "import/tz_import.h"
 #include "platform/editor_launcher.h"
 #include "shell/main_window.h"
@@ -104,7 +105,8 @@ protected:
 TEST_F(TzdataAtStart, NewerDatabaseIsTakenAndSaidSoWithItsChanges) {
     MakeZoneinfo(false);
     WriteSettings("");
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     const int ownBefore = world.Entries[kOwnEntry].EntryCity;
     const std::string historicBefore = ReadBytes(tables / "Historic.txt");
@@ -144,7 +146,8 @@ TEST_F(TzdataAtStart, ReadOnlyInstallGetsTheNewTablesInItsDataFolder) {
     world.DataFolder = data;
     WriteSettings("");
     const auto shipped = Snapshot(tables);
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     StartAndSettle(window);
 
     EXPECT_EQ(Snapshot(tables), shipped);
@@ -160,7 +163,8 @@ TEST_F(TzdataAtStart, RefusalSaysWhyAndKeepsTheTables) {
     world.DataFolder = data;
     WriteSettings("");
     const auto before = Snapshot(tables);
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     StartAndSettle(window);
 
     auto* notice = window.findChild<QLabel*>("lblTzdataNotice");
@@ -182,7 +186,8 @@ TEST_F(TzdataAtStart, OptionOffLeavesTheTablesAndNamesThemInTheMismatch) {
     MakeZoneinfo(false);
     WriteSettings("CHV_FollowSystemTzdata=0\n");
     const auto before = Snapshot(tables);
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     StartAndSettle(window);
 
     EXPECT_FALSE(world.Config.FollowSystemTzdata);
@@ -201,7 +206,8 @@ TEST_F(TzdataAtStart, DownloadMenuOffersTheNewerDatabase) {
     MakeZoneinfo(false);
     WriteSettings("CHV_FollowSystemTzdata=0\n");
     const auto before = Snapshot(tables);
-    MainWindow window(world, Services());
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
     StartAndSettle(window);
     auto* download = window.findChild<QAction*>("mnuDownload");
     ASSERT_NE(download, nullptr);

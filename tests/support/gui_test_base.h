@@ -50,11 +50,13 @@ public:
     void SetUseAllCities(bool useAll) override { useAllCalls.push_back(useAll); }
     void ReplaceRowCity(int row, int city) override { replaced.push_back({row, city}); }
     void ShowCityInfo(int city, QWidget*) override { shownCity = city; }
-    void OpenWorldMap() override { ++mapOpenings; }
+    void OpenWorldMap(const MapJump& jump) override {
+        ++mapOpenings;
+        mapJumps.push_back(jump);
+    }
     void CloseWorldMap() override { ++mapClosings; }
-    bool SearchIslandName(const QString& name) override {
-        state.IslandName = name.toStdString();
-        return islandOnMap;
+    IslandLookup SearchIslandName(const QString& name) override {
+        return {name.toStdString(), islandOnMap};
     }
     void OpenSearch(const QString& searchFor) override { searchTexts << searchFor; }
 
@@ -64,6 +66,8 @@ public:
     std::vector<Replacement> replaced;
     int shownCity = 0;
     int mapOpenings = 0;
+    // What each opening of the map was to jump to.
+    std::vector<MapJump> mapJumps;
     int mapClosings = 0;
     // What each opening of the search window was to search for.
     QStringList searchTexts;

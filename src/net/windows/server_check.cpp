@@ -106,7 +106,6 @@ UpdateOutcome ServerCheck::Run(bool manual) {
     if (outcome.Outcome != UpdateOutcome::Result::Updated) return outcome;
 
     rebuildTables_();
-    host_.State().UseAllChanged = true;
     TableInfoWindow changes(world_.WriteFolder(), world_.Config.TimezonetableVersion, host_,
                             mainWindow);
     changes.exec();
