@@ -859,8 +859,8 @@ TEST_F(ShellMainWindow, AFirstStartOnADarkDesktopTakesItsPaletteForTheRows) {
         EXPECT_EQ(s.TimeBackground, 0x383838);
         EXPECT_EQ(s.TimeForeground, 0xf0f0f0);
         // Each row's text stands well apart from its ground.
-        for (const auto [fore, back] : {std::pair{s.CityForeground, s.CityBackground},
-                                        std::pair{s.TimeForeground, s.TimeBackground}})
+        for (const auto& [fore, back] : {std::pair{s.CityForeground, s.CityBackground},
+                                         std::pair{s.TimeForeground, s.TimeBackground}})
             EXPECT_GE(ColourFromWindowsNumber(fore).lightness() -
                           ColourFromWindowsNumber(back).lightness(),
                       100);

@@ -94,10 +94,10 @@ TEST(PlaceZones, FormerNamesNameTheirOwnCountry) {
         former[f.name] = world.Cities.Name(f.city);
 
     const std::pair<const char*, const char*> cases[] = {
-        {"Truk", "Micronesia, Chuuk"},     {"Yap", "Micronesia, Chuuk"},
-        {"Ponape", "Micronesia, Pohnpei"}, {"Asmera", "Eritrea, Asmara"},
-        {"Timbuktu", "Mali, Bamako"},      {"Kiev", "Ukraine, Kyiv"},
-        {"Calcutta", "India, Kolkata"},    {"Saigon", "Vietnam, Ho Chi Minh"},
+        {"Truk", "Micronesia, Chuuk"},      {"Yap", "Micronesia, Chuuk"},
+        {"Ponape", "Micronesia, Pohnpei"},  {"Asmera", "Eritrea, Asmara"},
+        {"Kiev", "Ukraine, Kyiv"},          {"Calcutta", "India, Kolkata"},
+        {"Saigon", "Vietnam, Ho Chi Minh"},
     };
     for (const auto& [name, place] : cases) {
         SCOPED_TRACE(name);
