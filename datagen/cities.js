@@ -39,6 +39,17 @@ function fold(s) {
   return s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase().replace(/[^a-z0-9]/g, '');
 }
 
+// datagen/former-names.tsv: old zone ids led to the zone of the places they named.
+function readFormerNames() {
+  const former = new Map();
+  for (const line of fs.readFileSync(path.join(__dirname, 'former-names.tsv'), 'utf8').split('\n')) {
+    if (!line || line.startsWith('#')) continue;
+    const f = line.split('\t');
+    former.set(f[0], f[1]);
+  }
+  return former;
+}
+
 function readLinks() {
   const links = {};
   for (const line of fs.readFileSync(path.join(TZ_SOURCE, 'tzdata.zi'), 'utf8').split('\n')) {
@@ -359,12 +370,20 @@ function main() {
   // so that a system set to Asia/Calcutta or US/Eastern finds its place.
   const placeZones = new Set(blocks.map((b) => b.zone));
   const equivalent = { ...links, ...ZONE_EQUIVALENTS };
+  const former = readFormerNames();
   const linkLines = [];
   for (const id of Object.keys(equivalent).sort(cmp)) {
     let zone = id;
     for (let hops = 0; hops < 8 && !placeZones.has(zone) && equivalent[zone]; hops++) zone = equivalent[zone];
+    if (former.has(id)) {
+      const own = former.get(id);
+      if (!placeZones.has(own)) throw new Error(`former-names.tsv: ${own} is no zone of places`);
+      former.delete(id);
+      zone = own;
+    }
     if (zone !== id && placeZones.has(zone)) linkLines.push(`${id}\t${zone}`);
   }
+  if (former.size) throw new Error('former-names.tsv: not a tz link: ' + [...former.keys()].join(', '));
   // The heading line tells readers which tz version the tables were made from.
   fs.writeFileSync(path.join(outDir, 'zone-ids.txt'),
     `# version ${tzVersion()}\n` + idLines.join('\n') + '\n' +

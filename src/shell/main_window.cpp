@@ -958,8 +958,15 @@ void MainWindow::changeEvent(QEvent* event) {
     // gone since) it stays on the taskbar.
     const bool trayShown =
         services_.TrayAvailable && (!services_.TrayStillShown || services_.TrayStillShown());
+    // The hide waits for the event loop, and a tray click may restore the window before it
+    // runs: it hides only a window that is still minimised then.
     if (event->type() == QEvent::WindowStateChange && isMinimized() && trayShown)
-        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized()) hide();
+            },
+            Qt::QueuedConnection);
 }
 
 // ---- Menu commands ----

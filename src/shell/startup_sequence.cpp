@@ -1,5 +1,6 @@
 #include "shell/startup_sequence.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 #include "base/offset_text.h"
@@ -7,6 +8,7 @@
 #include "settings/settings_file.h"
 #include "shell/flag_loading.h"
 #include "ui/app_info.h"
+#include "ui/row_style.h"
 
 namespace chronivo {
 
@@ -42,6 +44,13 @@ void StartupSequence::Run() {
         const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
         if (!family.isEmpty())
             world_.Config.CityFontName = world_.Config.TimeFontName = family.toStdString();
+        // Likewise the colours: on a dark desktop the rows take its palette.
+        if (const auto colours = DarkPaletteRowColours(QApplication::palette())) {
+            world_.Config.CityForeground = colours->CityForeground;
+            world_.Config.CityBackground = colours->CityBackground;
+            world_.Config.TimeForeground = colours->TimeForeground;
+            world_.Config.TimeBackground = colours->TimeBackground;
+        }
     }
 
     if (!settings.Message.empty())

@@ -40,6 +40,7 @@
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 #include "support/gui_test_base.h"
+#include "ui/row_style.h"
 
 namespace chronivo {
 namespace {
@@ -601,6 +602,23 @@ TEST_F(ShellMainWindow, MinimisingHidesTheWindowOnlyWhenThereIsATray) {
     }
 }
 
+// A tray click that comes before the minimised window has been hidden (the two events in one
+// turn of the event loop) leaves the window shown, even with the clocks stopped, whose tick
+// would otherwise show it again a second later.
+TEST_F(ShellMainWindow, TrayClickJustAfterMinimisingLeavesTheWindowShown) {
+    MainWindow window(world, Services(true));
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }, 1000));
+    window.StopClocks();
+    window.HandleTrayActivation(QSystemTrayIcon::Trigger);  // the first restore's hide-and-show
+    HandleEventsFor(50);
+    window.showMinimized();
+    window.HandleTrayActivation(QSystemTrayIcon::Trigger);
+    HandleEventsFor(100);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(ShellMainWindow, ControlsUnderTheRowsShowTheirWholeCaptionsWithALargerDesktopFont) {
     const QFont normal = QApplication::font();
     QFont large = normal;
@@ -898,6 +916,49 @@ TEST_F(ShellMainWindow, AFirstStartTakesTheDesktopsFontWhileASettingsFileKeepsIt
     ASSERT_TRUE(window.Start());
     EXPECT_EQ(world.Config.CityFontName, "Serif");
     EXPECT_EQ(world.Config.TimeFontName, "Comic Sans MS") << "a file's default stays";
+}
+
+// On a dark desktop a first start takes the palette for the rows (readable text on its dark
+// grounds); a light desktop's first start and any settings file keep their colours.
+TEST_F(ShellMainWindow, AFirstStartOnADarkDesktopTakesItsPaletteForTheRows) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::AlternateBase, QColor(0x38, 0x38, 0x38));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(dark);
+    {
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start());
+        const Settings& s = world.Config;
+        EXPECT_EQ(s.CityBackground, 0x202020);
+        EXPECT_EQ(s.TimeBackground, 0x383838);
+        EXPECT_EQ(s.TimeForeground, 0xf0f0f0);
+        // Each row's text stands well apart from its ground.
+        for (const auto& [fore, back] : {std::pair{s.CityForeground, s.CityBackground},
+                                         std::pair{s.TimeForeground, s.TimeBackground}})
+            EXPECT_GE(ColourFromWindowsNumber(fore).lightness() -
+                          ColourFromWindowsNumber(back).lightness(),
+                      100);
+        window.Shutdown();
+    }
+    WriteSettings("MyLocal=Denmark, Copenhagen\nSelectedEntries=1\nCityBackground=255\n");
+    world.Config = Settings();
+    {
+        MainWindow window(world, Services());
+        ASSERT_TRUE(window.Start());
+        EXPECT_EQ(world.Config.CityBackground, 255) << "a settings file keeps its colours";
+        EXPECT_EQ(world.Config.TimeBackground, Settings().TimeBackground);
+        window.Shutdown();
+    }
+    QApplication::setPalette(light);
+    std::filesystem::remove(world.ProgramFolder / "timezone.ini");
+    world.Config = Settings();
+    MainWindow window(world, Services());
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(world.Config.CityBackground, Settings().CityBackground) << "a light desktop";
 }
 
 TEST_F(ShellMainWindow, NoFolderToWriteInIsExplainedInTheWindow) {

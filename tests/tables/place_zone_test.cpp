@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "base/text_file.h"
+#include "data/zone_ids.h"
 #include "engine/world.h"
 
 namespace {
@@ -73,6 +75,39 @@ TEST(PlaceZones, PlacesLieOnTheZoneOfTheirCoordinates) {
         const LocalDate d = world.GetLocalDate({city, world.StartupDate, false, false, false});
         EXPECT_EQ((d.LocalTime.Seconds() - now) / 60, c.offsetMinutes);
     }
+}
+
+// An old zone id names the place it was the zone of, in that place's country, even where the tz
+// database now leads it to another country's zone with the same clocks.
+TEST(PlaceZones, FormerNamesNameTheirOwnCountry) {
+    World world;
+    world.ProgramFolder = kTables;
+    world.StartupDate = SerialDate::Compose(2026, 12, 14, 6, 0, 0);
+    world.Now = [&world] { return world.StartupDate; };
+    world.UtcNow = [&world] { return world.StartupDate; };
+    ASSERT_TRUE(world.LoadTables(World::HistoricErrorLog::Skip).empty());
+    const auto lines = ReadTextLines(kTables / "zone-ids.txt");
+    ASSERT_TRUE(lines.has_value());
+    const ZoneIdMap zoneIds(*lines);
+    std::map<std::string, std::string> former;
+    for (const FormerName& f : zoneIds.FormerNames(world.Cities))
+        former[f.name] = world.Cities.Name(f.city);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"Truk", "Micronesia, Chuuk"},      {"Yap", "Micronesia, Chuuk"},
+        {"Ponape", "Micronesia, Pohnpei"},  {"Asmera", "Eritrea, Asmara"},
+        {"Kiev", "Ukraine, Kyiv"},          {"Calcutta", "India, Kolkata"},
+        {"Saigon", "Vietnam, Ho Chi Minh"},
+    };
+    for (const auto& [name, place] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(former.contains(name));
+        EXPECT_EQ(former[name], place);
+    }
+    // A computer set to the old id finds the same place.
+    EXPECT_EQ(world.Cities.Name(zoneIds.PlaceOfZone(world.Cities, "Pacific/Truk")),
+              "Micronesia, Chuuk");
+    EXPECT_EQ(zoneIds.CanonicalZone("Africa/Asmera"), "Africa/Asmara");
 }
 
 }  // namespace
