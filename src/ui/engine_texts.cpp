@@ -81,9 +81,11 @@ const std::vector<Pattern>& Patterns() {
         for (const char* source : kEngineTexts) {
             const QString text = QString::fromUtf8(source);
             if (!text.contains(marker)) continue;
-            QString expression = QRegularExpression::escape(text);
-            expression.replace(QRegularExpression(QStringLiteral("%[1-9]")),
-                               QStringLiteral("(.*)"));
+            // The text around the markers literally, each marker a value.
+            QStringList pieces;
+            for (const QString& piece : text.split(marker))
+                pieces.push_back(QRegularExpression::escape(piece));
+            const QString expression = pieces.join(QStringLiteral("(.*)"));
             list.push_back(
                 {QRegularExpression(QStringLiteral("^") + expression + QStringLiteral("$"),
                                     QRegularExpression::DotMatchesEverythingOption),

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,10 +125,11 @@ std::vector<std::string> SharedMnemonics(QWidget* window) {
             groups.push_back(items);
         }
     }
+    // Only the window's own controls: the tool windows made as its children have their own.
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        top.push_back(button->text());
+        if (button->window() == window) top.push_back(button->text());
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy() != nullptr) top.push_back(label->text());
+        if (label->window() == window && label->buddy() != nullptr) top.push_back(label->text());
     groups.push_back(top);
     std::vector<std::string> shared;
     for (const std::vector<QString>& group : groups) {
@@ -148,6 +150,11 @@ struct Language {
     // Words the language shares with English.
     std::set<QString> shared;
 };
+
+// The language's name in the test list.
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.locale;
+}
 
 class Translations : public ::testing::TestWithParam<Language> {
 protected:
@@ -240,14 +247,14 @@ TEST_P(Translations, EachMenuAndWindowKeepsItsShortcutLettersDistinct) {
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedLanguages, Translations,
-    ::testing::Values(Language{"de_DE",
-                               {"Apr", "April", "Aug", "August", "Sep", "September", "Nov",
-                                "November", "Name", "Minute (04)", "Minute (4)", "Jan", "Feb",
-                                "Jun", "Jul"}},
-                      Language{"fr_FR", {"Options", "&Options", "Minute (04)", "Minute (4)"}},
-                      Language{"es_ES", {"General"}}),
-    [](const ::testing::TestParamInfo<Language>& info) {
-        return std::string(info.param.locale).substr(0, 2);
+    ::testing::Values(
+        Language{"de_DE",
+                 {"Apr", "April", "Aug", "August", "Sep", "September", "Nov", "November", "Name",
+                  "Minute (04)", "Minute (4)", "Jan", "Feb", "Jun", "Jul"}},
+        Language{"fr_FR", {"Options", "&Options", "Minute (04)", "Minute (4)", "Min", "Sec"}},
+        Language{"es_ES", {"General", "Min"}}),
+    [](const ::testing::TestParamInfo<Language>& language) {
+        return std::string(language.param.locale).substr(0, 2);
     });
 
 TEST(TranslationLoading, TheSystemLanguageChoosesTheTranslationAndEnglishNeedsNone) {
@@ -266,7 +273,9 @@ TEST(TranslationLoading, TheSystemLanguageChoosesTheTranslationAndEnglishNeedsNo
                   c.exit)
             << c.locale;
         // Qt's own dialogs come only with a language Chronivo speaks too.
-        if (!c.loaded) EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty()) << c.locale;
+        if (!c.loaded) {
+            EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty()) << c.locale;
+        }
         RemoveTranslations();
     }
 }
