@@ -517,7 +517,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Entry 1: tables older than this computer&apos;s %1</source>
-        <translation>Eintrag 1: Tabellen älter als %1 dieses Computers</translation>
+        <translation>Eintrag 1: Tabellen älter als %1 des Computers</translation>
     </message>
     <message>
         <source>

@@ -469,7 +469,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Entry 1 differs from the system time zone</source>
-        <translation>La entrada 1 difiere de la zona horaria del sistema</translation>
+        <translation>Entrada 1 distinta de la zona del sistema</translation>
     </message>
     <message>
         <source>Click to select from list</source>
@@ -517,7 +517,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Entry 1: tables older than this computer&apos;s %1</source>
-        <translation>Entrada 1: tablas más antiguas que la %1 de este equipo</translation>
+        <translation>Entrada 1: tablas anteriores a la %1 local</translation>
     </message>
     <message>
         <source>

@@ -469,7 +469,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Entry 1 differs from the system time zone</source>
-        <translation>L&apos;entrée 1 diffère du fuseau horaire du système</translation>
+        <translation>L&apos;entrée 1 diffère du fuseau système</translation>
     </message>
     <message>
         <source>Click to select from list</source>
@@ -517,7 +517,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Entry 1: tables older than this computer&apos;s %1</source>
-        <translation>Entrée 1 : tables plus anciennes que %1 de cet ordinateur</translation>
+        <translation>Entrée 1 : tables antérieures à la %1 locale</translation>
     </message>
     <message>
         <source>
