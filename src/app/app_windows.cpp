@@ -1,5 +1,6 @@
 #include "app/app_windows.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -200,10 +201,11 @@ void AppWindows::ShowCityInfo(int city, QWidget* over) {
     Errors().Run("ShowCityInfo", [&] {
         // A place whose zone lines the table check rejected has nothing to show but the list.
         if (!HasTimeZoneData(world_, city)) {
-            Boxes().Inform(over ? over : &main_,
-                           QString::fromStdString("No time zone data for " +
-                                                  std::string(world_.Cities.Name(city)) +
-                                                  ", see HistoricError.txt"));
+            Boxes().Inform(
+                over ? over : &main_,
+                QCoreApplication::translate("chronivo::MainWindow",
+                                            "No time zone data for %1, see HistoricError.txt")
+                    .arg(QString::fromStdString(std::string(world_.Cities.Name(city)))));
             return;
         }
         const CityInfo info = BuildCityInfo(world_, city);

@@ -15,6 +15,7 @@
 #include "shell/single_instance.h"
 #include "ui/app_info.h"
 #include "ui/message_boxes.h"
+#include "ui/translations.h"
 
 int main(int argc, char** argv) {
     // First of all, so that a request to end that comes during start-up runs the shutdown.
@@ -37,6 +38,11 @@ int main(int argc, char** argv) {
     if (folders.Separate()) world.DataFolder = folders.Data;
     if (!folders.Problem.empty()) std::fprintf(stderr, "chronivo: %s\n", folders.Problem.c_str());
     world.FolderProblem = folders.Problem;
+    // The windows speak the system's language when Chronivo has a translation for it; this comes
+    // before any window is built, since captions are set as windows are made.
+    chronivo::InstallTranslations(
+        app, QString::fromStdString((folders.Program / chronivo::kTranslationsFolder).string()),
+        QLocale::system());
     // A second start on the same settings brings the running program forward instead.
     chronivo::SingleInstance instance(world.WriteFolder());
     if (!instance.Claim()) {

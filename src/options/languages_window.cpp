@@ -15,9 +15,9 @@ namespace chronivo {
 LanguagesWindow::LanguagesWindow(QWidget& nameDialog, const NameTables& tables, QWidget* parent)
     : QWidget(parent, Qt::Window), nameDialog_(nameDialog), tables_(tables) {
     setObjectName("frmLanguages");
-    setWindowTitle("Choose Language for Weekday/Month");
+    setWindowTitle(tr("Choose Language for Weekday/Month"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("Installed Languages to choose from:", this);
+    auto* label = new QLabel(tr("Installed Languages to choose from:"), this);
     layout->addWidget(label);
     lstLanguages_ = new QListWidget(this);
     lstLanguages_->setObjectName("lstLanguages");
@@ -26,15 +26,15 @@ LanguagesWindow::LanguagesWindow(QWidget& nameDialog, const NameTables& tables, 
     layout->addWidget(lstLanguages_);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const char* caption, auto act) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new QPushButton(tr(caption), this);
         b->setObjectName(name);
         connect(b, &QPushButton::clicked, this, act);
         buttons->addWidget(b);
     };
-    button("cmdPaste", "&Paste", [this] { Paste(); });
+    button("cmdPaste", QT_TR_NOOP("&Paste"), [this] { Paste(); });
     // The pasted names stay in the boxes; the options dialog's Save takes them over.
-    button("cmdSave", "&Save", [this] { close(); });
-    button("cmdCancel", "&Cancel", [this] { Cancel(); });
+    button("cmdSave", QT_TR_NOOP("&Save"), [this] { close(); });
+    button("cmdCancel", QT_TR_NOOP("&Cancel"), [this] { Cancel(); });
     layout->addLayout(buttons);
     resize(360, 420);
 }

@@ -60,34 +60,66 @@ void FillFormatList(QComboBox* list, const std::string& current, const char* con
     list->setCurrentIndex(0);
 }
 
-const char* const kLegend[][2] = {{"YYYY", "Year (2001)"},
-                                  {"YY", "Year (01)"},
-                                  {"MMMM", "Month (January)"},
-                                  {"MMM", "Month (Jan)"},
-                                  {"MM", "Month (01)"},
-                                  {"DD", "Day in month (05)"},
-                                  {"D", "Day in month (5)"},
-                                  {"_D", "Day in month ( 5)"},
-                                  {"WWWW", "Weekday (Monday)"},
-                                  {"WWW", "Weekday (Mon)"},
-                                  {"TZO", "Time zone offset (-0600)"},
-                                  {"TZA", "Time zone acronym (CST)"},
-                                  {"'free text'", "Delimited text is not formatted"},
-                                  {"hh", "Hour (08)"},
-                                  {"h", "Hour (8)"},
-                                  {"mm", "Minute (04)"},
-                                  {"m", "Minute (4)"},
-                                  {"ss", "Second (03)"},
-                                  {"s", "Second (3)"}};
+const char* const kLegend[][2] = {
+    {"YYYY", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Year (2001)")},
+    {"YY", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Year (01)")},
+    {"MMMM", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Month (January)")},
+    {"MMM", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Month (Jan)")},
+    {"MM", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Month (01)")},
+    {"DD", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Day in month (05)")},
+    {"D", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Day in month (5)")},
+    {"_D", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Day in month ( 5)")},
+    {"WWWW", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Weekday (Monday)")},
+    {"WWW", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Weekday (Mon)")},
+    {"TZO", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Time zone offset (-0600)")},
+    {"TZA", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Time zone acronym (CST)")},
+    {"'free text'",
+     QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Delimited text is not formatted")},
+    {"hh", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Hour (08)")},
+    {"h", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Hour (8)")},
+    {"mm", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Minute (04)")},
+    {"m", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Minute (4)")},
+    {"ss", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Second (03)")},
+    {"s", QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Second (3)")}};
 
-const char* const kShortDayBoxes[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char* const kLongDayBoxes[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                     "Friday", "Saturday", "Sunday"};
-const char* const kShortMonthBoxes[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const kLongMonthBoxes[] = {"January",   "February", "March",    "April",
-                                       "May",       "June",     "July",     "August",
-                                       "September", "October",  "November", "December"};
+const char* const kShortDayBoxes[] = {QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Mon"),
+                                      QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Tue"),
+                                      QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Wed"),
+                                      QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Thu"),
+                                      QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Fri"),
+                                      QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Sat"),
+                                      QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Sun")};
+const char* const kLongDayBoxes[] = {QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Monday"),
+                                     QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Tuesday"),
+                                     QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Wednesday"),
+                                     QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Thursday"),
+                                     QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Friday"),
+                                     QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Saturday"),
+                                     QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Sunday")};
+const char* const kShortMonthBoxes[] = {QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Jan"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Feb"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Mar"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Apr"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "May"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Jun"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Jul"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Aug"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Sep"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Oct"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Nov"),
+                                        QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "Dec")};
+const char* const kLongMonthBoxes[] = {QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "January"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "February"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "March"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "April"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "May"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "June"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "July"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "August"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "September"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "October"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "November"),
+                                       QT_TRANSLATE_NOOP("chronivo::OptionsDialog", "December")};
 
 void ShowSwatch(QLabel* swatch, std::int32_t colour) {
     swatch->setStyleSheet(QString("background-color: %1; border: 1px solid gray;")
@@ -128,7 +160,7 @@ QPixmap HourglassPicture() {
 OptionsDialog::OptionsDialog(World& world, OptionsServices services, QWidget* parent)
     : QWidget(parent, Qt::Window), world_(world), services_(std::move(services)) {
     setObjectName("frmOptions");
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     if (!services_.ChooseFont)
         services_.ChooseFont = [](const QFont& font, QWidget* over) -> std::optional<QFont> {
             bool ok = false;
@@ -143,7 +175,7 @@ OptionsDialog::OptionsDialog(World& world, OptionsServices services, QWidget* pa
 
     auto* layout = new QVBoxLayout(this);
     optionsTab_ = Named(new QTabWidget(this), "optionsTab");
-    NameControl(optionsTab_, "Options pages");
+    NameControl(optionsTab_, tr("Options pages"));
     layout->addWidget(optionsTab_);
     BuildEntriesPage(optionsTab_);
     BuildFormatPage(optionsTab_);
@@ -158,8 +190,8 @@ OptionsDialog::OptionsDialog(World& world, OptionsServices services, QWidget* pa
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* save = Named(new QPushButton("&Save", this), "cmdSave");
-    auto* cancel = Named(new QPushButton("&Cancel", this), "cmdCancel");
+    auto* save = Named(new QPushButton(tr("&Save"), this), "cmdSave");
+    auto* cancel = Named(new QPushButton(tr("&Cancel"), this), "cmdCancel");
     buttons->addWidget(save);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
@@ -174,10 +206,10 @@ OptionsDialog::OptionsDialog(World& world, OptionsServices services, QWidget* pa
 void OptionsDialog::BuildEntriesPage(QTabWidget* tabs) {
     auto* page = new QWidget(tabs);
     auto* grid = new QGridLayout(page);
-    auto* intro = Label(
-        "Here you can define your own names for each entry in the Main Window. You "
-        "could define a different city name or a Person name or Place etc.",
-        page, "Label3");
+    auto* intro =
+        Label(tr("Here you can define your own names for each entry in the Main Window. You "
+                 "could define a different city name or a Person name or Place etc."),
+              page, "Label3");
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0, 1, 2);
     for (int e = 1; e <= kEntryCount; ++e) {
@@ -186,36 +218,36 @@ void OptionsDialog::BuildEntriesPage(QTabWidget* tabs) {
         chkEntries_[static_cast<std::size_t>(e - 1)] = check;
         grid->addWidget(check, e, 0);
         if (e == kUtcEntry) {
-            auto* utc = Label("Show GMT/UTC time in Main Window", page, "lblUTC");
+            auto* utc = Label(tr("Show GMT/UTC time in Main Window"), page, "lblUTC");
             LabelControl(utc, check);
             grid->addWidget(utc, e, 1);
             continue;
         }
-        NameControl(check, QString("Show entry %1 in Main Window").arg(e));
+        NameControl(check, tr("Show entry %1 in Main Window").arg(e));
         auto* own = new QLineEdit(page);
         own->setObjectName(QString("txtOwn%1").arg(e));
         own->setReadOnly(true);
         own->installEventFilter(this);
-        if (e == kOwnEntry) own->setToolTip("Must be your own city/timezone!");
-        NameControl(own, QString("Entry %1").arg(e));
+        if (e == kOwnEntry) own->setToolTip(tr("Must be your own city/timezone!"));
+        NameControl(own, tr("Entry %1").arg(e));
         txtOwn_[static_cast<std::size_t>(e)] = own;
         grid->addWidget(own, e, 1);
     }
     grid->setRowStretch(kEntryCount + 1, 1);
-    tabs->addTab(new ScrollPage(page), "Entries");
+    tabs->addTab(new ScrollPage(page), tr("Entries"));
 }
 
 void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     auto* page = new QWidget(tabs);
     auto* grid = new QGridLayout(page);
-    grid->addWidget(Label("Current time based on your format:", page, "lblShowTimeTitle"), 0, 0, 1,
-                    4);
+    grid->addWidget(Label(tr("Current time based on your format:"), page, "lblShowTimeTitle"), 0, 0,
+                    1, 4);
     lblShowTime_ = Label("", page, "lblShowTime");
     grid->addWidget(lblShowTime_, 1, 0, 1, 4);
     cmbCurrentFormat_ = Named(new QComboBox(page), "cmbCurrentFormat");
     cmbCurrentFormat_->setEditable(true);
     cmbCurrentFormat_->lineEdit()->setMaxLength(TimeFormats::kMaxPatternLength);
-    NameControl(cmbCurrentFormat_, "Time format");
+    NameControl(cmbCurrentFormat_, tr("Time format"));
     grid->addWidget(cmbCurrentFormat_, 2, 0, 1, 4);
     connect(cmbCurrentFormat_, &QComboBox::currentTextChanged, this,
             Guarded("cmbCurrentFormat_Change",
@@ -225,21 +257,21 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     for (std::size_t i = 0; i < std::size(kLegend); ++i) {
         const int column = (i % 2) * 2;
         grid->addWidget(Label(kLegend[i][0], page), row + int(i / 2), column);
-        grid->addWidget(Label(kLegend[i][1], page), row + int(i / 2), column + 1);
+        grid->addWidget(Label(tr(kLegend[i][1]), page), row + int(i / 2), column + 1);
     }
     row += int(std::size(kLegend) + 1) / 2;
-    grid->addWidget(Label("Upper/lower case is important. Example:", page), row++, 0, 1, 4);
-    grid->addWidget(Label("h:mm:ssa/p TZO (TZA) 'hours on'  WWWW DD. MMMM YYYY", page), row++, 0, 1,
-                    4);
-    grid->addWidget(Label("4:17:33p -0600 (CST) hours on Tuesday 12. December 2001", page), row++,
+    grid->addWidget(Label(tr("Upper/lower case is important. Example:"), page), row++, 0, 1, 4);
+    grid->addWidget(Label(tr("h:mm:ssa/p TZO (TZA) 'hours on'  WWWW DD. MMMM YYYY"), page), row++,
                     0, 1, 4);
+    grid->addWidget(Label(tr("4:17:33p -0600 (CST) hours on Tuesday 12. December 2001"), page),
+                    row++, 0, 1, 4);
 
-    auto* frame = Named(new QGroupBox("Hour format", page), "Frame1");
-    frame->setToolTip("Select am or 24 hour format");
+    auto* frame = Named(new QGroupBox(tr("Hour format"), page), "Frame1");
+    frame->setToolTip(tr("Select am or 24 hour format"));
     auto* hours = new QHBoxLayout(frame);
     auto* group = new QButtonGroup(frame);
     const auto hourButton = [&](const char* name, const char* caption) {
-        auto* button = Named(new QRadioButton(caption, frame), name);
+        auto* button = Named(new QRadioButton(tr(caption), frame), name);
         hours->addWidget(button);
         group->addButton(button);
         connect(button, &QRadioButton::toggled, this,
@@ -251,34 +283,35 @@ void OptionsDialog::BuildFormatPage(QTabWidget* tabs) {
     optAMPM_ = hourButton("optAMPM", "AM/PM");
     optampmx_ = hourButton("optampmx", "am/pm");
     optAP_ = hourButton("optAP", "a/p");
-    opt24hr_ = hourButton("opt24hr", "24 hour");
+    opt24hr_ = hourButton("opt24hr", QT_TR_NOOP("24 hour"));
     grid->addWidget(frame, row, 0, 1, 3);
-    auto* hint = Named(new QPushButton("&Hint", page), "cmdHint");
+    auto* hint = Named(new QPushButton(tr("&Hint"), page), "cmdHint");
     grid->addWidget(hint, row, 3);
     connect(
         hint, &QPushButton::clicked, this, Guarded("cmdHint_Click", [this] {
             services_.Boxes->Inform(
                 this,
-                "How do you want to display the time? There are many ways to display the time, "
-                "and here you can define exactly which format you want to use, either by selecting "
-                "one of the predefined formats, or by typing it directly in the selected line. The "
-                "simplest would be 'h:mm' corresponding to '11:45'. Note that if you don't include "
-                "some literal which shows which day you are talking about, you will have difficulty "
-                "determining which day a certain time belongs to.\n\nPlease note that "
-                "Uppercase/Lowercase is important, for instance 'H:MM' will be translated to 'H:02' "
-                "because 'H' is not translated, while 'MM' is the month specified in 2 digits. If "
-                "you want to avoid translation of some text, delimit it with '-delimiters.");
+                tr("How do you want to display the time? There are many ways to display the time, "
+                   "and here you can define exactly which format you want to use, either by "
+                   "selecting one of the predefined formats, or by typing it directly in the "
+                   "selected line. The simplest would be 'h:mm' corresponding to '11:45'. Note "
+                   "that if you don't include some literal which shows which day you are talking "
+                   "about, you will have difficulty determining which day a certain time belongs "
+                   "to.\n\nPlease note that Uppercase/Lowercase is important, for instance 'H:MM' "
+                   "will be translated to 'H:02' because 'H' is not translated, while 'MM' is the "
+                   "month specified in 2 digits. If you want to avoid translation of some text, "
+                   "delimit it with '-delimiters."));
         }));
-    tabs->addTab(new ScrollPage(page), "Time format");
+    tabs->addTab(new ScrollPage(page), tr("Time format"));
 }
 
 void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     auto* page = new QWidget(tabs);
     auto* outer = new QVBoxLayout(page);
-    auto* frame = Named(new QGroupBox("Historic Report", page), "Frame3");
+    auto* frame = Named(new QGroupBox(tr("Historic Report"), page), "Frame3");
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
-    auto* gmtCaption = Label("GMT/UTC format", frame);
+    auto* gmtCaption = Label(tr("GMT/UTC format"), frame);
     grid->addWidget(gmtCaption, 0, 0);
     cmbGMTUTC_ = Named(new QComboBox(frame), "cmbGMTUTC");
     cmbGMTUTC_->setEditable(true);
@@ -287,7 +320,7 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
     grid->addWidget(cmbGMTUTC_, 0, 1, 1, 3);
     lblGMTshowFormat_ = Label("", frame, "lblGMTshowFormat");
     grid->addWidget(lblGMTshowFormat_, 1, 1, 1, 3);
-    auto* zoneCaption = Label("Timezone format", frame);
+    auto* zoneCaption = Label(tr("Timezone format"), frame);
     grid->addWidget(zoneCaption, 2, 0);
     cmbTimezoneFormat_ = Named(new QComboBox(frame), "cmbTimezoneFormat");
     cmbTimezoneFormat_->setEditable(true);
@@ -302,19 +335,19 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
             Guarded("cmbTimezoneFormat_Change",
                     [this](const QString& text) { OnFormatEdited(3, text); }));
 
-    grid->addWidget(Label("Keywords", frame), 4, 0);
+    grid->addWidget(Label(tr("Keywords"), frame), 4, 0);
     grid->addWidget(Label("ISDST = 0/1", frame), 4, 1);
     grid->addWidget(Label("_D", frame), 5, 0);
-    grid->addWidget(Label("Day in month ( 5)", frame), 5, 1);
+    grid->addWidget(Label(tr("Day in month ( 5)"), frame), 5, 1);
     grid->addWidget(Label("CITY", frame), 6, 0);
 
-    auto* fromCaption = Label("From year (optional)", frame);
+    auto* fromCaption = Label(tr("From year (optional)"), frame);
     grid->addWidget(fromCaption, 7, 0);
     txtFromYear_ = Named(new QLineEdit(frame), "txtFromYear");
     LabelControl(fromCaption, txtFromYear_);
     txtFromYear_->setMaxLength(4);
     grid->addWidget(txtFromYear_, 7, 1);
-    auto* toCaption = Label("To year (optional)", frame);
+    auto* toCaption = Label(tr("To year (optional)"), frame);
     grid->addWidget(toCaption, 8, 0);
     txtToYear_ = Named(new QLineEdit(frame), "txtToYear");
     LabelControl(toCaption, txtToYear_);
@@ -327,27 +360,27 @@ void OptionsDialog::BuildHistoricPage(QTabWidget* tabs) {
 
     auto* hourglass = Label("", frame, "picHourglass2");
     hourglass->setPixmap(HourglassPicture());
-    hourglass->setToolTip("Historic Report formats");
+    hourglass->setToolTip(tr("Historic Report formats"));
     hourglass->installEventFilter(this);
     grid->addWidget(hourglass, 7, 3, 2, 1);
     outer->addStretch();
-    tabs->addTab(new ScrollPage(page), "Historic report");
+    tabs->addTab(new ScrollPage(page), tr("Historic report"));
 }
 
 void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
     auto* page = new QWidget(tabs);
     auto* outer = new QVBoxLayout(page);
-    auto* frame = new QGroupBox("Main Window cities", page);
+    auto* frame = new QGroupBox(tr("Main Window cities"), page);
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
     const auto row = [&](int r, bool city) {
-        const QString what = city ? "City" : "Time";
-        auto* back = Named(new QPushButton(what + " Background", frame),
-                           city ? "cmdCityBack" : "cmdTimeBack");
-        auto* fore =
-            Named(new QPushButton(what + " Text", frame), city ? "cmdCityFore" : "cmdTimeFore");
-        auto* font =
-            Named(new QPushButton(what + " Font", frame), city ? "cmdCityFont" : "cmdTimeFont");
+        auto* back =
+            Named(new QPushButton(city ? tr("City Background") : tr("Time Background"), frame),
+                  city ? "cmdCityBack" : "cmdTimeBack");
+        auto* fore = Named(new QPushButton(city ? tr("City Text") : tr("Time Text"), frame),
+                           city ? "cmdCityFore" : "cmdTimeFore");
+        auto* font = Named(new QPushButton(city ? tr("City Font") : tr("Time Font"), frame),
+                           city ? "cmdCityFont" : "cmdTimeFont");
         QLabel*& backSwatch = city ? picCityBack_ : picTimeBack_;
         QLabel*& foreSwatch = city ? picCityFore_ : picTimeFore_;
         backSwatch = Label("", frame, city ? "picCityBack" : "picTimeBack");
@@ -355,10 +388,10 @@ void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
         backSwatch->setFixedSize(24, 24);
         foreSwatch->setFixedSize(24, 24);
         QLineEdit*& sample = city ? txtCitySample_ : txtTimeSample_;
-        sample =
-            Named(new QLineEdit("Sample Text", frame), city ? "txtCitySample" : "txtTimeSample");
+        sample = Named(new QLineEdit(tr("Sample Text"), frame),
+                       city ? "txtCitySample" : "txtTimeSample");
         sample->setReadOnly(true);
-        NameControl(sample, what + " sample");
+        NameControl(sample, city ? tr("City sample") : tr("Time sample"));
         grid->addWidget(back, r, 0);
         grid->addWidget(backSwatch, r, 1);
         grid->addWidget(fore, r, 2);
@@ -375,7 +408,7 @@ void OptionsDialog::BuildFontsPage(QTabWidget* tabs) {
     row(0, true);
     row(2, false);
     outer->addStretch();
-    tabs->addTab(new ScrollPage(page), "Fonts and colours");
+    tabs->addTab(new ScrollPage(page), tr("Fonts and colours"));
 }
 
 void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
@@ -385,7 +418,7 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
         for (int i = 0; i < count; ++i) {
             QString name = QString("txt%1").arg(names[i]);
             if (longMay && QString(names[i]) == "May") name = "txtMay1";
-            auto* caption = Label(names[i], page);
+            auto* caption = Label(tr(names[i]), page);
             grid->addWidget(caption, i, c * 2);
             auto* box = new QLineEdit(page);
             box->setObjectName(name);
@@ -398,10 +431,10 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
     column(2, kShortMonthBoxes, 12, false);
     column(3, kLongMonthBoxes, 12, true);
 
-    auto* firstDay = Named(new QGroupBox("First day of week", page), "frmFirstDayWeek");
+    auto* firstDay = Named(new QGroupBox(tr("First day of week"), page), "frmFirstDayWeek");
     auto* days = new QVBoxLayout(firstDay);
-    optSunday_ = Named(new QRadioButton("Sunday", firstDay), "optSunday");
-    optMonday_ = Named(new QRadioButton("Monday", firstDay), "optMonday");
+    optSunday_ = Named(new QRadioButton(tr("Sunday"), firstDay), "optSunday");
+    optMonday_ = Named(new QRadioButton(tr("Monday"), firstDay), "optMonday");
     days->addWidget(optSunday_);
     days->addWidget(optMonday_);
     grid->addWidget(firstDay, 8, 0, 3, 4);
@@ -411,31 +444,32 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
     connect(optSunday_, &QRadioButton::toggled, this, Guarded("optSunday_Click", [this](bool on) {
                 if (on && ready_) SetFirstDay(false);
             }));
-    auto* literals = Named(new QPushButton("Get system literals", page), "cmdGetWeekLiterals");
+    auto* literals = Named(new QPushButton(tr("Get system literals"), page), "cmdGetWeekLiterals");
     grid->addWidget(literals, 11, 0, 1, 4);
     connect(literals, &QPushButton::clicked, this, Guarded("cmdGetWeekLiterals_Click", [this] {
                 languages_->Open(services_.MainWindow ? *services_.MainWindow : *this);
             }));
-    auto* hint = Named(new QPushButton("H&int", page), "cmdHint2");
+    auto* hint = Named(new QPushButton(tr("H&int"), page), "cmdHint2");
     grid->addWidget(hint, 12, 0, 1, 2);
     connect(
         hint, &QPushButton::clicked, this, Guarded("cmdHint_Click", [this] {
             services_.Boxes->Inform(
                 this,
-                "The Weekday and Month literals are used in Chronivo when displaying Date and Time "
-                "strings, and in the Calendar. By clicking on 'Get system literals' you can get "
-                "them automatically selecting your language of preference. If you are very patient, "
-                "you could also type them in yourself one by one.");
+                tr("The Weekday and Month literals are used in Chronivo when displaying Date and "
+                   "Time strings, and in the Calendar. By clicking on 'Get system literals' you can "
+                   "get them automatically selecting your language of preference. If you are very "
+                   "patient, you could also type them in yourself one by one."));
         }));
-    tabs->addTab(new ScrollPage(page), "Names");
+    tabs->addTab(new ScrollPage(page), tr("Names"));
 }
 
 void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
     auto* page = new QWidget(tabs);
     auto* layout = new QVBoxLayout(page);
     chkUseAutomaticDownload_ = Named(
-        new QCheckBox("Use Automatic Download (uncheck if you don't want automatic checking of "
-                      "program version and timezone tables version via internet) - Recommended",
+        new QCheckBox(tr("Use Automatic Download (uncheck if you don't want automatic checking "
+                         "of program version and timezone tables version via internet) - "
+                         "Recommended"),
                       page),
         "chkUseAutomaticDownload");
     layout->addWidget(chkUseAutomaticDownload_);
@@ -443,21 +477,22 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
             Guarded("chkUseAutomaticDownload_Click", [this](bool on) {
                 if (ready_) world_.Config.UseAutomaticDownload = on;
             }));
-    chkFollowSystemTzdata_ = Named(
-        new QCheckBox("Take this computer's time-zone database at start when it is newer than "
-                      "the time zone tables",
-                      page),
-        "chkFollowSystemTzdata");
+    chkFollowSystemTzdata_ =
+        Named(new QCheckBox(tr("Take this computer's time-zone database at start when it is newer "
+                               "than the time zone tables"),
+                            page),
+              "chkFollowSystemTzdata");
     layout->addWidget(chkFollowSystemTzdata_);
     connect(chkFollowSystemTzdata_, &QCheckBox::toggled, this,
             Guarded("chkFollowSystemTzdata_Click", [this](bool on) {
                 if (ready_) world_.Config.FollowSystemTzdata = on;
             }));
-    auto* frame = Named(new QGroupBox("Flag Use in Main Window", page), "Frame2");
+    auto* frame = Named(new QGroupBox(tr("Flag Use in Main Window"), page), "Frame2");
     auto* flags = new QVBoxLayout(frame);
-    optShowCountryFlag_ = Named(new QRadioButton("Show country flag", frame), "optShowCountryFlag");
+    optShowCountryFlag_ =
+        Named(new QRadioButton(tr("Show country flag"), frame), "optShowCountryFlag");
     optShowStateFlag_ =
-        Named(new QRadioButton("Show State flag (or local flag)", frame), "optShowStateFlag");
+        Named(new QRadioButton(tr("Show State flag (or local flag)"), frame), "optShowStateFlag");
     flags->addWidget(optShowCountryFlag_);
     flags->addWidget(optShowStateFlag_);
     layout->addWidget(frame);
@@ -467,14 +502,15 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
             }));
     // Like the choices above, the days of notice take effect at once: the rows' marks follow.
     auto* notice = new QHBoxLayout;
-    auto* noticeCaption = Label("Show clock changes coming within", page, "lblChangeNoticeDays");
+    auto* noticeCaption =
+        Label(tr("Show clock changes coming within"), page, "lblChangeNoticeDays");
     notice->addWidget(noticeCaption);
     spnChangeNoticeDays_ = Named(new QSpinBox(page), "spnChangeNoticeDays");
     LabelControl(noticeCaption, spnChangeNoticeDays_);
-    spnChangeNoticeDays_->setAccessibleDescription("days (0: never)");
+    spnChangeNoticeDays_->setAccessibleDescription(tr("days (0: never)"));
     spnChangeNoticeDays_->setRange(0, kMaxChangeNoticeDays);
     notice->addWidget(spnChangeNoticeDays_);
-    notice->addWidget(Label("days (0: never)", page));
+    notice->addWidget(Label(tr("days (0: never)"), page));
     notice->addStretch();
     layout->addLayout(notice);
     connect(spnChangeNoticeDays_, &QSpinBox::valueChanged, this,
@@ -484,7 +520,7 @@ void OptionsDialog::BuildGeneralPage(QTabWidget* tabs) {
                 if (services_.RowsChanged) services_.RowsChanged();
             }));
     layout->addStretch();
-    tabs->addTab(new ScrollPage(page), "General");
+    tabs->addTab(new ScrollPage(page), tr("General"));
 }
 
 // ---- Load and the live changes ----
@@ -675,10 +711,9 @@ void OptionsDialog::OnOwnNameClicked(int entry) {
     if (!services_.EditEntry) return;  // no favorite editor in this build yet
     if (entry == kOwnEntry &&
         !services_.Boxes->AskYesNo(
-            this,
-            "Entry 1 is your own location. If you change it to something wrong,  all "
-            "times in the program might change. Make sure your PC's time corresponds "
-            "to this entry. Are you sure that you want to do that?"))
+            this, tr("Entry 1 is your own location. If you change it to something wrong,  all "
+                     "times in the program might change. Make sure your PC's time corresponds "
+                     "to this entry. Are you sure that you want to do that?")))
         return;
     Entry& e = world_.Entries[static_cast<std::size_t>(entry)];
     const auto edited = services_.EditEntry(e.EntryCity, e.EntryOwnName);
@@ -718,12 +753,12 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
             Handle("picHourglass2_Click", [this] {
                 services_.Boxes->Inform(
                     this,
-                    "This hourglass is not really clickable, but the same hourglass in Time Zone "
-                    "Information screen is, and will give you a list of all DST changes for the "
-                    "selected city from about 1850 to today. The list shows the GMT time and then "
-                    "corresponding time in the selected city, for each DST change. Note that the "
-                    "format of the GMT time and the city itself are taken from the two input fields "
-                    "on this screen.");
+                    tr("This hourglass is not really clickable, but the same hourglass in Time "
+                       "Zone Information screen is, and will give you a list of all DST changes "
+                       "for the selected city from about 1850 to today. The list shows the GMT "
+                       "time and then corresponding time in the selected city, for each DST "
+                       "change. Note that the format of the GMT time and the city itself are "
+                       "taken from the two input fields on this screen."));
             });
             return true;
         }

@@ -27,7 +27,7 @@ MapColorWindow::MapColorWindow(World& world, WindowHub& host, MessageBoxes& boxe
                                ErrorBoundary& errors, QWidget* parent)
     : ToolWindow(world, boxes, errors, parent, Qt::Window, &host, ToolWindowId::MapColor) {
     setObjectName("frmMapColor");
-    setWindowTitle("Calculate Map Colors");
+    setWindowTitle(tr("Calculate Map Colors"));
     BuildControls();
 }
 
@@ -46,37 +46,38 @@ void MapColorWindow::BuildControls() {
     cmbMonth_ = Named(new QComboBox, "cmbMonth");
     txtYear_ = field("txtYear", 4);
     lblResultDate1_ = Named(new QLabel, "lblResultDate1");
-    cmdNow_ = Named(new QPushButton("Now!"), "cmdNow");
-    cmdNow_->setToolTip("Put current date and time above");
+    cmdNow_ = Named(new QPushButton(tr("Now!")), "cmdNow");
+    cmdNow_->setToolTip(tr("Put current date and time above"));
     chkDSTactive_ = Named(new QCheckBox, "chkDSTactive");
-    auto* lblDSTactive = Named(new QLabel("Daylight Saving"), "lblDSTactive");
+    auto* lblDSTactive = Named(new QLabel(tr("Daylight Saving")), "lblDSTactive");
     txtFixedCity_ = Named(new QLineEdit, "txtFixedCity");
     txtFixedCity_->setReadOnly(true);
     txtFixedCity_->setMinimumWidth(260);
     txtFixedCity_->installEventFilter(this);
-    auto* lblFixedTime = Named(new QLabel("City for the above time"), "lblFixedTime");
-    auto* frame = Named(new QGroupBox("Show time for cities on the map as ..."), "frameOutputType");
-    optExact_ = new QRadioButton("Exact current time", frame);
+    auto* lblFixedTime = Named(new QLabel(tr("City for the above time")), "lblFixedTime");
+    auto* frame =
+        Named(new QGroupBox(tr("Show time for cities on the map as ...")), "frameOutputType");
+    optExact_ = new QRadioButton(tr("Exact current time"), frame);
     optExact_->setObjectName("optOutput_1");
-    optRelative_ = new QRadioButton("Time relative to the map generation time above", frame);
+    optRelative_ = new QRadioButton(tr("Time relative to the map generation time above"), frame);
     optRelative_->setObjectName("optOutput_2");
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(optExact_);
     frameLayout->addWidget(optRelative_);
     auto* lblExplain = Named(
         new QLabel(
-            "Use this form to calculate the map colors for the time and the place to the left. The "
-            "default values show last map color generation. Choose below how time for cities on "
-            "the "
-            "map is shown"),
+            tr("Use this form to calculate the map colors for the time and the place to the left. "
+               "The default values show last map color generation. Choose below how time for "
+               "cities on the map is shown")),
         "lblExplain");
     lblExplain->setWordWrap(true);
     cmdCalculateMapColors_ =
-        Named(new QPushButton("&Calculate Map Colors"), "cmdCalculateMapColors");
-    cmdCancel_ = Named(new QPushButton("&Cancel"), "cmdCancel");
+        Named(new QPushButton(tr("&Calculate Map Colors")), "cmdCalculateMapColors");
+    cmdCancel_ = Named(new QPushButton(tr("&Cancel")), "cmdCancel");
 
     auto* grid = new QGridLayout;
-    const char* captions[] = {"Hour", "Min", "Sec", "Day", "Month", "Year"};
+    const QString captions[] = {tr("Hour"), tr("Min"),   tr("Sec"),
+                                tr("Day"),  tr("Month"), tr("Year")};
     QWidget* inputs[] = {txtHour_, txtMinute_, txtSec_, txtDay_, cmbMonth_, txtYear_};
     for (int i = 0; i < 6; ++i) {
         auto* caption = new QLabel(captions[i], this);
@@ -232,7 +233,7 @@ void MapColorWindow::CalculateMapColors() {
     const auto skipped =
         chronivo::CalculateMapColors(world_, chronivo::CountryTableToColor(world_), resolved.utc);
     for (const std::string& message : skipped)
-        boxes_.Inform(this, QString::fromStdString(message), "Timezone not found");
+        boxes_.Inform(this, QString::fromStdString(message), tr("Timezone not found"));
     StoreOutputType();
     hub_->State().MapLoaded = true;
     ReportOpen(false);

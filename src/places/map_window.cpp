@@ -43,7 +43,7 @@ MapWindow::MapWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBo
                      QWidget* parent)
     : ToolWindow(world, boxes, errors, parent, Qt::Window, &host, ToolWindowId::Map) {
     setObjectName("frmMap");
-    setWindowTitle("World Map");
+    setWindowTitle(tr("World Map"));
     PrintDialog = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
@@ -62,12 +62,12 @@ bool MapWindow::LoadLayers() {
     const std::filesystem::path folder = world_.ProgramFolder / "WorldMap";
     country_ = ShapeLayer::Open(world_.TableFile("WorldMap/Country.dbf").parent_path() / "Country");
     if (!country_ || country_->IsPointLayer()) {
-        boxes_.Inform(this, "Sorry, country map was not found");
+        boxes_.Inform(this, tr("Sorry, country map was not found"));
         return false;
     }
     cities_ = ShapeLayer::Open(folder / "Cities");
     if (!cities_ || !cities_->IsPointLayer()) {
-        boxes_.Inform(this, "Sorry, city map was not found");
+        boxes_.Inform(this, tr("Sorry, city map was not found"));
         return false;
     }
     cityIndex_ = std::make_unique<PointIndex>(*cities_);
@@ -81,24 +81,27 @@ bool MapWindow::LoadLayers() {
 
 void MapWindow::BuildControls() {
     view_ = new MapView(*country_, *cities_, this);
-    NameControl(view_, "World map",
-                "The regions coloured by their UTC offset, with the cities on them");
+    NameControl(view_, tr("World map"),
+                tr("The regions coloured by their UTC offset, with the cities on them"));
 
     toolbar_ = Named(new QToolBar, "Toolbar1");
     const auto tool = [this](const char* key, const char* tip, bool checkable) {
-        QAction* a = toolbar_->addAction(key);
+        QAction* a = toolbar_->addAction(tr(key));
         a->setObjectName(key);
-        a->setToolTip(tip);
+        a->setToolTip(tr(tip));
         a->setCheckable(checkable);
         return a;
     };
-    zoomMode_ = tool("Zoom", "Zoom (zoom in to rectangle you paint)", true);
-    panMode_ = tool("Pan", "Pan (move map around)", true);
-    QAction* zoomOut = tool("Zoom Out", "Zoom out a little further away from centre of map", false);
-    QAction* zoomIn = tool("Zoom In", "Zoom in to get a little closer to centre of map", false);
-    QAction* full = tool("Full Extent", "Resize to see whole map", false);
+    zoomMode_ = tool(QT_TR_NOOP("Zoom"), QT_TR_NOOP("Zoom (zoom in to rectangle you paint)"), true);
+    panMode_ = tool(QT_TR_NOOP("Pan"), QT_TR_NOOP("Pan (move map around)"), true);
+    QAction* zoomOut = tool(QT_TR_NOOP("Zoom Out"),
+                            QT_TR_NOOP("Zoom out a little further away from centre of map"), false);
+    QAction* zoomIn = tool(QT_TR_NOOP("Zoom In"),
+                           QT_TR_NOOP("Zoom in to get a little closer to centre of map"), false);
+    QAction* full = tool(QT_TR_NOOP("Full Extent"), QT_TR_NOOP("Resize to see whole map"), false);
     toolbar_->addSeparator();
-    QAction* saveAs = tool("Save Map As...", "Save the map as shown as a picture (PNG)", false);
+    QAction* saveAs = tool(QT_TR_NOOP("Save Map As..."),
+                           QT_TR_NOOP("Save the map as shown as a picture (PNG)"), false);
     saveAs->setObjectName("cmdSaveMapAs");
     zoomMode_->setChecked(true);
     connect(zoomMode_, &QAction::triggered, this, [this] {
@@ -122,48 +125,48 @@ void MapWindow::BuildControls() {
 
     lblCountry_ = Named(new QLabel("--"), "lblCountry");
     lblCity_ = Named(new QLabel("--"), "lblCity");
-    auto* label2 = Named(new QLabel("Pop"), "Label2");
+    auto* label2 = Named(new QLabel(tr("Pop")), "Label2");
     lblPopulation_ = Named(new QLabel("--"), "lblPopulation");
     lblLatitude_ = Named(new QLabel, "lblLatitude");
-    lblLatitude_->setToolTip("Latitude of cursor position");
+    lblLatitude_->setToolTip(tr("Latitude of cursor position"));
     lblLongitude_ = Named(new QLabel, "lblLongitude");
-    lblLongitude_->setToolTip("Longitude of cursor position");
+    lblLongitude_->setToolTip(tr("Longitude of cursor position"));
     for (QLabel* red : {lblLatitude_, lblLongitude_}) red->setStyleSheet("color: red");
     lblCurTime_ = Named(new QLabel("--:--"), "lblCurTime");
-    lblCurTime_->setToolTip("Current time for city");
+    lblCurTime_->setToolTip(tr("Current time for city"));
     lblGMToff_ = Named(new QLabel("--"), "lblGMToff");
-    lblGMToff_->setToolTip("GMT offset for city");
+    lblGMToff_->setToolTip(tr("GMT offset for city"));
     lblSunrise_ = Named(new QLabel("---"), "lblSunrise");
     // The sun is reckoned for the pointer's position, not for the city named beside it.
     lblSunrise_->setToolTip(
-        "Sunrise and sunset today at the pointer's position, in the local time of the city "
-        "nearest to it");
-    auto* lblSunCaption = Named(new QLabel("Sun at pointer:"), "lblSunCaption");
+        tr("Sunrise and sunset today at the pointer's position, in the local time of the city "
+           "nearest to it"));
+    auto* lblSunCaption = Named(new QLabel(tr("Sun at pointer:")), "lblSunCaption");
     lblMoment_ = Named(new QLabel, "lblMapMoment");
     lblLegend_ = Named(new QLabel, "lblMapLegend");
     lblLegend_->setWordWrap(true);
     lblLegend_->setTextFormat(Qt::RichText);
-    lblLegend_->setToolTip("The UTC offsets of the regions in view and their colours");
+    lblLegend_->setToolTip(tr("The UTC offsets of the regions in view and their colours"));
     lblTitle_ = Named(new QLabel, "lblTitle");
-    lblTitle_->setToolTip("F2: name of the region under the pointer, F11: export, F12: print");
+    lblTitle_->setToolTip(tr("F2: name of the region under the pointer, F11: export, F12: print"));
     lblDistance_ = Named(new QLabel, "lblDistance");
-    auto* lblLat = Named(new QLabel("Lat"), "lblLat");
+    auto* lblLat = Named(new QLabel(tr("Lat")), "lblLat");
     txtLat_ = Named(new QLineEdit, "txtLat");
-    auto* lblLon = Named(new QLabel("Lon"), "lblLon");
+    auto* lblLon = Named(new QLabel(tr("Lon")), "lblLon");
     txtLon_ = Named(new QLineEdit, "txtLon");
     for (QLineEdit* edit : {txtLat_, txtLon_}) edit->setMaximumWidth(70);
-    NameControl(txtLat_, "Latitude", "Degrees north (negative: south) to jump to");
-    NameControl(txtLon_, "Longitude", "Degrees east (negative: west) to jump to");
+    NameControl(txtLat_, tr("Latitude"), tr("Degrees north (negative: south) to jump to"));
+    NameControl(txtLon_, tr("Longitude"), tr("Degrees east (negative: west) to jump to"));
     lblLat->setBuddy(txtLat_);
     lblLon->setBuddy(txtLon_);
-    cmdGo_ = Named(new QPushButton("&Go"), "cmdGo");
-    cmdGo_->setToolTip("To jump to new lat/lon");
-    chkCities_ = Named(new QCheckBox("Cities"), "chkCities");
-    chkCities_->setToolTip("Unselect to not show cities as yellow dot");
-    chkNames_ = Named(new QCheckBox("Names"), "chkNames");
-    chkNames_->setToolTip("Unselect to not show city names");
-    chkNight_ = Named(new QCheckBox("Night"), "chkNight");
-    chkNight_->setToolTip("Shade the side of the earth where it is night");
+    cmdGo_ = Named(new QPushButton(tr("&Go")), "cmdGo");
+    cmdGo_->setToolTip(tr("To jump to new lat/lon"));
+    chkCities_ = Named(new QCheckBox(tr("Cities")), "chkCities");
+    chkCities_->setToolTip(tr("Unselect to not show cities as yellow dot"));
+    chkNames_ = Named(new QCheckBox(tr("Names")), "chkNames");
+    chkNames_->setToolTip(tr("Unselect to not show city names"));
+    chkNight_ = Named(new QCheckBox(tr("Night")), "chkNight");
+    chkNight_->setToolTip(tr("Shade the side of the earth where it is night"));
     chkNight_->setChecked(true);
 
     auto* info = new QGridLayout;
@@ -265,12 +268,14 @@ void MapWindow::ShowMoment() {
     // "never coloured here", when the colours are those the tables came with.
     if (IsSameSecond(s.MapDate, world_.StartupDate) || s.MapTimezone.empty()) {
         lblMoment_->setText(
-            "Colours: the UTC offsets the map came with; Map Colors shows those of any moment");
+            tr("Colours: the UTC offsets the map came with; Map Colors shows those of any moment"));
         return;
     }
-    lblMoment_->setText(QString::fromStdString("Colours: the UTC offsets at " +
-                                               s.MapDate.ToIsoText() + " in " + s.MapTimezone +
-                                               (s.MapDateDST ? " (daylight saving time)" : "")));
+    lblMoment_->setText((s.MapDateDST
+                             ? tr("Colours: the UTC offsets at %1 in %2 (daylight saving time)")
+                             : tr("Colours: the UTC offsets at %1 in %2"))
+                            .arg(QString::fromStdString(s.MapDate.ToIsoText()),
+                                 QString::fromStdString(s.MapTimezone)));
 }
 
 void MapWindow::UpdateLegend() {
@@ -381,16 +386,16 @@ void MapWindow::MapClicked(Qt::MouseButton button, QPoint p) {
 void MapWindow::KeyDown(int key) {
     if (key >= Qt::Key_F2 && key <= Qt::Key_F10) {
         statusTimer_.stop();
-        lblTitle_->setText("Searching ...");
+        lblTitle_->setText(tr("Searching ..."));
         const QPointF at = view_->ToMap(lastPoint_);
         const int region = country_->PolygonAt(at.x(), at.y());
         lblTitle_->setText(region >= 0 ? QString::fromStdString(country_->Value(region, "NAME"))
                                        : "--");
     } else if (key == Qt::Key_F11) {
-        lblTitle_->setText("Exporting the map to file ThisMap.bmp!");
+        lblTitle_->setText(tr("Exporting the map to file ThisMap.bmp!"));
         ExportMap();
     } else if (key == Qt::Key_F12) {
-        lblTitle_->setText("Printing the map!");
+        lblTitle_->setText(tr("Printing the map!"));
         PrintMap();
         ShowStatus(lblTitle_->text());
     }
@@ -399,7 +404,7 @@ void MapWindow::KeyDown(int key) {
 void MapWindow::ExportMap() {
     const std::filesystem::path path = world_.WriteFolder() / "ThisMap.bmp";
     if (WriteMapPicture(path, "BMP"))
-        ShowStatus("The map was saved as " + QString::fromStdString(path.string()));
+        ShowStatus(tr("The map was saved as %1").arg(QString::fromStdString(path.string())));
 }
 
 void MapWindow::SaveMapAs() {
@@ -414,7 +419,8 @@ void MapWindow::SaveMapAs() {
                          : suffix == "jpg" || suffix == "jpeg" ? "JPG"
                                                                : "PNG";
     if (suffix.isEmpty()) chosen += ".png";
-    if (WriteMapPicture(chosen.toStdString(), format)) ShowStatus("The map was saved as " + chosen);
+    if (WriteMapPicture(chosen.toStdString(), format))
+        ShowStatus(tr("The map was saved as %1").arg(chosen));
 }
 
 bool MapWindow::WriteMapPicture(const std::filesystem::path& path, const char* format) {
@@ -433,8 +439,9 @@ bool MapWindow::WriteMapPicture(const std::filesystem::path& path, const char* f
         return true;
     statusTimer_.stop();
     lblTitle_->clear();
-    boxes_.Inform(this, QString::fromStdString("The map could not be saved as " + path.string() +
-                                               ": " + why));
+    boxes_.Inform(this,
+                  tr("The map could not be saved as %1: %2")
+                      .arg(QString::fromStdString(path.string()), QString::fromStdString(why)));
     return false;
 }
 
@@ -476,7 +483,7 @@ void MapWindow::ZoomOut() {
 
 void MapWindow::Go() {
     if (txtLat_->text().isEmpty()) {
-        boxes_.Inform(this, "Latitude was not filled out, please verify");
+        boxes_.Inform(this, tr("Latitude was not filled out, please verify"));
         return;
     }
     const float latitude = static_cast<float>(LeadingNumber(txtLat_->text()));

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include "engine/world.h"
 #include "engine/zone_places.h"
 #include "ui/accessible_names.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_placement.h"
@@ -84,8 +86,10 @@ std::optional<int> PreviewSelectedPlace(World& world, QListWidget& list, QLabel&
 
 // The hint of the Info button when no place is chosen.
 constexpr const char* kNoPlaceChosenMessage =
-    "You have to select a time zone to see information about it.\n"
-    "Hint: type a city above and click Search and then select from the list below.";
+    QT_TRANSLATE_NOOP("chronivo::SearchWindow",
+                      "You have to select a time zone to see information about it.\n"
+                      "Hint: type a city above and click Search and then select from the list "
+                      "below.");
 
 void ShowInfoOfSelectedPlace(World& world, WindowHub& host, MessageBoxes& boxes, QListWidget& list,
                              QWidget& window) {
@@ -95,7 +99,8 @@ void ShowInfoOfSelectedPlace(World& world, WindowHub& host, MessageBoxes& boxes,
                          ? 0
                          : CityOfResultLine(world.Cities, selected.front()->text().toStdString());
     if (city == 0) {
-        boxes.Inform(&window, kNoPlaceChosenMessage);
+        boxes.Inform(&window,
+                     QCoreApplication::translate("chronivo::SearchWindow", kNoPlaceChosenMessage));
         return;
     }
     host.ShowCityInfo(city, &window);
@@ -149,7 +154,8 @@ void ConnectListKeys(QWidget& window, QListWidget& list, QPushButton& select, QP
 
 namespace {
 
-const char* const kRefuseTypingMessage = "Please select which city to replace, don't type it";
+const char* const kRefuseTypingMessage = QT_TRANSLATE_NOOP(
+    "chronivo::SearchWindow", "Please select which city to replace, don't type it");
 
 }  // namespace
 
@@ -158,34 +164,34 @@ SearchWindow::SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes,
     : ActivatedWindow("frmSearch Form_Activate", world, boxes, errors, parent, host,
                       ToolWindowId::Search) {
     setObjectName("frmSearch");
-    setWindowTitle("Search City");
+    setWindowTitle(tr("Search City"));
     BuildControls();
 }
 
 void SearchWindow::BuildControls() {
-    lblSearchTimezone_ = Named(new QLabel("Search City"), "lblSearchTimezone");
+    lblSearchTimezone_ = Named(new QLabel(tr("Search City")), "lblSearchTimezone");
     QFont titleFont = lblSearchTimezone_->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     lblSearchTimezone_->setFont(titleFont);
 
-    lblSearchText_ = Named(new QLabel("Search text"), "lblSearchText");
+    lblSearchText_ = Named(new QLabel(tr("Search text")), "lblSearchText");
     txtSearchText_ = Named(new QLineEdit, "txtSearchText");
     lblSearchText_->setBuddy(txtSearchText_);
-    cmdSearch_ = Named(new QPushButton("Se&arch"), "cmdSearch");
-    cmdSearch_->setToolTip("Search text in cities, countries and islands");
+    cmdSearch_ = Named(new QPushButton(tr("Se&arch")), "cmdSearch");
+    cmdSearch_->setToolTip(tr("Search text in cities, countries and islands"));
 
     chkAccents_ = Named(new QCheckBox, "chkAccents");
-    lblAccents_ = Named(new QLabel("Exact accents"), "lblAccents");
+    lblAccents_ = Named(new QLabel(tr("Exact accents")), "lblAccents");
     LabelControl(lblAccents_, chkAccents_);
-    chkAccents_->setToolTip("Find á only where á is typed");
-    lblAccents_->setToolTip("Find á only where á is typed");
-    chkIslands_ = Named(new QCheckBox("Islands"), "chkIslands");
-    chkIslands_->setToolTip("Search islands only");
+    chkAccents_->setToolTip(tr("Find á only where á is typed"));
+    lblAccents_->setToolTip(tr("Find á only where á is typed"));
+    chkIslands_ = Named(new QCheckBox(tr("Islands")), "chkIslands");
+    chkIslands_->setToolTip(tr("Search islands only"));
     chkUseAll_ = Named(new QCheckBox, "chkUseAll");
-    lblChkUse_ = Named(new QLabel("Use all cities"), "lblChkUse");
-    chkUseAll_->setToolTip("Uncheck=search distinct");
-    lblChkUse_->setToolTip("Uncheck=search distinct");
+    lblChkUse_ = Named(new QLabel(tr("Use all cities")), "lblChkUse");
+    chkUseAll_->setToolTip(tr("Uncheck=search distinct"));
+    lblChkUse_->setToolTip(tr("Uncheck=search distinct"));
     lblChkUse_->installEventFilter(this);
     LabelControl(lblChkUse_, chkUseAll_);
 
@@ -194,28 +200,29 @@ void SearchWindow::BuildControls() {
     lstTimezones_->viewport()->installEventFilter(this);
     // A long name gives way in its middle, so the line keeps its offset at the end.
     lstTimezones_->setTextElideMode(Qt::ElideMiddle);
-    NameControl(lstTimezones_, "Places found");
+    NameControl(lstTimezones_, tr("Places found"));
     lblCurrentTime_ = Named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
-    cmdInformation_ = Named(new QPushButton("&Info"), "cmdInformation");
-    cmdInformation_->setToolTip("Get details sel.city");
+    cmdInformation_ = Named(new QPushButton(tr("&Info")), "cmdInformation");
+    cmdInformation_->setToolTip(tr("Get details sel.city"));
     cmdJumpMap_ = Named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-    cmdJumpMap_->setToolTip("Jump to map with sel.city centered");
-    NameControl(cmdJumpMap_, "Jump to map");
+    cmdJumpMap_->setToolTip(tr("Jump to map with sel.city centered"));
+    NameControl(cmdJumpMap_, tr("Jump to map"));
 
-    cmdSelect_ = Named(new QPushButton("&Select"), "cmdSelect");
-    cmdSelect_->setToolTip("Select city");
-    cmdCancel_ = Named(new QPushButton("&Cancel"), "cmdCancel");
+    cmdSelect_ = Named(new QPushButton(tr("&Select")), "cmdSelect");
+    cmdSelect_->setToolTip(tr("Select city"));
+    cmdCancel_ = Named(new QPushButton(tr("&Cancel")), "cmdCancel");
 
-    lblSelect_ = Named(new QLabel("Select"), "lblSelect");
-    lblSelect_->setToolTip("Select which city to replace");
-    lblForEntry_ = Named(new QLabel("instead of"), "lblForEntry");
-    lblForEntry_->setToolTip("Select instead of city to the right");
+    lblSelect_ = Named(new QLabel(tr("Select")), "lblSelect");
+    lblSelect_->setToolTip(tr("Select which city to replace"));
+    lblForEntry_ = Named(new QLabel(tr("instead of")), "lblForEntry");
+    lblForEntry_->setToolTip(tr("Select instead of city to the right"));
     cmbEntry_ = Named(new QComboBox, "cmbEntry");
     cmbEntry_->setMinimumContentsLength(24);
-    NameControl(cmbEntry_, "Select instead of", "The main window's row the selected city replaces");
+    NameControl(cmbEntry_, tr("Select instead of"),
+                tr("The main window's row the selected city replaces"));
     cmbEntry_->installEventFilter(this);
     cmbEntry_->view()->installEventFilter(this);
 
@@ -396,7 +403,7 @@ void SearchWindow::RunSearch() {
     const bool islands = chkIslands_->isChecked();
     // Islands are looked up in the world map's regions, which the map loads.
     if (islands && !state.MapLoaded) {
-        boxes_.Inform(this, "You have to load the map once before island search is possible");
+        boxes_.Inform(this, tr("You have to load the map once before island search is possible"));
         hub_->OpenWorldMap({});
         return;
     }
@@ -413,25 +420,24 @@ void SearchWindow::RunSearch() {
     IslandLookup island;
     if (state.MapLoaded) island = hub_->SearchIslandName(txtSearchText_->text());
     if (island.Found) {
-        if (boxes_.AskYesNo(this, "'" + QString::fromStdString(island.Name) +
-                                      "' was found on the map, probably it is an island. Do you "
-                                      "want to jump there?"))
+        if (boxes_.AskYesNo(this, tr("'%1' was found on the map, probably it is an island. Do "
+                                     "you want to jump there?")
+                                      .arg(QString::fromStdString(island.Name))))
             hub_->OpenWorldMap({.City = {}, .Island = island.Name});
         return;
     }
     // The message's hint about accents only helps when the search matched them exactly.
-    QString message =
-        QString::fromStdString(NothingFoundMessage(text, result.key, true, islands, island.Name));
+    QString message = EngineText(NothingFoundMessage(text, result.key, true, islands, island.Name));
     if (exactAccents && !islands)
-        message += "\n\nUntick 'Exact accents' so that for instance 'Bogota' also finds 'Bogotá'.";
+        message += "\n\n" + tr("Untick 'Exact accents' so that for instance 'Bogota' also finds "
+                               "'Bogotá'.");
     boxes_.Inform(this, message);
 }
 
 void SearchWindow::JumpToMap() {
     if (!SelectSingleLine()) {
-        boxes_.Inform(this,
-                      QString("You must select a city before you can see it on the world map\n") +
-                          kSelectFromListHint);
+        boxes_.Inform(this, tr("You must select a city before you can see it on the world map") +
+                                "\n" + EngineText(kSelectFromListHint));
         return;
     }
     QString line = lstTimezones_->selectedItems().front()->text();
@@ -458,8 +464,8 @@ void SearchWindow::PreviewTime() {
 
 void SearchWindow::SelectPlace() {
     if (!SelectSingleLine()) {
-        boxes_.Inform(
-            this, QString("You didn't click on an entry to select it.\n") + kSelectFromListHint);
+        boxes_.Inform(this, tr("You didn't click on an entry to select it.") + "\n" +
+                                EngineText(kSelectFromListHint));
         return;
     }
     picked_ = CityOfResultLine(world_.Cities,
@@ -483,7 +489,7 @@ void SearchWindow::CancelSearch() {
 
 void SearchWindow::RefuseTyping() {
     const QString remembered = cmbEntry_->currentText();
-    boxes_.Inform(this, kRefuseTypingMessage);
+    boxes_.Inform(this, tr(kRefuseTypingMessage));
     cmbEntry_->setCurrentIndex(cmbEntry_->findText(remembered));
 }
 

@@ -25,12 +25,12 @@ SelectZoneWindow::SelectZoneWindow(World& world, WindowHub& host, MessageBoxes& 
     : ActivatedWindow("frmSelectZone Form_Activate", world, boxes, errors, parent, host,
                       ToolWindowId::Select) {
     setObjectName("frmSelectZone");
-    setWindowTitle("Select City");
+    setWindowTitle(tr("Select City"));
     BuildControls();
 }
 
 void SelectZoneWindow::BuildControls() {
-    lblTitle_ = Named(new QLabel("Select City"), "lblTitle");
+    lblTitle_ = Named(new QLabel(tr("Select City")), "lblTitle");
     QFont titleFont = lblTitle_->font();
     titleFont.setBold(true);
     lblTitle_->setFont(titleFont);
@@ -46,13 +46,13 @@ void SelectZoneWindow::BuildControls() {
     lblCurrentTime_ = Named(new QLabel("00:12a"), "lblCurrentTime");
     lblCurrentTime_->setMinimumWidth(60);
 
-    cmdSelect_ = Named(new QPushButton("&Select"), "cmdSelect");
-    cmdCancel_ = Named(new QPushButton("&Cancel"), "cmdCancel");
-    cmdInformation_ = Named(new QPushButton("&Info"), "cmdInformation");
+    cmdSelect_ = Named(new QPushButton(tr("&Select")), "cmdSelect");
+    cmdCancel_ = Named(new QPushButton(tr("&Cancel")), "cmdCancel");
+    cmdInformation_ = Named(new QPushButton(tr("&Info")), "cmdInformation");
     // The world map does not exist yet.
     cmdJumpMap_ = Named(new QPushButton, "cmdJumpMap");
     cmdJumpMap_->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-    cmdJumpMap_->setToolTip("Jump to map from selected city");
+    cmdJumpMap_->setToolTip(tr("Jump to map from selected city"));
 
     auto* previewRow = new QHBoxLayout;
     previewRow->addWidget(lblCurrentTime_);
@@ -197,7 +197,7 @@ void SelectZoneWindow::JumpToMap() {
     if (lstCountries_->count() == 1 && lstCountries_->selectedItems().isEmpty())
         lstCountries_->setCurrentRow(0);
     if (lstCountries_->selectedItems().isEmpty()) {
-        boxes_.Inform(this, "You must select a city before you can see it on the world map.");
+        boxes_.Inform(this, tr("You must select a city before you can see it on the world map."));
         return;
     }
     const QString line = lstCountries_->selectedItems().front()->text();

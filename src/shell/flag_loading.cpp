@@ -1,6 +1,8 @@
 #include "shell/flag_loading.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QString>
 
 #include "base/fatal_error.h"
 #include "data/sort_file.h"
@@ -20,10 +22,14 @@ public:
 }  // namespace
 
 std::string FlagSortingMessage(const FlagOrderBreak& orderBreak) {
-    return "There was a sorting error in the FLAG.INF file, '" + orderBreak.CurrentKey +
-           "' should be before '" + orderBreak.PreviousKey +
-           "'. This could happen if the sorting order is different in your computer than the "
-           "authors computer. Click OK and the files will be sorted automatically.";
+    return QCoreApplication::translate(
+               "chronivo::FlagLoading",
+               "There was a sorting error in the FLAG.INF file, '%1' should be before '%2'. This "
+               "could happen if the sorting order is different in your computer than the authors "
+               "computer. Click OK and the files will be sorted automatically.")
+        .arg(QString::fromStdString(orderBreak.CurrentKey),
+             QString::fromStdString(orderBreak.PreviousKey))
+        .toStdString();
 }
 
 bool InitializeFlags(World& world, MessageBoxes& boxes, QWidget* mainWindow) {

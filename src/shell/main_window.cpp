@@ -28,6 +28,8 @@
 #include "shell/system_tzdata.h"
 #include "ui/accessible_names.h"
 #include "ui/app_info.h"
+#include "ui/engine_texts.h"
+#include "ui/file_dialogs.h"
 #include "ui/mark_colours.h"
 #include "ui/row_style.h"
 #include "ui/window_keys.h"
@@ -160,52 +162,54 @@ void MainWindow::BuildMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("mnuFile");
     file->menuAction()->setObjectName("mnuFile");
-    connect(AddMenuAction(file, "mnuTimeCalculator", "T&ime Calculator", true), &QAction::triggered,
-            this, [this] { OpenTool(ToolWindows::Tool::Calculator); });
-    connect(AddMenuAction(file, "mnuSaveAs", "&Save Report As...", true), &QAction::triggered, this,
-            [this] {
+    connect(AddMenuAction(file, "mnuTimeCalculator", QT_TR_NOOP("T&ime Calculator"), true),
+            &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::Calculator); });
+    connect(AddMenuAction(file, "mnuSaveAs", QT_TR_NOOP("&Save Report As..."), true),
+            &QAction::triggered, this, [this] {
                 Handle("mnuSaveAs_Click", [this] {
                     if (tools_) tools_->SaveReportAs(this);
                 });
             });
-    connect(AddMenuAction(file, "mnuCalendar", "C&alendar", true), &QAction::triggered, this,
-            [this] { OpenTool(ToolWindows::Tool::Calendar); });
-    connect(AddMenuAction(file, "mnuPlacesPlanner", "&Planner for Many Places", true),
+    connect(AddMenuAction(file, "mnuCalendar", QT_TR_NOOP("C&alendar"), true), &QAction::triggered,
+            this, [this] { OpenTool(ToolWindows::Tool::Calendar); });
+    connect(AddMenuAction(file, "mnuPlacesPlanner", QT_TR_NOOP("&Planner for Many Places"), true),
             &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::PlacesPlanner); });
 
-    connect(AddMenuAction(nullptr, "mnuSearch", "S&earch", true), &QAction::triggered, this,
-            [this] { OpenTool(ToolWindows::Tool::Search); });
+    connect(AddMenuAction(nullptr, "mnuSearch", QT_TR_NOOP("S&earch"), true), &QAction::triggered,
+            this, [this] { OpenTool(ToolWindows::Tool::Search); });
 
     QMenu* info = menuBar()->addMenu(tr("T&imezone Info"));
     info->setObjectName("mnuTimezoneInfo");
     info->menuAction()->setObjectName("mnuTimezoneInfo");
-    connect(AddMenuAction(info, "mnuWorldMap", "&World Map", true), &QAction::triggered, this,
-            [this] { OpenTool(ToolWindows::Tool::WorldMap); });
-    connect(AddMenuAction(info, "mnuCalcMapColors", "&Calculate map colors", true),
+    connect(AddMenuAction(info, "mnuWorldMap", QT_TR_NOOP("&World Map"), true), &QAction::triggered,
+            this, [this] { OpenTool(ToolWindows::Tool::WorldMap); });
+    connect(AddMenuAction(info, "mnuCalcMapColors", QT_TR_NOOP("&Calculate map colors"), true),
             &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::MapColors); });
-    connect(AddMenuAction(info, "mnuDownload", "D&ownload Time Zone Changes", true),
+    connect(AddMenuAction(info, "mnuDownload", QT_TR_NOOP("D&ownload Time Zone Changes"), true),
             &QAction::triggered, this, [this] {
                 Handle("ReadServerVersion", [this] {
                     if (!OfferSystemTzdata() && tools_) tools_->CheckServer();
                 });
             });
-    connect(AddMenuAction(info, "mnuCheckWindowsSettings", "Check &System Time Zone", true),
-            &QAction::triggered, this,
-            [this] { Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); }); });
-    connect(AddMenuAction(info, "mnuTimeSync", "&Time Synchronization", true), &QAction::triggered,
-            this, [this] { OpenTool(ToolWindows::Tool::TimeSync); });
-    connect(AddMenuAction(info, "mnuHomePage", "&Home page", true), &QAction::triggered, this,
-            &MainWindow::OpenHomePage);
-    connect(AddMenuAction(info, "mnuAbout", "&About", true), &QAction::triggered, this,
+    connect(
+        AddMenuAction(info, "mnuCheckWindowsSettings", QT_TR_NOOP("Check &System Time Zone"), true),
+        &QAction::triggered, this,
+        [this] { Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); }); });
+    connect(AddMenuAction(info, "mnuTimeSync", QT_TR_NOOP("&Time Synchronization"), true),
+            &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::TimeSync); });
+    connect(AddMenuAction(info, "mnuHomePage", QT_TR_NOOP("&Home page"), true), &QAction::triggered,
+            this, &MainWindow::OpenHomePage);
+    connect(AddMenuAction(info, "mnuAbout", QT_TR_NOOP("&About"), true), &QAction::triggered, this,
             [this] { Handle("mnuAbout_Click", [this] { ShowAbout(); }); });
 
-    connect(
-        AddMenuAction(nullptr, "mnuOptions", "O&ptions", true), &QAction::triggered, this,
-        [this] { Handle("mnuOptions_Click", [this] { OpenTool(ToolWindows::Tool::Options); }); });
-    QAction* help = AddMenuAction(nullptr, "mnuHelp", "&Help", true);
+    connect(AddMenuAction(nullptr, "mnuOptions", QT_TR_NOOP("O&ptions"), true), &QAction::triggered,
+            this, [this] {
+                Handle("mnuOptions_Click", [this] { OpenTool(ToolWindows::Tool::Options); });
+            });
+    QAction* help = AddMenuAction(nullptr, "mnuHelp", QT_TR_NOOP("&Help"), true);
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, [this] { ShowHelp(); });
-    connect(AddMenuAction(nullptr, "mnuExit", "E&xit", true), &QAction::triggered, this,
+    connect(AddMenuAction(nullptr, "mnuExit", QT_TR_NOOP("E&xit"), true), &QAction::triggered, this,
             &MainWindow::Shutdown);
 }
 
@@ -627,7 +631,10 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
         cityNames_[i] = QString::fromStdString(row.NameText);
         ShowCityName(k);
     }
-    if (update.WriteTime) lblTime_[i]->setText(QString::fromStdString(row.TimeText));
+    if (update.WriteTime)
+        lblTime_[i]->setText(row.TimeText == kUnknownEntryText
+                                 ? tr("***  Unknown entry, please reselect  ***")
+                                 : QString::fromStdString(row.TimeText));
     switch (update.Flag) {
         case FlagChange::Keep:
             break;
@@ -719,10 +726,9 @@ void MainWindow::ReplaceRow(int row, std::optional<int> pick) {
             QWidget* search = toolWindows_[static_cast<std::size_t>(ToolWindowId::Search)];
             QWidget* over = state_.Open.IsOpen(ToolWindowId::Search) && search ? search : this;
             if (!services_.Boxes->AskYesNo(
-                    over,
-                    "Entry 1 is your own location. If you change it to something wrong, "
-                    " all times in the program might change. Make sure your PC's time corresponds "
-                    "to this entry. Are you sure that you want to do that?"))
+                    over, tr("Entry 1 is your own location. If you change it to something wrong, "
+                             " all times in the program might change. Make sure your PC's time "
+                             "corresponds to this entry. Are you sure that you want to do that?")))
                 return;
         }
 
@@ -730,7 +736,7 @@ void MainWindow::ReplaceRow(int row, std::optional<int> pick) {
         if (!pick) {
             pick = entry.EntryCity;
             if (chooser_) {
-                const QString title = QString("Select City instead of '%1 %2'")
+                const QString title = tr("Select City instead of '%1 %2'")
                                           .arg(row)
                                           .arg(QString::fromStdString(entry.EntryCityName));
                 pick = chooser_->ChooseCity(title, entry.EntryCity);
@@ -781,10 +787,10 @@ void MainWindow::CheckSystemSettings() {
     const SystemZoneCheck check =
         chronivo::CheckSystemSettings(world_, world_.SystemTimeZone.get(), utc);
     if (!world_.Config.FirstTime) {
-        services_.Boxes->Inform(this, QString::fromStdString(JoinLines(check.Lines, "\n")));
+        services_.Boxes->Inform(this, EngineText(JoinLines(check.Lines, "\n")));
         return;
     }
-    services_.Boxes->Inform(this, QString::fromStdString(JoinLines(FirstRunLines(check), "\n")));
+    services_.Boxes->Inform(this, EngineText(JoinLines(FirstRunLines(check), "\n")));
     if (shutdownDone_) return;  // the program ended while the message was up
     ChooseRowCity(1);
     // A place whose zone is not the system's would show wrong times until the user notices;
@@ -975,10 +981,9 @@ QString MainWindow::AboutText() const {
     QString version = QString("%1.%2").arg(kVersionMajor).arg(kVersionMinor);
     if (kVersionRevision != 0) version += QString(".%1").arg(kVersionRevision);
     const QString recorded = QString::fromStdString(world_.Config.ProgramVersion);
-    if (version != recorded)
-        version += QString(" (but INI file shows it is version %1)").arg(recorded);
+    if (version != recorded) version += tr(" (but INI file shows it is version %1)").arg(recorded);
     const QString server = QString::fromStdString(world_.Config.ServerAddress);
-    return QString("This is version %1 of Chronivo. Timezone table version %2.")
+    return tr("This is version %1 of Chronivo. Timezone table version %2.")
                .arg(version, QString::fromStdString(world_.Config.TimezonetableVersion)) +
            "\n" +
            tr("Chronivo is written by the Chronivo developers; new versions and tables are at %1")

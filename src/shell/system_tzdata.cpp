@@ -1,5 +1,7 @@
 #include "shell/system_tzdata.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -66,15 +68,26 @@ std::string TzImportNotice(const TzImport& import) {
     switch (import.Result) {
         case TzImport::Outcome::Updated: {
             const int zones = import.ChangedPlaces();
-            return "Time-zone tables updated from " + import.VersionBefore + " to " +
-                   import.VersionAfter +
-                   " (this computer's time-zone database): " + std::to_string(zones) +
-                   (zones == 1 ? " zone changed" : " zones changed");
+            return (zones == 1 ? QCoreApplication::translate(
+                                     "chronivo::SystemTzdata",
+                                     "Time-zone tables updated from %1 to %2 (this computer's "
+                                     "time-zone database): %3 zone changed")
+                               : QCoreApplication::translate(
+                                     "chronivo::SystemTzdata",
+                                     "Time-zone tables updated from %1 to %2 (this computer's "
+                                     "time-zone database): %3 zones changed"))
+                .arg(QString::fromStdString(import.VersionBefore),
+                     QString::fromStdString(import.VersionAfter), QString::number(zones))
+                .toStdString();
         }
         case TzImport::Outcome::Refused:
-            return "This computer's time-zone database " + import.VersionAfter +
-                   " was not taken, the tables stay at " + import.VersionBefore + ": " +
-                   import.Reason;
+            return QCoreApplication::translate("chronivo::SystemTzdata",
+                                               "This computer's time-zone database %1 was not "
+                                               "taken, the tables stay at %2: %3")
+                .arg(QString::fromStdString(import.VersionAfter),
+                     QString::fromStdString(import.VersionBefore),
+                     QString::fromStdString(import.Reason))
+                .toStdString();
         case TzImport::Outcome::UpToDate:
         case TzImport::Outcome::WouldUpdate:
             break;

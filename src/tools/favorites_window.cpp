@@ -256,7 +256,8 @@ void FavoritesWindow::AddFavorite() {
 }
 
 void FavoritesWindow::EditFavorite() {
-    const int row = SelectedRow("You have to select a city first before you can Edit it.");
+    const int row =
+        SelectedRow(QT_TR_NOOP("You have to select a city first before you can Edit it."));
     if (row < 0) return;
     const Favorite& old = list_.Items()[static_cast<std::size_t>(row)];
     const FavoriteEdit edit =
@@ -268,7 +269,8 @@ void FavoritesWindow::EditFavorite() {
 }
 
 void FavoritesWindow::RemoveFavorite() {
-    const int row = SelectedRow("You have to select a city first before you can remove it.");
+    const int row =
+        SelectedRow(QT_TR_NOOP("You have to select a city first before you can remove it."));
     if (row < 0) return;
     const QString name = QString::fromStdString(list_.Items()[static_cast<std::size_t>(row)].Name);
     if (!boxes_.AskYesNo(nullptr, tr("Do you want to remove the Favorite '%1' ?").arg(name),
@@ -281,9 +283,9 @@ void FavoritesWindow::RemoveFavorite() {
 }
 
 void FavoritesWindow::MoveFavorite(int step) {
-    const int row =
-        SelectedRow(step < 0 ? "You have to select a city first before you can move it up"
-                             : "You have to select a city first before you can move it down.");
+    const int row = SelectedRow(
+        step < 0 ? QT_TR_NOOP("You have to select a city first before you can move it up")
+                 : QT_TR_NOOP("You have to select a city first before you can move it down."));
     if (row < 0) return;
     const int other = row + step;
     if (other < 0) return boxes_.Inform(this, tr("You can't move the first city up"));

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -44,8 +45,12 @@ std::string MeetingDateText(const World& world, const std::string& day, const st
     // which date is used, whatever the time format shows.
     const CivilTime used = date.Civil();
     if (used.day != RoundHalfEven(*d))
-        text += " (" + std::to_string(RoundHalfEven(*d)) + " " + month + " is taken as " +
-                std::to_string(used.day) + " " + world.Names.LongMonthNames[used.month] + ")";
+        text += QCoreApplication::translate("chronivo::MeetingPlannerWindow",
+                                            " (%1 %2 is taken as %3 %4)")
+                    .arg(QString::number(RoundHalfEven(*d)), QString::fromStdString(month),
+                         QString::number(used.day),
+                         QString::fromStdString(world.Names.LongMonthNames[used.month]))
+                    .toStdString();
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/report_editor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -39,7 +40,9 @@ std::filesystem::path ReportEditor::ReportFile() const {
 
 bool ReportEditor::PublishReport(const ReportLines& lines, QWidget* window) {
     if (!WriteReportFile(ReportFile(), lines)) {
-        boxes_.Inform(window, "The report could not be written to " + PathText(ReportFile()));
+        boxes_.Inform(window, QCoreApplication::translate("chronivo::ReportEditor",
+                                                          "The report could not be written to %1")
+                                  .arg(PathText(ReportFile())));
         return false;
     }
     OpenReportInEditor(window);
@@ -59,14 +62,19 @@ void ReportEditor::OpenReportInEditor(QWidget* window) {
     const std::optional<EditorCommand> command = GetEditorPath(file);
     launcher_.CloseStarted();
     if (!command || !launcher_.Start(*command))
-        boxes_.Inform(window, "No text editor could be started. The report is in " + file);
+        boxes_.Inform(window, QCoreApplication::translate(
+                                  "chronivo::ReportEditor",
+                                  "No text editor could be started. The report is in %1")
+                                  .arg(file));
 }
 
 void ReportEditor::SaveReportAs(QWidget* mainWindow) {
     if (!std::filesystem::exists(ReportFile())) {
         boxes_.Inform(
             mainWindow,
-            "Sorry, you haven't created any report yet, please use Time Calculator first");
+            QCoreApplication::translate(
+                "chronivo::ReportEditor",
+                "Sorry, you haven't created any report yet, please use Time Calculator first"));
         return;
     }
     Settings& config = world_.Config;
@@ -83,8 +91,10 @@ void ReportEditor::SaveReportAs(QWidget* mainWindow) {
                              std::istreambuf_iterator<char>());
     std::string why = in ? "" : "the report " + ReportFile().string() + " could not be read";
     if (!in || !WriteFileAtomically(chosen.toStdString(), report, &why)) {
-        boxes_.Inform(mainWindow, "The report could not be saved as " + chosen + ": " +
-                                      QString::fromStdString(why));
+        boxes_.Inform(mainWindow,
+                      QCoreApplication::translate("chronivo::ReportEditor",
+                                                  "The report could not be saved as %1: %2")
+                          .arg(chosen, QString::fromStdString(why)));
         return;
     }
     const QFileInfo target(chosen);

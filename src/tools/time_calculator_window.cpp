@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -40,8 +41,12 @@ std::string ResultDateText(const World& world, const TimeInputTexts& inputs) {
     // month; the label says which date is used, whatever the time format shows.
     const CivilTime used = entered.Civil();
     if (used.day != std::atoi(inputs.Day.c_str())) {
-        text += " (" + inputs.Day + " " + inputs.Month + " is taken as " +
-                std::to_string(used.day) + " " + world.Names.LongMonthNames[used.month] + ")";
+        text += QCoreApplication::translate("chronivo::TimeCalculatorWindow",
+                                            " (%1 %2 is taken as %3 %4)")
+                    .arg(QString::fromStdString(inputs.Day), QString::fromStdString(inputs.Month),
+                         QString::number(used.day),
+                         QString::fromStdString(world.Names.LongMonthNames[used.month]))
+                    .toStdString();
     }
     return text;
 }
@@ -403,7 +408,7 @@ void TimeCalculatorWindow::GenerateReport() {
     }
     for (std::size_t k = 0; k < report.UnknownFavorites.size(); ++k)
         boxes_.Inform(nullptr,
-                      QString("Something is wrong with entry %1!").arg(report.UnknownFavorites[k]));
+                      tr("Something is wrong with entry %1!").arg(report.UnknownFavorites[k]));
     reports_.PublishReport(report.Lines, this);
 }
 

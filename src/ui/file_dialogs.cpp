@@ -1,5 +1,6 @@
 #include "ui/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,9 +16,10 @@ QString ChooseSaveFile(FileDialogs& dialogs, MessageBoxes& boxes, QWidget* paren
     for (;;) {
         const QString chosen = dialogs.SaveFileName(parent, startFolder, name);
         if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return chosen;
-        if (boxes.AskYesNo(parent,
-                           QString("The file %1 already exists.\nDo you want to replace it?")
-                               .arg(QDir::toNativeSeparators(chosen))))
+        if (boxes.AskYesNo(parent, QCoreApplication::translate(
+                                       "chronivo::FileDialogs",
+                                       "The file %1 already exists.\nDo you want to replace it?")
+                                       .arg(QDir::toNativeSeparators(chosen))))
             return chosen;
         // Back to the dialog where the user was.
         const QFileInfo file(chosen);

@@ -18,8 +18,14 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 for exe in chronivo chronivo-cli; do
   [ -x "$prefix/bin/$exe" ] || fail "bin/$exe is missing or not executable"
 done
-diff <(cd "$source/tables" && find . -type f | sort) <(cd "$prefix/share/chronivo" && find . -type f | sort) \
+diff <(cd "$source/tables" && find . -type f | sort) \
+  <(cd "$prefix/share/chronivo" && find . -type f -not -path './translations/*' | sort) \
   || fail "share/chronivo differs from tables/"
+# The windows' translations, one compiled file for each translation in the sources.
+for ts in "$source"/translations/chronivo_*.ts; do
+  qm=$(basename "$ts" .ts).qm
+  [ -s "$prefix/share/chronivo/translations/$qm" ] || fail "translations/$qm is missing"
+done
 [ -s "$prefix/share/chronivo/help/index.html" ] || fail "the help page is missing"
 
 # The menu entry: valid, starting the installed program, with an icon the theme finds.

@@ -1,5 +1,6 @@
 #include "net/windows/server_check.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProgressDialog>
 #include <system_error>
@@ -52,7 +53,8 @@ public:
         }
         QObject::disconnect(progress_, &QProgressDialog::canceled, &this_, nullptr);
         QObject::connect(progress_, &QProgressDialog::canceled, &this_, std::move(cancel));
-        progress_->setLabelText(QString("Downloading %1 ...").arg(file));
+        progress_->setLabelText(
+            QCoreApplication::translate("chronivo::ServerCheck", "Downloading %1 ...").arg(file));
         progress_->setRange(0, 0);
         progress_->show();
     }

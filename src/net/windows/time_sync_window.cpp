@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -103,16 +104,16 @@ TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary&
     connect(cmdCancel, &QPushButton::clicked, this, &TimeSyncWindow::reject);
 
     connect(&exchange_, &TimeExchange::Connected, this,
-            [this] { Log("   connected to the time server"); });
+            [this] { Log(QString("   ") + tr("connected to the time server")); });
     connect(&exchange_, &TimeExchange::Failed, this,
             [this](int number, const QString& description) {
-                Log("   error received: " + description);
-                Log("   error received: " + QString::number(number));
-                Log("connection closed");
+                Log(QString("   ") + tr("error received: ") + description);
+                Log(QString("   ") + tr("error received: ") + QString::number(number));
+                Log(tr("connection closed"));
             });
     connect(&exchange_, &TimeExchange::Finished, this, [this](const QByteArray& reply) {
-        Log("   closing connection");
-        Log("   connection closed");
+        Log(QString("   ") + tr("closing connection"));
+        Log(QString("   ") + tr("connection closed"));
         Handle("ProcessTimeReply", [&] { ProcessTimeReply(reply); });
     });
 }
@@ -141,7 +142,7 @@ void TimeSyncWindow::reject() {
 void TimeSyncWindow::AddServer() {
     const QString example = QString::fromStdString(DefaultTimeServers().front());
     const std::optional<QString> answer =
-        askText_("Type the URL of the server, e.g. " + example, "Type server name");
+        askText_(tr("Type the URL of the server, e.g. %1").arg(example), tr("Type server name"));
     if (!answer || answer->isEmpty()) return;
     if (AddTimeServer(world_.Config.TimeServers, answer->toStdString()))
         cmbServers_->addItem(*answer);
@@ -154,14 +155,14 @@ void TimeSyncWindow::SyncSystemClock() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (lstOutput_->count() > 0) Log("");
     const QString server = cmbServers_->currentText();
-    Log("target: " + server);
-    Log("opening connection");
+    Log(tr("target: ") + server);
+    Log(tr("opening connection"));
     const std::optional<HostAndPort> target = SplitHostPort(server.toStdString());
     QApplication::restoreOverrideCursor();
     if (!target) {
         exchange_.Abort();
-        Log("   error received: not a server name");
-        Log("sockets closed");
+        Log(QString("   ") + tr("error received: not a server name"));
+        Log(tr("sockets closed"));
         return;
     }
     exchange_.Start(QString::fromStdString(target->Host), target->Port);
@@ -179,17 +180,51 @@ namespace {
 // whether this computer's clock was set.
 QString ClockDifferenceText(std::int64_t step, bool set) {
     const QString changed =
-        set ? "\nThe clock was set to the server's time." : "\nThe clock was not changed.";
+        "\n" + (set ? QCoreApplication::translate("chronivo::TimeSyncWindow",
+                                                  "The clock was set to the server's time.")
+                    : QCoreApplication::translate("chronivo::TimeSyncWindow",
+                                                  "The clock was not changed."));
     if (step == 0)
-        return "This computer's clock agrees with the time server to the second." + changed;
+        return QCoreApplication::translate(
+                   "chronivo::TimeSyncWindow",
+                   "This computer's clock agrees with the time server to the second.") +
+               changed;
     const std::int64_t seconds = step < 0 ? -step : step;
-    // A positive step: the server's time is later, so this computer's clock is behind it.
-    return QString("This computer's clock %1 %2 %3 %4 the time server.")
-               .arg(set ? "was" : "is")
-               .arg(seconds)
-               .arg(seconds == 1 ? "second" : "seconds")
-               .arg(step > 0 ? "behind" : "ahead of") +
-           changed;
+    // A positive step: the server's time is later, so this computer's clock is behind it. Each
+    // case is a whole sentence, so that every language can build it its own way.
+    const char* sentence = nullptr;
+    if (step > 0) {
+        if (set)
+            sentence = seconds == 1 ? QT_TRANSLATE_NOOP("chronivo::TimeSyncWindow",
+                                                        "This computer's clock was %1 second "
+                                                        "behind the time server.")
+                                    : QT_TRANSLATE_NOOP("chronivo::TimeSyncWindow",
+                                                        "This computer's clock was %1 seconds "
+                                                        "behind the time server.");
+        else
+            sentence = seconds == 1 ? QT_TRANSLATE_NOOP("chronivo::TimeSyncWindow",
+                                                        "This computer's clock is %1 second "
+                                                        "behind the time server.")
+                                    : QT_TRANSLATE_NOOP("chronivo::TimeSyncWindow",
+                                                        "This computer's clock is %1 seconds "
+                                                        "behind the time server.");
+    } else {
+        if (set)
+            sentence = seconds == 1 ? QT_TRANSLATE_NOOP("chronivo::TimeSyncWindow",
+                                                        "This computer's clock was %1 second "
+                                                        "ahead of the time server.")
+                                    : QT_TRANSLATE_NOOP("chronivo::TimeSyncWindow",
+                                                        "This computer's clock was %1 seconds "
+                                                        "ahead of the time server.");
+        else
+            sentence = seconds == 1 ? QT_TRANSLATE_NOOP("chronivo::TimeSyncWindow",
+                                                        "This computer's clock is %1 second "
+                                                        "ahead of the time server.")
+                                    : QT_TRANSLATE_NOOP("chronivo::TimeSyncWindow",
+                                                        "This computer's clock is %1 seconds "
+                                                        "ahead of the time server.");
+    }
+    return QCoreApplication::translate("chronivo::TimeSyncWindow", sentence).arg(seconds) + changed;
 }
 
 }  // namespace
@@ -198,38 +233,41 @@ void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
     const QString before = LocalTimeText();
     const std::optional<SerialDate> moment = chronivo::ProcessTimeReply(
         std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())));
-    QString outcome = "The time server's answer was no valid time. The clock was not changed.";
+    QString outcome = tr("The time server's answer was no valid time. The clock was not changed.");
     if (!moment) {
-        Log("Time passed not valid. Clock not synchronized");
+        Log(tr("Time passed not valid. Clock not synchronized"));
     } else {
-        Log("   beginning system clock synchronization");
-        Log("      system date (local) : \t" + QString::fromStdString(world_.Now().ToIsoText()));
-        Log("      synced date (GMT) : \t" + QString::fromStdString(moment->ToIsoText()));
+        Log(QString("   ") + tr("beginning system clock synchronization"));
+        Log(QString("      ") + tr("system date (local) : \t") +
+            QString::fromStdString(world_.Now().ToIsoText()));
+        Log(QString("      ") + tr("synced date (GMT) : \t") +
+            QString::fromStdString(moment->ToIsoText()));
         const std::int64_t step = ClockStepSeconds(ComputerUtcNow(), *moment);
-        Log("      difference : \t" + QString::fromStdString(ClockStepText(step)));
+        Log(QString("      ") + tr("difference : \t") +
+            QString::fromStdString(ClockStepText(step)));
         bool set = false;
         if (ClockStepNeedsConsent(step) && !ConsentToLargeStep(*moment, step))
-            Log("Time more than a day from the computer's clock. Clock not synchronized");
+            Log(tr("Time more than a day from the computer's clock. Clock not synchronized"));
         else
             set = SetClock(*moment);
         outcome = ClockDifferenceText(step, set);
     }
     const QString after = LocalTimeText();
-    boxes_.Inform(this, outcome + "\n\nTime before synchronization:\n" + before +
-                            "\n\nTime after synchronization:\n" + after);
+    boxes_.Inform(this, outcome + "\n\n" + tr("Time before synchronization:") + "\n" + before +
+                            "\n\n" + tr("Time after synchronization:") + "\n" + after);
 }
 
 bool TimeSyncWindow::SetClock(SerialDate moment) {
-    Log("      setting this system's clock");
+    Log(QString("      ") + tr("setting this system's clock"));
     std::string error;
     if (clock_.SetSystemTime(moment, error)) {
-        Log("Clock synchronized successfully");
+        Log(tr("Clock synchronized successfully"));
         lstOutput_->scrollToItem(lstOutput_->item(lstOutput_->count() - 1),
                                  QAbstractItemView::PositionAtTop);
         PromoteTimeServer(world_.Config.TimeServers, cmbServers_->currentText().toStdString());
         return true;
     }
-    Log("Setting this system's clock failed. Clock not synchronized");
+    Log(tr("Setting this system's clock failed. Clock not synchronized"));
     Log("   " + QString::fromStdString(error));
     Log(kClockRightsHint);
     return false;
@@ -242,8 +280,8 @@ SerialDate TimeSyncWindow::ComputerUtcNow() const {
 }
 
 bool TimeSyncWindow::ConsentToLargeStep(SerialDate moment, std::int64_t step) {
-    return boxes_.AskYesNo(this, QString::fromStdString(LargeClockStepText(moment, step)) +
-                                     "\nSet the clock to this time anyway?");
+    return boxes_.AskYesNo(this, QString::fromStdString(LargeClockStepText(moment, step)) + "\n" +
+                                     tr("Set the clock to this time anyway?"));
 }
 
 void TimeSyncWindow::OpenDateTime() {
