@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_windows.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 #include "ui/engine_texts.h"
@@ -181,7 +182,8 @@ protected:
         services.Boxes = &boxes;
         services.EndAtOnce = [](int) {};
         services.Quit = [] {};
-        MainWindow window(world, std::move(services));
+        AppWindows windows(world, std::move(services));
+        MainWindow& window = windows.Main();
         EXPECT_TRUE(window.Start());
         test::WaitUntil([&] { return window.isVisible(); }, 5000);
         std::vector<Caption> captions = CaptionsOf(&window);
