@@ -6,7 +6,10 @@
 #
 #   qt        the window libraries: Qt Widgets and the standard library
 #   qt-tests  the window test programs: the same and GoogleTest
-#   tests     the other test programs: GoogleTest and the standard library (no Qt)
+#
+# The Qt-free test programs use none: with GoogleTest's headers precompiled, GCC 12 reports
+# its false -Warray-bounds on std::string in the standard library's own code (which it stays
+# silent about otherwise), and -Werror stops the build.
 #
 # A precompiled header serves only compiles with the same code-generation flags, and libraries
 # are compiled as position-independent code while programs are not, so each set is compiled once
@@ -26,8 +29,6 @@ set(CHRONIVO_PCH_SET_qt ${CHRONIVO_PCH_QT} ${CHRONIVO_PCH_STANDARD})
 set(CHRONIVO_PCH_LIBS_qt Qt6::Widgets)
 set(CHRONIVO_PCH_SET_qt-tests <gtest/gtest.h> ${CHRONIVO_PCH_QT} ${CHRONIVO_PCH_STANDARD})
 set(CHRONIVO_PCH_LIBS_qt-tests Qt6::Widgets GTest::gtest)
-set(CHRONIVO_PCH_SET_tests <gtest/gtest.h> ${CHRONIVO_PCH_STANDARD})
-set(CHRONIVO_PCH_LIBS_tests GTest::gtest)
 
 function(chronivo_precompiled_headers set)
   if(NOT DEFINED CHRONIVO_PCH_SET_${set})
