@@ -19,10 +19,9 @@ if command -v ccache >/dev/null; then
   ccache="env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache"
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$ccache" -DCMAKE_C_COMPILER_LAUNCHER="$ccache")
 fi
-# -O1 without debug information compiles in a fraction of the time; the reports still name the
-# functions (rebuild with -g1 for their line numbers). Assertions stay on (no -DNDEBUG).
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1" \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1" -DCHRONIVO_SANITIZE=ON \
+# -O1 -g1 keeps the reports' line numbers and compiles much faster than full debug info.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCHRONIVO_SANITIZE=ON \
   -DCHRONIVO_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan &&
