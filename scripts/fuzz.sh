@@ -5,6 +5,8 @@
 #   bash scripts/fuzz.sh [--keep] TARGET|all SECONDS [libFuzzer options...]
 #   bash scripts/fuzz.sh list
 #
+# CHRONIVO_FUZZ_JOBS=N runs N targets at once (default 1).
+#
 # Each run starts from the kept corpus fuzz/corpus/TARGET (everything earlier runs found worth
 # keeping) and seeds made afresh from tables/ and tests/fixtures/ into build-fuzz/corpus/TARGET/
 # seed; what the run finds goes to build-fuzz/corpus/TARGET/work. With --keep, the kept corpus,
@@ -44,8 +46,11 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
+  # Line tables are all a finding's stack needs, and much cheaper to compile than full debug
+  # information.
   CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCHRONIVO_FUZZ=ON -DCHRONIVO_BUILD_GUI=OFF -DCHRONIVO_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DCHRONIVO_FUZZ=ON -DCHRONIVO_BUILD_GUI=OFF -DCHRONIVO_BUILD_TESTS=OFF \
     -DCHRONIVO_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)" --target "${chosen[@]}" >/dev/null
@@ -153,15 +158,17 @@ record_run() {  # target executions seconds
     { print }' "$readme" > "$readme.new" && mv "$readme.new" "$readme"
 }
 
-failed=()
-for t in "${chosen[@]}"; do
-  corpus=$build/corpus/$t
-  kept=$root/fuzz/corpus/$t
-  findings=$build/findings/$t
+# Runs one target (and with --keep merges its corpus); what it says goes to findings/TARGET.out
+# and its exit status to findings/TARGET.status, so that several targets can run at once.
+run_target() {  # target [libFuzzer options...]
+  local t=$1
+  shift
+  local corpus=$build/corpus/$t kept=$root/fuzz/corpus/$t findings=$build/findings/$t
+  local log=$build/findings/$t.log out=$build/findings/$t.out status=$build/findings/$t.status
+  local max_len rc runs speed
   rm -rf "$corpus/seed"
   mkdir -p "$corpus/seed" "$corpus/work" "$findings" "$kept"
   make_seeds "$t" "$corpus/seed"
-  log=$build/findings/$t.log
   max_len=$(max_len_for "$t")
   set +e
   ( cd "$findings" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
@@ -171,25 +178,54 @@ for t in "${chosen[@]}"; do
   set -e
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(( ${runs:-0} / (seconds > 0 ? seconds : 1) ))
+  echo "${runs:-0}" > "$build/findings/$t.runs"
   if [ $rc -ne 0 ]; then
-    failed+=("$t")
-    echo "$t: FINDING after ${runs:-?} executions (exit $rc); input and log in $findings/"
-    grep -E 'ERROR:|runtime error|property broken|SUMMARY' "$log" | head -5 || true
-    continue
+    {
+      echo "$t: FINDING after ${runs:-?} executions (exit $rc); input and log in $findings/"
+      grep -E 'ERROR:|runtime error|property broken|SUMMARY' "$log" | head -5 || true
+    } > "$out"
+    echo 1 > "$status"
+    return
   fi
-  echo "$t: ${runs:-?} executions in ${seconds} s (about $speed a second), no finding"
+  echo "$t: ${runs:-?} executions in ${seconds} s (about $speed a second), no finding" > "$out"
   if $keep; then
     # The smallest set of inputs that covers what the kept corpus, the seeds and this run's
     # finds cover, in place of the kept corpus.
-    merged=$corpus/merged
+    local merged=$corpus/merged
     rm -rf "$merged"
     mkdir -p "$merged"
     ( cd "$findings" && "$build/fuzz/$t" -merge=1 -max_len="$max_len" "$merged" "$kept" \
         "$corpus/work" "$corpus/seed" ) > "$build/findings/$t.merge.log" 2>&1
     rm -rf "$kept"
     mv "$merged" "$kept"
-    record_run "$t" "${runs:-0}" "$seconds"
-    echo "$t: kept corpus $(find "$kept" -type f | wc -l) inputs, $(du -sk "$kept" | cut -f1) KB"
+    echo "$t: kept corpus $(find "$kept" -type f | wc -l) inputs, $(du -sk "$kept" | cut -f1) KB" >> "$out"
+  fi
+  echo 0 > "$status"
+}
+
+# CHRONIVO_FUZZ_JOBS targets run at once (default 1), each for the full time on a core of its
+# own; the test script runs one per processor.
+parallel=${CHRONIVO_FUZZ_JOBS:-1}
+mkdir -p "$build/findings"
+running=0
+for t in "${chosen[@]}"; do
+  rm -f "$build/findings/$t.out" "$build/findings/$t.status"
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_target "$t" "$@" &
+  running=$((running + 1))
+done
+wait
+
+failed=()
+for t in "${chosen[@]}"; do
+  cat "$build/findings/$t.out" 2>/dev/null || echo "$t: the run ended without a result"
+  if [ "$(cat "$build/findings/$t.status" 2>/dev/null)" != 0 ]; then
+    failed+=("$t")
+  elif $keep; then
+    record_run "$t" "$(cat "$build/findings/$t.runs")" "$seconds"
   fi
 done
 if [ ${#failed[@]} -ne 0 ]; then

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config lld
   qt6-base-dev qt6-base-dev-tools
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libzip-dev

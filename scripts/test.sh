@@ -15,7 +15,9 @@ jobs=$(nproc)
 # the IANA database, which takes a quarter of an hour there and checks data, not memory.
 launcher=()
 if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Precompiled headers are cached only with these sloppiness settings (see ccache's manual).
+  ccache="env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache"
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$ccache" -DCMAKE_C_COMPILER_LAUNCHER="$ccache")
 fi
 # -O1 -g1 keeps the reports' line numbers and compiles much faster than full debug info.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
@@ -32,5 +34,5 @@ cmake --build build-asan -j "$jobs"
 # Every fuzz target for a short time, so that a reader that starts to crash shows here.
 seconds=${CHRONIVO_FUZZ_SECONDS:-15}
 if [ "$seconds" != 0 ]; then
-  bash scripts/fuzz.sh all "$seconds"
+  CHRONIVO_FUZZ_JOBS=$jobs bash scripts/fuzz.sh all "$seconds"
 fi
