@@ -248,6 +248,10 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsU
         }
         std::array<ZoneCache::UtcAnswer::Part, kMost> parts;
         for (std::size_t k = 0; k + 1 < n; ++k) {
+            if (bounds[k] == bounds[k + 1]) {  // two transitions at one instant: nothing between
+                parts[k] = {0, 0, {}};
+                continue;
+            }
             // Any second of a piece stands for all of it: the asked one in its own piece, else
             // the piece's second nearest to it (the stretch may be open at its far end).
             const std::int64_t at = std::clamp(q.Time.Seconds(), bounds[k], bounds[k + 1] - 1);
