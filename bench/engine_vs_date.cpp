@@ -16,7 +16,8 @@
 // and the way back from local time, for a repeated hour both ways.
 //
 // Last, the memory a World keeps for its answers (rule walks, zone lines, answers kept from
-// UTC) once every place has been asked about every week 1970-2037, as the heap in use grows.
+// UTC) once every place has been asked about every week 1970-2037, and once every place is
+// compiled over those years (every stretch of one answer kept), as the heap in use grows.
 //
 // Prints one line of key=value pairs.
 
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -258,6 +260,28 @@ double KeptMegabytes(const std::vector<Pair>& pairs, std::int64_t& sink) {
     return static_cast<double>(HeapInUse() - before) / (1024.0 * 1024.0);
 }
 
+// The heap a World takes once every place is compiled from 1970 to 2037: every stretch of UTC
+// over which a place's answer holds, met by walking from each stretch's end to the next.
+double CompiledMegabytes(const std::vector<Pair>& pairs) {
+    World world;
+    LoadWorld(world);
+    std::vector<int> places;
+    for (const Pair& p : pairs)
+        if (places.empty() || places.back() != p.City) places.push_back(p.City);
+    const std::size_t before = HeapInUse();
+    const std::int64_t end = SerialDate::Compose(2038, 1, 1).Seconds();
+    for (const int city : places) {
+        std::int64_t t = SerialDate::Compose(1970, 1, 1).Seconds();
+        while (t < end) {
+            const std::optional<std::int64_t> next =
+                world.AnswerHoldsUntil(city, SerialDate::FromSeconds(t));
+            if (!next || *next <= t) break;
+            t = *next;
+        }
+    }
+    return static_cast<double>(HeapInUse() - before) / (1024.0 * 1024.0);
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -310,6 +334,7 @@ int main() {
         local.push_back(NanosecondsPerPair(pairs, localToUtc));
     }
     const double keptMb = KeptMegabytes(pairs, sink);
+    const double compiledMb = CompiledMegabytes(pairs);
     const double coldNs = Median(cold), warmNs = Median(warm), infoNs = Median(info);
     const double localNs = Median(local), zonedNs = Median(zoned);
     std::printf(
@@ -317,10 +342,11 @@ int main() {
         "mismatches=%zu cold_utc_to_local_ns=%.1f warm_utc_to_local_ns=%.1f "
         "date_get_info_ns=%.1f local_to_utc_ns=%.1f date_zoned_ns=%.1f "
         "local_time_mismatches=%zu dst_mark_mismatches=%zu from_local_mismatches=%zu "
-        "dst_marks_not_compared=%zu pairs=%zu places=%zu kept_mb_every_place_weekly=%.1f\n",
+        "dst_marks_not_compared=%zu pairs=%zu places=%zu kept_mb_every_place_weekly=%.1f "
+        "compiled_mb_every_place_1970_2037=%.1f\n",
         coldNs / infoNs, warmNs / infoNs, localNs / zonedNs,
         check.LocalTimes + check.DstMarks + check.FromLocal, coldNs, warmNs, infoNs, localNs,
         zonedNs, check.LocalTimes, check.DstMarks, check.FromLocal, check.MarksNotCompared,
-        pairs.size(), zones.size(), keptMb);
+        pairs.size(), zones.size(), keptMb, compiledMb);
     return sink == 42 ? 1 : 0;
 }

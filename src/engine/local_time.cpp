@@ -1,8 +1,10 @@
 #include "engine/local_time.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 #include "base/fatal_error.h"
 #include "base/offset_text.h"
@@ -47,10 +49,14 @@ const ZoneCache::UtcAnswer* KeptAnswer(const World& world, const ZoneCache& cach
         return nullptr;
     const ZoneCache::Place* place = cache.KnownPlace(city);
     const ZoneCache::UtcAnswer* kept = place ? place->AnswerAt(utc) : nullptr;
-    if (kept && (kept->OpenEndYear == 0 || kept->OpenEndYear == OpenEndYearNow(world)) &&
-        kept->OffsetText->DecimalSeparator == world.DecimalSeparator)
-        return kept;
-    return nullptr;
+    if (!kept || (kept->OpenEndYear != 0 && kept->OpenEndYear != OpenEndYearNow(world)) ||
+        kept->OffsetText->DecimalSeparator != world.DecimalSeparator)
+        return nullptr;
+    for (std::uint32_t k = 0; k < kept->MonthNameCount; ++k) {
+        const auto& [month, name] = kept->Rules->MonthNames[kept->FirstMonthName + k];
+        if (world.Names.ShortMonthNames[static_cast<std::size_t>(month)] != name) return nullptr;
+    }
+    return kept;
 }
 
 LocalDate World::GetLocalDate(const LocalDateQuery& q) {
@@ -163,21 +169,26 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsU
         localTime = q.Time.AddSeconds(line->StdSeconds);
     }
 
+    // From UTC (other than the own place), the DST in force at an instant of the stretch the
+    // walk holds for: read from the transition list whenever the rules produced one.
+    const double walkDst = dstAmount;
+    const auto dstFromUtc = [&](std::int64_t utc) {
+        if (!decideDst) return walkDst;
+        double amount = walkDst;
+        return CheckDstFromTransitions(zone, SerialDate::FromSeconds(utc), amount) ? amount : 0.0;
+    };
     if (decideDst) {
-        double amount = dstAmount;
-        bool inForce;
         if (q.FromLocal && !q.IsOwnPlace) {
             // A local time is read against the transitions themselves, so that an hour is
             // repeated or skipped only where the clock really went back or forward.
-            amount = DstAtLocalTime(zone, localTime, q.RepeatedHourIsDst);
-            inForce = amount != 0;
+            dstAmount = DstAtLocalTime(zone, localTime, q.RepeatedHourIsDst);
         } else if (q.IsOwnPlace) {
             // Never kept: near a change the system's clock decides, at the moment of asking.
-            inForce = CheckOwnPlaceDst(utcTime, dstStart, dstEnd, stdOffset, amount);
+            double amount = dstAmount;
+            dstAmount = CheckOwnPlaceDst(utcTime, dstStart, dstEnd, stdOffset, amount) ? amount : 0;
         } else {
-            inForce = CheckDstFromTransitions(zone, utcTime, amount);
+            dstAmount = dstFromUtc(utcTime.Seconds());
         }
-        dstAmount = inForce ? amount : 0;
     }
 
     if (dstAmount != 0) {
@@ -189,18 +200,20 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsU
     const double hoursFromOwnPlace = stdOffset + dstAmount - Entries[kOwnEntry].EntryStdOffset -
                                      Entries[kOwnEntry].EntryDstOffset;
     const std::string_view zoneLongName = dstAmount != 0 ? line->DaylightName : line->StandardName;
+    // Every comparison the walk made with the asked instant comes out the same over this stretch;
+    // within it only the DST read from the transition list changes, at the transitions.
+    const std::int64_t stretchFrom = zone.StretchFrom, stretchEnd = zone.StretchEnd;
     if (keep)
         for (const Transition& t : zone.Transitions) zone.Cut(t.Time.Seconds());
     if (holdsUntil) *holdsUntil = keep ? zone.StretchEnd : std::numeric_limits<std::int64_t>::min();
-    // A line of fixed DST answers from its own texts, which the month names shape; it is not kept.
-    if (keep && (line->HasRule ? zone.Rules->MonthNameCount == 0 : line->FixedDst == 0)) {
+    // A line of fixed DST answers from texts of its own; it is not kept.
+    if (keep && (line->HasRule || line->FixedDst == 0)) {
+        // The whole stretch is kept at once, piece by piece between the transitions inside it,
+        // so that the questions about the rest of it take their answers without a walk.
         ZoneCache::UtcAnswer a;
         a.StdOffset = stdOffset;
-        a.Dst = dstAmount;
-        a.OffsetSeconds = static_cast<std::int32_t>(localTime.Seconds() - utcTime.Seconds());
         a.StartRule = startRule;
         a.EndRule = endRule;
-        a.ZoneLongName = zoneLongName;
         a.DstStart = dstStart;
         a.DstEnd = dstEnd;
         a.OffsetText = place.LastOffsetText[marker];
@@ -209,8 +222,47 @@ LocalDate World::EvaluateLocalDate(const LocalDateQuery& q, std::int64_t* holdsU
             a.Rules = &zoneCache_->LineAt(line->RuleLine);
             a.FirstTransition = zone.Rules->FirstTransition;
             a.TransitionCount = zone.Rules->TransitionCount;
+            a.FirstMonthName = zone.Rules->FirstMonthName;
+            a.MonthNameCount = zone.Rules->MonthNameCount;
         }
-        place.AddPiece(q.Time.Seconds(), zone.StretchFrom, zone.StretchEnd, a);
+        // The transitions inside the stretch, where the DST read from the list may change.
+        constexpr std::size_t kMost = ZoneCache::Place::kMostPieces;
+        std::array<std::int64_t, kMost + 1> bounds{};
+        std::size_t n = 0;
+        bounds[n++] = stretchFrom;
+        for (const Transition& t : zone.Transitions) {
+            const std::int64_t at = t.Time.Seconds();
+            if (at <= stretchFrom || at >= stretchEnd) continue;
+            if (n == kMost) {
+                n = 0;  // more than the pieces kept at once: the asked piece alone
+                break;
+            }
+            bounds[n++] = at;
+        }
+        if (n == 0) {
+            bounds[n++] = zone.StretchFrom;
+            bounds[n++] = zone.StretchEnd;
+        } else {
+            std::sort(bounds.begin() + 1, bounds.begin() + static_cast<long>(n));
+            bounds[n++] = stretchEnd;
+        }
+        std::array<ZoneCache::UtcAnswer::Part, kMost> parts;
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            if (bounds[k] == bounds[k + 1]) {  // two transitions at one instant: nothing between
+                parts[k] = {0, 0, {}};
+                continue;
+            }
+            // Any second of a piece stands for all of it: the asked one in its own piece, else
+            // the piece's second nearest to it (the stretch may be open at its far end).
+            const std::int64_t at = std::clamp(q.Time.Seconds(), bounds[k], bounds[k + 1] - 1);
+            const double dst = dstFromUtc(at);
+            SerialDate local = SerialDate::FromSeconds(at).AddSeconds(line->StdSeconds);
+            if (dst != 0) local = local.AddHours(dst);
+            parts[k] = {dst, static_cast<std::int32_t>(local.Seconds() - at),
+                        dst != 0 ? line->DaylightName : line->StandardName};
+        }
+        place.AddPieces(q.Time.Seconds(), std::span<const std::int64_t>(bounds.data(), n), a,
+                        std::span<const ZoneCache::UtcAnswer::Part>(parts.data(), n - 1));
     }
     if (q.IsOwnPlace) {
         Entries[kOwnEntry].EntryTime = localTime;

@@ -16,38 +16,75 @@ const ZoneNameRow* ZoneNameRowOf(double stdOffset);
 
 }  // namespace
 
-void ZoneCache::Place::AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end,
-                                const UtcAnswer& answer) {
+void ZoneCache::Place::AddPieces(std::int64_t utc, std::span<const std::int64_t> bounds,
+                                 const UtcAnswer& common, std::span<const UtcAnswer::Part> parts) {
     const auto at = std::upper_bound(PieceEnds.begin(), PieceEnds.end(), utc);
     const auto i = static_cast<std::size_t>(at - PieceEnds.begin());
-    if (i > 0) from = std::max(from, PieceEnds[i - 1]);
-    if (i < Pieces.size()) end = std::min(end, Pieces[i].From);
-    if (!(from <= utc && utc < end)) return;
-    // The stretches around share an equal answer (DST off before and after a summer).
-    std::uint32_t index = static_cast<std::uint32_t>(Answers.size());
-    if (i > 0 && Answers[Pieces[i - 1].Answer] == answer)
-        index = Pieces[i - 1].Answer;
-    else if (i < Pieces.size() && Answers[Pieces[i].Answer] == answer)
-        index = Pieces[i].Answer;
-    else if (!Answers.empty() && Answers.back() == answer)
-        index = index - 1;
-    else
-        Answers.push_back(answer);
-    // A stretch next to one with the same answer joins it.
-    const bool joinsBefore = i > 0 && PieceEnds[i - 1] == from && Pieces[i - 1].Answer == index;
-    const bool joinsAfter = i < Pieces.size() && Pieces[i].From == end && Pieces[i].Answer == index;
-    if (joinsBefore && joinsAfter) {
+    if (i < Pieces.size() && Pieces[i].From <= utc) return;  // kept already
+    const std::int64_t roomFrom =
+        i > 0 ? PieceEnds[i - 1] : std::numeric_limits<std::int64_t>::min();
+    const std::int64_t roomEnd =
+        i < Pieces.size() ? Pieces[i].From : std::numeric_limits<std::int64_t>::max();
+    // An equal answer kept just before (DST off before and after a summer) or beside the room is
+    // shared.
+    const auto indexOf = [&](const UtcAnswer::Part& part) {
+        const std::size_t n = Answers.size();
+        for (std::size_t back = 1; back <= std::min<std::size_t>(n, 4); ++back)
+            if (Answers[n - back].SameAs(common, part)) return static_cast<std::uint32_t>(n - back);
+        if (i > 0 && Answers[Pieces[i - 1].Answer].SameAs(common, part))
+            return Pieces[i - 1].Answer;
+        if (i < Pieces.size() && Answers[Pieces[i].Answer].SameAs(common, part))
+            return Pieces[i].Answer;
+        UtcAnswer& added = Answers.emplace_back(common);
+        added.Dst = part.Dst;
+        added.OffsetSeconds = part.OffsetSeconds;
+        added.ZoneLongName = part.ZoneLongName;
+        return static_cast<std::uint32_t>(n);
+    };
+    // The stretches cut to the room, those next to each other with one answer joined.
+    std::array<std::int64_t, kMostPieces> ends{};
+    std::array<Piece, kMostPieces> pieces{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < parts.size() && k < kMostPieces; ++k) {
+        const std::int64_t from = std::max(bounds[k], roomFrom);
+        const std::int64_t end = std::min(bounds[k + 1], roomEnd);
+        if (from >= end) continue;
+        const std::uint32_t index = indexOf(parts[k]);
+        if (n > 0 && ends[n - 1] == from && pieces[n - 1].Answer == index) {
+            ends[n - 1] = end;
+        } else {
+            ends[n] = end;
+            pieces[n] = Piece{from, index};
+            ++n;
+        }
+    }
+    if (n == 0) return;
+    // Joined to the stretches kept around the room where they touch with the same answer.
+    std::size_t first = 0, last = n;
+    const bool joinsBefore =
+        i > 0 && PieceEnds[i - 1] == pieces[0].From && Pieces[i - 1].Answer == pieces[0].Answer;
+    const bool joinsAfter = i < Pieces.size() && Pieces[i].From == ends[n - 1] &&
+                            Pieces[i].Answer == pieces[n - 1].Answer;
+    if (joinsBefore && joinsAfter && n == 1) {
         PieceEnds[i - 1] = PieceEnds[i];
         PieceEnds.erase(PieceEnds.begin() + static_cast<long>(i));
         Pieces.erase(Pieces.begin() + static_cast<long>(i));
-    } else if (joinsBefore) {
-        PieceEnds[i - 1] = end;
-    } else if (joinsAfter) {
-        Pieces[i].From = from;
-    } else {
-        PieceEnds.insert(PieceEnds.begin() + static_cast<long>(i), end);
-        Pieces.insert(Pieces.begin() + static_cast<long>(i), Piece{from, index});
+        return;
     }
+    if (joinsBefore) {
+        PieceEnds[i - 1] = ends[0];
+        first = 1;
+    }
+    if (joinsAfter) {
+        Pieces[i].From = pieces[n - 1].From;
+        last = n - 1;
+    }
+    if (first >= last) return;
+    PieceEnds.insert(PieceEnds.begin() + static_cast<long>(i),
+                     ends.begin() + static_cast<long>(first),
+                     ends.begin() + static_cast<long>(last));
+    Pieces.insert(Pieces.begin() + static_cast<long>(i), pieces.begin() + static_cast<long>(first),
+                  pieces.begin() + static_cast<long>(last));
 }
 
 void ZoneCache::Rebuild(int historicGeneration, int cityGeneration, SerialDate startupDate,
@@ -190,19 +227,24 @@ const std::vector<PlaceZoneLine>& ZoneCache::PlaceLines(const HistoricTable& tab
 
 const std::vector<std::int64_t>* ZoneCache::PassedFrom(const std::vector<PlaceZoneLine>& lines,
                                                        bool local) {
-    auto passed = std::make_unique<std::vector<std::int64_t>>();
-    std::int64_t from = std::numeric_limits<std::int64_t>::min();
-    for (const PlaceZoneLine& line : lines) {
+    // As ZoneEvaluator::EndedLongBefore: a day after the until, never for "max". A line before
+    // one of fixed DST gives that line its start, so it is passed only where that line is passed
+    // too; no other line reads what an earlier line leaves behind.
+    constexpr std::int64_t kMargin = 86400;
+    constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    auto passed = std::make_unique<std::vector<std::int64_t>>(lines.size());
+    for (std::size_t k = lines.size(); k-- > 0;) {
+        const PlaceZoneLine& line = lines[k];
         if (line.Error) return nullptr;
-        // As ZoneEvaluator::EndedLongBefore: a day after the until, never for "max" or a line
-        // before one of fixed DST.
-        constexpr std::int64_t kMargin = 86400;
-        const std::int64_t own = line.UntilMax || line.NextHasFixedDst
-                                     ? std::numeric_limits<std::int64_t>::max()
-                                     : (local ? line.UntilWallClock : line.UntilUtc) + kMargin;
-        from = std::max(from, own);
-        passed->push_back(from);
+        std::int64_t own =
+            line.UntilMax ? kNever : (local ? line.UntilWallClock : line.UntilUtc) + kMargin;
+        if (line.NextHasFixedDst)
+            own = k + 1 < lines.size() ? std::max(own, (*passed)[k + 1]) : kNever;
+        (*passed)[k] = own;
     }
+    // The walk passes a line only with every line before it.
+    for (std::size_t k = 1; k < passed->size(); ++k)
+        (*passed)[k] = std::max((*passed)[k], (*passed)[k - 1]);
     passed_.push_back(std::move(passed));
     return passed_.back().get();
 }

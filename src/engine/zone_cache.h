@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -162,8 +163,32 @@ public:
         // The transition list, in the pool of its zone line (null without rules).
         const Line* Rules = nullptr;
         std::uint32_t FirstTransition = 0, TransitionCount = 0;
+        // The month names that composed rule texts took, in the same pool, checked on each use.
+        std::uint32_t FirstMonthName = 0, MonthNameCount = 0;
 
-        bool operator==(const UtcAnswer&) const = default;
+        // The parts that differ between the pieces of one walk: the DST read from the
+        // transition list, and what follows from it.
+        struct Part {
+            double Dst;
+            std::int32_t OffsetSeconds;
+            std::string_view ZoneLongName;
+        };
+        // The same answer, with the texts from the same storage (texts read from different
+        // rule walks are kept apart; that costs a little room, never a wrong answer).
+        bool SameAs(const UtcAnswer& o, const Part& part) const {
+            return Dst == part.Dst && OffsetSeconds == part.OffsetSeconds &&
+                   ZoneLongName.data() == part.ZoneLongName.data() &&
+                   FirstTransition == o.FirstTransition && Rules == o.Rules &&
+                   StdOffset == o.StdOffset && OpenEndYear == o.OpenEndYear &&
+                   TransitionCount == o.TransitionCount && DstStart == o.DstStart &&
+                   DstEnd == o.DstEnd && OffsetText == o.OffsetText &&
+                   FirstMonthName == o.FirstMonthName && MonthNameCount == o.MonthNameCount &&
+                   SameText(StartRule, o.StartRule) && SameText(EndRule, o.EndRule) &&
+                   ZoneLongName.size() == part.ZoneLongName.size();
+        }
+        static bool SameText(std::string_view a, std::string_view b) {
+            return a.data() == b.data() && a.size() == b.size();
+        }
     };
 
     // What a question about a place needs first, in one place: its header line, its zone lines
@@ -204,10 +229,13 @@ public:
             if (i == PieceEnds.size() || Pieces[i].From > utc) return nullptr;
             return &Answers[Pieces[i].Answer];
         }
-        // Keeps an answer for the stretch [from, end) that holds utc, cut to the room between
-        // the stretches kept before.
-        void AddPiece(std::int64_t utc, std::int64_t from, std::int64_t end,
-                      const UtcAnswer& answer);
+        // Keeps the answers of consecutive stretches, the k-th for [bounds[k], bounds[k + 1]),
+        // as far as they fit in the room between the stretches kept before around utc, which
+        // lies in one of them. At most kMostPieces at once.
+        static constexpr std::size_t kMostPieces = 16;
+        // The answers are `common` with parts[k].
+        void AddPieces(std::int64_t utc, std::span<const std::int64_t> bounds,
+                       const UtcAnswer& common, std::span<const UtcAnswer::Part> parts);
     };
     // GetSpecificDate, with the dates of rules that can be read kept per rule and year: the
     // walks of many places and years take the same rules of a block in the same years.

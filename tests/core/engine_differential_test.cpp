@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "base/fatal_error.h"
 #include "engine/world.h"
@@ -270,6 +271,56 @@ void AskEachOnce(World& world, const std::filesystem::path& folder, int perPlace
     for (const auto& [city, t] : questions)
         comparison.Ask({city, SerialDate::FromSeconds(t), true, false, (t & 1) != 0});
     comparison.ExpectAgreement(what);
+}
+
+// Each transition and the seconds around it, and instants of far years, each asked once on a
+// World that has answered nothing yet, from UTC and as the local times on either side of the
+// change (a skipped or repeated time, read both ways), shuffled so that no question follows the
+// one beside it: every answer comes from the place's compiled form as it is first built.
+void AskAroundTransitionsOnce(const std::filesystem::path& folder, std::size_t placeStep,
+                              unsigned seed, const char* what) {
+    World world;
+    Load(world, folder);
+    Comparison comparison(world);
+    const std::vector<int> all = PlacesWithData(world, false);
+    std::set<std::tuple<int, std::int64_t, bool, bool>> questions;
+    const auto add = [&](int city, SerialDate t, bool fromLocal, bool repeated) {
+        questions.emplace(city, t.Seconds(), fromLocal, repeated);
+    };
+    for (std::size_t k = 0; k < all.size(); k += placeStep) {
+        const int city = all[k];
+        for (const SerialDate t : TransitionsOf(comparison, city)) {
+            const SerialDate before =
+                comparison.Reference({city, t.AddSeconds(-1), false, false, false}).LocalTime;
+            const SerialDate after = comparison.Reference({city, t, false, false, false}).LocalTime;
+            for (const std::int64_t s : {-1, 0, 1}) {
+                add(city, t.AddSeconds(s), false, false);
+                for (const bool repeated : {false, true}) {
+                    add(city, before.AddSeconds(1 + s), true, repeated);
+                    add(city, after.AddSeconds(s), true, repeated);
+                }
+            }
+        }
+        for (const int year : {1700, 1799, 2101, 2250, 2600, 2999})
+            for (const SerialDate t :
+                 {SerialDate::Compose(year, 1, 1), SerialDate::Compose(year, 7, 15, 13, 0, 0)}) {
+                add(city, t, false, false);
+                add(city, t, true, (year & 1) != 0);
+            }
+    }
+    std::vector<std::tuple<int, std::int64_t, bool, bool>> order(questions.begin(),
+                                                                 questions.end());
+    std::mt19937_64 random(seed);
+    std::shuffle(order.begin(), order.end(), random);
+    for (const auto& [city, t, fromLocal, repeated] : order)
+        comparison.Ask({city, SerialDate::FromSeconds(t), fromLocal, false, repeated});
+    comparison.ExpectAgreement(what);
+}
+
+TEST(EngineDifferential, FirstQuestionsAroundTransitions) {
+    for (const char* name : {"engine", "places", "shell"})
+        AskAroundTransitionsOnce(std::filesystem::path(CHRONIVO_FIXTURES) / name, 1, 5, name);
+    AskAroundTransitionsOnce(CHRONIVO_TABLES, 4, 11, "shipped tables, around transitions once");
 }
 
 TEST(EngineDifferential, FirstQuestions) {
