@@ -428,9 +428,7 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
     };
     column(0, kShortDayBoxes, 7, false);
     column(1, kLongDayBoxes, 7, false);
-    column(2, kShortMonthBoxes, 12, false);
-    column(3, kLongMonthBoxes, 12, true);
-
+    // What sits below the day names comes before the month names for Tab.
     auto* firstDay = Named(new QGroupBox(tr("First day of week"), page), "frmFirstDayWeek");
     auto* days = new QVBoxLayout(firstDay);
     optSunday_ = Named(new QRadioButton(tr("Sunday"), firstDay), "optSunday");
@@ -460,6 +458,8 @@ void OptionsDialog::BuildNamesPage(QTabWidget* tabs) {
                    "get them automatically selecting your language of preference. If you are very "
                    "patient, you could also type them in yourself one by one."));
         }));
+    column(2, kShortMonthBoxes, 12, false);
+    column(3, kLongMonthBoxes, 12, true);
     tabs->addTab(new ScrollPage(page), tr("Names"));
 }
 

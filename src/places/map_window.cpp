@@ -232,7 +232,12 @@ bool MapWindow::Open(const MapJump& jump) {
         close();
         return false;
     }
-    if (!isVisible()) showMaximized();
+    if (!isVisible()) {
+        // Where the window manager does not maximise (or there is none), the window still
+        // opens on the screen at its own size, shrunk to fit it at a large scale.
+        PlaceOverMainWindow();
+        showMaximized();
+    }
     raise();
     activateWindow();
     if (!jump.City.empty()) jumpCity_ = jump.City;

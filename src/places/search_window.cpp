@@ -267,6 +267,8 @@ void SearchWindow::BuildControls() {
     layout->addLayout(buttonRow);
     resize(540, 440);
 
+    // The row chooser sits above the buttons, so Tab reaches it before them.
+    setTabOrder(cmdJumpMap_, cmbEntry_);
     ConnectListKeys(*this, *lstTimezones_, *cmdSelect_, *cmdCancel_);
     connect(cmdSearch_, &QPushButton::clicked, this,
             [this] { Handle("frmSearch cmdSearch_Click", [this] { RunSearch(); }); });

@@ -16,7 +16,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Chronivo Help"));
     resize(760, 620);
 
-    txtHelp_ = new QTextBrowser(this);
+    // Parented by the layout below, after the buttons above it, so that Tab reaches them first.
+    txtHelp_ = new QTextBrowser;
     txtHelp_->setObjectName("txtHelp");
     txtHelp_->setOpenExternalLinks(true);
     NameControl(txtHelp_, tr("Help"));
@@ -61,6 +62,8 @@ bool HelpWindow::ShowPage(const QString& file, const QString& anchor) {
     show();
     raise();
     activateWindow();
+    // The page has the focus, so the arrow keys scroll it.
+    txtHelp_->setFocus();
     return true;
 }
 

@@ -138,6 +138,8 @@ void TimeCalculatorWindow::BuildControls() {
     auto* cmdNow = new QPushButton(tr("Now!"), this);
     cmdNow->setObjectName("cmdNow");
     inputs->addWidget(cmdNow, 1, 3);
+    // Beside the seconds, so Tab reaches it before the date.
+    setTabOrder(txtSec_, cmdNow);
     left->addLayout(inputs);
 
     lblResultDate1_ = new QLabel(this);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace chronivo {
@@ -29,6 +30,10 @@ public:
 // path, or empty text when the user cancelled.
 QString ChooseSaveFile(FileDialogs& dialogs, MessageBoxes& boxes, QWidget* parent,
                        const QString& folder, const QString& proposedName);
+
+// In Qt's own file dialog, makes the size, kind and date columns as wide as their contents and
+// gives the rest to the names; nothing for a desktop's dialog.
+void FitFileDialogColumns(QFileDialog& dialog);
 
 class QtFileDialogs : public FileDialogs {
 public:

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "program_folder.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 
@@ -63,16 +66,50 @@ void WalkWindow(QWidget* window, std::vector<std::string>& unnamed) {
     unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
 }
 
+// The controls Tab reaches in `window`, in the order it reaches them, from its first one.
+std::vector<QWidget*> TabChain(QWidget* window) {
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled() ||
+            (w->focusPolicy() & Qt::TabFocus) == 0 || w->focusProxy() != nullptr)
+            continue;
+        chain.push_back(w);
+        if (chain.size() > 500) break;
+    }
+    return chain;
+}
+
+// Where a control sits in its window.
+QRect PlaceIn(QWidget* window, QWidget* control) {
+    return {control->mapTo(window, QPoint()), control->size()};
+}
+
+// Whether Tab going from `a` to `b` goes back against the reading order: to a line above that
+// is not the top of a column to the right (a table read column by column), or to the left on
+// the same line.
+bool StepsBackFrom(const QRect& a, const QRect& b) {
+    const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
+    if (sameLine) return b.right() < a.left();
+    return b.top() < a.top() && b.left() <= a.right();
+}
+
+// Each step of Tab that goes back against the reading order, as "from -> to"; the step from
+// the last control back to the first is not one.
+std::vector<std::string> StepsBack(QWidget* window) {
+    const std::vector<QWidget*> chain = TabChain(window);
+    std::vector<std::string> back;
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        if (StepsBackFrom(PlaceIn(window, chain[i - 1]), PlaceIn(window, chain[i])))
+            back.push_back((window->objectName() + ": " + chain[i - 1]->objectName() + " -> " +
+                            chain[i]->objectName())
+                               .toStdString());
+    return back;
+}
+
 class Accessibility : public ::testing::Test {
 protected:
     Accessibility() {
-        const std::filesystem::path fixture = CHRONIVO_FIXTURES "/shell";
-        for (const auto& file : std::filesystem::directory_iterator(fixture))
-            std::filesystem::copy(file.path(),
-                                  folder.path().toStdString() / file.path().filename());
-        for (const char* sub : {"WorldMap", "help"})
-            std::filesystem::copy(std::filesystem::path(CHRONIVO_TABLES) / sub,
-                                  folder.path().toStdString() + "/" + sub);
+        test::CopyShellProgramFolder(folder.path().toStdString(), true);
         world.ProgramFolder = folder.path().toStdString();
         world.Now = [] { return SerialDate::Compose(2024, 7, 1, 12, 0, 0); };
     }
@@ -105,43 +142,105 @@ TEST_F(Accessibility, AClockRowReadsAsItsPlaceTimeAndKindOfTime) {
               "Norway, Oslo, 12:00:00, daylight saving time");
 }
 
+// Opens every window the menu opens without a modal question, then the favorites (which the
+// calculator's button opens), and calls `visit` for each window once, while it shows; the main
+// window first.
+void VisitEveryWindow(MainWindow& window, const std::function<void(QWidget*)>& visit) {
+    const char* const actions[] = {"mnuTimeCalculator", "mnuCalendar", "mnuPlacesPlanner",
+                                   "mnuSearch",         "mnuWorldMap", "mnuCalcMapColors",
+                                   "mnuTimeSync",       "mnuHelp",     "mnuOptions"};
+    visit(&window);
+    std::set<QWidget*> visited{&window};
+    std::vector<std::pair<std::string, std::function<void()>>> openers;
+    for (const char* name : actions) {
+        auto* action = window.findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        openers.emplace_back(name, [action] { action->trigger(); });
+    }
+    openers.emplace_back("cmdManageFavorites", [&window] {
+        window.findChild<QAbstractButton*>("cmdManageFavorites")->click();
+    });
+    for (const auto& [name, open] : openers) {
+        open();
+        test::HandleEventsFor(50);
+        int opened = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || !visited.insert(top).second) continue;
+            ++opened;
+            visit(top);
+        }
+        EXPECT_GE(opened, 1) << name << " opened no window";
+    }
+}
+
 TEST_F(Accessibility, EveryControlTheKeyboardReachesHasAName) {
     AppWindows windows(world, Services());
     MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
     test::WaitUntil([&] { return window.isVisible(); }, 5000);
 
-    // Every window the menu opens without a modal question, each walked while it shows.
-    const char* const actions[] = {"mnuTimeCalculator", "mnuCalendar", "mnuPlacesPlanner",
-                                   "mnuSearch",         "mnuWorldMap", "mnuCalcMapColors",
-                                   "mnuTimeSync",       "mnuHelp",     "mnuOptions"};
     std::vector<std::string> unnamed;
-    WalkWindow(&window, unnamed);
-    std::set<QWidget*> walked{&window};
-    // The menu's windows, then the favorites, which the calculator opens.
-    std::vector<std::function<void()>> openers;
-    for (const char* name : actions) {
-        auto* action = window.findChild<QAction*>(name);
-        ASSERT_NE(action, nullptr) << name;
-        openers.push_back([action] { action->trigger(); });
-    }
-    openers.push_back(
-        [&window] { window.findChild<QAbstractButton*>("cmdManageFavorites")->click(); });
-    for (std::size_t k = 0; k < openers.size(); ++k) {
-        const std::string name = k < std::size(actions) ? actions[k] : "cmdManageFavorites";
-        openers[k]();
-        test::HandleEventsFor(50);
-        int opened = 0;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible() || !walked.insert(top).second) continue;
-            ++opened;
-            WalkWindow(top, unnamed);
-        }
-        EXPECT_GE(opened, 1) << name << " opened no window";
-    }
+    VisitEveryWindow(window, [&](QWidget* top) { WalkWindow(top, unnamed); });
     std::string list;
     for (const std::string& control : unnamed) list += "\n  " + control;
     EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " controls without a name:" << list;
+}
+
+TEST_F(Accessibility, TabFollowsTheReadingOrderInEveryWindow) {
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
+    ASSERT_TRUE(window.Start());
+    test::WaitUntil([&] { return window.isVisible(); }, 5000);
+
+    std::vector<std::string> back;
+    VisitEveryWindow(window, [&](QWidget* top) {
+        const auto steps = StepsBack(top);
+        back.insert(back.end(), steps.begin(), steps.end());
+        for (QTabWidget* tabs : top->findChildren<QTabWidget*>()) {
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == shown) continue;
+                tabs->setCurrentIndex(i);
+                const auto pageSteps = StepsBack(top);
+                back.insert(back.end(), pageSteps.begin(), pageSteps.end());
+            }
+            tabs->setCurrentIndex(shown);
+        }
+    });
+    std::sort(back.begin(), back.end());
+    back.erase(std::unique(back.begin(), back.end()), back.end());
+    std::string list;
+    for (const std::string& step : back) list += "\n  " + step;
+    EXPECT_TRUE(back.empty()) << back.size() << " steps back:" << list;
+}
+
+TEST_F(Accessibility, AtTwiceTheScaleEveryWindowFitsTheScreenWithItsButtonsOnIt) {
+    // A desktop at 200 % on a 1600 x 1000 screen gives a window at most 800 x 500 pixels of its
+    // own, less a panel and its frame. A window larger than the screen shrinks to it, as far as
+    // its layout lets it; at that size every button outside a scrolling page must still show.
+    const QSize room(800 - 10, 500 - 40 - 30);
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
+    ASSERT_TRUE(window.Start());
+    test::WaitUntil([&] { return window.isVisible(); }, 5000);
+    VisitEveryWindow(window, [&](QWidget* top) {
+        const std::string name = top->objectName().toStdString();
+        const QSize least = top->minimumSizeHint().expandedTo(top->minimumSize());
+        EXPECT_TRUE(least.width() <= room.width() && least.height() <= room.height())
+            << name << " needs at least " << least.width() << "x" << least.height();
+        top->showNormal();
+        top->resize(top->size().boundedTo(room));
+        test::HandleEventsFor(20);
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->window() != top) continue;
+            bool scrolls = false;
+            for (QWidget* up = button->parentWidget(); up != top; up = up->parentWidget())
+                scrolls = scrolls || qobject_cast<QAbstractScrollArea*>(up) != nullptr;
+            if (scrolls) continue;
+            EXPECT_TRUE(top->rect().contains(PlaceIn(top, button)))
+                << name << ": " << button->objectName().toStdString() << " off the window";
+        }
+    });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "program_folder.h"
 #include "shell_test_support.h"
 
 namespace chronivo {
@@ -40,8 +41,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         // The fixture has no FLAG.ZIP: the first refresh of the rows shows a message box for
         // the missing flag, which waits during start-up.
-        for (const auto& file : fs::directory_iterator(CHRONIVO_FIXTURES "/shell"))
-            fs::copy(file.path(), Folder() / file.path().filename());
+        test::CopyShellProgramFolder(Folder());
         fs::copy(CHRONIVO_APP, Folder() / "chronivo");
         std::ofstream(Folder() / "timezone.ini")
             << "MyLocal=Norway, Oslo\nLocal1=Iceland\nFirstTime=0\nSelectedEntries=1,2,3\n";

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "program_folder.h"
 #include "settings/settings_file.h"
 #include "shell/flag_loading.h"
 #include "ui/row_style.h"
@@ -46,10 +47,8 @@ TEST(ShellRowsStyle, WindowsColourNumbersHaveRedInTheLowestByte) {
 class ShellRowsCompute : public ::testing::Test {
 protected:
     ShellRowsCompute() {
-        const std::filesystem::path fixture = CHRONIVO_FIXTURES "/shell";
         const std::filesystem::path dir = folder.path().toStdString();
-        for (const auto& file : std::filesystem::directory_iterator(fixture))
-            std::filesystem::copy(file.path(), dir / file.path().filename());
+        test::CopyShellProgramFolder(dir);
         world.ProgramFolder = dir;
         world.Now = [this] { return now; };
         world.Cities.ReadCountryList(dir / "city.txt");

@@ -23,6 +23,7 @@
 #include "net/windows/table_info_window.h"
 #include "net/windows/time_sync_window.h"
 #include "places/select_zone_window.h"
+#include "program_folder.h"
 #include "settings/settings_file.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
@@ -58,9 +59,7 @@ public:
 class Internet : public ::testing::Test {
 protected:
     Internet() {
-        const fs::path fixture = CHRONIVO_FIXTURES "/shell";
-        for (const auto& file : fs::directory_iterator(fixture))
-            fs::copy(file.path(), Folder() / file.path().filename());
+        test::CopyShellProgramFolder(Folder());
         // No flags (and no UTC row below, whose flag is fixed): these tests are about the
         // tables, and the rows then need no picture archive.
         std::ofstream(Folder() / "FLAG.INF", std::ios::trunc) << "1 ZZZ:zz.gif\n";

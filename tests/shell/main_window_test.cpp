@@ -36,6 +36,7 @@
 #include "places/map_window.h"
 #include "places/select_zone_window.h"
 #include "platform/termination_signal.h"
+#include "program_folder.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
@@ -95,12 +96,7 @@ void WriteFlagZip(const std::filesystem::path& folder,
 class ShellMainWindow : public ::testing::Test {
 protected:
     ShellMainWindow() {
-        // The program writes into its folder (settings, the historic table's error list), so
-        // it works on a copy of the fixture.
-        const std::filesystem::path fixture = CHRONIVO_FIXTURES "/shell";
-        for (const auto& file : std::filesystem::directory_iterator(fixture))
-            std::filesystem::copy(file.path(),
-                                  folder.path().toStdString() / file.path().filename());
+        test::CopyShellProgramFolder(folder.path().toStdString());
         world.ProgramFolder = folder.path().toStdString();
         world.Now = [this] { return kFirstNow.AddSeconds(clockReadings++); };
         WriteFlagZip(
@@ -348,11 +344,6 @@ TEST_F(ShellMainWindow, StartBuildsNoToolWindowAndEachMenuEntryOpensItsWindow) {
     ASSERT_TRUE(window.Start());
     HandleEventsFor(100);
     ASSERT_TRUE(window.isVisible());
-    const auto topLevel = [](const QString& name) -> QWidget* {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name) return w;
-        return nullptr;
-    };
     const struct {
         const char* action;
         const char* window;
@@ -379,7 +370,7 @@ TEST_F(ShellMainWindow, StartBuildsNoToolWindowAndEachMenuEntryOpensItsWindow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         window.findChild<QAction*>(c.action)->trigger();
-        QWidget* tool = topLevel(c.window);
+        QWidget* tool = test::TopLevel(c.window);
         ASSERT_NE(tool, nullptr);
         EXPECT_TRUE(tool->isVisible());
         tool->close();
@@ -398,11 +389,6 @@ TEST_F(ShellMainWindow, EscapeClosesTheToolWindowsAndF1OpensEachWindowsHelpTopic
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     };
-    const auto topLevel = [](const char* name) -> QWidget* {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name) return w;
-        return nullptr;
-    };
     const struct {
         const char* action;
         const char* window;
@@ -416,7 +402,7 @@ TEST_F(ShellMainWindow, EscapeClosesTheToolWindowsAndF1OpensEachWindowsHelpTopic
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         window.findChild<QAction*>(c.action)->trigger();
-        QWidget* tool = topLevel(c.window);
+        QWidget* tool = test::TopLevel(c.window);
         ASSERT_NE(tool, nullptr);
         ASSERT_TRUE(tool->isVisible());
         // The keys work from a control inside the window as well as from the window.

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <filesystem>
 
 #include "base/text_file.h"
@@ -111,6 +112,18 @@ TEST_F(MapWindows, JumpsToTheCityAndShowsTimeSunAndDistanceUnderTheMouse) {
     EXPECT_TRUE(window.JumpCity().empty());
     EXPECT_NEAR(host.state.MapViewWidth, zoomed, 1e-9);
     EXPECT_FALSE(host.state.Open.IsOpen(ToolWindowId::Map));
+}
+
+TEST_F(MapWindows, OpensMaximisedFromASizeThatFitsTheScreen) {
+    // Where no window manager maximises it, the window keeps its own size; that must fit the
+    // screen too (the test screen, 800 x 800, is narrower than the map's 1000 pixels).
+    MapWindow window(world, host, boxes, errors);
+    ASSERT_TRUE(window.Open());
+    EXPECT_TRUE(window.isMaximized());
+    const QRect area = host.main.screen()->availableGeometry();
+    const QRect normal = window.normalGeometry();
+    EXPECT_TRUE(area.contains(normal))
+        << normal.x() << "," << normal.y() << " " << normal.width() << "x" << normal.height();
 }
 
 TEST_F(MapWindows, ToolbarZoomsAndFullExtent) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 #include <functional>
 
 namespace chronivo::test {
@@ -20,6 +22,13 @@ inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
 // Handles events for `ms` milliseconds.
 inline void HandleEventsFor(int ms) {
     WaitUntil([] { return false; }, ms);
+}
+
+// The top-level window named `name`, or null.
+inline QWidget* TopLevel(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name) return window;
+    return nullptr;
 }
 
 }  // namespace chronivo::test

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "program_folder.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 #include "ui/engine_texts.h"
@@ -160,13 +161,7 @@ void PrintTo(const Language& language, std::ostream* out) {
 class Translations : public ::testing::TestWithParam<Language> {
 protected:
     Translations() {
-        const std::filesystem::path fixture = CHRONIVO_FIXTURES "/shell";
-        for (const auto& file : std::filesystem::directory_iterator(fixture))
-            std::filesystem::copy(file.path(),
-                                  folder.path().toStdString() / file.path().filename());
-        for (const char* sub : {"WorldMap", "help"})
-            std::filesystem::copy(std::filesystem::path(CHRONIVO_TABLES) / sub,
-                                  folder.path().toStdString() + "/" + sub);
+        test::CopyShellProgramFolder(folder.path().toStdString(), true);
         std::ofstream(folder.path().toStdString() + "/timezone.ini")
             << "MyLocal=Norway, Oslo\nTimeFormat=hh:mm:ss\nFirstTime=0\nSelectedEntries=1\n";
     }
@@ -192,9 +187,8 @@ protected:
         QWidget* options = nullptr;
         test::WaitUntil(
             [&] {
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->objectName() == "frmOptions" && top->isVisible()) options = top;
-                return options != nullptr;
+                options = test::TopLevel("frmOptions");
+                return options != nullptr && options->isVisible();
             },
             5000);
         EXPECT_NE(options, nullptr);
