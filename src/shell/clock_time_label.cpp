@@ -10,8 +10,10 @@
 namespace chronivo {
 namespace {
 
-bool IsDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+// Pieces end where digits, blanks and other characters meet.
+int Kind(QChar c) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return 0;
+    return c == QLatin1Char(' ') ? 1 : 2;
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ void ClockTimeLabel::LayOut(const QString& text) {
     qreal left = contentsRect().left();
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start + 1;
-        while (end < text.size() && IsDigit(text[end]) == IsDigit(text[start])) ++end;
+        while (end < text.size() && Kind(text[end]) == Kind(text[start])) ++end;
         Piece piece{text.mid(start, end - start), left, 0};
         piece.Width = Shaped(piece.Text).Advance;
         left += piece.Width;

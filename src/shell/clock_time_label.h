@@ -26,8 +26,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The text cut where digits and other characters meet: a tick changes whole pieces (the
-    // seconds, then the minutes...), and each piece keeps its width from one text to the next.
+    // The text cut where digits, blanks and other characters meet: a tick changes whole pieces
+    // (the seconds, then the minutes...), and the pieces beside a changed one, which are drawn
+    // again where their glyphs reach into it, stay small.
     struct Piece {
         QString Text;
         qreal Left = 0;

@@ -913,9 +913,10 @@ void MainWindow::RunClocks() {
 }
 
 void MainWindow::ArmClockTick() {
-    const qint64 now = services_.ClockMilliseconds ? services_.ClockMilliseconds()
-                                                   : QDateTime::currentMSecsSinceEpoch();
-    refreshTimer_.start(static_cast<int>(MillisecondsToNextTick(now, isMinimized())));
+    // The world's clock may be shifted by whole seconds (a demonstration day), never by less, so
+    // the computer's clock tells where its seconds turn.
+    refreshTimer_.start(static_cast<int>(
+        MillisecondsToNextTick(QDateTime::currentMSecsSinceEpoch(), isMinimized())));
 }
 
 void MainWindow::StopClocks() {

@@ -73,9 +73,6 @@ struct ShellServices {
     // The computer's compiled tz database, taken at start when it is a newer release than the
     // tables (and the settings allow it); empty: none is looked at.
     std::filesystem::path SystemZoneinfo;
-    // The system clock in milliseconds since 1970, by which the clock ticks are aimed at the
-    // whole seconds; empty: the computer's own.
-    std::function<qint64()> ClockMilliseconds;
 
     static ShellServices ForDesktop(MessageBoxes& boxes);
 };
