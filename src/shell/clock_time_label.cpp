@@ -16,7 +16,31 @@ int Kind(QChar c) {
     return c == QLatin1Char(' ') ? 1 : 2;
 }
 
+// Whether a text holds right-to-left writing, whose order on screen the bidirectional algorithm
+// decides over the whole line, so that it cannot be drawn piece after piece.
+bool HasRightToLeft(const QString& text) {
+    for (const QChar c : text) {
+        switch (c.direction()) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI:
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool ClockTimeLabel::DrawnWhole() const {
+    // A label aligns its line by the direction of the text, not of the window, so a line
+    // without right-to-left writing starts at the left in every window.
+    return HasRightToLeft(text());
+}
 
 const ClockTimeLabel::ShapedPiece& ClockTimeLabel::Shaped(const QString& piece) {
     if (!shaped_) {
@@ -55,14 +79,20 @@ void ClockTimeLabel::ShowTime(const QString& text) {
     if (text == this->text()) return;
     const bool shownBefore = laidOutText_ == this->text() && !pieces_.empty();
     const std::vector<Piece> before = shownBefore ? pieces_ : std::vector<Piece>{};
-    if (!shownBefore) pieces_.clear();
-    LayOut(text);
     // The label's own setText would mark the whole label for repainting; only the pieces that
     // changed or moved are marked below.
     const bool updatesWereOff = testAttribute(Qt::WA_UpdatesDisabled);
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, updatesWereOff);
+    if (DrawnWhole()) {
+        // A line laid out right to left is drawn as a label draws it, whole.
+        pieces_.clear();
+        laidOutText_.clear();
+        update();
+        return;
+    }
+    LayOut(text);
     if (updatesWereOff) return;
     if (!shownBefore) {
         update();
@@ -93,6 +123,10 @@ int ClockTimeLabel::Baseline() const {
 }
 
 void ClockTimeLabel::paintEvent(QPaintEvent* event) {
+    if (DrawnWhole()) {
+        QLabel::paintEvent(event);
+        return;
+    }
     // A text set as on any label is laid out here.
     if (laidOutText_ != text() || pieces_.empty()) {
         pieces_.clear();

@@ -12,7 +12,8 @@ namespace chronivo {
 // ShowTime, it redraws only the part of the text that changed, from pieces laid out once (the
 // seconds come round every minute), so a tick costs a few glyphs instead of the whole line. text()
 // holds the whole text as on any label; it is drawn on one line, left aligned and centred in
-// height.
+// height, as a label draws it in a window of either direction. A line with right-to-left writing
+// is drawn whole.
 class ClockTimeLabel : public QLabel {
     Q_OBJECT
 public:
@@ -47,6 +48,8 @@ private:
     // reach past their advance.
     QRect PieceRect(const Piece& piece) const;
     int Baseline() const;
+    // Whether the text is drawn as any label draws it: a line with right-to-left writing.
+    bool DrawnWhole() const;
 
     std::vector<Piece> pieces_;
     // The text the pieces are of.

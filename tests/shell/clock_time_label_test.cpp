@@ -55,9 +55,10 @@ protected:
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
-    // The label drawn whole, afresh, with the text it holds.
+    // The label drawn whole, afresh, with the text it holds (as any label draws it).
+    template <typename Label = ClockTimeLabel>
     QImage Fresh() {
-        ClockTimeLabel fresh(&window);
+        Label fresh(&window);
         fresh.setGeometry(label->geometry());
         fresh.setFont(label->font());
         fresh.setPalette(label->palette());
@@ -120,6 +121,23 @@ TEST_F(ShellClockTimeLabel, AnotherFontOrATextSetAsOnAnyLabelIsDrawnWhole) {
     EXPECT_EQ(OnScreen(), Fresh()) << "setText";
     label->ShowTime("12.40.01 on Monday 1. April 2024");
     EXPECT_EQ(OnScreen(), Fresh()) << "a tick after setText";
+}
+
+TEST_F(ShellClockTimeLabel, RightToLeftWritingIsOrderedAsOnAnyLabel) {
+    // Weekday and month names in Hebrew: the line's order on screen is the bidirectional
+    // algorithm's, over the whole line.
+    const QString hebrew = QString::fromUtf8(
+        "12.34.56 \u05D9\u05D5\u05DD \u05E9\u05E0\u05D9 1 "
+        "\u05D1\u05D0\u05E4\u05E8\u05D9\u05DC");
+    label->ShowTime("12.34.55 on Monday 1. April 2024");
+    label->ShowTime(hebrew);
+    EXPECT_EQ(OnScreen(), Fresh<QLabel>());
+    label->ShowTime(QString(hebrew).replace("56", "57"));
+    EXPECT_EQ(OnScreen(), Fresh<QLabel>());
+
+    window.setLayoutDirection(Qt::RightToLeft);
+    label->ShowTime("12.34.58 on Monday 1. April 2024");
+    EXPECT_EQ(OnScreen(), Fresh<QLabel>()) << "a right-to-left window";
 }
 
 }  // namespace
