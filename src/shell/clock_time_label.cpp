@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -61,6 +62,7 @@ const ClockTimeLabel::ShapedPiece& ClockTimeLabel::Shaped(const QString& piece) 
 
 void ClockTimeLabel::LayOut(const QString& text) {
     std::vector<Piece> pieces;
+    pieces.reserve(std::max<std::size_t>(pieces_.size(), 16));
     qreal left = contentsRect().left();
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start + 1;
@@ -78,7 +80,8 @@ void ClockTimeLabel::LayOut(const QString& text) {
 void ClockTimeLabel::ShowTime(const QString& text) {
     if (text == this->text()) return;
     const bool shownBefore = laidOutText_ == this->text() && !pieces_.empty();
-    const std::vector<Piece> before = shownBefore ? pieces_ : std::vector<Piece>{};
+    std::vector<Piece> before;
+    if (shownBefore) before.swap(pieces_);
     // The label's own setText would mark the whole label for repainting; only the pieces that
     // changed or moved are marked below.
     const bool updatesWereOff = testAttribute(Qt::WA_UpdatesDisabled);
@@ -88,6 +91,7 @@ void ClockTimeLabel::ShowTime(const QString& text) {
     if (DrawnWhole()) {
         // A line laid out right to left is drawn as a label draws it, whole.
         pieces_.clear();
+        before.clear();
         laidOutText_.clear();
         update();
         return;
