@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "net/table_updater.h"
 #include "platform/flag_archive.h"
 #include "settings/settings_file.h"
+#include "shell/clock_time_label.h"
 #include "shell/help_window.h"
 #include "shell/system_tzdata.h"
 #include "ui/accessible_names.h"
@@ -38,10 +40,11 @@
 namespace chronivo {
 namespace {
 
-// The program's icon from the pictures built into it, for the window and the tray icon where the
-// desktop's icon theme has no "chronivo" (the program runs from its build folder, not installed).
-// A small and a large picture, so that every size at every screen scale is drawn down from a
-// sharp one, never blown up.
+// The program's icon from the pictures built into it, for the window and the tray icon. The
+// program ships its own icon, so the desktop's icon theme is not searched for one (a search that
+// costs a noticeable part of the start). A small and a large picture, so that every size at
+// every screen scale is drawn down from a sharp one, never blown up; each is read when a size
+// drawn from it is first asked for.
 QIcon BuiltInIcon() {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/chronivo-48.png"), QSize(48, 48));
@@ -67,6 +70,15 @@ ShellServices ShellServices::ForDesktop(MessageBoxes& boxes) {
     return services;
 }
 
+qint64 MillisecondsToNextTick(qint64 nowMs, bool hidden) {
+    // The timer runs on the monotonic clock and the seconds are the system clock's: a few
+    // milliseconds past the boundary keep the tick on the right side of it.
+    constexpr qint64 kPastTheBoundaryMs = 3;
+    const qint64 period = hidden ? 60'000 : 1'000;
+    const qint64 into = ((nowMs % period) + period) % period;
+    return period - into + kPastTheBoundaryMs;
+}
+
 QPoint CentredMainWindowPosition(QSize window, const QRect& screen) {
     const int left = (screen.width() - window.width()) / 2;
     int top = (screen.height() - window.height()) / 2;
@@ -82,7 +94,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
       clockRows_(world_) {
     setObjectName("frmTimeZone");
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("chronivo"), BuiltInIcon()));
+    setWindowIcon(BuiltInIcon());
     // A fixed-size clock: no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -101,9 +113,14 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
 
     clockTimer_.setSingleShot(true);
     connect(&clockTimer_, &QTimer::timeout, this, &MainWindow::OnClockTimer);
+    // Each tick arms the next one just past the coming whole second. A coarse timer may fire up
+    // to a twentieth of its interval early, which here would show the second that is ending; a
+    // precise one fires on time and costs no more for the one timer a second.
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setTimerType(Qt::PreciseTimer);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] {
         if (state_.ErrorSeen || state_.ClocksStopped) return;
-        Handle("Clock Timer", [this] { RefreshClocks(); });
+        if (Handle("Clock Timer", [this] { RefreshClocks(); })) ArmClockTick();
     });
 }
 
@@ -288,7 +305,7 @@ void MainWindow::BuildRows(QWidget* central) {
         named(lblCity_[i], "lblCity", k)->setGeometry(TwipsRect(240, y, 5415, 273));
         lblCity_[i]->setToolTip(tr("Click to select from list"));
 
-        lblTime_[i] = new QLabel(central);
+        lblTime_[i] = new ClockTimeLabel(central);
         named(lblTime_[i], "lblTime", k)->setGeometry(TwipsRect(240, y + 265, 5415, 274));
 
         picFlag_[i] = new QLabel(central);
@@ -317,8 +334,10 @@ void MainWindow::BuildRows(QWidget* central) {
         lblChange_[i]->setTextFormat(Qt::PlainText);
         lblChange_[i]->hide();
 
-        for (QLabel* label : {lblCity_[i], lblTime_[i]}) label->setTextFormat(Qt::PlainText);
-        for (QLabel* clickable : {lblNum_[i], lblCity_[i], lblTime_[i], picFlag_[i]})
+        for (QLabel* label : {lblCity_[i], static_cast<QLabel*>(lblTime_[i])})
+            label->setTextFormat(Qt::PlainText);
+        for (QLabel* clickable :
+             {lblNum_[i], lblCity_[i], static_cast<QLabel*>(lblTime_[i]), picFlag_[i]})
             clickable->installEventFilter(this);
         // Tab reaches each row's place, and Enter or Space there does what a click does.
         lblCity_[i]->setFocusPolicy(Qt::StrongFocus);
@@ -632,9 +651,9 @@ void MainWindow::ShowRow(int k, const ClockRow& row, const RowUpdate& update) {
         ShowCityName(k);
     }
     if (update.WriteTime)
-        lblTime_[i]->setText(row.TimeText == kUnknownEntryText
-                                 ? tr("***  Unknown entry, please reselect  ***")
-                                 : QString::fromStdString(row.TimeText));
+        lblTime_[i]->ShowTime(row.TimeText == kUnknownEntryText
+                                  ? tr("***  Unknown entry, please reselect  ***")
+                                  : QString::fromStdString(row.TimeText));
     switch (update.Flag) {
         case FlagChange::Keep:
             break;
@@ -889,8 +908,15 @@ void MainWindow::RunClocks() {
     Handle("Clock Timer", [this] {
         state_.ClocksStopped = false;
         RefreshClocks();
-        refreshTimer_.start(1000);
+        ArmClockTick();
     });
+}
+
+void MainWindow::ArmClockTick() {
+    // The world's clock may be shifted by whole seconds (a demonstration day), never by less, so
+    // the computer's clock tells where its seconds turn.
+    refreshTimer_.start(static_cast<int>(
+        MillisecondsToNextTick(QDateTime::currentMSecsSinceEpoch(), isMinimized())));
 }
 
 void MainWindow::StopClocks() {
@@ -960,6 +986,9 @@ void MainWindow::ForceForegroundWindow(QWidget* window) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // Minimised, the clocks tick once a minute for the tray's tip; restored, they go back to
+    // every second.
+    if (event->type() == QEvent::WindowStateChange && refreshTimer_.isActive()) ArmClockTick();
     // Minimised, the clock lives in the tray only; without a tray (none at start, or its host
     // gone since) it stays on the taskbar.
     const bool trayShown =

@@ -34,6 +34,7 @@ class QThread;
 
 namespace chronivo {
 
+class ClockTimeLabel;
 class FlagArchive;
 class HelpWindow;
 class EditorLauncher;
@@ -75,6 +76,12 @@ struct ShellServices {
 
     static ShellServices ForDesktop(MessageBoxes& boxes);
 };
+
+// How long the clocks wait from the system clock's `nowMs` (milliseconds since 1970) for their
+// next tick: until just past the next whole second, or the next whole minute while the window is
+// `hidden` (minimised to the tray), when only the tray's tip shows anything and a minute is soon
+// enough for its list of coming clock changes.
+qint64 MillisecondsToNextTick(qint64 nowMs, bool hidden);
 
 // Where the main window goes at start: centred on the screen, but at the very top when the
 // centred top would be less than 200 twips from it.
@@ -221,6 +228,8 @@ private:
     void ShowTzdataNotice(const QString& text, bool withChanges);
     void HideTzdataNotice();
     void RefreshClocks();
+    // Starts the one-shot clock timer for the next tick (MillisecondsToNextTick).
+    void ArmClockTick();
     // The tray icon's tip: the program's name and the clock changes coming within the days of
     // notice.
     void ShowComingChangesInTray();
@@ -239,7 +248,7 @@ private:
     ErrorBoundary errors_;
 
     QTimer clockTimer_;    // ClockTimer: one shot, when the event loop first runs
-    QTimer refreshTimer_;  // the one-second clock refresh
+    QTimer refreshTimer_;  // the clock refresh, armed anew at every tick for the next second
     QSystemTrayIcon* trayIcon_ = nullptr;
     QCheckBox* chkUseAMPM_ = nullptr;
     QCheckBox* chkUseAllCities_ = nullptr;
@@ -262,7 +271,7 @@ private:
     // The row control sets, index k = row - 1.
     std::array<QLabel*, kClockRowCount> lblNum_{};
     std::array<QLabel*, kClockRowCount> lblCity_{};
-    std::array<QLabel*, kClockRowCount> lblTime_{};
+    std::array<ClockTimeLabel*, kClockRowCount> lblTime_{};
     std::array<QLabel*, kClockRowCount> picFlag_{};
     std::array<QCheckBox*, kClockRowCount> chkDST_{};
     // Under the DST box: the mark of a clock change coming soon, its tip the change in words.

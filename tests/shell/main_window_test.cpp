@@ -1436,6 +1436,72 @@ TEST_F(ShellMainWindow, MinimisedWindowIsNotUpdatedUntilRestored) {
     EXPECT_EQ(RowText(window, "lblTime", 0), "09:30:05 +0100");
 }
 
+TEST_F(ShellMainWindow, TicksKeepEveryRowRightAcrossASecondAMinuteAndAClockChange) {
+    // Oslo and Bergen (EU rules) go forward on 31 March 2024 at 01:00 UTC, from 01:59:59 to
+    // 03:00:00; UTC and Iceland never change. Each step is one tick of the clocks.
+    WriteSettings(RowSettings("1,2,3,4"));
+    SerialDate utc;
+    world.UtcNow = [&utc] { return utc; };
+    world.Now = [&utc] { return utc; };
+    AppWindows windows(world, Services());
+    MainWindow& window = windows.Main();
+    ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
+    window.RunClocks();
+    window.StopClocks();
+    struct Tick {
+        SerialDate utc;
+        const char* oslo;
+        const char* utcRow;
+        bool dst;
+    };
+    const Tick ticks[] = {
+        {SerialDate::Compose(2024, 3, 31, 0, 58, 58), "01:58:58 +0100", "00:58:58 +0000", false},
+        {SerialDate::Compose(2024, 3, 31, 0, 58, 59), "01:58:59 +0100", "00:58:59 +0000", false},
+        {SerialDate::Compose(2024, 3, 31, 0, 59, 0), "01:59:00 +0100", "00:59:00 +0000", false},
+        {SerialDate::Compose(2024, 3, 31, 0, 59, 59), "01:59:59 +0100", "00:59:59 +0000", false},
+        {SerialDate::Compose(2024, 3, 31, 1, 0, 0), "03:00:00 +0200", "01:00:00 +0000", true},
+        {SerialDate::Compose(2024, 3, 31, 1, 0, 1), "03:00:01 +0200", "01:00:01 +0000", true},
+    };
+    for (const Tick& tick : ticks) {
+        utc = tick.utc;
+        window.FillTimeZoneForm();
+        const std::string at = tick.utc.ToIsoText();
+        EXPECT_EQ(RowText(window, "lblTime", 0), tick.oslo) << at;
+        EXPECT_EQ(RowText(window, "lblTime", 1), tick.utcRow) << at;
+        EXPECT_EQ(RowText(window, "lblTime", 2), tick.utcRow) << at << ": Iceland";
+        EXPECT_EQ(RowText(window, "lblTime", 3), tick.oslo) << at << ": Bergen";
+        EXPECT_EQ(Control<QCheckBox>(window, "chkDST", 0)->isChecked(), tick.dst) << at;
+        EXPECT_EQ(Control<QCheckBox>(window, "chkDST", 3)->isChecked(), tick.dst) << at;
+        EXPECT_FALSE(Control<QCheckBox>(window, "chkDST", 2)->isChecked()) << at;
+    }
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.LastPrompt().toStdString();
+}
+
+TEST(ShellClockTicks, EachTickIsAimedJustPastTheNextWholeSecondOrMinute) {
+    // Milliseconds since 1970, shown or minimised.
+    const std::pair<qint64, bool> cases[] = {
+        {1'700'000'000'000, false},
+        {1'700'000'000'001, false},
+        {1'700'000'000'500, false},
+        {1'700'000'000'999, false},
+        {-1'250, false},
+        {1'700'000'040'250, true},
+        {1'700'000'079'999, true},
+        {1'700'000'080'000, true},
+    };
+    for (const auto& [now, hidden] : cases) {
+        const qint64 wait = MillisecondsToNextTick(now, hidden);
+        const qint64 period = hidden ? 60'000 : 1'000;
+        EXPECT_GT(wait, 0) << now;
+        EXPECT_LE(wait, period + 3) << now;
+        EXPECT_EQ(((now + wait) % period + period) % period, 3) << now << " lands 3 ms past";
+    }
+    // A tick that came a little early waits for the second it was meant for, not a whole one
+    // more; one that came on time waits a whole second.
+    EXPECT_EQ(MillisecondsToNextTick(1'700'000'000'998, false), 5);
+    EXPECT_EQ(MillisecondsToNextTick(1'700'000'001'003, false), 1000);
+}
+
 TEST_F(ShellMainWindow, AComingClockChangeIsMarkedInItsRowsAndTheTrayTipWhileItIsNear) {
     // Oslo and Bergen (EU rules) go back on 27 October 2024 at 01:00 UTC; Iceland and UTC
     // never change.
