@@ -17,7 +17,7 @@
 # test.
 #
 # --no-asan builds the targets without AddressSanitizer (UndefinedBehaviorSanitizer and libFuzzer
-# only, in build-fuzz-noasan/), several times faster for long runs; such a run does not catch
+# only, in build-fuzz-noasan/), about twice as fast for long runs; such a run does not catch
 # reads or writes outside a block, use after free or leaks (fuzz/README.md), so the default and
 # the test script's runs keep both sanitizers.
 set -euo pipefail
