@@ -17,7 +17,7 @@
 # test.
 #
 # --no-asan builds the targets without AddressSanitizer (UndefinedBehaviorSanitizer and libFuzzer
-# only, in build-fuzz-noasan/), about twice as fast for long runs; such a run does not catch
+# only, in build-fuzz-noasan/), two to three times as fast; such a run does not catch
 # reads or writes outside a block, use after free or leaks (fuzz/README.md), so the default and
 # the test script's runs keep both sanitizers.
 set -euo pipefail
@@ -155,14 +155,16 @@ max_len_for() {
   esac
 }
 
-# Adds a run's executions to the target's row of the table in fuzz/README.md, and sets the date
-# of the last long run when this one lasted ten minutes or more.
+# Adds a run's executions to the target's row of the table under "## Executions" in
+# fuzz/README.md, and sets the date of the last long run when this one lasted ten minutes or
+# more.
 record_run() {  # target executions seconds
   local readme=$root/fuzz/README.md today
   today=$(date -u +%Y-%m-%d)
   awk -v t="$1" -v runs="$2" -v long="$(( $3 >= 600 ))" -v today="$today" -F'|' '
     BEGIN { OFS = "|" }
-    $2 ~ "^ *`" t "` *$" {
+    /^## / { executions = ($0 == "## Executions") }
+    executions && $2 ~ "^ *`" t "` *$" {
       total = $4; gsub(/[ ,]/, "", total); total += runs
       $4 = " " total " "
       if (long) $5 = " " today " "
