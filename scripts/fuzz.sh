@@ -2,7 +2,7 @@
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
 # into build-fuzz/ and runs one or all of them for a bounded time.
 #
-#   bash scripts/fuzz.sh [--keep] TARGET|all SECONDS [libFuzzer options...]
+#   bash scripts/fuzz.sh [--keep] [--no-asan] TARGET|all SECONDS [libFuzzer options...]
 #   bash scripts/fuzz.sh list
 #
 # CHRONIVO_FUZZ_JOBS=N runs N targets at once (default 1).
@@ -15,6 +15,11 @@
 # run lasted ten minutes or more); commit both. A crash, hang, leak or sanitizer report leaves
 # its input in build-fuzz/findings/TARGET/ and makes the script fail; keep such an input as a
 # test.
+#
+# --no-asan builds the targets without AddressSanitizer (UndefinedBehaviorSanitizer and libFuzzer
+# only, in build-fuzz-noasan/), two to three times as fast; such a run does not catch
+# reads or writes outside a block, use after free or leaks (fuzz/README.md), so the default and
+# the test script's runs keep both sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -23,10 +28,16 @@ targets=(fuzz_city_list fuzz_historic fuzz_flag_table fuzz_date_rules fuzz_time_
          fuzz_settings fuzz_favorites fuzz_server_inf fuzz_time_reply fuzz_country_dbf)
 
 if [ "${1:-}" = list ]; then printf '%s\n' "${targets[@]}"; exit 0; fi
-keep=false
-if [ "${1:-}" = --keep ]; then keep=true; shift; fi
+keep=false asan=true
+while [ $# -gt 0 ]; do
+  case $1 in
+    --keep) keep=true; shift ;;
+    --no-asan) asan=false; shift ;;
+    *) break ;;
+  esac
+done
 if [ $# -lt 2 ]; then
-  echo "usage: bash scripts/fuzz.sh [--keep] TARGET|all SECONDS [libFuzzer options...]" >&2
+  echo "usage: bash scripts/fuzz.sh [--keep] [--no-asan] TARGET|all SECONDS [libFuzzer options...]" >&2
   echo "targets: ${targets[*]}" >&2
   exit 2
 fi
@@ -41,6 +52,7 @@ else
 fi
 
 build=$root/build-fuzz
+$asan || build=$root/build-fuzz-noasan
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -50,7 +62,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   # information.
   CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DCHRONIVO_FUZZ=ON -DCHRONIVO_BUILD_GUI=OFF -DCHRONIVO_BUILD_TESTS=OFF \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DCHRONIVO_FUZZ=ON -DCHRONIVO_FUZZ_ASAN="$asan" -DCHRONIVO_BUILD_GUI=OFF -DCHRONIVO_BUILD_TESTS=OFF \
     -DCHRONIVO_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)" --target "${chosen[@]}" >/dev/null
@@ -143,14 +155,16 @@ max_len_for() {
   esac
 }
 
-# Adds a run's executions to the target's row of the table in fuzz/README.md, and sets the date
-# of the last long run when this one lasted ten minutes or more.
+# Adds a run's executions to the target's row of the table under "## Executions" in
+# fuzz/README.md, and sets the date of the last long run when this one lasted ten minutes or
+# more.
 record_run() {  # target executions seconds
   local readme=$root/fuzz/README.md today
   today=$(date -u +%Y-%m-%d)
   awk -v t="$1" -v runs="$2" -v long="$(( $3 >= 600 ))" -v today="$today" -F'|' '
     BEGIN { OFS = "|" }
-    $2 ~ "^ *`" t "` *$" {
+    /^## / { executions = ($0 == "## Executions") }
+    executions && $2 ~ "^ *`" t "` *$" {
       total = $4; gsub(/[ ,]/, "", total); total += runs
       $4 = " " total " "
       if (long) $5 = " " today " "
@@ -171,8 +185,14 @@ run_target() {  # target [libFuzzer options...]
   make_seeds "$t" "$corpus/seed"
   max_len=$(max_len_for "$t")
   set +e
+  # libFuzzer counts, for every feature an input reaches, how often it was seen, and looks each
+  # one up among the "rare" features: by default every feature seen fewer than 255 times, which
+  # after a large kept corpus is thousands of them, so that the look-ups cost more than the
+  # reader itself. Rare from 16 on keeps the list short (the historic table's and the time
+  # formats' targets run about 1.4 times as fast).
   ( cd "$findings" && "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$findings/" "$@" \
+      -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$findings/" \
+      -entropic_feature_frequency_threshold=16 "$@" \
       "$corpus/work" "$kept" "$corpus/seed" ) > "$log" 2>&1
   rc=$?
   set -e

@@ -234,6 +234,8 @@ std::vector<std::string> ReadTableLines(const std::filesystem::path& path, const
 }
 
 std::string CutToLength(std::string_view text, std::size_t maxChars) {
+    // Every character takes a byte or more, so a text of no more bytes than that is whole.
+    if (text.size() <= maxChars) return std::string(text);
     std::size_t i = 0;
     for (std::size_t n = 0; n < maxChars && i < text.size(); ++n) NextCodePoint(text, i);
     return std::string(text.substr(0, i));

@@ -5,11 +5,11 @@
 namespace chronivo {
 
 std::string FileLine(std::string_view text) {
-    const std::string utf8 = IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
-    std::string line;
-    line.reserve(utf8.size());
-    for (const char c : utf8)
-        if (c != '\n' && c != '\0') line += c;
+    std::string line = IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+    // A line break or NUL cannot stand inside a line; most lines hold neither, and are kept
+    // without going through them character by character.
+    if (line.find('\n') != std::string::npos || line.find('\0') != std::string::npos)
+        std::erase_if(line, [](char c) { return c == '\n' || c == '\0'; });
     while (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }

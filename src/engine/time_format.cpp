@@ -59,9 +59,10 @@ constexpr std::array<bool, 256> kTokenStarts = [] {
 
 const TokenSpec* TokenAt(std::string_view pattern, std::size_t pos) {
     if (!kTokenStarts[static_cast<unsigned char>(pattern[pos])]) return nullptr;
+    // Only the few tokens that start with this character are compared in full.
     const std::string_view rest = pattern.substr(pos);
     for (const TokenSpec& spec : kTokens)
-        if (rest.starts_with(spec.text)) return &spec;
+        if (spec.text.front() == rest.front() && rest.starts_with(spec.text)) return &spec;
     return nullptr;
 }
 

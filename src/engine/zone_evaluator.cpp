@@ -1,6 +1,7 @@
 #include "engine/zone_evaluator.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/rule_walk.h"
@@ -214,11 +215,21 @@ double DstAtLocalTime(const ZoneEvaluator& zone, SerialDate local, bool repeated
         largest = found ? std::max(largest, d) : d;
         found = true;
     };
-    // Every amount the list can put in force; trying one twice changes nothing.
-    tryAmount(0);
-    if (zone.FixedDst != 0) tryAmount(zone.FixedDst);
+    // Every amount the list can put in force. Trying one twice changes nothing but costs a walk
+    // of the list, and a long list holds the same few amounts over and over, so the amounts
+    // tried are remembered (the first few; any beyond them are simply tried again).
+    std::array<double, 8> tried{};
+    std::size_t triedCount = 0;
+    const auto tryOnce = [&](double d) {
+        for (std::size_t k = 0; k < triedCount; ++k)
+            if (tried[k] == d) return;
+        if (triedCount < tried.size()) tried[triedCount++] = d;
+        tryAmount(d);
+    };
+    tryOnce(0);
+    if (zone.FixedDst != 0) tryOnce(zone.FixedDst);
     for (const Transition& t : zone.Transitions)
-        if (t.Dst != 0 && t.Dst != zone.FixedDst) tryAmount(t.Dst);
+        if (t.Dst != 0 && t.Dst != zone.FixedDst) tryOnce(t.Dst);
     if (!found) return DstAt(zone.Transitions, zone.FixedDst, standard);
     return repeatedIsDst ? largest : smallest;
 }

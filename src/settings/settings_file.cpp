@@ -600,6 +600,10 @@ std::vector<std::string> ReadIniLines(World& world, const std::vector<std::strin
         for (const std::string& wholeLine : lines) {
             // No setting needs more; a longer line is cut rather than carried into the windows.
             std::string line = CutToLength(wholeLine, kMaxSettingsLineLength);
+            // A NUL cannot stand in the file written, so it is dropped here already: a key with
+            // one inside reads as the key it will be saved as, not as an unknown line that
+            // turns into that key, with a value never checked, at the next start.
+            std::erase(line, '\0');
             if (ApplyLine(world, line, problems))
                 lastKey = line.substr(0, line.find('='));
             else

@@ -157,6 +157,22 @@ TEST(FileRoundTrip, MonthNameEndingInCarriageReturnsStaysTheSameOverSaves) {
     }
 }
 
+TEST(FileRoundTrip, KeyWithANulInsideIsReadAsTheKeyItIsSavedAs) {
+    // Saving drops the NUL. Kept as an unknown line, the key turned into UTCTimeFormat at the
+    // next start, with a value nobody had checked, and that start refused it.
+    std::string format;
+    for (int k = 0; k < 30; ++k) format += "D ";  // more parts than a format may have
+    World& w = SettingsWorld();
+    const std::vector<std::string> problems =
+        ReadIniLines(w, {"City1End=17", std::string("UTCTimeFor\0mat=", 15) + format});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("UTCTimeFormat"), std::string::npos);
+    EXPECT_TRUE(ReadIniLines(w, DecodeTextLines(FormatIniFile(w, 0, 0))).empty());
+    const std::string saved = FormatIniFile(w, 0, 0);
+    EXPECT_TRUE(ReadIniLines(w, DecodeTextLines(saved)).empty());
+    EXPECT_EQ(FormatIniFile(w, 0, 0), saved);
+}
+
 TEST(FileRoundTrip, SortedTablesReadBackAsWritten) {
     // The sorted city list and flag table are written from lines read: what such a line may
     // hold that a line cannot keep (carriage returns at its end, a NUL) is dropped once.
