@@ -3,20 +3,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text_file.h"
+
 namespace chronivo {
 namespace {
 
 constexpr const char* kMarkers[] = {"AM/PM", "am/pm", "a/p"};
 
-std::string_view Trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 // The number a text starts with, 0 when none; whether the whole text is that number.
 double LeadingNumber(std::string_view text, bool& whole) {
-    const std::string t(Trimmed(text));
+    const std::string t(TrimBlanksAndTabs(text));
     char* end = nullptr;
     const double value = std::strtod(t.c_str(), &end);
     whole = !t.empty() && end == t.c_str() + t.size();
