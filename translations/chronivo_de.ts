@@ -41,6 +41,50 @@
     </message>
 </context>
 <context>
+    <name>chronivo::ChangeWords</name>
+    <message>
+        <source>Clocks go forward %1 on %2 at %3 (%4)</source>
+        <translation>Die Uhren werden am %2 um %3 um %1 vorgestellt (%4)</translation>
+    </message>
+    <message>
+        <source>Clocks go back %1 on %2 at %3 (%4)</source>
+        <translation>Die Uhren werden am %2 um %3 um %1 zurückgestellt (%4)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>Weekday, day of the month and month, as in &quot;Sunday 14 March&quot;.</extracomment>
+        <translation>%1, %2. %3</translation>
+    </message>
+    <message>
+        <source>; from then the same time as %1</source>
+        <translation>; danach dieselbe Uhrzeit wie in %1</translation>
+    </message>
+    <message>
+        <source>; from then %1 ahead of %2</source>
+        <translation>; danach %2 um %1 voraus</translation>
+    </message>
+    <message>
+        <source>; from then %1 behind %2</source>
+        <translation>; danach um %1 hinter %2 zurück</translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+</context>
+<context>
     <name>chronivo::CityInfo</name>
     <message>
         <source>DST start : </source>

@@ -41,6 +41,50 @@
     </message>
 </context>
 <context>
+    <name>chronivo::ChangeWords</name>
+    <message>
+        <source>Clocks go forward %1 on %2 at %3 (%4)</source>
+        <translation>Los relojes se adelantan %1 el %2 a las %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Clocks go back %1 on %2 at %3 (%4)</source>
+        <translation>Los relojes se atrasan %1 el %2 a las %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>Weekday, day of the month and month, as in &quot;Sunday 14 March&quot;.</extracomment>
+        <translation>%1 %2 de %3</translation>
+    </message>
+    <message>
+        <source>; from then the same time as %1</source>
+        <translation>; desde entonces, la misma hora que en %1</translation>
+    </message>
+    <message>
+        <source>; from then %1 ahead of %2</source>
+        <translation>; desde entonces, %1 por delante de %2</translation>
+    </message>
+    <message>
+        <source>; from then %1 behind %2</source>
+        <translation>; desde entonces, %1 por detrás de %2</translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+</context>
+<context>
     <name>chronivo::CityInfo</name>
     <message>
         <source>DST start : </source>

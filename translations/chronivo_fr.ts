@@ -41,6 +41,50 @@
     </message>
 </context>
 <context>
+    <name>chronivo::ChangeWords</name>
+    <message>
+        <source>Clocks go forward %1 on %2 at %3 (%4)</source>
+        <translation>Les horloges avancent de %1 le %2 à %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Clocks go back %1 on %2 at %3 (%4)</source>
+        <translation>Les horloges reculent de %1 le %2 à %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>Weekday, day of the month and month, as in &quot;Sunday 14 March&quot;.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>; from then the same time as %1</source>
+        <translation>; ensuite, même heure qu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>; from then %1 ahead of %2</source>
+        <translation>; ensuite, %1 d&apos;avance sur %2</translation>
+    </message>
+    <message>
+        <source>; from then %1 behind %2</source>
+        <translation>; ensuite, %1 de retard sur %2</translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <translation>%1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+</context>
+<context>
     <name>chronivo::CityInfo</name>
     <message>
         <source>DST start : </source>

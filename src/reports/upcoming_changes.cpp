@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/world.h"
 
@@ -94,39 +96,62 @@ std::string ShortPlaceName(std::string_view name) {
     return std::string(comma == std::string_view::npos ? name : name.substr(comma + 2));
 }
 
-std::string DurationWords(std::int64_t seconds) {
+namespace {
+
+// `pattern` with "%1", "%2", ... replaced by `values` in one pass, so that a value holding a
+// marker of its own stays as it is.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t k = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && k < values.size()) {
+            text += values.begin()[k];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string DurationWords(std::int64_t seconds, const ChangeWords& words) {
     const std::int64_t minutes = (seconds < 0 ? -seconds : seconds) / 60;
     const std::int64_t h = minutes / 60;
     const std::int64_t m = minutes % 60;
     std::string text;
-    if (h > 0) text = std::to_string(h) + (h == 1 ? " hour" : " hours");
+    if (h > 0) text = Filled(h == 1 ? words.Hour : words.Hours, {std::to_string(h)});
     if (m > 0 || h == 0)
-        text += (text.empty() ? "" : " ") + std::to_string(m) + (m == 1 ? " minute" : " minutes");
+        text += (text.empty() ? "" : " ") +
+                Filled(m == 1 ? words.Minute : words.Minutes, {std::to_string(m)});
     return text;
 }
 
-std::string ChangeSentence(World& world, const OffsetChange& change, int ownCity) {
+std::string ChangeSentence(World& world, const OffsetChange& change, int ownCity,
+                           const ChangeWords& words) {
     const std::int64_t jump = change.OffsetAfter() - change.OffsetBefore();
     const SerialDate at = change.LocalBefore();
     const int weekdayFromMonday = at.Weekday() == 1 ? 7 : at.Weekday() - 1;
-    std::string text = std::string("Clocks go ") + (jump > 0 ? "forward " : "back ") +
-                       DurationWords(jump) + " on " +
-                       world.Names.LongDayNames[static_cast<std::size_t>(weekdayFromMonday)] + " " +
-                       std::to_string(at.Day()) + " " +
-                       world.Names.LongMonthNames[static_cast<std::size_t>(at.Month())] + " at " +
-                       TwoDigits(at.Hour()) + ":" + TwoDigits(at.Minute());
-    if (at.Second() != 0) text += ":" + TwoDigits(at.Second());
+    const std::string day =
+        Filled(words.Day, {world.Names.LongDayNames[static_cast<std::size_t>(weekdayFromMonday)],
+                           std::to_string(at.Day()),
+                           world.Names.LongMonthNames[static_cast<std::size_t>(at.Month())]});
+    std::string time = TwoDigits(at.Hour()) + ":" + TwoDigits(at.Minute());
+    if (at.Second() != 0) time += ":" + TwoDigits(at.Second());
     const std::string place = ShortPlaceName(world.Cities.Name(change.City));
-    text += " (" + place + ")";
+    std::string text = Filled(jump > 0 ? words.Forward : words.Back,
+                              {DurationWords(jump, words), day, time, place});
     const std::string own = ownCity == 0 ? "" : ShortPlaceName(world.Cities.Name(ownCity));
     if (ownCity != 0 && ownCity != change.City && own != place) {
         const std::int64_t ownOffset = OffsetOf(ClockAtUtc(world, ownCity, change.Time()));
         const std::int64_t difference = change.OffsetAfter() - ownOffset;
-        text += "; from then ";
         if (difference == 0)
-            text += "the same time as " + own;
+            text += Filled(words.SameAs, {own});
         else
-            text += DurationWords(difference) + (difference > 0 ? " ahead of " : " behind ") + own;
+            text += Filled(difference > 0 ? words.Ahead : words.Behind,
+                           {DurationWords(difference, words), own});
     }
     return text + ".";
 }

@@ -71,15 +71,31 @@ ChangesWithin UpcomingChanges(World& world, const std::vector<int>& cities, Seri
 // The part of a place's name a person calls it by: "New York" for "USA - New York, New York".
 std::string ShortPlaceName(std::string_view name);
 
+// The words a change sentence is made of, English unless a window gives those of its language.
+// "%1", "%2", ... stand for the values, in the order each comment names them.
+struct ChangeWords {
+    std::string Forward = "Clocks go forward %1 on %2 at %3 (%4)";  // duration, day, time, place
+    std::string Back = "Clocks go back %1 on %2 at %3 (%4)";        // duration, day, time, place
+    std::string Day = "%1 %2 %3";                                   // weekday, day of month, month
+    std::string SameAs = "; from then the same time as %1";         // own place
+    std::string Ahead = "; from then %1 ahead of %2";               // duration, own place
+    std::string Behind = "; from then %1 behind %2";                // duration, own place
+    std::string Hour = "%1 hour";
+    std::string Hours = "%1 hours";
+    std::string Minute = "%1 minute";
+    std::string Minutes = "%1 minutes";
+};
+
 // Hours and minutes as words: "1 hour", "2 hours", "30 minutes", "5 hours 45 minutes"; the sign
 // is dropped.
-std::string DurationWords(std::int64_t seconds);
+std::string DurationWords(std::int64_t seconds, const ChangeWords& words = {});
 
 // The change as a sentence: "Clocks go back 1 hour on Sunday 1 November at 02:00 (New York);
 // from then 6 hours behind Copenhagen." The second part compares with the own place's clock
 // after the change (so it is right when the own place changes too); it is left out for the own
 // place itself, for a place called by the same name, and when there is no own place (`ownCity`
-// 0). Day and month names come from `world.Names`.
-std::string ChangeSentence(World& world, const OffsetChange& change, int ownCity);
+// 0). Day and month names come from `world.Names`, the other words from `words`.
+std::string ChangeSentence(World& world, const OffsetChange& change, int ownCity,
+                           const ChangeWords& words = {});
 
 }  // namespace chronivo

@@ -138,7 +138,8 @@ void ClockRows::MarkComingChange(std::size_t row, ClockRow& shown, SerialDate ut
         // A day more than the notice: a change that comes within the notice before this answer
         // runs out (a day at most when none is found) is then already known.
         known = RowChange{city, own, days, NextOffsetChange(world_, city, utc, days + 1), {}};
-        if (known.Next.Change) known.Tip = ChangeSentence(world_, *known.Next.Change, own);
+        if (known.Next.Change)
+            known.Tip = ChangeSentence(world_, *known.Next.Change, own, changeWords_);
     }
     if (!known.Next.Within(utc, days)) return;
     const OffsetChange& change = *known.Next.Change;
@@ -160,7 +161,7 @@ const std::string& ClockRows::ComingChanges(SerialDate utc) {
             coming_.List = UpcomingChanges(world_, cities, utc, config.ChangeNoticeDays);
             for (const OffsetChange& change : coming_.List.Changes) {
                 if (!coming_.Text.empty()) coming_.Text += "\n";
-                coming_.Text += ChangeSentence(world_, change, own);
+                coming_.Text += ChangeSentence(world_, change, own, changeWords_);
             }
         } else {
             coming_.List.HoldsUntil = SerialDate::FromSeconds(INT64_MAX);

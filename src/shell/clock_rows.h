@@ -77,6 +77,12 @@ class ClockRows {
 public:
     explicit ClockRows(World& world) : world_(world) {}
 
+    // The words of the change sentences (English until a window gives its language's).
+    void SetChangeWords(ChangeWords words) {
+        changeWords_ = std::move(words);
+        comingStale_ = true;
+    }
+
     // One refresh: the present UTC and the own place's time (RefreshPresentTime); every shown
     // entry's local time, offsets and DST rules computed from that UTC time and rendered with
     // format 1. Entry 2 is named "GMT (UTC)". Clears the rows-changed mark.
@@ -128,6 +134,7 @@ private:
     void MarkComingChange(std::size_t row, ClockRow& shown, SerialDate utc);
 
     World& world_;
+    ChangeWords changeWords_;
     bool rowsChanged_ = false;
     ClockRowsRefresh refresh_;
     // The texts the row labels hold.

@@ -93,6 +93,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
       errors_(state_, *services_.Boxes, services_.EndAtOnce),
       clockRows_(world_) {
     setObjectName("frmTimeZone");
+    clockRows_.SetChangeWords(TranslatedChangeWords());
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowIcon(BuiltInIcon());
     // A fixed-size clock: no maximise button.

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "reports/report_text.h"
 #include "reports/upcoming_changes.h"
+#include "ui/engine_texts.h"
 
 namespace chronivo {
 
@@ -90,12 +91,13 @@ CityInfo BuildCityInfo(World& world, int city) {
     const int ownCity = world.Entries[kOwnEntry].EntryCity;
     if (ownCity != 0 && HasTimeZoneData(world, ownCity)) {
         const NextChange next = NextOffsetChange(world, city, utc);
-        lines.push_back(Tr(QT_TRANSLATE_NOOP("chronivo::CityInfo", "Next clock change: ")) +
-                        (next.Change ? ChangeSentence(world, *next.Change, ownCity)
-                                     : QCoreApplication::translate("chronivo::CityInfo",
-                                                                   "none in the next %1 years")
-                                           .arg(kNextChangeSearchDays / 366)
-                                           .toStdString()));
+        lines.push_back(
+            Tr(QT_TRANSLATE_NOOP("chronivo::CityInfo", "Next clock change: ")) +
+            (next.Change
+                 ? ChangeSentence(world, *next.Change, ownCity, TranslatedChangeWords())
+                 : QCoreApplication::translate("chronivo::CityInfo", "none in the next %1 years")
+                       .arg(kNextChangeSearchDays / 366)
+                       .toStdString()));
     }
     info.Dst = d.DstAmount != 0;
     return info;

@@ -23,6 +23,7 @@
 #include "reports/upcoming_changes.h"
 #include "settings/favorites.h"
 #include "ui/accessible_names.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
@@ -427,8 +428,9 @@ void PlacesPlannerWindow::Rebuild() {
             }
             if (cell.Shift != 0)
                 item->setToolTip(tr("The clocks moved by %1 since the hour before")
-                                     .arg(QString::fromStdString((cell.Shift > 0 ? "+" : "-") +
-                                                                 DurationWords(cell.Shift))));
+                                     .arg(QString::fromStdString(
+                                         (cell.Shift > 0 ? "+" : "-") +
+                                         DurationWords(cell.Shift, TranslatedChangeWords()))));
             grdHours_->setItem(p, h, item);
         }
         if (all) common << QString::fromStdString(grid_->HourHead(h));

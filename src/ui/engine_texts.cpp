@@ -115,6 +115,27 @@ QString TranslateLine(const QString& line, int depth) {
 
 }  // namespace
 
+ChangeWords TranslatedChangeWords() {
+    const auto words = [](const char* english) {
+        return QCoreApplication::translate("chronivo::ChangeWords", english).toStdString();
+    };
+    ChangeWords w;
+    w.Forward =
+        words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "Clocks go forward %1 on %2 at %3 (%4)"));
+    w.Back =
+        words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "Clocks go back %1 on %2 at %3 (%4)"));
+    //: Weekday, day of the month and month, as in "Sunday 14 March".
+    w.Day = words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "%1 %2 %3"));
+    w.SameAs = words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "; from then the same time as %1"));
+    w.Ahead = words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "; from then %1 ahead of %2"));
+    w.Behind = words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "; from then %1 behind %2"));
+    w.Hour = words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "%1 hour"));
+    w.Hours = words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "%1 hours"));
+    w.Minute = words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "%1 minute"));
+    w.Minutes = words(QT_TRANSLATE_NOOP("chronivo::ChangeWords", "%1 minutes"));
+    return w;
+}
+
 QString EngineText(const std::string& text) {
     const QString whole = QString::fromStdString(text);
     QStringList lines = whole.split(u'\n');

@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "reports/upcoming_changes.h"
+
 namespace chronivo {
 
 // An engine message (plain English, built without Qt) in the user's language. The whole text is
@@ -11,5 +13,8 @@ namespace chronivo {
 // that a sentence built into another comes out translated too. Whatever no translation knows
 // (place names, file names, messages of rare errors) stays as the engine wrote it.
 QString EngineText(const std::string& text);
+
+// The words of the clock-change sentences in the user's language.
+ChangeWords TranslatedChangeWords();
 
 }  // namespace chronivo

@@ -161,6 +161,16 @@ TEST_F(ComingChanges, SentenceComparesWithTheOwnPlaceAfterTheChange) {
     const NextChange home = NextOffsetChange(world, City("Testland, Home"), Utc(2026, 10, 1));
     EXPECT_EQ(ChangeSentence(world, *home.Change, 0),
               "Clocks go back 1 hour on Sunday 25 October at 03:00 (Home).");
+    // The other words are the language's.
+    ChangeWords german;
+    german.Back = "Die Uhren werden am %2 um %3 um %1 zurückgestellt (%4)";
+    german.Day = "%1, %2. %3";
+    german.Behind = "; danach um %1 hinter %2 zurück";
+    german.Hour = "%1 Stunde";
+    german.Hours = "%1 Stunden";
+    EXPECT_EQ(ChangeSentence(world, *home.Change, City("Testland, Sister"), german),
+              "Die Uhren werden am Sunday, 25. October um 03:00 um 1 Stunde zurückgestellt "
+              "(Home); danach um 1 Stunde hinter Sister zurück.");
     // The day and month names are the user's.
     world.Names.LongDayNames[7] = "søndag";
     world.Names.LongMonthNames[10] = "oktober";

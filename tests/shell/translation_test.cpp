@@ -276,6 +276,22 @@ TEST(TranslationLoading, TheSystemLanguageChoosesTheTranslationAndEnglishNeedsNo
     }
 }
 
+TEST(TranslationLoading, ClockChangeWordsComeInTheUsersLanguage) {
+    // Without a translation the words are the engine's own English ones.
+    const ChangeWords english;
+    const ChangeWords untranslated = TranslatedChangeWords();
+    for (const auto member :
+         {&ChangeWords::Forward, &ChangeWords::Back, &ChangeWords::Day, &ChangeWords::SameAs,
+          &ChangeWords::Ahead, &ChangeWords::Behind, &ChangeWords::Hour, &ChangeWords::Hours,
+          &ChangeWords::Minute, &ChangeWords::Minutes})
+        EXPECT_EQ(untranslated.*member, english.*member);
+    ASSERT_TRUE(Install("de_DE"));
+    const ChangeWords german = TranslatedChangeWords();
+    EXPECT_EQ(german.Forward, "Die Uhren werden am %2 um %3 um %1 vorgestellt (%4)");
+    EXPECT_EQ(DurationWords(5400, german), "1 Stunde 30 Minuten");
+    RemoveTranslations();
+}
+
 TEST(TranslationLoading, EngineMessagesAreTranslatedLineByLineWithTheirValues) {
     // The system check's lines as the engine writes them: a sentence built into another, a
     // place name and a number that no translation knows.
