@@ -45,22 +45,27 @@ void FindUnnamedControls(QAccessibleInterface* node, const QString& window,
         FindUnnamedControls(node->child(i), window, unnamed, depth + 1);
 }
 
-// Walks a window, and every page of each of its tab widgets in turn.
-void WalkWindow(QWidget* window, std::vector<std::string>& unnamed) {
-    const auto walk = [&] {
-        FindUnnamedControls(QAccessible::queryAccessibleInterface(window), window->objectName(),
-                            unnamed);
-    };
-    walk();
+// Calls `look` for the window as it shows, then once for every other page of each of its tab
+// widgets, each shown in turn; leaves every tab widget on the page it was on.
+void ForEachPage(QWidget* window, const std::function<void()>& look) {
+    look();
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         const int shown = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
             if (i == shown) continue;
             tabs->setCurrentIndex(i);
-            walk();
+            look();
         }
         tabs->setCurrentIndex(shown);
     }
+}
+
+// Walks a window, and every page of each of its tab widgets in turn.
+void WalkWindow(QWidget* window, std::vector<std::string>& unnamed) {
+    ForEachPage(window, [&] {
+        FindUnnamedControls(QAccessible::queryAccessibleInterface(window), window->objectName(),
+                            unnamed);
+    });
     // A control on several pages' walks is listed once.
     std::sort(unnamed.begin(), unnamed.end());
     unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
@@ -194,18 +199,10 @@ TEST_F(Accessibility, TabFollowsTheReadingOrderInEveryWindow) {
 
     std::vector<std::string> back;
     VisitEveryWindow(window, [&](QWidget* top) {
-        const auto steps = StepsBack(top);
-        back.insert(back.end(), steps.begin(), steps.end());
-        for (QTabWidget* tabs : top->findChildren<QTabWidget*>()) {
-            const int shown = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == shown) continue;
-                tabs->setCurrentIndex(i);
-                const auto pageSteps = StepsBack(top);
-                back.insert(back.end(), pageSteps.begin(), pageSteps.end());
-            }
-            tabs->setCurrentIndex(shown);
-        }
+        ForEachPage(top, [&] {
+            const auto steps = StepsBack(top);
+            back.insert(back.end(), steps.begin(), steps.end());
+        });
     });
     std::sort(back.begin(), back.end());
     back.erase(std::unique(back.begin(), back.end()), back.end());
