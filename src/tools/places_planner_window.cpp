@@ -411,6 +411,7 @@ void PlacesPlannerWindow::Rebuild() {
 
     QStringList hourMarks;
     QStringList common;
+    const ChangeWords words = TranslatedChangeWords();
     for (int h = 0; h < grid_->HourCount(); ++h) {
         const bool all = grid_->IsCommonHour(h);
         // The head is the first place's clock, so that a 23- or 25-hour day reads as its
@@ -427,10 +428,10 @@ void PlacesPlannerWindow::Rebuild() {
                 item->setFont(bold);
             }
             if (cell.Shift != 0)
-                item->setToolTip(tr("The clocks moved by %1 since the hour before")
-                                     .arg(QString::fromStdString(
-                                         (cell.Shift > 0 ? "+" : "-") +
-                                         DurationWords(cell.Shift, TranslatedChangeWords()))));
+                item->setToolTip(
+                    tr("The clocks moved by %1 since the hour before")
+                        .arg(QString::fromStdString((cell.Shift > 0 ? "+" : "-") +
+                                                    DurationWords(cell.Shift, words))));
             grdHours_->setItem(p, h, item);
         }
         if (all) common << QString::fromStdString(grid_->HourHead(h));

@@ -6,13 +6,14 @@
 #   bash tests/scripts/desktop_session.sh COMMAND [ARGS...]
 #
 # Pictures the command saves go to $CHRONIVO_SCREENSHOT_DIR (default /tmp/chronivo-desktop).
-# Exits with 77 (a skipped test) when Weston or dbus-daemon is not installed.
+# Fails when Weston or dbus-daemon is not installed: scripts/setup.sh installs both, and a
+# desktop check that cannot run proves nothing.
 set -uo pipefail
 
 for tool in weston dbus-run-session; do
   if ! command -v "$tool" >/dev/null; then
     echo "desktop_session: $tool is not installed (scripts/setup.sh installs it)" >&2
-    exit 77
+    exit 1
   fi
 done
 
