@@ -457,6 +457,11 @@ Möchten Sie sie ersetzen?</translation>
         <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>index.html</source>
+        <extracomment>The file name of the help page written in this language, in the program&apos;s help folder.</extracomment>
+        <translation>index.de.html</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::LanguagesWindow</name>

@@ -457,6 +457,11 @@ Do you want to replace it?</source>
         <source>C&amp;lose</source>
         <translation>Ce&amp;rrar</translation>
     </message>
+    <message>
+        <source>index.html</source>
+        <extracomment>The file name of the help page written in this language, in the program&apos;s help folder.</extracomment>
+        <translation>index.es.html</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::LanguagesWindow</name>

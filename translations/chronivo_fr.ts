@@ -457,6 +457,11 @@ Voulez-vous le remplacer ?</translation>
         <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>index.html</source>
+        <extracomment>The file name of the help page written in this language, in the program&apos;s help folder.</extracomment>
+        <translation>index.fr.html</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::LanguagesWindow</name>

@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -48,6 +49,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(txtHelp_);
+}
+
+QString HelpWindow::PageInUsersLanguage(const QString& page) {
+    const QFileInfo english(page);
+    if (english.fileName() != QLatin1String("index.html")) return page;
+    //: The file name of the help page written in this language, in the program's help folder.
+    const QString translated = tr("index.html");
+    if (translated == english.fileName() || translated.contains(u'/')) return page;
+    const QFileInfo own(english.dir(), translated);
+    return own.isFile() ? own.filePath() : page;
 }
 
 bool HelpWindow::ShowPage(const QString& file, const QString& anchor) {

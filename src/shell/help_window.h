@@ -19,6 +19,11 @@ public:
     // front. False when the file cannot be read; the window then stays as it was.
     bool ShowPage(const QString& file, const QString& anchor = {});
 
+    // The help page `page` (help/index.html) in the user's language: the translated page beside
+    // it (index.de.html, ...) where the running translation names one and it is there, else
+    // `page` itself. Pages of other names are returned as they are.
+    static QString PageInUsersLanguage(const QString& page);
+
     QTextBrowser* Browser() const { return txtHelp_; }
 
 private:

@@ -1050,7 +1050,7 @@ void MainWindow::ShowHelp(const QString& anchor) {
             !services_.HelpFile.isEmpty()
                 ? services_.HelpFile
                 : QString::fromStdString((world_.ProgramFolder / "help" / "index.html").string());
-        if (help_->ShowPage(file, anchor)) return;
+        if (help_->ShowPage(HelpWindow::PageInUsersLanguage(file), anchor)) return;
         services_.Boxes->Warn(this, tr("The help file %1 was not found.").arg(file));
     });
 }

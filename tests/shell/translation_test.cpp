@@ -11,18 +11,21 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/app_windows.h"
 #include "program_folder.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 #include "ui/engine_texts.h"
@@ -167,8 +170,10 @@ protected:
     }
     ~Translations() override { RemoveTranslations(); }
 
-    // The captions of the main window and the options dialog, built in the language installed.
-    std::vector<Caption> MainAndOptionsCaptions() {
+    // Starts the program's windows on the fixture's folder, in the language installed, and
+    // hands the main window to `use`.
+    template <class Use>
+    void WithMainWindow(Use use) {
         World world;
         world.ProgramFolder = folder.path().toStdString();
         world.Now = [] { return SerialDate::Compose(2024, 7, 1, 12, 0, 0); };
@@ -181,7 +186,18 @@ protected:
         MainWindow& window = windows.Main();
         EXPECT_TRUE(window.Start());
         test::WaitUntil([&] { return window.isVisible(); }, 5000);
-        std::vector<Caption> captions = CaptionsOf(&window);
+        use(window);
+    }
+
+    // The captions of the main window and the options dialog, built in the language installed.
+    std::vector<Caption> MainAndOptionsCaptions() {
+        std::vector<Caption> captions;
+        WithMainWindow([&](MainWindow& window) { AddMainAndOptionsCaptions(window, captions); });
+        return captions;
+    }
+
+    void AddMainAndOptionsCaptions(MainWindow& window, std::vector<Caption>& captions) {
+        captions = CaptionsOf(&window);
         mnemonics = SharedMnemonics(&window);
         window.findChild<QAction*>("mnuOptions")->trigger();
         QWidget* options = nullptr;
@@ -199,7 +215,6 @@ protected:
             captions.insert(captions.end(), more.begin(), more.end());
             options->close();
         }
-        return captions;
     }
 
     QTemporaryDir folder;
@@ -241,6 +256,36 @@ TEST_P(Translations, EachMenuAndWindowKeepsItsShortcutLettersDistinct) {
     EXPECT_LE(mnemonics.size(), english.size()) << "letters shared:" << shared;
 }
 
+// The ids and link targets of a help page: the windows open the page at these topics.
+std::set<std::string> TopicsAndLinks(const std::filesystem::path& page) {
+    std::ifstream in(page);
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    static const std::regex mark(R"re((id|href)="([^"]*)")re");
+    std::set<std::string> found;
+    for (auto m = std::sregex_iterator(html.begin(), html.end(), mark); m != std::sregex_iterator();
+         ++m)
+        found.insert((*m)[1].str() + "=" + (*m)[2].str());
+    return found;
+}
+
+TEST_P(Translations, HelpOpensThePageWrittenInThisLanguageWithEveryTopicOfTheEnglishOne) {
+    const std::string language = std::string(GetParam().locale).substr(0, 2);
+    const std::filesystem::path help = folder.path().toStdString() + "/help";
+    const std::filesystem::path own = help / ("index." + language + ".html");
+    ASSERT_TRUE(std::filesystem::is_regular_file(own)) << own;
+    EXPECT_EQ(TopicsAndLinks(own), TopicsAndLinks(help / "index.html"));
+
+    ASSERT_TRUE(Install(GetParam().locale));
+    WithMainWindow([&](MainWindow& window) {
+        window.findChild<QAbstractButton*>("cmdHelp")->click();
+        auto* browser = window.findChild<QTextBrowser*>("txtHelp");
+        ASSERT_NE(browser, nullptr);
+        EXPECT_EQ(browser->source().fileName().toStdString(), own.filename().string());
+        // The page's title is the window's caption in this language.
+        EXPECT_EQ(browser->documentTitle(), HelpWindow::tr("Chronivo Help"));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ShippedLanguages, Translations,
     ::testing::Values(
@@ -274,6 +319,23 @@ TEST(TranslationLoading, TheSystemLanguageChoosesTheTranslationAndEnglishNeedsNo
         }
         RemoveTranslations();
     }
+}
+
+// A language whose help page is not there, and a help file of another name, keep the page asked.
+TEST(TranslationLoading, HelpFallsBackToTheEnglishPageWhereNoOwnPageIsThere) {
+    QTemporaryDir folder;
+    const QString english = folder.filePath("index.html");
+    const QString other = folder.filePath("topics.html");
+    for (const QString& page : {english, other, folder.filePath("index.de.html")})
+        std::ofstream(page.toStdString()) << "<html></html>";
+    ASSERT_TRUE(Install("fr_FR"));
+    EXPECT_EQ(HelpWindow::PageInUsersLanguage(english), english);
+    RemoveTranslations();
+    ASSERT_TRUE(Install("de_DE"));
+    EXPECT_EQ(HelpWindow::PageInUsersLanguage(english), folder.filePath("index.de.html"));
+    EXPECT_EQ(HelpWindow::PageInUsersLanguage(other), other);
+    RemoveTranslations();
+    EXPECT_EQ(HelpWindow::PageInUsersLanguage(english), english);
 }
 
 TEST(TranslationLoading, ClockChangeWordsComeInTheUsersLanguage) {
