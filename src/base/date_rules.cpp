@@ -11,8 +11,6 @@
 namespace chronivo {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 constexpr std::array<std::string_view, 8> kWeekdayAbbrevs{"",    "Sun", "Mon", "Tue",
                                                           "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array<std::string_view, 13> kMonthAbbrevs{

@@ -6,8 +6,6 @@
 namespace chronivo {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;

@@ -24,6 +24,8 @@ struct CivilTime {
     int second = 0;
 };
 
+inline constexpr std::int64_t kSecondsPerDay = 86400;
+
 // A date and time to the second: whole seconds since 1899-12-30 00:00.
 // Whether it is local wall-clock time or UTC is the caller's knowledge.
 class SerialDate {

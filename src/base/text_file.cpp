@@ -249,6 +249,16 @@ std::string ShortenForMessage(std::string_view text, std::size_t maxChars) {
     return cut + "\u2026 [cut, " + std::to_string(characters) + " characters in all]";
 }
 
+std::string TwoDigits(int n) {
+    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 std::string_view TrimBlanksAndTabs(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};

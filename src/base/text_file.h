@@ -37,6 +37,12 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 // Windows-1252 taken for text that is not valid UTF-8, LF or CR LF line ends.
 std::vector<std::string> DecodeTextLines(std::string bytes);
 
+// `n` in decimal with a leading zero below 10: "07", "12", "123".
+std::string TwoDigits(int n);
+
+// `s` without the blanks around it.
+std::string_view TrimBlanks(std::string_view s);
+
 // `s` without the blanks and tabs around it (a line end stays, as the table readers want).
 std::string_view TrimBlanksAndTabs(std::string_view s);
 

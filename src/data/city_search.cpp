@@ -386,12 +386,6 @@ char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Up to `count` characters of `line` from the 0-based `start`; empty past its end.
 std::string_view Columns(std::string_view line, std::size_t start, std::size_t count) {
     if (start >= line.size()) return {};

@@ -55,10 +55,6 @@ std::string Num(int n) {
     return std::to_string(n);
 }
 
-bool IsDataLine(std::string_view line) {
-    return !line.empty() && ((line[0] >= '0' && line[0] <= '9') || line[0] == '-');
-}
-
 const SerialDate kEndOfTime = SerialDate::Compose(3000, 1, 1);
 
 bool IsAllDigits(std::string_view s) {
@@ -152,6 +148,10 @@ RuleLineValues ReadRuleLine(const HistoricLine& line) {
 }
 
 }  // namespace
+
+bool IsDataLine(std::string_view line) {
+    return !line.empty() && ((line[0] >= '0' && line[0] <= '9') || line[0] == '-');
+}
 
 std::array<std::string_view, 4> SplitTabFields(std::string_view line) {
     std::array<std::string_view, 4> f{};

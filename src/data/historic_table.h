@@ -19,6 +19,9 @@ class CityTable;
 // field 4, further TABs dropped.
 std::array<std::string_view, 4> SplitTabFields(std::string_view line);
 
+// A data line (a zone or rule line) begins with a digit or "-".
+bool IsDataLine(std::string_view line);
+
 // A zone line read into values: the standard offset, the fixed DST, the until, and the rule
 // block it names.
 struct ZoneLineValues {

@@ -22,12 +22,6 @@ SortLine MakeSortLine(std::string text, const std::string& asRead, int keyColumn
     return SortLine{std::move(text), SortKey(asRead, keyColumn, separator), opensGroup};
 }
 
-std::string TrimBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Inserts `line` into `sorted` by walking back from its end past every line with a greater key,
 // stopping after a line that opens a group. Walks not at all for a line already in order.
 void InsertByKey(std::vector<SortLine>& sorted, SortLine line) {
@@ -49,7 +43,8 @@ std::vector<std::string> SortPlainLines(const std::vector<std::string>& lines, i
     sorted.reserve(lines.size());
     sorted.push_back(MakeSortLine(lines[0], lines[0], keyColumn, separator));
     for (std::size_t i = 1; i < lines.size(); ++i)
-        InsertByKey(sorted, MakeSortLine(TrimBlanks(lines[i]), lines[i], keyColumn, separator));
+        InsertByKey(sorted, MakeSortLine(std::string(TrimBlanks(lines[i])), lines[i], keyColumn,
+                                         separator));
     return Texts(sorted);
 }
 
@@ -81,7 +76,7 @@ std::vector<std::string> SortCityGroups(const std::vector<std::string>& lines, i
     };
     add(MakeSortLine(lines[0], lines[0], keyColumn, separator));
     for (std::size_t i = 1; i < lines.size(); ++i)
-        add(MakeSortLine(TrimBlanks(lines[i]), lines[i], keyColumn, separator));
+        add(MakeSortLine(std::string(TrimBlanks(lines[i])), lines[i], keyColumn, separator));
 
     std::vector<std::string> texts;
     texts.reserve(lines.size());

@@ -5,19 +5,14 @@
 
 #include "base/date_rules.h"
 #include "base/offset_text.h"
+#include "base/text_file.h"
 
 namespace chronivo {
 namespace {
 
-std::string_view Trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // The date a rule column gives in `year`; empty for a blank column or one that cannot be read.
 std::optional<SerialDate> RuleDate(std::string_view column, int year) {
-    const std::string_view rule = Trimmed(column);
+    const std::string_view rule = TrimBlanks(column);
     if (rule.empty()) return std::nullopt;
     try {
         SerialDate date;
@@ -41,7 +36,7 @@ int FindEquivalentTZ(const CityTable& cities, const SystemZoneYear& zone, int ye
         if (cities.CityIsAlias(i)) continue;
         const std::string& line = cities.CityLine(i);
         // Blank columns: a place without time-zone data.
-        if (line.size() < 59 || Trimmed(std::string_view(line).substr(0, 7)).empty()) continue;
+        if (line.size() < 59 || TrimBlanks(std::string_view(line).substr(0, 7)).empty()) continue;
         const double offset = LocaleTextToNumber(line.substr(0, 7), decimalSeparator);
         // Offsets are whole seconds; a column holds them to the hundredth of an hour.
         if (std::abs(offset - zone.StdOffset) * 3600 >= 30) continue;

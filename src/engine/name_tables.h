@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace chronivo {
 
@@ -17,6 +18,13 @@ struct NameTables {
     std::array<std::string, 13> LongMonthNames{
         "",     "January", "February",  "March",   "April",    "May",     "June",
         "July", "August",  "September", "October", "November", "December"};
+
+    // The month (1..12) whose long name is `name`; 0 for none.
+    int MonthOfLongName(std::string_view name) const {
+        for (int m = 1; m <= 12; ++m)
+            if (LongMonthNames[static_cast<std::size_t>(m)] == name) return m;
+        return 0;
+    }
 };
 
 }  // namespace chronivo

@@ -78,10 +78,6 @@ bool PlainRule(std::string_view rule) {
     return IsMonth(day);
 }
 
-bool IsDataLine(std::string_view line) {
-    return !line.empty() && ((line[0] >= '0' && line[0] <= '9') || line[0] == '-');
-}
-
 // Calls `f` with each line of `text` as ReadTableLines cuts it: ended by LF or CR LF, the line
 // end left off.
 template <class F>

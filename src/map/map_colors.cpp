@@ -9,6 +9,7 @@
 
 #include "base/atomic_file.h"
 #include "base/fatal_error.h"
+#include "base/text_file.h"
 #include "engine/present_time.h"
 #include "engine/world.h"
 #include "map/map_steps.h"
@@ -18,12 +19,6 @@ namespace chronivo {
 namespace {
 
 constexpr std::size_t kNameCacheSize = 2000;
-
-std::string Trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
 
 [[noreturn]] void Fail(const std::string& why, const std::filesystem::path& file) {
     throw FatalError("CalculateMapColors", why + " " + file.string());
@@ -56,9 +51,9 @@ std::vector<std::string> RecolorTable(
     const std::size_t length = static_cast<std::size_t>(layout.recordLength);
     for (std::size_t k = 0; header + (k + 1) * length + 1 <= table.size(); ++k) {
         const std::size_t record = header + k * length;
-        const std::string name = Trimmed(
+        const std::string name = std::string(TrimBlanks(
             std::string_view(table).substr(record + static_cast<std::size_t>(layout.zoneOffset),
-                                           static_cast<std::size_t>(layout.zoneWidth)));
+                                           static_cast<std::size_t>(layout.zoneWidth))));
         const std::optional<std::string> step = stepOf(name);
         if (!step) {
             if (!name.empty())

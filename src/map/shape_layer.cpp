@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 
+#include "base/text_file.h"
+
 namespace chronivo {
 
 MapRect MapRect::Scaled(double factor) const {
@@ -31,11 +33,8 @@ struct ObjectDestroyer {
     void operator()(SHPObject* o) const { SHPDestroyObject(o); }
 };
 
-std::string TrimBlanks(const char* text) {
-    std::string s = text ? text : "";
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+std::string TrimmedAttribute(const char* text) {
+    return std::string(TrimBlanks(text ? text : ""));
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ std::optional<ShapeLayer> ShapeLayer::Open(const std::filesystem::path& base) {
         std::vector<std::string> row;
         row.reserve(static_cast<std::size_t>(fields));
         for (int f = 0; f < fields; ++f)
-            row.push_back(TrimBlanks(DBFReadStringAttribute(dbf.get(), i, f)));
+            row.push_back(TrimmedAttribute(DBFReadStringAttribute(dbf.get(), i, f)));
         layer.values_.push_back(std::move(row));
     }
     return layer;

@@ -169,6 +169,14 @@ SearchWindow::SearchWindow(World& world, WindowHub& host, MessageBoxes& boxes,
 }
 
 void SearchWindow::BuildControls() {
+    BuildSearchControls();
+    BuildResultControls();
+    LayOutControls();
+    ConnectControls();
+}
+
+// The title, the search text and what the search looks at.
+void SearchWindow::BuildSearchControls() {
     lblSearchTimezone_ = Named(new QLabel(tr("Search City")), "lblSearchTimezone");
     QFont titleFont = lblSearchTimezone_->font();
     titleFont.setBold(true);
@@ -194,7 +202,10 @@ void SearchWindow::BuildControls() {
     lblChkUse_->setToolTip(tr("Uncheck=search distinct"));
     lblChkUse_->installEventFilter(this);
     LabelControl(lblChkUse_, chkUseAll_);
+}
 
+// The places found, the time at the one selected, and where the choice goes.
+void SearchWindow::BuildResultControls() {
     lstTimezones_ = Named(new QListWidget, "lstTimezones");
     lstTimezones_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimezones_->viewport()->installEventFilter(this);
@@ -225,7 +236,11 @@ void SearchWindow::BuildControls() {
                 tr("The main window's row the selected city replaces"));
     cmbEntry_->installEventFilter(this);
     cmbEntry_->view()->installEventFilter(this);
+}
 
+// Top to bottom in reading order; the layout gives the controls their parent in this order, which
+// is the order Tab follows.
+void SearchWindow::LayOutControls() {
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(lblSearchText_);
     searchRow->addWidget(txtSearchText_, 1);
@@ -266,7 +281,9 @@ void SearchWindow::BuildControls() {
     layout->addLayout(chooserRow);
     layout->addLayout(buttonRow);
     resize(540, 440);
+}
 
+void SearchWindow::ConnectControls() {
     // The row chooser sits above the buttons, so Tab reaches it before them.
     setTabOrder(cmdJumpMap_, cmbEntry_);
     ConnectListKeys(*this, *lstTimezones_, *cmdSelect_, *cmdCancel_);

@@ -98,6 +98,10 @@ protected:
 
 private:
     void BuildControls();
+    void BuildSearchControls();
+    void BuildResultControls();
+    void LayOutControls();
+    void ConnectControls();
 
     void FormLoad();
     void LoadPreparation();

@@ -25,12 +25,6 @@ std::string Interval(const Hour& from, const Hour& to, bool& endsAtMidnight) {
     return from.Text + "-" + (endsAtMidnight ? "24" : to.Text);
 }
 
-int MonthOfName(const World& world, const std::string& text) {
-    for (int m = 1; m <= 12; ++m)
-        if (world.Names.LongMonthNames[static_cast<std::size_t>(m)] == text) return m;
-    return 0;
-}
-
 std::optional<ReportRefusal> CheckRequest(const World& world, const MeetingRequest& r,
                                           double hours[4]) {
     if (r.City1 == 0 || r.City2 == 0) return ReportRefusal{"You must choose the cities first", ""};
@@ -61,7 +55,7 @@ std::optional<ReportRefusal> CheckRequest(const World& world, const MeetingReque
     if (!day) return ReportRefusal{"Day of month must be numerical", "txtDay"};
     if (RoundHalfEven(*day) >= 32)
         return ReportRefusal{"Day of month must be less than or equal 31", "txtDay"};
-    if (MonthOfName(world, r.Month) == 0)
+    if (world.Names.MonthOfLongName(r.Month) == 0)
         return ReportRefusal{"Month must be one of the month names", "cmbMonth"};
     return std::nullopt;
 }
@@ -75,7 +69,7 @@ MeetingReport MakeMeetingReport(World& world, const MeetingRequest& r, SerialDat
     if (report.Refused) return report;
     const double s1 = hours[0], e1 = hours[1], s2 = hours[2], e2 = hours[3];
 
-    const int month = MonthOfName(world, r.Month);
+    const int month = world.Names.MonthOfLongName(r.Month);
     const SerialDate day =
         SerialDate::Compose(static_cast<int>(RoundHalfEven(*NumericValue(r.Year))), month,
                             static_cast<int>(RoundHalfEven(*NumericValue(r.Day))));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/place_clock.h"
 #include "reports/upcoming_changes.h"
@@ -16,10 +17,6 @@ constexpr std::int64_t kHour = 3600;
 // second after a change that skips midnight.
 SerialDate DayStart(World& world, int city, SerialDate date) {
     return world.LookupLocal(city, date).First;
-}
-
-std::string TwoDigits(int n) {
-    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
 }
 
 std::string HourMinute(SerialDate t) {

@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/text_file.h"
+
 namespace chronivo {
 
 std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(TrimBlanks(text));
 }
 
 std::optional<double> NumericValue(std::string_view text) {

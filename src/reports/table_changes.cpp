@@ -97,15 +97,6 @@ void AddDifferences(const std::string& name, const Timeline& old, const Timeline
     }
 }
 
-int YearOfDigits(std::string_view text) {
-    int year = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return 0;
-        year = year * 10 + (c - '0');
-    }
-    return year;
-}
-
 }  // namespace
 
 std::vector<PlaceChange> CompareTables(World& before, World& after, int fromYear, int toYear) {
@@ -171,18 +162,16 @@ int TablesLastYear(const HistoricTable& table) {
     for (int k = 1; k <= table.HistoricLineCount(); ++k) {
         const HistoricLine& line = table.Line(k);
         if (!line.IsDataLine) continue;
-        const std::string_view first = line.fields[0];
-        if (first.find(':') != std::string_view::npos) {
-            // A zone line: its end, a year or DDMmmYYYY@...
-            const std::string_view until = line.fields[2];
-            take(until.size() == 4   ? YearOfDigits(until)
-                 : until.size() >= 9 ? YearOfDigits(until.substr(5, 4))
-                                     : 0);
-        } else {
-            // A rule line: YYYY or YYYY-YYYY ("YYYY-max" names no last year).
-            take(YearOfDigits(first.substr(0, 4)));
-            if (first.size() == 9) take(YearOfDigits(first.substr(5, 4)));
+        if (line.fields[0].find(':') != std::string::npos) {
+            // A zone line: the year of its end.
+            if (!line.Unreadable && !line.Zone.UntilMax) take(line.Zone.UntilWallClock.Year());
+            continue;
         }
+        // A rule line: its first year and, for a range, its last ("YYYY-max" names none).
+        const RuleLineValues& rule = line.Rule;
+        if (rule.Form == RuleLineValues::Years::kUnchanged) continue;
+        take(rule.FromYear);
+        if (rule.Form == RuleLineValues::Years::kRange) take(rule.ToYear);
     }
     return last;
 }

@@ -16,12 +16,6 @@ namespace {
 // for a place without DST rules in the daylight-saving orders.
 constexpr const char* kNoKey = "###";
 
-int MonthOfName(const NameTables& names, const std::string& text) {
-    for (int m = 1; m <= 12; ++m)
-        if (names.LongMonthNames[static_cast<std::size_t>(m)] == text) return m;
-    return 0;
-}
-
 int Rounded(double v) {
     return static_cast<int>(RoundHalfEven(v));
 }
@@ -290,14 +284,14 @@ std::optional<ReportRefusal> CheckTimeInputs(const TimeInputTexts& texts, const 
         if (!value) return ReportRefusal{c.notNumeric, c.field};
         if (c.tooLarge && Rounded(*value) >= c.limit) return ReportRefusal{c.tooLarge, c.field};
     }
-    if (MonthOfName(names, texts.Month) == 0)
+    if (names.MonthOfLongName(texts.Month) == 0)
         return ReportRefusal{"Month must be one of the month names", "cmbMonth"};
     return std::nullopt;
 }
 
 SerialDate EnteredTime(const TimeInputTexts& t, const NameTables& names) {
     const auto n = [](const std::string& text) { return Rounded(NumericValue(text).value_or(0)); };
-    return SerialDate::Compose(n(t.Year), MonthOfName(names, t.Month), n(t.Day), n(t.Hour),
+    return SerialDate::Compose(n(t.Year), names.MonthOfLongName(t.Month), n(t.Day), n(t.Hour),
                                n(t.Minute), n(t.Second));
 }
 

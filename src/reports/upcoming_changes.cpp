@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/text_file.h"
 #include "engine/world.h"
 
 namespace chronivo {
@@ -25,10 +26,6 @@ std::vector<OffsetChange> OffsetChanges(World& world, int city, SerialDate from,
     for (ClockChange& c : ClockChanges(world, city, from, to))
         if (OffsetOf(c.Before) != OffsetOf(c.At)) changes.push_back({city, std::move(c)});
     return changes;
-}
-
-std::string TwoDigits(int n) {
-    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
 }
 
 }  // namespace

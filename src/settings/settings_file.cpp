@@ -110,10 +110,6 @@ std::string Flag(bool on) {
     return on ? "1" : "0";
 }
 
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::string ThreeDigits(int n) {
     std::string s = std::to_string(n);
     return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;

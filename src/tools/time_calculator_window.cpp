@@ -99,48 +99,19 @@ void TimeCalculatorWindow::BuildControls() {
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
 
+    // Built left to right, the order Tab follows.
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns);
+    columns->addLayout(BuildTimeAndPlace());
+    columns->addWidget(BuildPlacesShown());
+    columns->addWidget(BuildSortOrder());
+    layout->addLayout(BuildReportButtons());
+}
 
-    // Left: the time and the place it is meant at.
+// Left: the time, the place it is meant at, and the doors to the planners and favorites.
+QLayout* TimeCalculatorWindow::BuildTimeAndPlace() {
     auto* left = new QVBoxLayout;
-    auto* inputs = new QGridLayout;
-    txtHour_ = Input(this, "txtHour", 2);
-    txtMinute_ = Input(this, "txtMinute", 2);
-    txtSec_ = Input(this, "txtSec", 0);
-    txtDay_ = Input(this, "txtDay", 2);
-    // The time boxes take digits only.
-    for (QLineEdit* box : {txtHour_, txtMinute_, txtSec_})
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), box));
-    cmbMonth_ = new QComboBox(this);
-    cmbMonth_->setObjectName("cmbMonth");
-    cmbMonth_->setEditable(true);
-    cmbMonth_->setInsertPolicy(QComboBox::NoInsert);
-    txtYear_ = Input(this, "txtYear", 4);
-    // A caption above an input box names the box for screen readers too.
-    const auto InputCaption = [this](const QString& text, QWidget* box) {
-        QLabel* caption = BlueCaption(text, this);
-        LabelControl(caption, box);
-        return caption;
-    };
-    const QString captions[] = {tr("Hour"), tr("Min"), tr("Sec")};
-    QWidget* timeBoxes[] = {txtHour_, txtMinute_, txtSec_};
-    for (int k = 0; k < 3; ++k) {
-        inputs->addWidget(InputCaption(captions[k], timeBoxes[k]), 0, k);
-        inputs->addWidget(timeBoxes[k], 1, k);
-    }
-    inputs->addWidget(InputCaption(tr("Day"), txtDay_), 2, 0);
-    inputs->addWidget(InputCaption(tr("Month"), cmbMonth_), 2, 1);
-    inputs->addWidget(InputCaption(tr("Year"), txtYear_), 2, 3);
-    inputs->addWidget(txtDay_, 3, 0);
-    inputs->addWidget(cmbMonth_, 3, 1, 1, 2);
-    inputs->addWidget(txtYear_, 3, 3);
-    auto* cmdNow = new QPushButton(tr("Now!"), this);
-    cmdNow->setObjectName("cmdNow");
-    inputs->addWidget(cmdNow, 1, 3);
-    // Beside the seconds, so Tab reaches it before the date.
-    setTabOrder(txtSec_, cmdNow);
-    left->addLayout(inputs);
+    left->addLayout(BuildTimeInputs());
 
     lblResultDate1_ = new QLabel(this);
     lblResultDate1_->setObjectName("lblResultDate1");
@@ -192,9 +163,71 @@ void TimeCalculatorWindow::BuildControls() {
     cmdManyPlaces->setEnabled(static_cast<bool>(services_.OpenPlacesPlanner));
     left->addWidget(cmdManyPlaces);
     left->addStretch();
-    columns->addLayout(left);
+    connect(cmdManageFavorites, &QPushButton::clicked, this, [this] {
+        if (services_.OpenFavorites) services_.OpenFavorites();
+    });
+    connect(cmdMeetingPlan, &QPushButton::clicked, this, [this] {
+        if (services_.OpenMeetingPlanner) services_.OpenMeetingPlanner();
+    });
+    connect(cmdManyPlaces, &QPushButton::clicked, this, [this] {
+        Handle("frmEnterMyTime cmdManyPlaces_Click", [this] { OpenPlacesPlanner(); });
+    });
+    return left;
+}
 
-    // Middle: which places the report shows.
+// The hour, minute, second, day, month and year boxes under their captions, and Now!.
+QLayout* TimeCalculatorWindow::BuildTimeInputs() {
+    auto* inputs = new QGridLayout;
+    txtHour_ = Input(this, "txtHour", 2);
+    txtMinute_ = Input(this, "txtMinute", 2);
+    txtSec_ = Input(this, "txtSec", 0);
+    txtDay_ = Input(this, "txtDay", 2);
+    // The time boxes take digits only.
+    for (QLineEdit* box : {txtHour_, txtMinute_, txtSec_})
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), box));
+    cmbMonth_ = new QComboBox(this);
+    cmbMonth_->setObjectName("cmbMonth");
+    cmbMonth_->setEditable(true);
+    cmbMonth_->setInsertPolicy(QComboBox::NoInsert);
+    txtYear_ = Input(this, "txtYear", 4);
+    // A caption above an input box names the box for screen readers too.
+    const auto InputCaption = [this](const QString& text, QWidget* box) {
+        QLabel* caption = BlueCaption(text, this);
+        LabelControl(caption, box);
+        return caption;
+    };
+    const QString captions[] = {tr("Hour"), tr("Min"), tr("Sec")};
+    QWidget* timeBoxes[] = {txtHour_, txtMinute_, txtSec_};
+    for (int k = 0; k < 3; ++k) {
+        inputs->addWidget(InputCaption(captions[k], timeBoxes[k]), 0, k);
+        inputs->addWidget(timeBoxes[k], 1, k);
+    }
+    inputs->addWidget(InputCaption(tr("Day"), txtDay_), 2, 0);
+    inputs->addWidget(InputCaption(tr("Month"), cmbMonth_), 2, 1);
+    inputs->addWidget(InputCaption(tr("Year"), txtYear_), 2, 3);
+    inputs->addWidget(txtDay_, 3, 0);
+    inputs->addWidget(cmbMonth_, 3, 1, 1, 2);
+    inputs->addWidget(txtYear_, 3, 3);
+    auto* cmdNow = new QPushButton(tr("Now!"), this);
+    cmdNow->setObjectName("cmdNow");
+    inputs->addWidget(cmdNow, 1, 3);
+    // Beside the seconds, so Tab reaches it before the date.
+    setTabOrder(txtSec_, cmdNow);
+
+    for (QLineEdit* box : {txtHour_, txtMinute_, txtSec_, txtDay_, txtYear_}) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this,
+                [this] { Handle("DisplayResultDate", [this] { DisplayResultDate(); }); });
+    }
+    connect(cmbMonth_, &QComboBox::currentTextChanged, this,
+            [this] { Handle("DisplayResultDate", [this] { DisplayResultDate(); }); });
+    connect(cmdNow, &QPushButton::clicked, this,
+            [this] { Handle("frmEnterMyTime cmdNow_Click", [this] { FillNow(); }); });
+    return inputs;
+}
+
+// Middle: which places the report shows.
+QWidget* TimeCalculatorWindow::BuildPlacesShown() {
     auto* frameOutputType = new QGroupBox(tr("Show time for ..."), this);
     frameOutputType->setObjectName("frameOutputType");
     auto* outputs = new QVBoxLayout(frameOutputType);
@@ -217,9 +250,11 @@ void TimeCalculatorWindow::BuildControls() {
     chkShowDST_->setObjectName("chkShowDST");
     outputs->addWidget(chkShowDST_);
     outputs->addStretch();
-    columns->addWidget(frameOutputType);
+    return frameOutputType;
+}
 
-    // Right: the order of the places.
+// Right: the order of the places.
+QWidget* TimeCalculatorWindow::BuildSortOrder() {
     auto* frameOrder = new QGroupBox(tr("Sort order"), this);
     frameOrder->setObjectName("frameOrder");
     auto* orders = new QVBoxLayout(frameOrder);
@@ -237,8 +272,10 @@ void TimeCalculatorWindow::BuildControls() {
     }
     optSortOrder_[3]->setChecked(true);
     orders->addStretch();
-    columns->addWidget(frameOrder);
+    return frameOrder;
+}
 
+QLayout* TimeCalculatorWindow::BuildReportButtons() {
     auto* buttons = new QHBoxLayout;
     auto* cmdGenerateReport = new QPushButton(tr("&Generate Report"), this);
     cmdGenerateReport->setObjectName("cmdGenerateReport");
@@ -251,32 +288,14 @@ void TimeCalculatorWindow::BuildControls() {
     buttons->addWidget(cmdYearlyReport);
     buttons->addStretch();
     buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
 
-    for (QLineEdit* box : {txtHour_, txtMinute_, txtSec_, txtDay_, txtYear_}) {
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this,
-                [this] { Handle("DisplayResultDate", [this] { DisplayResultDate(); }); });
-    }
-    connect(cmbMonth_, &QComboBox::currentTextChanged, this,
-            [this] { Handle("DisplayResultDate", [this] { DisplayResultDate(); }); });
-    connect(cmdNow, &QPushButton::clicked, this,
-            [this] { Handle("frmEnterMyTime cmdNow_Click", [this] { FillNow(); }); });
     connect(cmdGenerateReport, &QPushButton::clicked, this, [this] {
         Handle("frmEnterMyTime cmdGenerateReport_Click", [this] { GenerateReport(); });
     });
     connect(cmdYearlyReport, &QPushButton::clicked, this,
             [this] { Handle("frmEnterMyTime cmdYearlyReport_Click", [this] { YearlyReport(); }); });
-    connect(cmdManageFavorites, &QPushButton::clicked, this, [this] {
-        if (services_.OpenFavorites) services_.OpenFavorites();
-    });
-    connect(cmdMeetingPlan, &QPushButton::clicked, this, [this] {
-        if (services_.OpenMeetingPlanner) services_.OpenMeetingPlanner();
-    });
-    connect(cmdManyPlaces, &QPushButton::clicked, this, [this] {
-        Handle("frmEnterMyTime cmdManyPlaces_Click", [this] { OpenPlacesPlanner(); });
-    });
     connect(cmdCancel, &QPushButton::clicked, this, &TimeCalculatorWindow::Cancel);
+    return buttons;
 }
 
 void TimeCalculatorWindow::Open() {

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -69,6 +70,11 @@ protected:
 
 private:
     void BuildControls();
+    QLayout* BuildTimeAndPlace();
+    QLayout* BuildTimeInputs();
+    QWidget* BuildPlacesShown();
+    QWidget* BuildSortOrder();
+    QLayout* BuildReportButtons();
     void Load();
     void FillNow();
     void DisplayResultDate();
