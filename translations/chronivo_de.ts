@@ -792,6 +792,26 @@
         <source>More than 2000 places named in %1</source>
         <translation>Mehr als 2000 Orte in %1 genannt</translation>
     </message>
+    <message>
+        <source>The time server gives %1 UTC, %2 from this computer&apos;s clock: more than a day, which is more likely a fault of the server than of the clock.</source>
+        <translation>Der Zeitserver meldet %1 UTC, %2 gegenüber der Uhr dieses Computers: mehr als ein Tag, was eher auf einen Fehler des Servers als der Uhr hindeutet.</translation>
+    </message>
+    <message>
+        <source>+%1 day %2</source>
+        <translation>+%1 Tag %2</translation>
+    </message>
+    <message>
+        <source>+%1 days %2</source>
+        <translation>+%1 Tage %2</translation>
+    </message>
+    <message>
+        <source>-%1 day %2</source>
+        <translation>-%1 Tag %2</translation>
+    </message>
+    <message>
+        <source>-%1 days %2</source>
+        <translation>-%1 Tage %2</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::ErrorBoundary</name>
@@ -2123,6 +2143,10 @@ Beachten Sie, dass Groß- und Kleinschreibung wichtig ist: „H:MM“ wird zum B
     <message>
         <source>The report could not be saved as %1: %2</source>
         <translation>Der Bericht konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be read</source>
+        <translation>der Bericht %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -792,6 +792,26 @@
         <source>More than 2000 places named in %1</source>
         <translation>Más de 2000 lugares nombrados en %1</translation>
     </message>
+    <message>
+        <source>The time server gives %1 UTC, %2 from this computer&apos;s clock: more than a day, which is more likely a fault of the server than of the clock.</source>
+        <translation>El servidor de hora da %1 UTC, %2 respecto al reloj de este equipo: más de un día, lo que probablemente se deba a un fallo del servidor y no del reloj.</translation>
+    </message>
+    <message>
+        <source>+%1 day %2</source>
+        <translation>+%1 día %2</translation>
+    </message>
+    <message>
+        <source>+%1 days %2</source>
+        <translation>+%1 días %2</translation>
+    </message>
+    <message>
+        <source>-%1 day %2</source>
+        <translation>-%1 día %2</translation>
+    </message>
+    <message>
+        <source>-%1 days %2</source>
+        <translation>-%1 días %2</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::ErrorBoundary</name>
@@ -2123,6 +2143,10 @@ Las mayúsculas y minúsculas importan: por ejemplo, «H:MM» se convierte en «
     <message>
         <source>The report could not be saved as %1: %2</source>
         <translation>No se pudo guardar el informe como %1: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be read</source>
+        <translation>no se pudo leer el informe %1</translation>
     </message>
 </context>
 <context>

@@ -792,6 +792,26 @@
         <source>More than 2000 places named in %1</source>
         <translation>Plus de 2000 lieux nommés dans %1</translation>
     </message>
+    <message>
+        <source>The time server gives %1 UTC, %2 from this computer&apos;s clock: more than a day, which is more likely a fault of the server than of the clock.</source>
+        <translation>Le serveur de temps donne %1 UTC, soit %2 par rapport à l&apos;horloge de cet ordinateur : plus d&apos;un jour, ce qui vient plus probablement d&apos;une erreur du serveur que de l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>+%1 day %2</source>
+        <translation>+%1 jour %2</translation>
+    </message>
+    <message>
+        <source>+%1 days %2</source>
+        <translation>+%1 jours %2</translation>
+    </message>
+    <message>
+        <source>-%1 day %2</source>
+        <translation>-%1 jour %2</translation>
+    </message>
+    <message>
+        <source>-%1 days %2</source>
+        <translation>-%1 jours %2</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::ErrorBoundary</name>
@@ -2123,6 +2143,10 @@ Les majuscules et minuscules comptent : « H:MM » donne par exemple « H:02 »,
     <message>
         <source>The report could not be saved as %1: %2</source>
         <translation>Impossible d&apos;enregistrer le rapport sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be read</source>
+        <translation>impossible de lire le rapport %1</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,14 @@ const char* const kEngineTexts[] = {
     QT_TRANSLATE_NOOP(
         "chronivo::EngineText",
         "Entry 1 '%1' is at %2 now. The system time zone %3 is at %4 now. All clocks show the right time; offsets from your own place follow entry 1."),
+    // The time server's answer far from this computer's clock; the step ("+2 days 01:00:00").
+    QT_TRANSLATE_NOOP(
+        "chronivo::EngineText",
+        "The time server gives %1 UTC, %2 from this computer's clock: more than a day, which is more likely a fault of the server than of the clock."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText", "+%1 day %2"),
+    QT_TRANSLATE_NOOP("chronivo::EngineText", "+%1 days %2"),
+    QT_TRANSLATE_NOOP("chronivo::EngineText", "-%1 day %2"),
+    QT_TRANSLATE_NOOP("chronivo::EngineText", "-%1 days %2"),
     // The descriptions of the fatal errors (the procedure's name before them stays as it is).
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Unknown error"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Fatal error trying to read the flags from %1"),

@@ -23,6 +23,7 @@
 
 #include "app/app_windows.h"
 #include "data/server_file.h"
+#include "data/time_protocol.h"
 #include "engine/local_time.h"
 #include "engine/option_rules.h"
 #include "program_folder.h"
@@ -366,6 +367,11 @@ TEST(TranslationLoading, EachKindOfEngineMessageComesOutGermanWithItsValues) {
          "the converted table is not usable: Historic.txt holds no zone lines.",
          "die umgewandelte Tabelle ist nicht verwendbar: Historic.txt enthält keine "
          "Zonenzeilen."},
+        {"time server far off, its step inside",
+         LargeClockStepText(SerialDate::Compose(2024, 7, 1, 12, 0, 0), -(2 * 86400 + 3600)),
+         "Der Zeitserver meldet 2024-07-01 12:00:00 UTC, -2 Tage 01:00:00 gegenüber der Uhr "
+         "dieses Computers: mehr als ein Tag, was eher auf einen Fehler des Servers als der Uhr "
+         "hindeutet."},
         {"fatal error without a frame", "Unexpected sorting error, the program terminates",
          "Unerwarteter Sortierfehler, das Programm wird beendet"},
     };
