@@ -295,6 +295,22 @@ const std::vector<Pattern>& Patterns() {
     return patterns;
 }
 
+// The text with each marker replaced by its value in one pass, so that a value holding "%1" (a
+// web address's "%20", a file name) is taken as it is rather than as a marker still to fill.
+QString WithValues(const QString& text, const QStringList& values) {
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == u'%' && n >= 1 && n <= values.size()) {
+            result += values[n - 1];
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
 QString TranslateLine(const QString& line, int depth) {
     if (line.isEmpty()) return line;
     const QByteArray utf8 = line.toUtf8();
@@ -304,10 +320,10 @@ QString TranslateLine(const QString& line, int depth) {
     for (const Pattern& pattern : Patterns()) {
         const QRegularExpressionMatch found = pattern.match.match(line);
         if (!found.hasMatch()) continue;
-        QString result = QCoreApplication::translate(kContext, pattern.source);
+        QStringList values;
         for (int k = 1; k <= found.lastCapturedIndex(); ++k)
-            result = result.arg(TranslateLine(found.captured(k), depth + 1));
-        return result;
+            values.push_back(TranslateLine(found.captured(k), depth + 1));
+        return WithValues(QCoreApplication::translate(kContext, pattern.source), values);
     }
     return line;
 }

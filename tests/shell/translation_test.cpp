@@ -357,6 +357,10 @@ TEST(TranslationLoading, EachKindOfEngineMessageComesOutGermanWithItsValues) {
         {"table update question", NewVersionQuestion("2024b"),
          "Es gibt eine neue Version der Zeitzonentabelle (Version 2024b).\n"
          "Möchten Sie sie jetzt herunterladen?"},
+        {"table update failure, a web address holding markers",
+         "The download of https://example.org/%1F%20tables/ failed: Host not found.",
+         "Der Download von https://example.org/%1F%20tables/ ist fehlgeschlagen: Host not "
+         "found."},
         {"table update failure, a system error inside",
          "The time zone tables (ver. 2024b) were not installed: the tables in use could not be "
          "backed up (No space left on device).\nThe tables in use stay as they are.",
