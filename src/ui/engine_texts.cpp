@@ -87,9 +87,10 @@ const char* const kEngineTexts[] = {
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Day of month must be less than or equal 31"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Month must be one of the month names"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Please select City by clicking in the box below"),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "You selected to show time for a Single City, but you didn't select the Single City. Please click on the box below 'Single City' to select the city."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "You selected to show time for a Single City, but you didn't select the "
+                      "Single City. Please click on the box below 'Single City' to select the "
+                      "city."),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "Please define favorites before using them in a report"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Hint: use the Manage Favorites button"),
@@ -116,31 +117,35 @@ const char* const kEngineTexts[] = {
     // The folders and the settings at start, and the options.
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "No home folder is known for the user, so Chronivo cannot save its files."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "Chronivo cannot write in its program folder %1 nor in %2, so it cannot save its files."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "The settings file %1 could not be used: %2. It could not be moved aside, and Chronivo starts with new settings."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "The settings file %1 could not be used: %2. It has been kept as %3, and Chronivo starts with new settings."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "Chronivo cannot write in its program folder %1 nor in %2, so it cannot "
+                      "save its files."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "The settings file %1 could not be used: %2. It could not be moved aside, "
+                      "and Chronivo starts with new settings."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "The settings file %1 could not be used: %2. It has been kept as %3, and "
+                      "Chronivo starts with new settings."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "it is empty"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "it is not a text file"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "it selects no place to show"),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "The settings file %1 is read-only. Chronivo uses the settings it holds, but the changes you make now will not be saved in it."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "The setting %1 in timezone.ini cannot be used (%2), so Chronivo uses its default instead."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "The settings file %1 is read-only. Chronivo uses the settings it holds, "
+                      "but the changes you make now will not be saved in it."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "The setting %1 in timezone.ini cannot be used (%2), so Chronivo uses its "
+                      "default instead."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "From Year has to be numeric"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "To Year has to be numeric"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "From Year must be between 1 and 3000"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "To Year must be between 1 and 3000"),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "There were more than 9 selected entries, unselecting the last. If you need more than 9 entries, consider to use Time Calculator with default time (current) and all distinct cities of the world, it will give you the time for hundreds of cities. If you want to define a long list of your own choice of people/places/cities you can do that with Manage Favorites, and then print a report of current time for all of them."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "There were more than 9 selected entries, unselecting the last. If you "
+                      "need more than 9 entries, consider to use Time Calculator with default "
+                      "time (current) and all distinct cities of the world, it will give you the "
+                      "time for hundreds of cities. If you want to define a long list of your "
+                      "own choice of people/places/cities you can do that with Manage Favorites, "
+                      "and then print a report of current time for all of them."),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "Error when determining Daylight Saving from registry"),
     // The time zone tables: the home site's check, the downloads, this computer's database.
@@ -151,23 +156,24 @@ const char* const kEngineTexts[] = {
                       "The answer of %1 is not a server.inf: %2. Nothing was changed."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "it is larger than %1 bytes"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "it is not text"),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "it names no version (an empty file, or a page of another kind such as the sign-in page of a network)"),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "it names no version (an empty file, or a page of another kind such as the "
+                      "sign-in page of a network)"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "its %1 is longer than %2 characters"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "its %1 holds control characters"),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "The home site names a new address, %1, which is not taken: a new address must be a web address reached over https (or over the scheme in use). The checks stay with %2."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "The home site names a new address, %1, which is not taken: a new address "
+                      "must be a web address reached over https (or over the scheme in use). The "
+                      "checks stay with %2."),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "The home site has moved to %1; the next check asks there."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "There is a new version of this program (Chronivo ver. %1). Please contact your distributor for a new version."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "There is a new version of this program (Chronivo ver. %1). Please contact "
+                      "your distributor for a new version."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "You could also try %1"),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "Your version of the Time Zone Table (ver. %1) is the same as the file on the server. Are you sure you want to download it now?"),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "Your version of the Time Zone Table (ver. %1) is the same as the file on "
+                      "the server. Are you sure you want to download it now?"),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "There is a new version of the Time Zone Table (ver. %1)."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Do you want to download it now?"),
@@ -182,14 +188,14 @@ const char* const kEngineTexts[] = {
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Historic.txt cannot be read."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Historic.txt holds no zone lines."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Historic.txt gives %1 error lines, the first:"),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "no longer list %1 of the %2 places of the tables in use, among them places you use: %3."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "no longer list %1 of the %2 places of the tables in use, among them "
+                      "places you use: %3."),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "no longer list %1 of the %2 places of the tables in use."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "no longer list %1 of the %2 places of the tables in use, among them places you use: %3"),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "no longer list %1 of the %2 places of the tables in use, among them "
+                      "places you use: %3"),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "no longer list %1 of the %2 places of the tables in use"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "The time zone tables (ver. %1) %2."),
@@ -199,9 +205,9 @@ const char* const kEngineTexts[] = {
     QT_TRANSLATE_NOOP("chronivo::EngineText", "Install them anyway?"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "the tables in use could not be backed up (%1)."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "The download of %1 was cancelled."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "The download of %1 timed out: the exchange with the server did not finish within %2 seconds."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "The download of %1 timed out: the exchange with the server did not finish "
+                      "within %2 seconds."),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "The download of %1 was refused: the file is larger than %2 bytes."),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
@@ -228,16 +234,16 @@ const char* const kEngineTexts[] = {
                       "Entry 1 '%1' has no time zone data. The system time zone is at %2 now."),
     QT_TRANSLATE_NOOP("chronivo::EngineText",
                       "Entry 1 '%1' has no time zone data. The system time zone %2 is at %3 now."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "Entry 1 '%1' is at %2 now. The system time zone is at %3 now. All clocks show the right time; offsets from your own place follow entry 1."),
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "Entry 1 '%1' is at %2 now. The system time zone %3 is at %4 now. All clocks show the right time; offsets from your own place follow entry 1."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "Entry 1 '%1' is at %2 now. The system time zone is at %3 now. All clocks "
+                      "show the right time; offsets from your own place follow entry 1."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "Entry 1 '%1' is at %2 now. The system time zone %3 is at %4 now. All "
+                      "clocks show the right time; offsets from your own place follow entry 1."),
     // The time server's answer far from this computer's clock; the step ("+2 days 01:00:00").
-    QT_TRANSLATE_NOOP(
-        "chronivo::EngineText",
-        "The time server gives %1 UTC, %2 from this computer's clock: more than a day, which is more likely a fault of the server than of the clock."),
+    QT_TRANSLATE_NOOP("chronivo::EngineText",
+                      "The time server gives %1 UTC, %2 from this computer's clock: more than a "
+                      "day, which is more likely a fault of the server than of the clock."),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "+%1 day %2"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "+%1 days %2"),
     QT_TRANSLATE_NOOP("chronivo::EngineText", "-%1 day %2"),
