@@ -506,11 +506,11 @@
     </message>
     <message>
         <source>its %1 is longer than %2 characters</source>
-        <translation>ihr %1 ist länger als %2 Zeichen</translation>
+        <translation>ihr Feld %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
         <source>its %1 holds control characters</source>
-        <translation>ihr %1 enthält Steuerzeichen</translation>
+        <translation>ihr Feld %1 enthält Steuerzeichen</translation>
     </message>
     <message>
         <source>The home site names a new address, %1, which is not taken: a new address must be a web address reached over https (or over the scheme in use). The checks stay with %2.</source>
@@ -578,11 +578,11 @@
     </message>
     <message>
         <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3.</source>
-        <translation>enthalten %1 der %2 Orte der verwendeten Tabellen nicht mehr, darunter Orte, die Sie verwenden: %3.</translation>
+        <translation>sie enthalten %1 der %2 Orte der verwendeten Tabellen nicht mehr, darunter Orte, die Sie verwenden: %3.</translation>
     </message>
     <message>
         <source>no longer list %1 of the %2 places of the tables in use.</source>
-        <translation>enthalten %1 der %2 Orte der verwendeten Tabellen nicht mehr.</translation>
+        <translation>sie enthalten %1 der %2 Orte der verwendeten Tabellen nicht mehr.</translation>
     </message>
     <message>
         <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3</source>

@@ -506,11 +506,11 @@
     </message>
     <message>
         <source>its %1 is longer than %2 characters</source>
-        <translation>su %1 tiene más de %2 caracteres</translation>
+        <translation>su campo %1 tiene más de %2 caracteres</translation>
     </message>
     <message>
         <source>its %1 holds control characters</source>
-        <translation>su %1 contiene caracteres de control</translation>
+        <translation>su campo %1 contiene caracteres de control</translation>
     </message>
     <message>
         <source>The home site names a new address, %1, which is not taken: a new address must be a web address reached over https (or over the scheme in use). The checks stay with %2.</source>

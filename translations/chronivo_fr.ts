@@ -506,11 +506,11 @@
     </message>
     <message>
         <source>its %1 is longer than %2 characters</source>
-        <translation>son %1 dépasse %2 caractères</translation>
+        <translation>son champ %1 dépasse %2 caractères</translation>
     </message>
     <message>
         <source>its %1 holds control characters</source>
-        <translation>son %1 contient des caractères de contrôle</translation>
+        <translation>son champ %1 contient des caractères de contrôle</translation>
     </message>
     <message>
         <source>The home site names a new address, %1, which is not taken: a new address must be a web address reached over https (or over the scheme in use). The checks stay with %2.</source>
@@ -578,11 +578,11 @@
     </message>
     <message>
         <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3.</source>
-        <translation>ne contiennent plus %1 des %2 lieux des tables utilisées, dont des lieux que vous utilisez : %3.</translation>
+        <translation>elles ne contiennent plus %1 des %2 lieux des tables utilisées, dont des lieux que vous utilisez : %3.</translation>
     </message>
     <message>
         <source>no longer list %1 of the %2 places of the tables in use.</source>
-        <translation>ne contiennent plus %1 des %2 lieux des tables utilisées.</translation>
+        <translation>elles ne contiennent plus %1 des %2 lieux des tables utilisées.</translation>
     </message>
     <message>
         <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3</source>
