@@ -268,6 +268,557 @@
         <source>Hint: type a city above and click Search and then select from the list below.</source>
         <translation>Tipp: Geben Sie oben eine Stadt ein, klicken Sie auf „Suchen“ und wählen Sie dann aus der Liste darunter.</translation>
     </message>
+    <message>
+        <source>You must choose the cities first</source>
+        <translation>Wählen Sie zuerst die Städte aus</translation>
+    </message>
+    <message>
+        <source>The Start of City1</source>
+        <translation>Der Beginn von Stadt 1</translation>
+    </message>
+    <message>
+        <source>The End of City1</source>
+        <translation>Das Ende von Stadt 1</translation>
+    </message>
+    <message>
+        <source>The Start of City2</source>
+        <translation>Der Beginn von Stadt 2</translation>
+    </message>
+    <message>
+        <source>The End of City2</source>
+        <translation>Das Ende von Stadt 2</translation>
+    </message>
+    <message>
+        <source>%1 is not numeric</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not 0-24</source>
+        <translation>%1 liegt nicht zwischen 0 und 24</translation>
+    </message>
+    <message>
+        <source>Start of City1 must be before End</source>
+        <translation>Der Beginn von Stadt 1 muss vor dem Ende liegen</translation>
+    </message>
+    <message>
+        <source>Start of City2 must be before End</source>
+        <translation>Der Beginn von Stadt 2 muss vor dem Ende liegen</translation>
+    </message>
+    <message>
+        <source>Hour(s) be must numerical</source>
+        <translation>Die Stunde muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Hour(s) must be less than 24</source>
+        <translation>Die Stunde muss kleiner als 24 sein</translation>
+    </message>
+    <message>
+        <source>Minute(s) must be numerical</source>
+        <translation>Die Minute muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Minute(s) must be less than 60</source>
+        <translation>Die Minute muss kleiner als 60 sein</translation>
+    </message>
+    <message>
+        <source>Second(s) must be numerical</source>
+        <translation>Die Sekunde muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Second(s) must be less than 60</source>
+        <translation>Die Sekunde muss kleiner als 60 sein</translation>
+    </message>
+    <message>
+        <source>Year must be numerical</source>
+        <translation>Das Jahr muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Day of month must be numerical</source>
+        <translation>Der Tag muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Day of month must be less than or equal 31</source>
+        <translation>Der Tag darf nicht größer als 31 sein</translation>
+    </message>
+    <message>
+        <source>Month must be one of the month names</source>
+        <translation>Der Monat muss einer der Monatsnamen sein</translation>
+    </message>
+    <message>
+        <source>Please select City by clicking in the box below</source>
+        <translation>Bitte wählen Sie eine Stadt, indem Sie in das Feld darunter klicken</translation>
+    </message>
+    <message>
+        <source>You selected to show time for a Single City, but you didn&apos;t select the Single City. Please click on the box below &apos;Single City&apos; to select the city.</source>
+        <translation>Sie haben gewählt, die Zeit für eine Stadt anzuzeigen, aber keine Stadt ausgewählt. Bitte klicken Sie in das Feld unter „Eine Stadt“, um die Stadt auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Please define favorites before using them in a report</source>
+        <translation>Bitte legen Sie Favoriten an, bevor Sie sie in einem Bericht verwenden</translation>
+    </message>
+    <message>
+        <source>Hint: use the Manage Favorites button</source>
+        <translation>Tipp: Verwenden Sie die Schaltfläche „Favoriten verwalten“</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: clocks went from %3 to %4 on %5.</source>
+        <translation>%1 gibt es in %2 nicht: Die Uhren wurden am %5 von %3 auf %4 gestellt.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: clocks went from %3 %4 to %5 %6.</source>
+        <translation>%1 gibt es in %2 nicht: Die Uhren wurden von %3 %4 auf %5 %6 gestellt.</translation>
+    </message>
+    <message>
+        <source>Year must be numerical, &apos;%1&apos; is not valid</source>
+        <translation>Das Jahr muss eine Zahl sein, „%1“ ist ungültig</translation>
+    </message>
+    <message>
+        <source>Year must be between 1 and 9999, &apos;%1&apos; is not</source>
+        <translation>Das Jahr muss zwischen 1 und 9999 liegen, „%1“ tut das nicht</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a regular file</source>
+        <translation>es ist eine Pipe (FIFO), keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than such a file can hold</source>
+        <translation>sie ist größer als %1 Byte, mehr als eine solche Datei enthalten kann</translation>
+    </message>
+    <message>
+        <source>Timezone %1 &apos;%2&apos; was not found, skipping</source>
+        <translation>Zeitzone %1 „%2“ wurde nicht gefunden und wird übersprungen</translation>
+    </message>
+    <message>
+        <source>Sunrise : %1</source>
+        <translation>Aufgang   : %1</translation>
+    </message>
+    <message>
+        <source>Sunset  : %1</source>
+        <translation>Untergang : %1</translation>
+    </message>
+    <message>
+        <source>Distance from %1: %2 km</source>
+        <translation>Entfernung von %1: %2 km</translation>
+    </message>
+    <message>
+        <source>Dist.%1:%2km</source>
+        <translation>Entf.%1:%2km</translation>
+    </message>
+    <message>
+        <source>No home folder is known for the user, so Chronivo cannot save its files.</source>
+        <translation>Für den Benutzer ist kein Home-Ordner bekannt, daher kann Chronivo seine Dateien nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Chronivo cannot write in its program folder %1 nor in %2, so it cannot save its files.</source>
+        <translation>Chronivo kann weder in seinen Programmordner %1 noch in %2 schreiben und daher seine Dateien nicht speichern.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be used: %2. It could not be moved aside, and Chronivo starts with new settings.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht verwendet werden: %2. Sie konnte nicht beiseitegelegt werden, und Chronivo startet mit neuen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be used: %2. It has been kept as %3, and Chronivo starts with new settings.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht verwendet werden: %2. Sie wurde als %3 aufbewahrt, und Chronivo startet mit neuen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>it selects no place to show</source>
+        <translation>sie wählt keinen Ort zur Anzeige aus</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is read-only. Chronivo uses the settings it holds, but the changes you make now will not be saved in it.</source>
+        <translation>Die Einstellungsdatei %1 ist schreibgeschützt. Chronivo verwendet die Einstellungen darin, aber Ihre jetzigen Änderungen werden dort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in timezone.ini cannot be used (%2), so Chronivo uses its default instead.</source>
+        <translation>Die Einstellung %1 in timezone.ini kann nicht verwendet werden (%2), daher verwendet Chronivo stattdessen ihren Standardwert.</translation>
+    </message>
+    <message>
+        <source>From Year has to be numeric</source>
+        <translation>Das Anfangsjahr muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>To Year has to be numeric</source>
+        <translation>Das Endjahr muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>From Year must be between 1 and 3000</source>
+        <translation>Das Anfangsjahr muss zwischen 1 und 3000 liegen</translation>
+    </message>
+    <message>
+        <source>To Year must be between 1 and 3000</source>
+        <translation>Das Endjahr muss zwischen 1 und 3000 liegen</translation>
+    </message>
+    <message>
+        <source>There were more than 9 selected entries, unselecting the last. If you need more than 9 entries, consider to use Time Calculator with default time (current) and all distinct cities of the world, it will give you the time for hundreds of cities. If you want to define a long list of your own choice of people/places/cities you can do that with Manage Favorites, and then print a report of current time for all of them.</source>
+        <translation>Es waren mehr als 9 Einträge ausgewählt, der letzte wird abgewählt. Wenn Sie mehr als 9 Einträge brauchen, verwenden Sie den Zeitrechner mit der Standardzeit (jetzt) und allen Städten der Welt mit eigener Zeitzone: Er gibt Ihnen die Zeit für Hunderte von Städten. Eine lange Liste eigener Personen, Orte oder Städte können Sie unter „Favoriten verwalten“ anlegen und dann einen Bericht mit der aktuellen Zeit für alle ausdrucken.</translation>
+    </message>
+    <message>
+        <source>Error when determining Daylight Saving from registry</source>
+        <translation>Fehler beim Ermitteln der Sommerzeit aus den Systemeinstellungen</translation>
+    </message>
+    <message>
+        <source>No home site is set (the setting CHV_Server is &quot;%1&quot;).</source>
+        <translation>Es ist keine Website eingestellt (die Einstellung CHV_Server ist „%1“).</translation>
+    </message>
+    <message>
+        <source>No internet connection detected</source>
+        <translation>Keine Internetverbindung gefunden</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is not a server.inf: %2. Nothing was changed.</source>
+        <translation>Die Antwort von %1 ist keine server.inf: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>sie ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>sie ist kein Text</translation>
+    </message>
+    <message>
+        <source>it names no version (an empty file, or a page of another kind such as the sign-in page of a network)</source>
+        <translation>sie nennt keine Version (eine leere Datei oder eine andere Seite, etwa die Anmeldeseite eines Netzwerks)</translation>
+    </message>
+    <message>
+        <source>its %1 is longer than %2 characters</source>
+        <translation>ihr Feld %1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>its %1 holds control characters</source>
+        <translation>ihr Feld %1 enthält Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>The home site names a new address, %1, which is not taken: a new address must be a web address reached over https (or over the scheme in use). The checks stay with %2.</source>
+        <translation>Die Website nennt eine neue Adresse, %1, die nicht übernommen wird: Eine neue Adresse muss eine Webadresse sein, die über https (oder das verwendete Schema) erreicht wird. Die Prüfungen bleiben bei %2.</translation>
+    </message>
+    <message>
+        <source>The home site has moved to %1; the next check asks there.</source>
+        <translation>Die Website ist nach %1 umgezogen; die nächste Prüfung fragt dort nach.</translation>
+    </message>
+    <message>
+        <source>There is a new version of this program (Chronivo ver. %1). Please contact your distributor for a new version.</source>
+        <translation>Es gibt eine neue Version dieses Programms (Chronivo Version %1). Bitte wenden Sie sich für eine neue Version an Ihren Anbieter.</translation>
+    </message>
+    <message>
+        <source>You could also try %1</source>
+        <translation>Sie können es auch unter %1 versuchen</translation>
+    </message>
+    <message>
+        <source>Your version of the Time Zone Table (ver. %1) is the same as the file on the server. Are you sure you want to download it now?</source>
+        <translation>Ihre Version der Zeitzonentabelle (Version %1) ist dieselbe wie die Datei auf dem Server. Möchten Sie sie wirklich jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <source>There is a new version of the Time Zone Table (ver. %1).</source>
+        <translation>Es gibt eine neue Version der Zeitzonentabelle (Version %1).</translation>
+    </message>
+    <message>
+        <source>Do you want to download it now?</source>
+        <translation>Möchten Sie sie jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <source>The time zone tables (ver. %1) were not installed: %2</source>
+        <translation>Die Zeitzonentabellen (Version %1) wurden nicht installiert: %2</translation>
+    </message>
+    <message>
+        <source>The tables in use stay as they are.</source>
+        <translation>Die verwendeten Tabellen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>the server names its version in a way that is not a file name.</source>
+        <translation>der Server nennt seine Version in einer Form, die kein Dateiname ist.</translation>
+    </message>
+    <message>
+        <source>another Chronivo is installing tables in %1.</source>
+        <translation>ein anderes Chronivo installiert gerade Tabellen in %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3.</source>
+        <translation>%1 konnte nicht in %2 gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>city.txt holds no places.</source>
+        <translation>city.txt enthält keine Orte.</translation>
+    </message>
+    <message>
+        <source>Historic.txt cannot be read.</source>
+        <translation>Historic.txt kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Historic.txt holds no zone lines.</source>
+        <translation>Historic.txt enthält keine Zonenzeilen.</translation>
+    </message>
+    <message>
+        <source>Historic.txt gives %1 error lines, the first:</source>
+        <translation>Historic.txt liefert %1 Fehlerzeilen, die ersten:</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3.</source>
+        <translation>sie enthalten %1 der %2 Orte der verwendeten Tabellen nicht mehr, darunter Orte, die Sie verwenden: %3.</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use.</source>
+        <translation>sie enthalten %1 der %2 Orte der verwendeten Tabellen nicht mehr.</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3</source>
+        <translation>enthalten %1 der %2 Orte der verwendeten Tabellen nicht mehr, darunter Orte, die Sie verwenden: %3</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use</source>
+        <translation>enthalten %1 der %2 Orte der verwendeten Tabellen nicht mehr</translation>
+    </message>
+    <message>
+        <source>The time zone tables (ver. %1) %2.</source>
+        <translation>Die Zeitzonentabellen (Version %1) %2.</translation>
+    </message>
+    <message>
+        <source>The notes of this version:</source>
+        <translation>Die Hinweise zu dieser Version:</translation>
+    </message>
+    <message>
+        <source>The server gives no notes for this version.</source>
+        <translation>Der Server liefert keine Hinweise zu dieser Version.</translation>
+    </message>
+    <message>
+        <source>(and %1 more lines)</source>
+        <translation>(und %1 weitere Zeilen)</translation>
+    </message>
+    <message>
+        <source>Install them anyway?</source>
+        <translation>Trotzdem installieren?</translation>
+    </message>
+    <message>
+        <source>the tables in use could not be backed up (%1).</source>
+        <translation>die verwendeten Tabellen konnten nicht gesichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The download of %1 was cancelled.</source>
+        <translation>Der Download von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The download of %1 timed out: the exchange with the server did not finish within %2 seconds.</source>
+        <translation>Zeitüberschreitung beim Download von %1: Der Austausch mit dem Server war nicht innerhalb von %2 Sekunden abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was refused: the file is larger than %2 bytes.</source>
+        <translation>Der Download von %1 wurde abgelehnt: Die Datei ist größer als %2 Byte.</translation>
+    </message>
+    <message>
+        <source>The download of %1 timed out: no data for %2 seconds.</source>
+        <translation>Zeitüberschreitung beim Download von %1: %2 Sekunden lang keine Daten.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: more than %2 redirects.</source>
+        <translation>Der Download von %1 ist fehlgeschlagen: mehr als %2 Weiterleitungen.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: the connection closed after %2 of %3 bytes.</source>
+        <translation>Der Download von %1 ist fehlgeschlagen: Die Verbindung wurde nach %2 von %3 Byte geschlossen.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2.</source>
+        <translation>Der Download von %1 ist fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>the zone %1 of %2 is not in %3</source>
+        <translation>die Zeitzone %1 von %2 ist nicht in %3</translation>
+    </message>
+    <message>
+        <source>the city list of %1 holds no places</source>
+        <translation>die Städteliste von %1 enthält keine Orte</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>kein temporärer Ordner</translation>
+    </message>
+    <message>
+        <source>the city list could not be written: %1</source>
+        <translation>die Städteliste konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the converted table could not be fitted to the engine: %1</source>
+        <translation>die umgewandelte Tabelle konnte nicht an das Programm angepasst werden: %1</translation>
+    </message>
+    <message>
+        <source>the converted table could not be written: %1</source>
+        <translation>die umgewandelte Tabelle konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the converted table is not usable: %1</source>
+        <translation>die umgewandelte Tabelle ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>the converted table disagrees with the compiled zones of %1: %2</source>
+        <translation>die umgewandelte Tabelle weicht von den kompilierten Zeitzonen in %1 ab: %2</translation>
+    </message>
+    <message>
+        <source>another program is installing tables in %1</source>
+        <translation>ein anderes Programm installiert gerade Tabellen in %1</translation>
+    </message>
+    <message>
+        <source>the tables in %1 cannot be written: %2</source>
+        <translation>die Tabellen in %1 können nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the tables in %1 could not be replaced: %2</source>
+        <translation>die Tabellen in %1 konnten nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; has no time zone data. The system time zone is at %2 now.</source>
+        <translation>Eintrag 1 „%1“ hat keine Zeitzonendaten. Die Systemzeitzone ist jetzt bei %2.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; has no time zone data. The system time zone %2 is at %3 now.</source>
+        <translation>Eintrag 1 „%1“ hat keine Zeitzonendaten. Die Systemzeitzone %2 ist jetzt bei %3.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; is at %2 now. The system time zone is at %3 now. All clocks show the right time; offsets from your own place follow entry 1.</source>
+        <translation>Eintrag 1 „%1“ ist jetzt bei %2. Die Systemzeitzone ist jetzt bei %3. Alle Uhren zeigen die richtige Zeit; die Abstände zu Ihrem eigenen Ort richten sich nach Eintrag 1.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; is at %2 now. The system time zone %3 is at %4 now. All clocks show the right time; offsets from your own place follow entry 1.</source>
+        <translation>Eintrag 1 „%1“ ist jetzt bei %2. Die Systemzeitzone %3 ist jetzt bei %4. Alle Uhren zeigen die richtige Zeit; die Abstände zu Ihrem eigenen Ort richten sich nach Eintrag 1.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Fatal error trying to read the flags from %1</source>
+        <translation>Schwerer Fehler beim Lesen der Flaggen aus %1</translation>
+    </message>
+    <message>
+        <source>Unexpected sorting error, the program terminates</source>
+        <translation>Unerwarteter Sortierfehler, das Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>Error while saving Timezone.ini : %1</source>
+        <translation>Fehler beim Speichern von Timezone.ini : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No place with index %1</source>
+        <translation>Kein Ort mit dem Index %1</translation>
+    </message>
+    <message>
+        <source>No historic data for %1</source>
+        <translation>Keine historischen Daten für %1</translation>
+    </message>
+    <message>
+        <source>The zone lines of %1 do not end with max</source>
+        <translation>Die Zonenzeilen von %1 enden nicht mit max</translation>
+    </message>
+    <message>
+        <source>%1 has no zone line %2</source>
+        <translation>%1 hat keine Zonenzeile %2</translation>
+    </message>
+    <message>
+        <source>Format number %1 out of range</source>
+        <translation>Formatnummer %1 außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>More than %1 parts in time format &quot;%2&quot;</source>
+        <translation>Mehr als %1 Teile im Zeitformat „%2“</translation>
+    </message>
+    <message>
+        <source>Overflow: offset %1</source>
+        <translation>Überlauf: Abstand %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not a picture</source>
+        <translation>%1 in %2 ist kein Bild</translation>
+    </message>
+    <message>
+        <source>%1 line %2: more than %3 flag rows</source>
+        <translation>%1 Zeile %2: mehr als %3 Flaggenzeilen</translation>
+    </message>
+    <message>
+        <source>File not found or not readable: %1</source>
+        <translation>Datei nicht gefunden oder nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>%1 kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Not a country table of the map: %1</source>
+        <translation>Keine Ländertabelle der Karte: %1</translation>
+    </message>
+    <message>
+        <source>More than 2000 places named in %1</source>
+        <translation>Mehr als 2000 Orte in %1 genannt</translation>
+    </message>
+    <message>
+        <source>The time server gives %1 UTC, %2 from this computer&apos;s clock: more than a day, which is more likely a fault of the server than of the clock.</source>
+        <translation>Der Zeitserver meldet %1 UTC, %2 gegenüber der Uhr dieses Computers: mehr als ein Tag, was eher auf einen Fehler des Servers als der Uhr hindeutet.</translation>
+    </message>
+    <message>
+        <source>+%1 day %2</source>
+        <translation>+%1 Tag %2</translation>
+    </message>
+    <message>
+        <source>+%1 days %2</source>
+        <translation>+%1 Tage %2</translation>
+    </message>
+    <message>
+        <source>-%1 day %2</source>
+        <translation>-%1 Tag %2</translation>
+    </message>
+    <message>
+        <source>-%1 days %2</source>
+        <translation>-%1 Tage %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronivo::ErrorBoundary</name>
+    <message>
+        <source>Error in %1 : %2</source>
+        <translation>Fehler in %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::FavoriteEditWindow</name>
@@ -1597,6 +2148,10 @@ Beachten Sie, dass Groß- und Kleinschreibung wichtig ist: „H:MM“ wird zum B
     <message>
         <source>The report could not be saved as %1: %2</source>
         <translation>Der Bericht konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be read</source>
+        <translation>der Bericht %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>

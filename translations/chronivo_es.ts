@@ -268,6 +268,557 @@
         <source>Hint: type a city above and click Search and then select from the list below.</source>
         <translation>Consejo: escriba una ciudad arriba, pulse Buscar y elija en la lista de abajo.</translation>
     </message>
+    <message>
+        <source>You must choose the cities first</source>
+        <translation>Primero debe elegir las ciudades</translation>
+    </message>
+    <message>
+        <source>The Start of City1</source>
+        <translation>El inicio de la ciudad 1</translation>
+    </message>
+    <message>
+        <source>The End of City1</source>
+        <translation>El final de la ciudad 1</translation>
+    </message>
+    <message>
+        <source>The Start of City2</source>
+        <translation>El inicio de la ciudad 2</translation>
+    </message>
+    <message>
+        <source>The End of City2</source>
+        <translation>El final de la ciudad 2</translation>
+    </message>
+    <message>
+        <source>%1 is not numeric</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is not 0-24</source>
+        <translation>%1 no está entre 0 y 24</translation>
+    </message>
+    <message>
+        <source>Start of City1 must be before End</source>
+        <translation>El inicio de la ciudad 1 debe ser anterior al final</translation>
+    </message>
+    <message>
+        <source>Start of City2 must be before End</source>
+        <translation>El inicio de la ciudad 2 debe ser anterior al final</translation>
+    </message>
+    <message>
+        <source>Hour(s) be must numerical</source>
+        <translation>La hora debe ser un número</translation>
+    </message>
+    <message>
+        <source>Hour(s) must be less than 24</source>
+        <translation>La hora debe ser menor que 24</translation>
+    </message>
+    <message>
+        <source>Minute(s) must be numerical</source>
+        <translation>Los minutos deben ser un número</translation>
+    </message>
+    <message>
+        <source>Minute(s) must be less than 60</source>
+        <translation>Los minutos deben ser menos de 60</translation>
+    </message>
+    <message>
+        <source>Second(s) must be numerical</source>
+        <translation>Los segundos deben ser un número</translation>
+    </message>
+    <message>
+        <source>Second(s) must be less than 60</source>
+        <translation>Los segundos deben ser menos de 60</translation>
+    </message>
+    <message>
+        <source>Year must be numerical</source>
+        <translation>El año debe ser un número</translation>
+    </message>
+    <message>
+        <source>Day of month must be numerical</source>
+        <translation>El día del mes debe ser un número</translation>
+    </message>
+    <message>
+        <source>Day of month must be less than or equal 31</source>
+        <translation>El día del mes debe ser menor o igual que 31</translation>
+    </message>
+    <message>
+        <source>Month must be one of the month names</source>
+        <translation>El mes debe ser uno de los nombres de mes</translation>
+    </message>
+    <message>
+        <source>Please select City by clicking in the box below</source>
+        <translation>Elija una ciudad haciendo clic en el cuadro de abajo</translation>
+    </message>
+    <message>
+        <source>You selected to show time for a Single City, but you didn&apos;t select the Single City. Please click on the box below &apos;Single City&apos; to select the city.</source>
+        <translation>Eligió mostrar la hora de una ciudad, pero no eligió la ciudad. Haga clic en el cuadro bajo «Una ciudad» para elegirla.</translation>
+    </message>
+    <message>
+        <source>Please define favorites before using them in a report</source>
+        <translation>Defina favoritos antes de usarlos en un informe</translation>
+    </message>
+    <message>
+        <source>Hint: use the Manage Favorites button</source>
+        <translation>Sugerencia: use el botón «Gestionar favoritos»</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: clocks went from %3 to %4 on %5.</source>
+        <translation>%1 no existe en %2: los relojes pasaron de las %3 a las %4 el %5.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: clocks went from %3 %4 to %5 %6.</source>
+        <translation>%1 no existe en %2: los relojes pasaron de %3 %4 a %5 %6.</translation>
+    </message>
+    <message>
+        <source>Year must be numerical, &apos;%1&apos; is not valid</source>
+        <translation>El año debe ser un número; «%1» no es válido</translation>
+    </message>
+    <message>
+        <source>Year must be between 1 and 9999, &apos;%1&apos; is not</source>
+        <translation>El año debe estar entre 1 y 9999; «%1» no lo está</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a regular file</source>
+        <translation>es una tubería (FIFO), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than such a file can hold</source>
+        <translation>ocupa más de %1 bytes, más de lo que puede contener un archivo así</translation>
+    </message>
+    <message>
+        <source>Timezone %1 &apos;%2&apos; was not found, skipping</source>
+        <translation>No se encontró la zona horaria %1 «%2»; se omite</translation>
+    </message>
+    <message>
+        <source>Sunrise : %1</source>
+        <translation>Salida : %1</translation>
+    </message>
+    <message>
+        <source>Sunset  : %1</source>
+        <translation>Puesta : %1</translation>
+    </message>
+    <message>
+        <source>Distance from %1: %2 km</source>
+        <translation>Distancia desde %1: %2 km</translation>
+    </message>
+    <message>
+        <source>Dist.%1:%2km</source>
+        <translation>Dist.%1:%2km</translation>
+    </message>
+    <message>
+        <source>No home folder is known for the user, so Chronivo cannot save its files.</source>
+        <translation>No se conoce ninguna carpeta personal del usuario, así que Chronivo no puede guardar sus archivos.</translation>
+    </message>
+    <message>
+        <source>Chronivo cannot write in its program folder %1 nor in %2, so it cannot save its files.</source>
+        <translation>Chronivo no puede escribir en su carpeta de programa %1 ni en %2, así que no puede guardar sus archivos.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be used: %2. It could not be moved aside, and Chronivo starts with new settings.</source>
+        <translation>No se pudo usar el archivo de configuración %1: %2. No se pudo apartar, y Chronivo se inicia con una configuración nueva.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be used: %2. It has been kept as %3, and Chronivo starts with new settings.</source>
+        <translation>No se pudo usar el archivo de configuración %1: %2. Se ha guardado como %3, y Chronivo se inicia con una configuración nueva.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>it selects no place to show</source>
+        <translation>no elige ningún lugar que mostrar</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is read-only. Chronivo uses the settings it holds, but the changes you make now will not be saved in it.</source>
+        <translation>El archivo de configuración %1 es de solo lectura. Chronivo usa la configuración que contiene, pero los cambios que haga ahora no se guardarán en él.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in timezone.ini cannot be used (%2), so Chronivo uses its default instead.</source>
+        <translation>No se puede usar el ajuste %1 de timezone.ini (%2), así que Chronivo usa su valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>From Year has to be numeric</source>
+        <translation>El año inicial debe ser un número</translation>
+    </message>
+    <message>
+        <source>To Year has to be numeric</source>
+        <translation>El año final debe ser un número</translation>
+    </message>
+    <message>
+        <source>From Year must be between 1 and 3000</source>
+        <translation>El año inicial debe estar entre 1 y 3000</translation>
+    </message>
+    <message>
+        <source>To Year must be between 1 and 3000</source>
+        <translation>El año final debe estar entre 1 y 3000</translation>
+    </message>
+    <message>
+        <source>There were more than 9 selected entries, unselecting the last. If you need more than 9 entries, consider to use Time Calculator with default time (current) and all distinct cities of the world, it will give you the time for hundreds of cities. If you want to define a long list of your own choice of people/places/cities you can do that with Manage Favorites, and then print a report of current time for all of them.</source>
+        <translation>Había más de 9 entradas seleccionadas; se deselecciona la última. Si necesita más de 9 entradas, use la calculadora de horas con la hora predeterminada (actual) y todas las ciudades del mundo de zona distinta: le dará la hora de cientos de ciudades. Si quiere definir una lista larga de personas, lugares o ciudades de su elección, puede hacerlo con «Gestionar favoritos» e imprimir después un informe con la hora actual de todos ellos.</translation>
+    </message>
+    <message>
+        <source>Error when determining Daylight Saving from registry</source>
+        <translation>Error al determinar el horario de verano a partir de la configuración del sistema</translation>
+    </message>
+    <message>
+        <source>No home site is set (the setting CHV_Server is &quot;%1&quot;).</source>
+        <translation>No hay ningún sitio web configurado (el ajuste CHV_Server es «%1»).</translation>
+    </message>
+    <message>
+        <source>No internet connection detected</source>
+        <translation>No se detectó ninguna conexión a Internet</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is not a server.inf: %2. Nothing was changed.</source>
+        <translation>La respuesta de %1 no es un server.inf: %2. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>no es texto</translation>
+    </message>
+    <message>
+        <source>it names no version (an empty file, or a page of another kind such as the sign-in page of a network)</source>
+        <translation>no indica ninguna versión (un archivo vacío o una página de otro tipo, como la de inicio de sesión de una red)</translation>
+    </message>
+    <message>
+        <source>its %1 is longer than %2 characters</source>
+        <translation>su campo %1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>its %1 holds control characters</source>
+        <translation>su campo %1 contiene caracteres de control</translation>
+    </message>
+    <message>
+        <source>The home site names a new address, %1, which is not taken: a new address must be a web address reached over https (or over the scheme in use). The checks stay with %2.</source>
+        <translation>El sitio web indica una nueva dirección, %1, que no se adopta: una dirección nueva debe ser una dirección web accesible por https (o por el esquema en uso). Las comprobaciones siguen en %2.</translation>
+    </message>
+    <message>
+        <source>The home site has moved to %1; the next check asks there.</source>
+        <translation>El sitio web se ha trasladado a %1; la próxima comprobación consultará allí.</translation>
+    </message>
+    <message>
+        <source>There is a new version of this program (Chronivo ver. %1). Please contact your distributor for a new version.</source>
+        <translation>Hay una nueva versión de este programa (Chronivo versión %1). Póngase en contacto con su distribuidor para obtenerla.</translation>
+    </message>
+    <message>
+        <source>You could also try %1</source>
+        <translation>También puede probar en %1</translation>
+    </message>
+    <message>
+        <source>Your version of the Time Zone Table (ver. %1) is the same as the file on the server. Are you sure you want to download it now?</source>
+        <translation>Su versión de la tabla de zonas horarias (versión %1) es la misma que la del archivo del servidor. ¿Seguro que quiere descargarla ahora?</translation>
+    </message>
+    <message>
+        <source>There is a new version of the Time Zone Table (ver. %1).</source>
+        <translation>Hay una nueva versión de la tabla de zonas horarias (versión %1).</translation>
+    </message>
+    <message>
+        <source>Do you want to download it now?</source>
+        <translation>¿Quiere descargarla ahora?</translation>
+    </message>
+    <message>
+        <source>The time zone tables (ver. %1) were not installed: %2</source>
+        <translation>No se instalaron las tablas de zonas horarias (versión %1): %2</translation>
+    </message>
+    <message>
+        <source>The tables in use stay as they are.</source>
+        <translation>Las tablas en uso se quedan como están.</translation>
+    </message>
+    <message>
+        <source>the server names its version in a way that is not a file name.</source>
+        <translation>el servidor indica su versión de una forma que no es un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>another Chronivo is installing tables in %1.</source>
+        <translation>otro Chronivo está instalando tablas en %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3.</source>
+        <translation>no se pudo guardar %1 en %2: %3.</translation>
+    </message>
+    <message>
+        <source>city.txt holds no places.</source>
+        <translation>city.txt no contiene ningún lugar.</translation>
+    </message>
+    <message>
+        <source>Historic.txt cannot be read.</source>
+        <translation>No se puede leer Historic.txt.</translation>
+    </message>
+    <message>
+        <source>Historic.txt holds no zone lines.</source>
+        <translation>Historic.txt no contiene ninguna línea de zona.</translation>
+    </message>
+    <message>
+        <source>Historic.txt gives %1 error lines, the first:</source>
+        <translation>Historic.txt da %1 líneas de error; las primeras:</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3.</source>
+        <translation>ya no incluyen %1 de los %2 lugares de las tablas en uso, entre ellos lugares que usted usa: %3.</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use.</source>
+        <translation>ya no incluyen %1 de los %2 lugares de las tablas en uso.</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3</source>
+        <translation>ya no incluyen %1 de los %2 lugares de las tablas en uso, entre ellos lugares que usted usa: %3</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use</source>
+        <translation>ya no incluyen %1 de los %2 lugares de las tablas en uso</translation>
+    </message>
+    <message>
+        <source>The time zone tables (ver. %1) %2.</source>
+        <translation>Las tablas de zonas horarias (versión %1) %2.</translation>
+    </message>
+    <message>
+        <source>The notes of this version:</source>
+        <translation>Las notas de esta versión:</translation>
+    </message>
+    <message>
+        <source>The server gives no notes for this version.</source>
+        <translation>El servidor no da notas para esta versión.</translation>
+    </message>
+    <message>
+        <source>(and %1 more lines)</source>
+        <translation>(y %1 líneas más)</translation>
+    </message>
+    <message>
+        <source>Install them anyway?</source>
+        <translation>¿Instalarlas de todos modos?</translation>
+    </message>
+    <message>
+        <source>the tables in use could not be backed up (%1).</source>
+        <translation>no se pudo hacer una copia de seguridad de las tablas en uso (%1).</translation>
+    </message>
+    <message>
+        <source>The download of %1 was cancelled.</source>
+        <translation>Se canceló la descarga de %1.</translation>
+    </message>
+    <message>
+        <source>The download of %1 timed out: the exchange with the server did not finish within %2 seconds.</source>
+        <translation>La descarga de %1 superó el tiempo de espera: el intercambio con el servidor no terminó en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was refused: the file is larger than %2 bytes.</source>
+        <translation>Se rechazó la descarga de %1: el archivo ocupa más de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The download of %1 timed out: no data for %2 seconds.</source>
+        <translation>La descarga de %1 superó el tiempo de espera: no llegaron datos en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: more than %2 redirects.</source>
+        <translation>La descarga de %1 falló: más de %2 redirecciones.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: the connection closed after %2 of %3 bytes.</source>
+        <translation>La descarga de %1 falló: la conexión se cerró tras %2 de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2.</source>
+        <translation>La descarga de %1 falló: %2.</translation>
+    </message>
+    <message>
+        <source>the zone %1 of %2 is not in %3</source>
+        <translation>la zona %1 de %2 no está en %3</translation>
+    </message>
+    <message>
+        <source>the city list of %1 holds no places</source>
+        <translation>la lista de ciudades de %1 no contiene ningún lugar</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>no hay carpeta temporal</translation>
+    </message>
+    <message>
+        <source>the city list could not be written: %1</source>
+        <translation>no se pudo escribir la lista de ciudades: %1</translation>
+    </message>
+    <message>
+        <source>the converted table could not be fitted to the engine: %1</source>
+        <translation>no se pudo adaptar la tabla convertida al programa: %1</translation>
+    </message>
+    <message>
+        <source>the converted table could not be written: %1</source>
+        <translation>no se pudo escribir la tabla convertida: %1</translation>
+    </message>
+    <message>
+        <source>the converted table is not usable: %1</source>
+        <translation>la tabla convertida no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>the converted table disagrees with the compiled zones of %1: %2</source>
+        <translation>la tabla convertida no coincide con las zonas compiladas de %1: %2</translation>
+    </message>
+    <message>
+        <source>another program is installing tables in %1</source>
+        <translation>otro programa está instalando tablas en %1</translation>
+    </message>
+    <message>
+        <source>the tables in %1 cannot be written: %2</source>
+        <translation>no se pueden escribir las tablas de %1: %2</translation>
+    </message>
+    <message>
+        <source>the tables in %1 could not be replaced: %2</source>
+        <translation>no se pudieron sustituir las tablas de %1: %2</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; has no time zone data. The system time zone is at %2 now.</source>
+        <translation>La entrada 1 «%1» no tiene datos de zona horaria. La zona horaria del sistema está ahora en %2.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; has no time zone data. The system time zone %2 is at %3 now.</source>
+        <translation>La entrada 1 «%1» no tiene datos de zona horaria. La zona horaria del sistema %2 está ahora en %3.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; is at %2 now. The system time zone is at %3 now. All clocks show the right time; offsets from your own place follow entry 1.</source>
+        <translation>La entrada 1 «%1» está ahora en %2. La zona horaria del sistema está ahora en %3. Todos los relojes muestran la hora correcta; las diferencias con su propio lugar siguen la entrada 1.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; is at %2 now. The system time zone %3 is at %4 now. All clocks show the right time; offsets from your own place follow entry 1.</source>
+        <translation>La entrada 1 «%1» está ahora en %2. La zona horaria del sistema %3 está ahora en %4. Todos los relojes muestran la hora correcta; las diferencias con su propio lugar siguen la entrada 1.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Fatal error trying to read the flags from %1</source>
+        <translation>Error grave al leer las banderas de %1</translation>
+    </message>
+    <message>
+        <source>Unexpected sorting error, the program terminates</source>
+        <translation>Error de ordenación inesperado; el programa termina</translation>
+    </message>
+    <message>
+        <source>Error while saving Timezone.ini : %1</source>
+        <translation>Error al guardar Timezone.ini : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>No place with index %1</source>
+        <translation>Ningún lugar con el índice %1</translation>
+    </message>
+    <message>
+        <source>No historic data for %1</source>
+        <translation>No hay datos históricos de %1</translation>
+    </message>
+    <message>
+        <source>The zone lines of %1 do not end with max</source>
+        <translation>Las líneas de zona de %1 no terminan en max</translation>
+    </message>
+    <message>
+        <source>%1 has no zone line %2</source>
+        <translation>%1 no tiene línea de zona %2</translation>
+    </message>
+    <message>
+        <source>Format number %1 out of range</source>
+        <translation>Número de formato %1 fuera de rango</translation>
+    </message>
+    <message>
+        <source>More than %1 parts in time format &quot;%2&quot;</source>
+        <translation>Más de %1 partes en el formato de hora «%2»</translation>
+    </message>
+    <message>
+        <source>Overflow: offset %1</source>
+        <translation>Desbordamiento: diferencia %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not a picture</source>
+        <translation>%1 en %2 no es una imagen</translation>
+    </message>
+    <message>
+        <source>%1 line %2: more than %3 flag rows</source>
+        <translation>%1 línea %2: más de %3 filas de banderas</translation>
+    </message>
+    <message>
+        <source>File not found or not readable: %1</source>
+        <translation>Archivo no encontrado o no legible: %1</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>No se puede sustituir %1</translation>
+    </message>
+    <message>
+        <source>Not a country table of the map: %1</source>
+        <translation>No es una tabla de países del mapa: %1</translation>
+    </message>
+    <message>
+        <source>More than 2000 places named in %1</source>
+        <translation>Más de 2000 lugares nombrados en %1</translation>
+    </message>
+    <message>
+        <source>The time server gives %1 UTC, %2 from this computer&apos;s clock: more than a day, which is more likely a fault of the server than of the clock.</source>
+        <translation>El servidor de hora da %1 UTC, %2 respecto al reloj de este equipo: más de un día, lo que probablemente se deba a un fallo del servidor y no del reloj.</translation>
+    </message>
+    <message>
+        <source>+%1 day %2</source>
+        <translation>+%1 día %2</translation>
+    </message>
+    <message>
+        <source>+%1 days %2</source>
+        <translation>+%1 días %2</translation>
+    </message>
+    <message>
+        <source>-%1 day %2</source>
+        <translation>-%1 día %2</translation>
+    </message>
+    <message>
+        <source>-%1 days %2</source>
+        <translation>-%1 días %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronivo::ErrorBoundary</name>
+    <message>
+        <source>Error in %1 : %2</source>
+        <translation>Error en %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::FavoriteEditWindow</name>
@@ -1597,6 +2148,10 @@ Las mayúsculas y minúsculas importan: por ejemplo, «H:MM» se convierte en «
     <message>
         <source>The report could not be saved as %1: %2</source>
         <translation>No se pudo guardar el informe como %1: %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be read</source>
+        <translation>no se pudo leer el informe %1</translation>
     </message>
 </context>
 <context>

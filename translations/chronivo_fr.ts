@@ -268,6 +268,557 @@
         <source>Hint: type a city above and click Search and then select from the list below.</source>
         <translation>Astuce : saisissez une ville ci-dessus, cliquez sur Rechercher, puis choisissez dans la liste ci-dessous.</translation>
     </message>
+    <message>
+        <source>You must choose the cities first</source>
+        <translation>Choisissez d&apos;abord les villes</translation>
+    </message>
+    <message>
+        <source>The Start of City1</source>
+        <translation>Le début de la ville 1</translation>
+    </message>
+    <message>
+        <source>The End of City1</source>
+        <translation>La fin de la ville 1</translation>
+    </message>
+    <message>
+        <source>The Start of City2</source>
+        <translation>Le début de la ville 2</translation>
+    </message>
+    <message>
+        <source>The End of City2</source>
+        <translation>La fin de la ville 2</translation>
+    </message>
+    <message>
+        <source>%1 is not numeric</source>
+        <translation>%1 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is not 0-24</source>
+        <translation>%1 n&apos;est pas compris entre 0 et 24</translation>
+    </message>
+    <message>
+        <source>Start of City1 must be before End</source>
+        <translation>Le début de la ville 1 doit précéder la fin</translation>
+    </message>
+    <message>
+        <source>Start of City2 must be before End</source>
+        <translation>Le début de la ville 2 doit précéder la fin</translation>
+    </message>
+    <message>
+        <source>Hour(s) be must numerical</source>
+        <translation>L&apos;heure doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Hour(s) must be less than 24</source>
+        <translation>L&apos;heure doit être inférieure à 24</translation>
+    </message>
+    <message>
+        <source>Minute(s) must be numerical</source>
+        <translation>Les minutes doivent être un nombre</translation>
+    </message>
+    <message>
+        <source>Minute(s) must be less than 60</source>
+        <translation>Les minutes doivent être inférieures à 60</translation>
+    </message>
+    <message>
+        <source>Second(s) must be numerical</source>
+        <translation>Les secondes doivent être un nombre</translation>
+    </message>
+    <message>
+        <source>Second(s) must be less than 60</source>
+        <translation>Les secondes doivent être inférieures à 60</translation>
+    </message>
+    <message>
+        <source>Year must be numerical</source>
+        <translation>L&apos;année doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Day of month must be numerical</source>
+        <translation>Le jour du mois doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Day of month must be less than or equal 31</source>
+        <translation>Le jour du mois doit être inférieur ou égal à 31</translation>
+    </message>
+    <message>
+        <source>Month must be one of the month names</source>
+        <translation>Le mois doit être l&apos;un des noms de mois</translation>
+    </message>
+    <message>
+        <source>Please select City by clicking in the box below</source>
+        <translation>Veuillez choisir une ville en cliquant dans la case ci-dessous</translation>
+    </message>
+    <message>
+        <source>You selected to show time for a Single City, but you didn&apos;t select the Single City. Please click on the box below &apos;Single City&apos; to select the city.</source>
+        <translation>Vous avez choisi d&apos;afficher l&apos;heure d&apos;une seule ville, mais vous n&apos;avez pas choisi cette ville. Cliquez dans la case sous « Une seule ville » pour la choisir.</translation>
+    </message>
+    <message>
+        <source>Please define favorites before using them in a report</source>
+        <translation>Veuillez définir des favoris avant de les utiliser dans un rapport</translation>
+    </message>
+    <message>
+        <source>Hint: use the Manage Favorites button</source>
+        <translation>Astuce : utilisez le bouton « Gérer les favoris »</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: clocks went from %3 to %4 on %5.</source>
+        <translation>%1 n&apos;existe pas à %2 : les horloges sont passées de %3 à %4 le %5.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: clocks went from %3 %4 to %5 %6.</source>
+        <translation>%1 n&apos;existe pas à %2 : les horloges sont passées de %3 %4 à %5 %6.</translation>
+    </message>
+    <message>
+        <source>Year must be numerical, &apos;%1&apos; is not valid</source>
+        <translation>L&apos;année doit être un nombre, « %1 » n&apos;est pas valable</translation>
+    </message>
+    <message>
+        <source>Year must be between 1 and 9999, &apos;%1&apos; is not</source>
+        <translation>L&apos;année doit être comprise entre 1 et 9999, ce n&apos;est pas le cas de « %1 »</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c&apos;est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a regular file</source>
+        <translation>c&apos;est un tube (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c&apos;est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, more than such a file can hold</source>
+        <translation>il dépasse %1 octets, plus qu&apos;un tel fichier ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>Timezone %1 &apos;%2&apos; was not found, skipping</source>
+        <translation>Fuseau horaire %1 « %2 » introuvable, ignoré</translation>
+    </message>
+    <message>
+        <source>Sunrise : %1</source>
+        <translation>Lever   : %1</translation>
+    </message>
+    <message>
+        <source>Sunset  : %1</source>
+        <translation>Coucher : %1</translation>
+    </message>
+    <message>
+        <source>Distance from %1: %2 km</source>
+        <translation>Distance de %1 : %2 km</translation>
+    </message>
+    <message>
+        <source>Dist.%1:%2km</source>
+        <translation>Dist.%1:%2km</translation>
+    </message>
+    <message>
+        <source>No home folder is known for the user, so Chronivo cannot save its files.</source>
+        <translation>Aucun dossier personnel n&apos;est connu pour l&apos;utilisateur : Chronivo ne peut donc pas enregistrer ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Chronivo cannot write in its program folder %1 nor in %2, so it cannot save its files.</source>
+        <translation>Chronivo ne peut écrire ni dans son dossier de programme %1 ni dans %2 : il ne peut donc pas enregistrer ses fichiers.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be used: %2. It could not be moved aside, and Chronivo starts with new settings.</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être utilisé : %2. Il n&apos;a pas pu être mis de côté, et Chronivo démarre avec de nouveaux réglages.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be used: %2. It has been kept as %3, and Chronivo starts with new settings.</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être utilisé : %2. Il a été conservé sous le nom %3, et Chronivo démarre avec de nouveaux réglages.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>it selects no place to show</source>
+        <translation>il ne choisit aucun lieu à afficher</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is read-only. Chronivo uses the settings it holds, but the changes you make now will not be saved in it.</source>
+        <translation>Le fichier de réglages %1 est en lecture seule. Chronivo utilise les réglages qu&apos;il contient, mais les modifications que vous faites maintenant n&apos;y seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The setting %1 in timezone.ini cannot be used (%2), so Chronivo uses its default instead.</source>
+        <translation>Le réglage %1 de timezone.ini ne peut pas être utilisé (%2) : Chronivo utilise donc sa valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>From Year has to be numeric</source>
+        <translation>L&apos;année de début doit être un nombre</translation>
+    </message>
+    <message>
+        <source>To Year has to be numeric</source>
+        <translation>L&apos;année de fin doit être un nombre</translation>
+    </message>
+    <message>
+        <source>From Year must be between 1 and 3000</source>
+        <translation>L&apos;année de début doit être comprise entre 1 et 3000</translation>
+    </message>
+    <message>
+        <source>To Year must be between 1 and 3000</source>
+        <translation>L&apos;année de fin doit être comprise entre 1 et 3000</translation>
+    </message>
+    <message>
+        <source>There were more than 9 selected entries, unselecting the last. If you need more than 9 entries, consider to use Time Calculator with default time (current) and all distinct cities of the world, it will give you the time for hundreds of cities. If you want to define a long list of your own choice of people/places/cities you can do that with Manage Favorites, and then print a report of current time for all of them.</source>
+        <translation>Plus de 9 entrées étaient sélectionnées, la dernière est désélectionnée. S&apos;il vous faut plus de 9 entrées, utilisez le calculateur d&apos;heures avec l&apos;heure par défaut (actuelle) et toutes les villes du monde d&apos;un fuseau distinct : il vous donnera l&apos;heure de centaines de villes. Pour définir une longue liste de personnes, lieux ou villes de votre choix, utilisez « Gérer les favoris », puis imprimez un rapport de l&apos;heure actuelle pour tous.</translation>
+    </message>
+    <message>
+        <source>Error when determining Daylight Saving from registry</source>
+        <translation>Erreur en déterminant l&apos;heure d&apos;été à partir des réglages du système</translation>
+    </message>
+    <message>
+        <source>No home site is set (the setting CHV_Server is &quot;%1&quot;).</source>
+        <translation>Aucun site web n&apos;est défini (le réglage CHV_Server vaut « %1 »).</translation>
+    </message>
+    <message>
+        <source>No internet connection detected</source>
+        <translation>Aucune connexion Internet détectée</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is not a server.inf: %2. Nothing was changed.</source>
+        <translation>La réponse de %1 n&apos;est pas un server.inf : %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>elle dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>ce n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>it names no version (an empty file, or a page of another kind such as the sign-in page of a network)</source>
+        <translation>elle n&apos;indique aucune version (un fichier vide, ou une page d&apos;un autre genre, comme la page de connexion d&apos;un réseau)</translation>
+    </message>
+    <message>
+        <source>its %1 is longer than %2 characters</source>
+        <translation>son champ %1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>its %1 holds control characters</source>
+        <translation>son champ %1 contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>The home site names a new address, %1, which is not taken: a new address must be a web address reached over https (or over the scheme in use). The checks stay with %2.</source>
+        <translation>Le site web indique une nouvelle adresse, %1, qui n&apos;est pas reprise : une nouvelle adresse doit être une adresse web accessible en https (ou par le schéma utilisé). Les vérifications restent sur %2.</translation>
+    </message>
+    <message>
+        <source>The home site has moved to %1; the next check asks there.</source>
+        <translation>Le site web a déménagé à %1 ; la prochaine vérification s&apos;y adressera.</translation>
+    </message>
+    <message>
+        <source>There is a new version of this program (Chronivo ver. %1). Please contact your distributor for a new version.</source>
+        <translation>Une nouvelle version de ce programme existe (Chronivo version %1). Veuillez vous adresser à votre distributeur pour l&apos;obtenir.</translation>
+    </message>
+    <message>
+        <source>You could also try %1</source>
+        <translation>Vous pouvez aussi essayer %1</translation>
+    </message>
+    <message>
+        <source>Your version of the Time Zone Table (ver. %1) is the same as the file on the server. Are you sure you want to download it now?</source>
+        <translation>Votre version de la table des fuseaux horaires (version %1) est la même que le fichier du serveur. Voulez-vous vraiment la télécharger maintenant ?</translation>
+    </message>
+    <message>
+        <source>There is a new version of the Time Zone Table (ver. %1).</source>
+        <translation>Une nouvelle version de la table des fuseaux horaires existe (version %1).</translation>
+    </message>
+    <message>
+        <source>Do you want to download it now?</source>
+        <translation>Voulez-vous la télécharger maintenant ?</translation>
+    </message>
+    <message>
+        <source>The time zone tables (ver. %1) were not installed: %2</source>
+        <translation>Les tables de fuseaux horaires (version %1) n&apos;ont pas été installées : %2</translation>
+    </message>
+    <message>
+        <source>The tables in use stay as they are.</source>
+        <translation>Les tables utilisées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>the server names its version in a way that is not a file name.</source>
+        <translation>le serveur indique sa version sous une forme qui n&apos;est pas un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>another Chronivo is installing tables in %1.</source>
+        <translation>un autre Chronivo est en train d&apos;installer des tables dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved in %2: %3.</source>
+        <translation>impossible d&apos;enregistrer %1 dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>city.txt holds no places.</source>
+        <translation>city.txt ne contient aucun lieu.</translation>
+    </message>
+    <message>
+        <source>Historic.txt cannot be read.</source>
+        <translation>Historic.txt ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Historic.txt holds no zone lines.</source>
+        <translation>Historic.txt ne contient aucune ligne de fuseau.</translation>
+    </message>
+    <message>
+        <source>Historic.txt gives %1 error lines, the first:</source>
+        <translation>Historic.txt donne %1 lignes d&apos;erreur, les premières :</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3.</source>
+        <translation>elles ne contiennent plus %1 des %2 lieux des tables utilisées, dont des lieux que vous utilisez : %3.</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use.</source>
+        <translation>elles ne contiennent plus %1 des %2 lieux des tables utilisées.</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use, among them places you use: %3</source>
+        <translation>ne contiennent plus %1 des %2 lieux des tables utilisées, dont des lieux que vous utilisez : %3</translation>
+    </message>
+    <message>
+        <source>no longer list %1 of the %2 places of the tables in use</source>
+        <translation>ne contiennent plus %1 des %2 lieux des tables utilisées</translation>
+    </message>
+    <message>
+        <source>The time zone tables (ver. %1) %2.</source>
+        <translation>Les tables de fuseaux horaires (version %1) %2.</translation>
+    </message>
+    <message>
+        <source>The notes of this version:</source>
+        <translation>Les notes de cette version :</translation>
+    </message>
+    <message>
+        <source>The server gives no notes for this version.</source>
+        <translation>Le serveur ne donne aucune note pour cette version.</translation>
+    </message>
+    <message>
+        <source>(and %1 more lines)</source>
+        <translation>(et %1 lignes de plus)</translation>
+    </message>
+    <message>
+        <source>Install them anyway?</source>
+        <translation>Les installer quand même ?</translation>
+    </message>
+    <message>
+        <source>the tables in use could not be backed up (%1).</source>
+        <translation>les tables utilisées n&apos;ont pas pu être sauvegardées (%1).</translation>
+    </message>
+    <message>
+        <source>The download of %1 was cancelled.</source>
+        <translation>Le téléchargement de %1 a été annulé.</translation>
+    </message>
+    <message>
+        <source>The download of %1 timed out: the exchange with the server did not finish within %2 seconds.</source>
+        <translation>Le téléchargement de %1 a expiré : l&apos;échange avec le serveur ne s&apos;est pas terminé en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was refused: the file is larger than %2 bytes.</source>
+        <translation>Le téléchargement de %1 a été refusé : le fichier dépasse %2 octets.</translation>
+    </message>
+    <message>
+        <source>The download of %1 timed out: no data for %2 seconds.</source>
+        <translation>Le téléchargement de %1 a expiré : aucune donnée pendant %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: more than %2 redirects.</source>
+        <translation>Le téléchargement de %1 a échoué : plus de %2 redirections.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: the connection closed after %2 of %3 bytes.</source>
+        <translation>Le téléchargement de %1 a échoué : la connexion s&apos;est fermée après %2 octets sur %3.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2.</source>
+        <translation>Le téléchargement de %1 a échoué : %2.</translation>
+    </message>
+    <message>
+        <source>the zone %1 of %2 is not in %3</source>
+        <translation>le fuseau %1 de %2 n&apos;est pas dans %3</translation>
+    </message>
+    <message>
+        <source>the city list of %1 holds no places</source>
+        <translation>la liste des villes de %1 ne contient aucun lieu</translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation>aucun dossier temporaire</translation>
+    </message>
+    <message>
+        <source>the city list could not be written: %1</source>
+        <translation>la liste des villes n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>the converted table could not be fitted to the engine: %1</source>
+        <translation>la table convertie n&apos;a pas pu être adaptée au programme : %1</translation>
+    </message>
+    <message>
+        <source>the converted table could not be written: %1</source>
+        <translation>la table convertie n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>the converted table is not usable: %1</source>
+        <translation>la table convertie n&apos;est pas utilisable : %1</translation>
+    </message>
+    <message>
+        <source>the converted table disagrees with the compiled zones of %1: %2</source>
+        <translation>la table convertie ne concorde pas avec les fuseaux compilés de %1 : %2</translation>
+    </message>
+    <message>
+        <source>another program is installing tables in %1</source>
+        <translation>un autre programme est en train d&apos;installer des tables dans %1</translation>
+    </message>
+    <message>
+        <source>the tables in %1 cannot be written: %2</source>
+        <translation>les tables de %1 ne peuvent pas être écrites : %2</translation>
+    </message>
+    <message>
+        <source>the tables in %1 could not be replaced: %2</source>
+        <translation>les tables de %1 n&apos;ont pas pu être remplacées : %2</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; has no time zone data. The system time zone is at %2 now.</source>
+        <translation>L&apos;entrée 1 « %1 » n&apos;a pas de données de fuseau horaire. Le fuseau horaire du système est actuellement à %2.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; has no time zone data. The system time zone %2 is at %3 now.</source>
+        <translation>L&apos;entrée 1 « %1 » n&apos;a pas de données de fuseau horaire. Le fuseau horaire du système %2 est actuellement à %3.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; is at %2 now. The system time zone is at %3 now. All clocks show the right time; offsets from your own place follow entry 1.</source>
+        <translation>L&apos;entrée 1 « %1 » est actuellement à %2. Le fuseau horaire du système est actuellement à %3. Toutes les horloges indiquent l&apos;heure juste ; les décalages par rapport à votre lieu suivent l&apos;entrée 1.</translation>
+    </message>
+    <message>
+        <source>Entry 1 &apos;%1&apos; is at %2 now. The system time zone %3 is at %4 now. All clocks show the right time; offsets from your own place follow entry 1.</source>
+        <translation>L&apos;entrée 1 « %1 » est actuellement à %2. Le fuseau horaire du système %3 est actuellement à %4. Toutes les horloges indiquent l&apos;heure juste ; les décalages par rapport à votre lieu suivent l&apos;entrée 1.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Fatal error trying to read the flags from %1</source>
+        <translation>Erreur fatale en lisant les drapeaux de %1</translation>
+    </message>
+    <message>
+        <source>Unexpected sorting error, the program terminates</source>
+        <translation>Erreur de tri inattendue, le programme s&apos;arrête</translation>
+    </message>
+    <message>
+        <source>Error while saving Timezone.ini : %1</source>
+        <translation>Erreur lors de l&apos;enregistrement de Timezone.ini : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>No place with index %1</source>
+        <translation>Aucun lieu d&apos;indice %1</translation>
+    </message>
+    <message>
+        <source>No historic data for %1</source>
+        <translation>Aucune donnée historique pour %1</translation>
+    </message>
+    <message>
+        <source>The zone lines of %1 do not end with max</source>
+        <translation>Les lignes de fuseau de %1 ne se terminent pas par max</translation>
+    </message>
+    <message>
+        <source>%1 has no zone line %2</source>
+        <translation>%1 n&apos;a pas de ligne de fuseau %2</translation>
+    </message>
+    <message>
+        <source>Format number %1 out of range</source>
+        <translation>Numéro de format %1 hors limites</translation>
+    </message>
+    <message>
+        <source>More than %1 parts in time format &quot;%2&quot;</source>
+        <translation>Plus de %1 parties dans le format d&apos;heure « %2 »</translation>
+    </message>
+    <message>
+        <source>Overflow: offset %1</source>
+        <translation>Dépassement : décalage %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is not a picture</source>
+        <translation>%1 dans %2 n&apos;est pas une image</translation>
+    </message>
+    <message>
+        <source>%1 line %2: more than %3 flag rows</source>
+        <translation>%1 ligne %2 : plus de %3 lignes de drapeaux</translation>
+    </message>
+    <message>
+        <source>File not found or not readable: %1</source>
+        <translation>Fichier introuvable ou illisible : %1</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>Impossible de remplacer %1</translation>
+    </message>
+    <message>
+        <source>Not a country table of the map: %1</source>
+        <translation>Pas une table des pays de la carte : %1</translation>
+    </message>
+    <message>
+        <source>More than 2000 places named in %1</source>
+        <translation>Plus de 2000 lieux nommés dans %1</translation>
+    </message>
+    <message>
+        <source>The time server gives %1 UTC, %2 from this computer&apos;s clock: more than a day, which is more likely a fault of the server than of the clock.</source>
+        <translation>Le serveur de temps donne %1 UTC, soit %2 par rapport à l&apos;horloge de cet ordinateur : plus d&apos;un jour, ce qui vient plus probablement d&apos;une erreur du serveur que de l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>+%1 day %2</source>
+        <translation>+%1 jour %2</translation>
+    </message>
+    <message>
+        <source>+%1 days %2</source>
+        <translation>+%1 jours %2</translation>
+    </message>
+    <message>
+        <source>-%1 day %2</source>
+        <translation>-%1 jour %2</translation>
+    </message>
+    <message>
+        <source>-%1 days %2</source>
+        <translation>-%1 jours %2</translation>
+    </message>
+</context>
+<context>
+    <name>chronivo::ErrorBoundary</name>
+    <message>
+        <source>Error in %1 : %2</source>
+        <translation>Erreur dans %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>chronivo::FavoriteEditWindow</name>
@@ -1597,6 +2148,10 @@ Les majuscules et minuscules comptent : « H:MM » donne par exemple « H:02 »,
     <message>
         <source>The report could not be saved as %1: %2</source>
         <translation>Impossible d&apos;enregistrer le rapport sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>the report %1 could not be read</source>
+        <translation>impossible de lire le rapport %1</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include "options/languages_window.h"
 #include "options/name_boxes.h"
 #include "ui/accessible_names.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/row_style.h"
 #include "ui/scroll_page.h"
@@ -609,7 +610,7 @@ void OptionsDialog::OnFormatEdited(int format, const QString& text) {
         QLabel* preview = format == 1   ? lblShowTime_
                           : format == 2 ? lblGMTshowFormat_
                                         : lblTZshowFormat_;
-        preview->setText(QString::fromStdString(e.description()));
+        preview->setText(EngineText(e.description()));
         return;
     }
     std::string& setting = format == 1   ? world_.Config.TimeFormat
@@ -650,7 +651,7 @@ void OptionsDialog::OnYearEdited(QLineEdit* box, const char* which) {
     const std::string problem = YearProblem(box->text().toStdString(), which);
     if (problem.empty()) return;
     // The From box's messages are plain boxes, the To box's are over the dialog.
-    services_.Boxes->Inform(box == txtToYear_ ? this : nullptr, QString::fromStdString(problem));
+    services_.Boxes->Inform(box == txtToYear_ ? this : nullptr, EngineText(problem));
 }
 
 void OptionsDialog::ShowFontsAndColours() {
@@ -796,7 +797,8 @@ void OptionsDialog::Save() {
         checked[static_cast<std::size_t>(e)] =
             chkEntries_[static_cast<std::size_t>(e - 1)]->isChecked();
     const int leftOut = SelectCheckedEntries(world_.Entries, checked, s.RowCount);
-    for (int i = 0; i < leftOut; ++i) services_.Boxes->Inform(this, kTooManyEntriesMessage);
+    for (int i = 0; i < leftOut; ++i)
+        services_.Boxes->Inform(this, EngineText(kTooManyEntriesMessage));
     if (services_.Rebuild) services_.Rebuild();
     close();
 }

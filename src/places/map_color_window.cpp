@@ -16,6 +16,7 @@
 #include "map/map_colors.h"
 #include "places/search_window.h"
 #include "ui/accessible_names.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_keys.h"
@@ -212,7 +213,7 @@ void MapColorWindow::CalculateMapColors() {
     const MomentFields fields = Fields();
     if (const auto problem = CheckMomentFields(fields, city_ > 0)) {
         QWidget* focus[] = {txtHour_, txtMinute_, txtSec_, txtYear_, txtDay_, txtFixedCity_};
-        boxes_.Inform(this, QString::fromStdString(problem->message));
+        boxes_.Inform(this, EngineText(problem->message));
         focus[static_cast<int>(problem->field)]->setFocus();
         return;
     }
@@ -226,14 +227,14 @@ void MapColorWindow::CalculateMapColors() {
     s.MapDateDST = chkDSTactive_->isChecked();
     const MapMoment resolved = ResolveMapMoment(world_, city_, moment, s.MapDateDST);
     if (!resolved.gapMessage.empty()) {
-        boxes_.Inform(this, QString::fromStdString(resolved.gapMessage));
+        boxes_.Inform(this, EngineText(resolved.gapMessage));
         return;
     }
     hub_->CloseWorldMap();
     const auto skipped =
         chronivo::CalculateMapColors(world_, chronivo::CountryTableToColor(world_), resolved.utc);
     for (const std::string& message : skipped)
-        boxes_.Inform(this, QString::fromStdString(message), tr("Timezone not found"));
+        boxes_.Inform(this, EngineText(message), tr("Timezone not found"));
     StoreOutputType();
     hub_->State().MapLoaded = true;
     ReportOpen(false);

@@ -26,6 +26,7 @@
 #include "places/search_window.h"
 #include "ui/accessible_names.h"
 #include "ui/app_info.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
@@ -361,7 +362,7 @@ void MapWindow::PointerMoved(QPoint p) {
     lblCountry_->setText(QString::fromStdString(info.country));
     lblCity_->setText(QString::fromStdString(info.city));
     lblPopulation_->setText(QString::fromStdString(info.population));
-    lblSunrise_->setText(QString::fromStdString(info.sunrise));
+    lblSunrise_->setText(EngineText(info.sunrise));
     if (!info.currentTime.empty()) {
         lblCurTime_->setText(QString::fromStdString(info.currentTime));
         lblGMToff_->setText(QString::fromStdString(info.gmtOffset));
@@ -370,7 +371,7 @@ void MapWindow::PointerMoved(QPoint p) {
         lblCurTime_->setStyleSheet(color);
         lblGMToff_->setStyleSheet(color);
     }
-    if (!info.distance.empty()) lblDistance_->setText(QString::fromStdString(info.distance));
+    if (!info.distance.empty()) lblDistance_->setText(EngineText(info.distance));
 }
 
 void MapWindow::MapClicked(Qt::MouseButton button, QPoint p) {

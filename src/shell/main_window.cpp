@@ -109,7 +109,7 @@ MainWindow::MainWindow(World& world, ShellServices services, QWidget* parent)
 
     // The time engine's one message: the system's DST could not be read near a change.
     world_.ShowMessage = [this](const std::string& message) {
-        services_.Boxes->Inform(this, QString::fromStdString(message));
+        services_.Boxes->Inform(this, EngineText(message));
     };
 
     clockTimer_.setSingleShot(true);
@@ -622,7 +622,7 @@ void MainWindow::ShowZoneMismatch(const std::string& mismatch) {
                              ? tr("Entry 1: tables older than this computer's %1").arg(release)
                              : tr("Entry 1 differs from the system time zone");
     if (lblZoneMismatch_->text() != text) lblZoneMismatch_->setText(text);
-    QString tip = QString::fromStdString(mismatch);
+    QString tip = EngineText(mismatch);
     if (tablesBehind)
         tip += tr("\nEntry 1 is in the system's zone, but the time-zone tables (%1) are older "
                   "than this computer's time-zone database (%2).")

@@ -8,6 +8,7 @@
 #include "settings/settings_file.h"
 #include "shell/flag_loading.h"
 #include "ui/app_info.h"
+#include "ui/engine_texts.h"
 #include "ui/row_style.h"
 
 namespace chronivo {
@@ -29,8 +30,7 @@ void StartupSequence::Run() {
 
     // Without a folder to write in, what fails later (the error list, the settings) needs this
     // explanation, and a program started from the menu has no terminal to give it in.
-    if (!world_.FolderProblem.empty())
-        boxes_.Warn(mainWindow_, QString::fromStdString(world_.FolderProblem));
+    if (!world_.FolderProblem.empty()) boxes_.Warn(mainWindow_, EngineText(world_.FolderProblem));
 
     // First reading, without flags, so that the settings can name places.
     world_.Cities.ReadCountryList(CityFile());
@@ -53,8 +53,7 @@ void StartupSequence::Run() {
         }
     }
 
-    if (!settings.Message.empty())
-        boxes_.Warn(mainWindow_, QString::fromStdString(settings.Message));
+    if (!settings.Message.empty()) boxes_.Warn(mainWindow_, EngineText(settings.Message));
 
     window_.SetCheckBoxesFromSettings();
     if (world_.Formats.LastAMPMtype.empty()) world_.Formats.LastAMPMtype = "AM/PM";

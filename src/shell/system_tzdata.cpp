@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "ui/engine_texts.h"
+
 namespace chronivo {
 
 std::filesystem::path SystemZoneinfoFolder() {
@@ -85,8 +87,7 @@ std::string TzImportNotice(const TzImport& import) {
                                                "This computer's time-zone database %1 was not "
                                                "taken, the tables stay at %2: %3")
                 .arg(QString::fromStdString(import.VersionAfter),
-                     QString::fromStdString(import.VersionBefore),
-                     QString::fromStdString(import.Reason))
+                     QString::fromStdString(import.VersionBefore), EngineText(import.Reason))
                 .toStdString();
         case TzImport::Outcome::UpToDate:
         case TzImport::Outcome::WouldUpdate:

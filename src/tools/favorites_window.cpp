@@ -17,6 +17,7 @@
 #include "ui/accessible_names.h"
 #include "ui/app_info.h"
 #include "ui/captions.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
@@ -338,9 +339,7 @@ void FavoritesWindow::OpenList() {
     std::string problem;
     const auto lines = ReadTextLines(path.toStdString(), problem);
     if (!lines) {
-        boxes_.Inform(
-            this,
-            tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
+        boxes_.Inform(this, tr("The file %1 could not be read: %2").arg(path, EngineText(problem)));
         return;
     }
     list_.ReadListFile(*lines);

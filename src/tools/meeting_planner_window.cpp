@@ -18,6 +18,7 @@
 #include "reports/report_text.h"
 #include "tools/report_editor.h"
 #include "ui/captions.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_keys.h"
@@ -255,7 +256,7 @@ void MeetingPlannerWindow::GenerateReport() {
     const MeetingReport report = MakeMeetingReport(world_, request, world_.Now());
     QGuiApplication::restoreOverrideCursor();
     if (report.Refused) {
-        boxes_.Inform(this, QString::fromStdString(report.Refused->Message));
+        boxes_.Inform(this, EngineText(report.Refused->Message));
         if (auto* box = findChild<QWidget*>(QString::fromStdString(report.Refused->Field)))
             box->setFocus();
         return;

@@ -334,9 +334,7 @@ void PlacesPlannerWindow::TakeListFilePlaces() {
     std::string problem;
     const auto lines = ReadTextLines(path.toStdString(), problem);
     if (!lines) {
-        boxes_.Notice(
-            this,
-            tr("The file %1 could not be read: %2").arg(path, QString::fromStdString(problem)));
+        boxes_.Notice(this, tr("The file %1 could not be read: %2").arg(path, EngineText(problem)));
         return;
     }
     TakeFavoritePlaces(ReadFavoritesOfListFile(world_, *lines));

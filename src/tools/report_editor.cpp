@@ -10,6 +10,7 @@
 #include "base/text_file.h"
 #include "engine/world.h"
 #include "reports/report_file.h"
+#include "ui/engine_texts.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
 
@@ -89,12 +90,16 @@ void ReportEditor::SaveReportAs(QWidget* mainWindow) {
     std::ifstream in(ReportFile(), std::ios::binary);
     const std::string report((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
-    std::string why = in ? "" : "the report " + ReportFile().string() + " could not be read";
+    std::string why;
     if (!in || !WriteFileAtomically(chosen.toStdString(), report, &why)) {
+        const QString reason = in ? EngineText(why)
+                                  : QCoreApplication::translate("chronivo::ReportEditor",
+                                                                "the report %1 could not be read")
+                                        .arg(PathText(ReportFile()));
         boxes_.Inform(mainWindow,
                       QCoreApplication::translate("chronivo::ReportEditor",
                                                   "The report could not be saved as %1: %2")
-                          .arg(chosen, QString::fromStdString(why)));
+                          .arg(chosen, reason));
         return;
     }
     const QFileInfo target(chosen);

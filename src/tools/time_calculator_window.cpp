@@ -23,6 +23,7 @@
 #include "tools/report_editor.h"
 #include "ui/accessible_names.h"
 #include "ui/captions.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_hub.h"
@@ -396,7 +397,7 @@ void TimeCalculatorWindow::PickSingleCity() {
 }
 
 void TimeCalculatorWindow::Refuse(const ReportRefusal& refusal) {
-    boxes_.Inform(this, QString::fromStdString(refusal.Message));
+    boxes_.Inform(this, EngineText(refusal.Message));
     if (refusal.Field.empty()) return;
     if (auto* control = findChild<QWidget*>(QString::fromStdString(refusal.Field)))
         control->setFocus();

@@ -30,9 +30,9 @@ public:
             work();
             return true;
         } catch (const FatalError& e) {
-            Fail(QString::fromStdString(e.what()));
+            Fail(FatalErrorText(e.where().c_str(), e.description().c_str()));
         } catch (const AbortError& e) {
-            Fail(QString::fromStdString(e.what()));
+            Fail(AbortErrorText(e.what()));
         } catch (const std::exception& e) {
             Fail(FatalErrorText(name, e.what()));
         } catch (...) {
@@ -47,7 +47,10 @@ public:
     // Ends the program at once (the fatal-error way out).
     void EndAtOnce() { endAtOnce_(1); }
 
+    // "Error in <name> : <description>" in the user's language (the name as it is).
     static QString FatalErrorText(const char* name, const char* description);
+    // An AbortError's whole text in the user's language.
+    static QString AbortErrorText(const char* text);
 
     // The most characters of a failure's text the box shows.
     static constexpr std::size_t kMaxMessageLength = 1000;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "support/gui_test_base.h"
 #include "support/report_world.h"
@@ -15,6 +16,7 @@
 #include "tools/report_editor.h"
 #include "ui/error_boundary.h"
 #include "ui/file_dialogs.h"
+#include "ui/translations.h"
 
 namespace chronivo {
 namespace {
@@ -134,6 +136,29 @@ TEST_F(Planner, ReportNeedsBothCitiesAndValidHoursAndCancelStoresTheHours) {
     window.close();
     EXPECT_EQ(world.Config.City1Start, "7");
     EXPECT_EQ(fatalEndings, 0);
+}
+
+TEST_F(Planner, RefusalsComeInTheUsersLanguage) {
+    // A German session: the refusal's box is German, a text built into it too.
+    struct German {
+        German() { loaded = InstallTranslations(*qApp, CHRONIVO_TRANSLATIONS, QLocale("de_DE")); }
+        ~German() {
+            for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        }
+        bool loaded = false;
+    } german;
+    ASSERT_TRUE(german.loaded);
+    window.Open(nullptr);
+    Control<QPushButton>("cmdGenerateReport")->click();
+    EXPECT_EQ(boxes.LastPrompt(), "Wählen Sie zuerst die Städte aus");
+    nextPick = City("Testland, Plain");
+    Click(Control("txtCity2"));
+    Control<QPushButton>("cmdGenerateReport")->click();
+    EXPECT_EQ(boxes.LastPrompt(), "Der Beginn von Stadt 2 ist keine Zahl");
+    EXPECT_EQ(editor.started.size(), 0u);
 }
 
 }  // namespace

@@ -24,11 +24,16 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "data/server_file.h"
+#include "data/time_protocol.h"
+#include "engine/local_time.h"
+#include "engine/option_rules.h"
 #include "program_folder.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell_test_support.h"
 #include "ui/engine_texts.h"
+#include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/translations.h"
 
@@ -378,6 +383,79 @@ TEST(TranslationLoading, EngineMessagesAreTranslatedLineByLineWithTheirValues) {
               "Systems passt. Besser ist es aber, die Stadt zu wählen, die Ihnen am nächsten "
               "liegt.\n"
               "Something the translations do not know");
+    RemoveTranslations();
+}
+
+TEST(TranslationLoading, EachKindOfEngineMessageComesOutGermanWithItsValues) {
+    // A place the spring change skipped, as the calculator and the map colours refuse it.
+    LocalTimeInfo skipped;
+    skipped.Kind = LocalTimeKind::Nonexistent;
+    skipped.GapFirst = SerialDate::Compose(2024, 3, 31, 2, 0, 0);
+    skipped.GapLast = SerialDate::Compose(2024, 3, 31, 2, 59, 59);
+    const std::string gap =
+        NonexistentTimeMessage(SerialDate::Compose(2024, 3, 31, 2, 30, 0), "Norway, Oslo", skipped);
+    struct Case {
+        const char* kind;
+        std::string english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"planner refusal, a text inside a text", "The Start of City2 is not 0-24",
+         "Der Beginn von Stadt 2 liegt nicht zwischen 0 und 24"},
+        {"calculator refusal of a skipped time", gap,
+         "2024-03-31 02:30:00 gibt es in Norway, Oslo nicht: Die Uhren wurden am 2024-03-31 von "
+         "02:00 auf 03:00 gestellt."},
+        {"yearly report refusal", "Year must be numerical, '20x8' is not valid",
+         "Das Jahr muss eine Zahl sein, „20x8“ ist ungültig"},
+        {"map colours", "Timezone 3 'Europe/Atlantis' was not found, skipping",
+         "Zeitzone 3 „Europe/Atlantis“ wurde nicht gefunden und wird übersprungen"},
+        {"settings at start",
+         "The settings file timezone.ini could not be used: it is empty. It has been kept as "
+         "timezone.ini.bad.1, and Chronivo starts with new settings.",
+         "Die Einstellungsdatei timezone.ini konnte nicht verwendet werden: sie ist leer. Sie "
+         "wurde als timezone.ini.bad.1 aufbewahrt, und Chronivo startet mit neuen "
+         "Einstellungen."},
+        {"options", YearProblem("20x", "To"), "Das Endjahr muss eine Zahl sein"},
+        {"table update question", NewVersionQuestion("2024b"),
+         "Es gibt eine neue Version der Zeitzonentabelle (Version 2024b).\n"
+         "Möchten Sie sie jetzt herunterladen?"},
+        {"table update failure, a web address holding markers",
+         "The download of https://example.org/%1F%20tables/ failed: Host not found.",
+         "Der Download von https://example.org/%1F%20tables/ ist fehlgeschlagen: Host not "
+         "found."},
+        {"table update failure, a system error inside",
+         "The time zone tables (ver. 2024b) were not installed: the tables in use could not be "
+         "backed up (No space left on device).\nThe tables in use stay as they are.",
+         "Die Zeitzonentabellen (Version 2024b) wurden nicht installiert: die verwendeten "
+         "Tabellen konnten nicht gesichert werden (No space left on device).\n"
+         "Die verwendeten Tabellen bleiben, wie sie sind."},
+        {"tzdata notice reason",
+         "the converted table is not usable: Historic.txt holds no zone lines.",
+         "die umgewandelte Tabelle ist nicht verwendbar: Historic.txt enthält keine "
+         "Zonenzeilen."},
+        {"time server far off, its step inside",
+         LargeClockStepText(SerialDate::Compose(2024, 7, 1, 12, 0, 0), -(2 * 86400 + 3600)),
+         "Der Zeitserver meldet 2024-07-01 12:00:00 UTC, -2 Tage 01:00:00 gegenüber der Uhr "
+         "dieses Computers: mehr als ein Tag, was eher auf einen Fehler des Servers als der Uhr "
+         "hindeutet."},
+        {"fatal error without a frame", "Unexpected sorting error, the program terminates",
+         "Unerwarteter Sortierfehler, das Programm wird beendet"},
+    };
+    EXPECT_EQ(gap,
+              "2024-03-31 02:30:00 does not exist in Norway, Oslo: clocks went from 02:00 to 03:00 "
+              "on 2024-03-31.");
+    for (const Case& c : cases) EXPECT_EQ(EngineText(c.english).toStdString(), c.english) << c.kind;
+    const char* const where = "ReadIniFile";
+    const char* const description = "Cannot read /tmp/x/timezone.ini: it is a folder, not a file";
+    EXPECT_EQ(ErrorBoundary::FatalErrorText(where, description).toStdString(),
+              FatalError(where, description).what());
+
+    ASSERT_TRUE(Install("de_DE"));
+    for (const Case& c : cases) EXPECT_EQ(EngineText(c.english).toStdString(), c.german) << c.kind;
+    // The procedure's name stays as it is; the frame and the description are translated.
+    EXPECT_EQ(ErrorBoundary::FatalErrorText(where, description).toStdString(),
+              "Fehler in ReadIniFile : /tmp/x/timezone.ini kann nicht gelesen werden: es ist ein "
+              "Ordner, keine Datei");
     RemoveTranslations();
 }
 

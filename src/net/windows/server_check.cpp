@@ -10,6 +10,7 @@
 #include "net/windows/table_info_window.h"
 #include "settings/settings_file.h"
 #include "ui/app_info.h"
+#include "ui/engine_texts.h"
 #include "ui/message_boxes.h"
 #include "ui/window_hub.h"
 
@@ -18,6 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The updater's messages are written in English (the command line shows them as they are); the
+// windows show them in the user's language.
+QString Translated(const QString& message) {
+    return EngineText(message.toStdString());
+}
+
 // Questions and messages over the main window; a progress window for the table files.
 class WindowDialogue : public UpdateDialogue {
 public:
@@ -25,18 +32,23 @@ public:
         : boxes_(boxes), mainWindow_(mainWindow) {}
     ~WindowDialogue() override { DownloadsDone(); }
 
-    void ShowNewProgram(const QString& message) override { boxes_.Inform(mainWindow_, message); }
+    void ShowNewProgram(const QString& message) override {
+        boxes_.Inform(mainWindow_, Translated(message));
+    }
     bool Ask(TableQuestion question, const QString& text) override {
-        if (question == TableQuestion::AskSameVersion) return boxes_.AskYesNo(mainWindow_, text);
-        return boxes_.AskOkCancel(mainWindow_, text);
+        if (question == TableQuestion::AskSameVersion)
+            return boxes_.AskYesNo(mainWindow_, Translated(text));
+        return boxes_.AskOkCancel(mainWindow_, Translated(text));
     }
     void ShowFailure(const QString& message) override {
         DownloadsDone();
-        boxes_.Inform(mainWindow_, message);
+        boxes_.Inform(mainWindow_, Translated(message));
     }
-    void ShowNotice(const QString& message) override { boxes_.Inform(mainWindow_, message); }
+    void ShowNotice(const QString& message) override {
+        boxes_.Inform(mainWindow_, Translated(message));
+    }
     bool AcceptDroppedPlaces(const QString& text) override {
-        return boxes_.AskYesNo(mainWindow_, text);
+        return boxes_.AskYesNo(mainWindow_, Translated(text));
     }
     void DownloadStarted(const QString& file, std::function<void()> cancel) override {
         // The small version file comes without a window: the check at start stays unseen

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "net/system_clock.h"
 #include "ui/accessible_names.h"
+#include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_placement.h"
@@ -243,8 +244,7 @@ void TimeSyncWindow::ProcessTimeReply(const QByteArray& reply) {
         Log(QString("      ") + tr("synced date (GMT) : \t") +
             QString::fromStdString(moment->ToIsoText()));
         const std::int64_t step = ClockStepSeconds(ComputerUtcNow(), *moment);
-        Log(QString("      ") + tr("difference : \t") +
-            QString::fromStdString(ClockStepText(step)));
+        Log(QString("      ") + tr("difference : \t") + EngineText(ClockStepText(step)));
         bool set = false;
         if (ClockStepNeedsConsent(step) && !ConsentToLargeStep(*moment, step))
             Log(tr("Time more than a day from the computer's clock. Clock not synchronized"));
@@ -280,7 +280,7 @@ SerialDate TimeSyncWindow::ComputerUtcNow() const {
 }
 
 bool TimeSyncWindow::ConsentToLargeStep(SerialDate moment, std::int64_t step) {
-    return boxes_.AskYesNo(this, QString::fromStdString(LargeClockStepText(moment, step)) + "\n" +
+    return boxes_.AskYesNo(this, EngineText(LargeClockStepText(moment, step)) + "\n" +
                                      tr("Set the clock to this time anyway?"));
 }
 
