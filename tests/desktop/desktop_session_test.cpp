@@ -16,9 +16,9 @@
 
 #include "app/app_windows.h"
 #include "shell/main_window.h"
-#include "shell/shell_test_support.h"
 #include "status_notifier_watcher.h"
 #include "ui/message_boxes.h"
+#include "windows/window_test_support.h"
 
 namespace chronivo {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "program_folder.h"
-#include "shell_test_support.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "shell_test_support.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

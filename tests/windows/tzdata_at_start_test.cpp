@@ -19,10 +19,10 @@
 #include "import/tz_import.h"
 #include "platform/editor_launcher.h"
 #include "shell/main_window.h"
-#include "shell_test_support.h"
 #include "support/gui_test_base.h"
 #include "support/temp_files.h"
 #include "support/zic.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

@@ -31,11 +31,11 @@
 #include "program_folder.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell_test_support.h"
 #include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/translations.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

@@ -26,9 +26,9 @@
 #include "program_folder.h"
 #include "settings/settings_file.h"
 #include "shell/main_window.h"
-#include "shell_test_support.h"
 #include "support/loopback_servers.h"
 #include "support/temp_files.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

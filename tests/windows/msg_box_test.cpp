@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "shell_test_support.h"
 #include "ui/message_boxes.h"
 #include "ui/msg_box_over_window.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

@@ -20,11 +20,11 @@
 #include "engine/world.h"
 #include "places/search_window.h"
 #include "places/select_zone_window.h"
-#include "shell_test_support.h"
 #include "support/gui_test_base.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "ui/window_placement.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

@@ -22,7 +22,7 @@
 #include "app/app_windows.h"
 #include "program_folder.h"
 #include "shell/main_window.h"
-#include "shell_test_support.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "shell_test_support.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {

@@ -39,9 +39,9 @@
 #include "program_folder.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell_test_support.h"
 #include "support/gui_test_base.h"
 #include "ui/row_style.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {
