@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>chronivo::AppWindows</name>
+    <message>
+        <source>No time zone data for %1, see HistoricError.txt</source>
+        <translation>Keine Zeitzonendaten für %1, siehe HistoricError.txt</translation>
+    </message>
+</context>
+<context>
     <name>chronivo::CalendarWindow</name>
     <message>
         <source>Calendar</source>
@@ -1222,10 +1229,6 @@ Nein: stattdessen auf der Website nachsehen.</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>No time zone data for %1, see HistoricError.txt</source>
-        <translation>Keine Zeitzonendaten für %1, siehe HistoricError.txt</translation>
     </message>
     <message>
         <source>Entry 1 is your own location. If you change it to something wrong,  all times in the program might change. Make sure your PC&apos;s time corresponds to this entry. Are you sure that you want to do that?</source>

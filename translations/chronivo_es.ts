@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>chronivo::AppWindows</name>
+    <message>
+        <source>No time zone data for %1, see HistoricError.txt</source>
+        <translation>No hay datos de zona horaria para %1, vea HistoricError.txt</translation>
+    </message>
+</context>
+<context>
     <name>chronivo::CalendarWindow</name>
     <message>
         <source>Calendar</source>
@@ -1222,10 +1229,6 @@ No: consultar en su lugar el sitio web.</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>No time zone data for %1, see HistoricError.txt</source>
-        <translation>No hay datos de zona horaria para %1, vea HistoricError.txt</translation>
     </message>
     <message>
         <source>Entry 1 is your own location. If you change it to something wrong,  all times in the program might change. Make sure your PC&apos;s time corresponds to this entry. Are you sure that you want to do that?</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>chronivo::AppWindows</name>
+    <message>
+        <source>No time zone data for %1, see HistoricError.txt</source>
+        <translation>Aucune donnée de fuseau horaire pour %1, voir HistoricError.txt</translation>
+    </message>
+</context>
+<context>
     <name>chronivo::CalendarWindow</name>
     <message>
         <source>Calendar</source>
@@ -1222,10 +1229,6 @@ Non : consulter plutôt le site de Chronivo.</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>No time zone data for %1, see HistoricError.txt</source>
-        <translation>Aucune donnée de fuseau horaire pour %1, voir HistoricError.txt</translation>
     </message>
     <message>
         <source>Entry 1 is your own location. If you change it to something wrong,  all times in the program might change. Make sure your PC&apos;s time corresponds to this entry. Are you sure that you want to do that?</source>

@@ -203,7 +203,7 @@ void AppWindows::ShowCityInfo(int city, QWidget* over) {
         if (!HasTimeZoneData(world_, city)) {
             Boxes().Inform(
                 over ? over : &main_,
-                QCoreApplication::translate("chronivo::MainWindow",
+                QCoreApplication::translate("chronivo::AppWindows",
                                             "No time zone data for %1, see HistoricError.txt")
                     .arg(QString::fromStdString(std::string(world_.Cities.Name(city)))));
             return;
