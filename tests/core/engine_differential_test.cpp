@@ -345,13 +345,30 @@ TEST(EngineDifferential, HandMadeTables) {
     }
 }
 
+// Under AddressSanitizer every answer costs about six times as much, which made this the one test
+// the sanitizer run waited for. There it asks every fourth place and a quarter of the random
+// questions, which still reaches every path of the engine many times over; the normal build asks
+// them all.
+#ifdef CHRONIVO_SANITIZED_BUILD
+constexpr std::size_t kShippedShare = 4;
+#else
+constexpr std::size_t kShippedShare = 1;
+#endif
+
+std::vector<int> EveryNth(const std::vector<int>& places, std::size_t n) {
+    std::vector<int> out;
+    for (std::size_t k = 0; k < places.size(); k += n) out.push_back(places[k]);
+    return out;
+}
+
 TEST(EngineDifferential, ShippedTables) {
     World world;
     Load(world, CHRONIVO_TABLES);
     Comparison comparison(world);
-    const std::vector<int> distinct = PlacesWithData(world, false);
+    const std::vector<int> distinct = EveryNth(PlacesWithData(world, false), kShippedShare);
     AskAroundTransitions(comparison, world, distinct);
-    AskAtRandom(comparison, PlacesWithData(world, true), 500000, 2026);
+    AskAtRandom(comparison, EveryNth(PlacesWithData(world, true), kShippedShare),
+                static_cast<int>(500000 / kShippedShare), 2026);
     AskAcrossSettingChanges(comparison, world, distinct);
     comparison.ExpectAgreement("shipped tables");
 }
