@@ -23,6 +23,7 @@
 #include "cli/check_system_command.h"
 #include "cli/import_command.h"
 #include "cli/map_commands.h"
+#include "cli/pc_clock.h"
 #include "cli/qt_commands.h"
 #include "cli/report_command.h"
 #include "cli/search_command.h"
@@ -66,14 +67,6 @@ void PrintUsage(std::ostream& out = std::cerr) {
         << chronivo::cli::kImportTzdataUsage << kExitStatuses;
 }
 
-SerialDate PcClockNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return SerialDate::Compose(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                               tm.tm_sec);
-}
-
 // Hours as a plain number: "." and no trailing zeros (1, -3.5, 5.75, 0).
 std::string HoursText(double hours) {
     char buf[64];
@@ -90,11 +83,11 @@ std::string HoursText(double hours) {
 // `now` stands for the PC clock when given.
 // A conversion skips the zone columns of the city lines, which it never prints.
 void SetClock(World& world, std::optional<SerialDate> now) {
-    world.StartupDate = now ? *now : PcClockNow();
+    world.StartupDate = now ? *now : cli::PcClockNow();
     if (now)
         world.Now = [t = *now] { return t; };
     else
-        world.Now = PcClockNow;
+        world.Now = cli::PcClockNow;
 }
 
 std::vector<std::string> LoadTables(World& world, std::optional<SerialDate> now = std::nullopt,

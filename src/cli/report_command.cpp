@@ -10,6 +10,7 @@
 #include "base/fatal_error.h"
 #include "base/offset_text.h"
 #include "base/text_file.h"
+#include "cli/pc_clock.h"
 #include "engine/world.h"
 #include "reports/history_report.h"
 #include "reports/meeting_report.h"
@@ -85,14 +86,6 @@ struct CommandLine {
         }
     }
 };
-
-SerialDate PcClockNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return SerialDate::Compose(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                               tm.tm_sec);
-}
 
 }  // namespace
 
@@ -286,7 +279,7 @@ int RunReportCommand(const AppFolders& folders, const std::vector<std::string>& 
     try {
         const CommandLine command = CommandLine::Parse(args);
         if (command.words.empty()) throw UsageError{"which report?"};
-        SerialDate now = PcClockNow();
+        SerialDate now = cli::PcClockNow();
         if (const auto text = command.Value("--now"); text && !ParseIsoText(*text, now))
             throw Refused{"--now is not a date and time \"YYYY-MM-DD hh:mm:ss\": " + *text};
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/pc_clock.h"
 #include "cli/report_command.h"
 #include "engine/world.h"
 #include "reports/place_planner.h"
@@ -34,19 +35,6 @@ struct Failure {
     int code;
     std::string message;
 };
-
-SerialDate PcClockNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return SerialDate::Compose(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                               tm.tm_sec);
-}
-
-SerialDate UtcClockNow() {
-    return SerialDate::Compose(1970, 1, 1)
-        .AddSeconds(static_cast<std::int64_t>(std::time(nullptr)));
-}
 
 // A whole number from `min` to `max`, or nothing.
 std::optional<int> WholeNumber(const std::string& text, int min, int max) {
