@@ -32,9 +32,9 @@ auto GuardedBy(ErrorBoundary* errors, const char* name, Slot slot) {
     };
 }
 
-// A page of the options dialog: it builds its controls, shows the settings in them (Load) and
-// handles them. The pages' texts are the dialog's, so each page translates under the dialog's
-// name.
+// A page of the options dialog: it builds its controls, shows the settings in them (Load),
+// handles them and, where Save takes values over, writes them back (Save). The pages' texts are
+// the dialog's, so each page translates under the dialog's name.
 class OptionsPage : public QWidget {
 protected:
     // `ready` is the dialog's: false while the dialog sets its own controls, so that their
@@ -52,7 +52,9 @@ protected:
     bool& ready_;
 
 private:
-    ErrorBoundary* errors_;
+    // The services' error boundary, which Guarded reaches here where OptionsServices is only
+    // declared.
+    ErrorBoundary* const errors_;
 };
 
 // "Entries": which entries the main window shows, and their own names (a click opens the
