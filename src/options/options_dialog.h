@@ -2,23 +2,15 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPointer>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/world.h"
+#include "options/options_pages.h"
 #include "ui/message_boxes.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
 class QTabWidget;
 
 namespace chronivo {
@@ -64,39 +56,18 @@ public:
     LanguagesWindow* Languages() const { return languages_; }
 
 private:
-    void BuildEntriesPage(QTabWidget* tabs);
-    void BuildFormatPage(QTabWidget* tabs);
-    void BuildHistoricPage(QTabWidget* tabs);
-    void BuildFontsPage(QTabWidget* tabs);
-    void BuildNamesPage(QTabWidget* tabs);
-    void BuildGeneralPage(QTabWidget* tabs);
     void Load();
-    void ShowPreview(int format);
-    void OnFormatEdited(int format, const QString& text);
-    void OnHourButton(const char* button);
-    void OnYearEdited(QLineEdit* box, const char* which);
-    void ChooseRowFont(bool city);
-    void ChooseRowColour(bool city, bool background);
-    void ShowFontsAndColours();
-    void OnOwnNameClicked(int entry);
-    void SetFirstDay(bool monday);
     void Save();
     void Cancel();
     void Restore();
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    QComboBox* FormatList(int format) const;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Runs a handler's work inside the error boundary under the handler's name.
     void Handle(const char* name, const std::function<void()>& work);
-    // `slot` as a handler for connect() that runs inside the error boundary. It takes the
-    // signal's arguments that `slot` takes.
     template <typename Slot>
     auto Guarded(const char* name, Slot slot) {
-        return [this, name, slot](auto&&... args) -> decltype(slot(args...), void()) {
-            Handle(name, [&] { slot(args...); });
-        };
+        return GuardedBy(services_.Errors, name, slot);
     }
 
     World& world_;
@@ -112,33 +83,12 @@ private:
     std::optional<AtLoad> atLoad_;
 
     QTabWidget* optionsTab_ = nullptr;
-    std::array<QCheckBox*, kEntryCount> chkEntries_{};
-    std::array<QLineEdit*, kEntryCount + 1> txtOwn_{};  // by entry; entry 2 has none
-    QComboBox* cmbCurrentFormat_ = nullptr;
-    QComboBox* cmbGMTUTC_ = nullptr;
-    QComboBox* cmbTimezoneFormat_ = nullptr;
-    QLabel* lblShowTime_ = nullptr;
-    QLabel* lblGMTshowFormat_ = nullptr;
-    QLabel* lblTZshowFormat_ = nullptr;
-    QRadioButton* optAMPM_ = nullptr;
-    QRadioButton* optampmx_ = nullptr;
-    QRadioButton* optAP_ = nullptr;
-    QRadioButton* opt24hr_ = nullptr;
-    QLineEdit* txtFromYear_ = nullptr;
-    QLineEdit* txtToYear_ = nullptr;
-    QLabel* picCityBack_ = nullptr;
-    QLabel* picCityFore_ = nullptr;
-    QLabel* picTimeBack_ = nullptr;
-    QLabel* picTimeFore_ = nullptr;
-    QLineEdit* txtCitySample_ = nullptr;
-    QLineEdit* txtTimeSample_ = nullptr;
-    QRadioButton* optSunday_ = nullptr;
-    QRadioButton* optMonday_ = nullptr;
-    QCheckBox* chkUseAutomaticDownload_ = nullptr;
-    QCheckBox* chkFollowSystemTzdata_ = nullptr;
-    QRadioButton* optShowCountryFlag_ = nullptr;
-    QRadioButton* optShowStateFlag_ = nullptr;
-    QSpinBox* spnChangeNoticeDays_ = nullptr;
+    EntriesPage* entries_ = nullptr;
+    FormatPage* format_ = nullptr;
+    HistoricPage* historic_ = nullptr;
+    FontsPage* fonts_ = nullptr;
+    NamesPage* names_ = nullptr;
+    GeneralPage* general_ = nullptr;
     LanguagesWindow* languages_ = nullptr;
 };
 
