@@ -12,7 +12,8 @@ jobs=$(nproc)
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
 # The sanitizer build in build-asan/: every test but the proof of the shipped tables against
-# the IANA database, which takes a quarter of an hour there and checks data, not memory.
+# the IANA database, which takes a quarter of an hour there and checks data, not memory; the
+# engine's comparison with its reference asks a quarter of the shipped places there.
 launcher=()
 if command -v ccache >/dev/null; then
   # Precompiled headers are cached only with these sloppiness settings (see ccache's manual).
