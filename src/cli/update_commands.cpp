@@ -279,7 +279,7 @@ int RunTableChanges(const std::vector<std::string>& args) {
     const auto load = [](World& world, const fs::path& folder) {
         world.ProgramFolder = folder;
         world.StartupDate = UtcClockNow();
-        world.Now = UtcNow;
+        world.Now = UtcClockNow;
         world.LoadTables(World::HistoricErrorLog::Skip);
     };
     World before, after;
