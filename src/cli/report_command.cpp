@@ -178,7 +178,8 @@ std::string MonthName(const World& world, const std::string& number) {
     return world.Names.LongMonthNames[static_cast<int>(*m)];
 }
 
-void Refuse(const std::optional<ReportRefusal>& refusal) {
+// Stops the command with the report's refusal, when it refused.
+void ThrowIfRefused(const std::optional<ReportRefusal>& refusal) {
     if (refusal) throw Refused{refusal->Message};
 }
 
@@ -211,7 +212,7 @@ ReportLines TimeCommand(World& world, const CommandLine& c, SerialDate now) {
     const DateTimeTexts at = SplitDateTime(c.Required("--at"), true);
     const TimeInputTexts inputs{at.hour, at.minute, at.second, at.day, MonthName(world, at.month),
                                 at.year};
-    Refuse(CheckTimeInputs(inputs, world.Names));
+    ThrowIfRefused(CheckTimeInputs(inputs, world.Names));
     // The window rolls a day beyond the month's end into the next month; a script gets a refusal.
     SerialDate parsed;
     if (!ParseIsoText(c.Required("--at"), parsed))
@@ -227,7 +228,7 @@ ReportLines TimeCommand(World& world, const CommandLine& c, SerialDate now) {
     request.ShowDst = c.switches.count("--show-dst") != 0;
     request.YearText = at.year;
     TimeReport report = MakeTimeReport(world, request, now);
-    Refuse(report.Refused);
+    ThrowIfRefused(report.Refused);
     return std::move(report.Lines);
 }
 
@@ -241,7 +242,7 @@ ReportLines YearlyCommand(World& world, const CommandLine& c, SerialDate now) {
     if (value && (*value != static_cast<int>(*value) || *value < 1 || *value > 9999))
         throw Refused{"Year must be a whole number from 1 to 9999, '" + year + "' is not valid"};
     YearlyReport report = MakeYearlyReport(world, c.words[1], now);
-    Refuse(report.Refused);
+    ThrowIfRefused(report.Refused);
     return std::move(report.Lines);
 }
 
@@ -269,7 +270,7 @@ ReportLines MeetingCommand(World& world, const CommandLine& c, SerialDate now) {
     hours("--hours1", request.City1Start, request.City1End);
     hours("--hours2", request.City2Start, request.City2End);
     MeetingReport report = MakeMeetingReport(world, request, now);
-    Refuse(report.Refused);
+    ThrowIfRefused(report.Refused);
     return std::move(report.Lines);
 }
 

@@ -7,12 +7,12 @@
 #include <QNetworkAccessManager>
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <iostream>
 #include <optional>
 
 #include "base/text_file.h"
 #include "base/text_writer.h"
+#include "cli/pc_clock.h"
 #include "data/time_protocol.h"
 #include "engine/settings.h"
 #include "engine/table_update.h"
@@ -34,11 +34,6 @@ void EnsureApplication() {
     static char name[] = "chronivo-cli";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
-SerialDate UtcNow() {
-    return SerialDate::Compose(1970, 1, 1)
-        .AddSeconds(static_cast<std::int64_t>(std::time(nullptr)));
 }
 
 // The value of the last "Key=" line of a settings file.
@@ -172,7 +167,8 @@ int RunUpdate(const AppFolders& folders, const std::vector<std::string>& args) {
     TableUpdater updater(network, folders.Data, limits, folders.Program);
     updater.SetPlacesInUse(PlacesInUse(settingsFile));
     CommandLineDialogue dialogue(yes, allowDropped);
-    const UpdateOutcome outcome = updater.Run(settings, programVersion, false, dialogue, UtcNow());
+    const UpdateOutcome outcome =
+        updater.Run(settings, programVersion, false, dialogue, UtcClockNow());
     // A move of the home site counts from the next check, whatever this one gave.
     const bool moved = settings.ServerAddress != server;
     if (moved && (settingsGiven || fs::exists(settingsFile)) &&
@@ -247,7 +243,7 @@ int RunTimesync(const std::vector<std::string>& args) {
         std::cerr << "Time passed not valid. Clock not synchronized\n";
         return 1;
     }
-    const std::int64_t step = ClockStepSeconds(UtcNow(), *moment);
+    const std::int64_t step = ClockStepSeconds(UtcClockNow(), *moment);
     std::cout << "utc=" << moment->ToIsoText() << '\n' << "offset_seconds=" << step << '\n';
     if (!set) return 0;
     if (ClockStepNeedsConsent(step) && !force) {
@@ -282,14 +278,14 @@ int RunTableChanges(const std::vector<std::string>& args) {
     }
     const auto load = [](World& world, const fs::path& folder) {
         world.ProgramFolder = folder;
-        world.StartupDate = UtcNow();
-        world.Now = UtcNow;
+        world.StartupDate = UtcClockNow();
+        world.Now = UtcClockNow;
         world.LoadTables(World::HistoricErrorLog::Skip);
     };
     World before, after;
     load(before, args[0]);
     load(after, args[1]);
-    const int from = fromYear.value_or(UtcNow().Year());
+    const int from = fromYear.value_or(UtcClockNow().Year());
     // By default up to the last year either set of tables names.
     const int to = toYear.value_or(
         std::max({from, TablesLastYear(before.Historic), TablesLastYear(after.Historic)}));

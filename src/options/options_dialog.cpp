@@ -99,7 +99,7 @@ void OptionsDialog::Load() {
 }
 
 void OptionsDialog::Handle(const char* name, const std::function<void()>& work) {
-    RunHandler(services_.Errors, name, work);
+    RunGuarded(services_.Errors, name, work);
 }
 
 // ---- Save and Cancel ----

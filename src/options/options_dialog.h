@@ -67,7 +67,7 @@ private:
     void Handle(const char* name, const std::function<void()>& work);
     template <typename Slot>
     auto Guarded(const char* name, Slot slot) {
-        return GuardedBy(services_.Errors, name, slot);
+        return chronivo::Guarded(services_.Errors, name, slot);
     }
 
     World& world_;

@@ -189,13 +189,6 @@ bool TakeFormat(World& world, int format, const std::string& pattern, QLabel* pr
 
 }  // namespace
 
-void RunHandler(ErrorBoundary* errors, const char* name, const std::function<void()>& work) {
-    if (errors)
-        errors->Run(name, work);
-    else
-        work();
-}
-
 OptionsPage::OptionsPage(World& world, const OptionsServices& services, bool& ready,
                          QWidget* parent)
     : QWidget(parent),
@@ -205,7 +198,7 @@ OptionsPage::OptionsPage(World& world, const OptionsServices& services, bool& re
       errors_(services.Errors) {}
 
 void OptionsPage::Handle(const char* name, const std::function<void()>& work) {
-    RunHandler(errors_, name, work);
+    RunGuarded(errors_, name, work);
 }
 
 // ---- Entries ----

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/world.h"
+#include "ui/error_boundary.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,21 +17,7 @@ class QSpinBox;
 
 namespace chronivo {
 
-class ErrorBoundary;
 struct OptionsServices;
-
-// Runs a handler's work inside `errors` under the handler's name; bare when there is none
-// (tests of the dialog alone).
-void RunHandler(ErrorBoundary* errors, const char* name, const std::function<void()>& work);
-
-// `slot` as a handler for connect() that runs inside `errors`. It takes the signal's arguments
-// that `slot` takes.
-template <typename Slot>
-auto GuardedBy(ErrorBoundary* errors, const char* name, Slot slot) {
-    return [errors, name, slot](auto&&... args) -> decltype(slot(args...), void()) {
-        RunHandler(errors, name, [&] { slot(args...); });
-    };
-}
 
 // A page of the options dialog: it builds its controls, shows the settings in them (Load),
 // handles them and, where Save takes values over, writes them back (Save). The pages' texts are
@@ -44,7 +31,7 @@ protected:
     void Handle(const char* name, const std::function<void()>& work);
     template <typename Slot>
     auto Guarded(const char* name, Slot slot) {
-        return GuardedBy(errors_, name, slot);
+        return chronivo::Guarded(errors_, name, slot);
     }
 
     World& world_;

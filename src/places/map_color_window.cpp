@@ -117,11 +117,11 @@ void MapColorWindow::BuildControls() {
         if (ready_) Handle("DisplayResultDate2", [this] { DisplayResultDate2(); });
     });
     connect(cmdNow_, &QPushButton::clicked, this,
-            [this] { Handle("frmMapColor cmdNow_Click", [this] { FillNow(); }); });
+            Guarded("frmMapColor cmdNow_Click", [this] { FillNow(); }));
     connect(cmdCalculateMapColors_, &QPushButton::clicked, this,
-            [this] { Handle("CalculateMapColors", [this] { CalculateMapColors(); }); });
+            Guarded("CalculateMapColors", [this] { CalculateMapColors(); }));
     connect(cmdCancel_, &QPushButton::clicked, this,
-            [this] { Handle("frmMapColor cmdCancel_Click", [this] { Cancel(); }); });
+            Guarded("frmMapColor cmdCancel_Click", [this] { Cancel(); }));
 }
 
 void MapColorWindow::Open() {

@@ -51,7 +51,7 @@ MapWindow::MapWindow(World& world, WindowHub& host, MessageBoxes& boxes, ErrorBo
     };
     nightTimer_.setInterval(60 * 1000);
     connect(&nightTimer_, &QTimer::timeout, this,
-            [this] { Handle("frmMap Map1_AfterLayerDraw", [this] { UpdateNight(); }); });
+            Guarded("frmMap Map1_AfterLayerDraw", [this] { UpdateNight(); }));
 }
 
 MapWindow::~MapWindow() = default;
@@ -116,13 +116,13 @@ void MapWindow::BuildControls() {
         view_->SetPressMode(MapView::PressMode::Pan);
     });
     connect(zoomOut, &QAction::triggered, this,
-            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomOut(); }); });
+            Guarded("frmMap Toolbar1_ButtonClick", [this] { ZoomOut(); }));
     connect(zoomIn, &QAction::triggered, this,
-            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { ZoomIn(); }); });
+            Guarded("frmMap Toolbar1_ButtonClick", [this] { ZoomIn(); }));
     connect(full, &QAction::triggered, this,
-            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { FullExtent(); }); });
+            Guarded("frmMap Toolbar1_ButtonClick", [this] { FullExtent(); }));
     connect(saveAs, &QAction::triggered, this,
-            [this] { Handle("frmMap Toolbar1_ButtonClick", [this] { SaveMapAs(); }); });
+            Guarded("frmMap Toolbar1_ButtonClick", [this] { SaveMapAs(); }));
 
     lblCountry_ = Named(new QLabel("--"), "lblCountry");
     lblCity_ = Named(new QLabel("--"), "lblCity");
@@ -218,12 +218,11 @@ void MapWindow::BuildControls() {
     });
     connect(view_, &MapView::KeyPressed, this,
             [this](int key) { Handle("frmMap Map1_KeyDown", [this, key] { KeyDown(key); }); });
-    connect(cmdGo_, &QPushButton::clicked, this,
-            [this] { Handle("frmMap cmdGo_Click", [this] { Go(); }); });
+    connect(cmdGo_, &QPushButton::clicked, this, Guarded("frmMap cmdGo_Click", [this] { Go(); }));
     connect(chkCities_, &QCheckBox::toggled, view_, &MapView::SetShowCities);
     connect(chkNames_, &QCheckBox::toggled, view_, &MapView::SetShowNames);
     connect(chkNight_, &QCheckBox::toggled, this,
-            [this] { Handle("frmMap chkNight_Click", [this] { UpdateNight(); }); });
+            Guarded("frmMap chkNight_Click", [this] { UpdateNight(); }));
 }
 
 bool MapWindow::Open(const MapJump& jump) {

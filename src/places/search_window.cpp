@@ -288,27 +288,26 @@ void SearchWindow::ConnectControls() {
     setTabOrder(cmdJumpMap_, cmbEntry_);
     ConnectListKeys(*this, *lstTimezones_, *cmdSelect_, *cmdCancel_);
     connect(cmdSearch_, &QPushButton::clicked, this,
-            [this] { Handle("frmSearch cmdSearch_Click", [this] { RunSearch(); }); });
+            Guarded("frmSearch cmdSearch_Click", [this] { RunSearch(); }));
     // Enter in the search text runs the search, as the window's default button would.
     connect(txtSearchText_, &QLineEdit::returnPressed, this,
-            [this] { Handle("frmSearch cmdSearch_Click", [this] { RunSearch(); }); });
+            Guarded("frmSearch cmdSearch_Click", [this] { RunSearch(); }));
     connect(chkUseAll_, &QCheckBox::clicked, this,
-            [this] { Handle("frmSearch chkUseAll_Click", [this] { UseAllClicked(); }); });
+            Guarded("frmSearch chkUseAll_Click", [this] { UseAllClicked(); }));
     // A change of the selection, by mouse, keyboard or program, is the list's click.
     connect(lstTimezones_, &QListWidget::itemSelectionChanged, this,
-            [this] { Handle("frmSearch lstTimezones_Click", [this] { PreviewTime(); }); });
+            Guarded("frmSearch lstTimezones_Click", [this] { PreviewTime(); }));
     connect(cmdSelect_, &QPushButton::clicked, this,
-            [this] { Handle("frmSearch cmdSelect_Click", [this] { SelectPlace(); }); });
-    const auto showInfo = [this] {
-        Handle("ShowCityInfo",
-               [this] { ShowInfoOfSelectedPlace(world_, *hub_, boxes_, *lstTimezones_, *this); });
-    };
+            Guarded("frmSearch cmdSelect_Click", [this] { SelectPlace(); }));
+    const auto showInfo = Guarded("ShowCityInfo", [this] {
+        ShowInfoOfSelectedPlace(world_, *hub_, boxes_, *lstTimezones_, *this);
+    });
     connect(cmdInformation_, &QPushButton::clicked, this, showInfo);
     connect(lstTimezones_, &QListWidget::itemDoubleClicked, this, showInfo);
     connect(cmdJumpMap_, &QPushButton::clicked, this,
-            [this] { Handle("frmSearch cmdJumpMap_Click", [this] { JumpToMap(); }); });
+            Guarded("frmSearch cmdJumpMap_Click", [this] { JumpToMap(); }));
     connect(cmdCancel_, &QPushButton::clicked, this,
-            [this] { Handle("frmSearch cmdCancel_Click", [this] { CancelSearch(); }); });
+            Guarded("frmSearch cmdCancel_Click", [this] { CancelSearch(); }));
 }
 
 void SearchWindow::Open(const QString& searchFor) {

@@ -75,19 +75,18 @@ void SelectZoneWindow::BuildControls() {
     ConnectListKeys(*this, *lstCountries_, *cmdSelect_, *cmdCancel_);
     // A change of the selection, by mouse, keyboard or program, is the list's click.
     connect(lstCountries_, &QListWidget::itemSelectionChanged, this,
-            [this] { Handle("frmSelectZone lstCountries_Click", [this] { PreviewTime(); }); });
-    const auto showInfo = [this] {
-        Handle("ShowCityInfo",
-               [this] { ShowInfoOfSelectedPlace(world_, *hub_, boxes_, *lstCountries_, *this); });
-    };
+            Guarded("frmSelectZone lstCountries_Click", [this] { PreviewTime(); }));
+    const auto showInfo = Guarded("ShowCityInfo", [this] {
+        ShowInfoOfSelectedPlace(world_, *hub_, boxes_, *lstCountries_, *this);
+    });
     connect(cmdInformation_, &QPushButton::clicked, this, showInfo);
     connect(lstCountries_, &QListWidget::itemDoubleClicked, this, showInfo);
     connect(cmdSelect_, &QPushButton::clicked, this,
-            [this] { Handle("frmSelectZone cmdSelect_Click", [this] { SelectPlace(); }); });
+            Guarded("frmSelectZone cmdSelect_Click", [this] { SelectPlace(); }));
     connect(cmdCancel_, &QPushButton::clicked, this,
-            [this] { Handle("frmSelectZone cmdCancel_Click", [this] { CancelSelect(); }); });
+            Guarded("frmSelectZone cmdCancel_Click", [this] { CancelSelect(); }));
     connect(cmdJumpMap_, &QPushButton::clicked, this,
-            [this] { Handle("frmSelectZone cmdJumpMap_Click", [this] { JumpToMap(); }); });
+            Guarded("frmSelectZone cmdJumpMap_Click", [this] { JumpToMap(); }));
 }
 
 int SelectZoneWindow::ChooseCity(const QString& title, int currentCity) {

@@ -183,11 +183,9 @@ void MainWindow::BuildMenu() {
     connect(AddMenuAction(file, "mnuTimeCalculator", QT_TR_NOOP("T&ime Calculator"), true),
             &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::Calculator); });
     connect(AddMenuAction(file, "mnuSaveAs", QT_TR_NOOP("&Save Report As..."), true),
-            &QAction::triggered, this, [this] {
-                Handle("mnuSaveAs_Click", [this] {
-                    if (tools_) tools_->SaveReportAs(this);
-                });
-            });
+            &QAction::triggered, this, Guarded("mnuSaveAs_Click", [this] {
+                if (tools_) tools_->SaveReportAs(this);
+            }));
     connect(AddMenuAction(file, "mnuCalendar", QT_TR_NOOP("C&alendar"), true), &QAction::triggered,
             this, [this] { OpenTool(ToolWindows::Tool::Calendar); });
     connect(AddMenuAction(file, "mnuPlacesPlanner", QT_TR_NOOP("&Planner for Many Places"), true),
@@ -204,26 +202,22 @@ void MainWindow::BuildMenu() {
     connect(AddMenuAction(info, "mnuCalcMapColors", QT_TR_NOOP("&Calculate map colors"), true),
             &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::MapColors); });
     connect(AddMenuAction(info, "mnuDownload", QT_TR_NOOP("D&ownload Time Zone Changes"), true),
-            &QAction::triggered, this, [this] {
-                Handle("ReadServerVersion", [this] {
-                    if (!OfferSystemTzdata() && tools_) tools_->CheckServer();
-                });
-            });
+            &QAction::triggered, this, Guarded("ReadServerVersion", [this] {
+                if (!OfferSystemTzdata() && tools_) tools_->CheckServer();
+            }));
     connect(
         AddMenuAction(info, "mnuCheckWindowsSettings", QT_TR_NOOP("Check &System Time Zone"), true),
         &QAction::triggered, this,
-        [this] { Handle("CheckWindowsSettings", [this] { CheckSystemSettings(); }); });
+        Guarded("CheckWindowsSettings", [this] { CheckSystemSettings(); }));
     connect(AddMenuAction(info, "mnuTimeSync", QT_TR_NOOP("&Time Synchronization"), true),
             &QAction::triggered, this, [this] { OpenTool(ToolWindows::Tool::TimeSync); });
     connect(AddMenuAction(info, "mnuHomePage", QT_TR_NOOP("&Home page"), true), &QAction::triggered,
             this, &MainWindow::OpenHomePage);
     connect(AddMenuAction(info, "mnuAbout", QT_TR_NOOP("&About"), true), &QAction::triggered, this,
-            [this] { Handle("mnuAbout_Click", [this] { ShowAbout(); }); });
+            Guarded("mnuAbout_Click", [this] { ShowAbout(); }));
 
     connect(AddMenuAction(nullptr, "mnuOptions", QT_TR_NOOP("O&ptions"), true), &QAction::triggered,
-            this, [this] {
-                Handle("mnuOptions_Click", [this] { OpenTool(ToolWindows::Tool::Options); });
-            });
+            this, Guarded("mnuOptions_Click", [this] { OpenTool(ToolWindows::Tool::Options); }));
     QAction* help = AddMenuAction(nullptr, "mnuHelp", QT_TR_NOOP("&Help"), true);
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, [this] { ShowHelp(); });
@@ -260,17 +254,16 @@ void MainWindow::BuildTzdataNotice() {
     cmdTzdataChanges_->setObjectName("cmdTzdataChanges");
     cmdTzdataChanges_->setToolTip(tr("Which places' clocks change, and how"));
     tzdataBar_->addPermanentWidget(cmdTzdataChanges_);
-    connect(cmdTzdataChanges_, &QPushButton::clicked, this, [this] {
-        Handle("cmdTzdataChanges_Click", [this] {
-            if (tools_) tools_->PublishReport(TzImportReport(lastTzdataImport_), this);
-        });
-    });
+    connect(cmdTzdataChanges_, &QPushButton::clicked, this,
+            Guarded("cmdTzdataChanges_Click", [this] {
+                if (tools_) tools_->PublishReport(TzImportReport(lastTzdataImport_), this);
+            }));
     auto* close = new QPushButton(tr("Hide"), tzdataBar_);
     close->setObjectName("cmdTzdataNoticeHide");
     close->setToolTip(tr("Hide this line"));
     tzdataBar_->addPermanentWidget(close);
     connect(close, &QPushButton::clicked, this,
-            [this] { Handle("cmdTzdataNoticeHide_Click", [this] { HideTzdataNotice(); }); });
+            Guarded("cmdTzdataNoticeHide_Click", [this] { HideTzdataNotice(); }));
     setStatusBar(tzdataBar_);
     tzdataBar_->hide();
 }

@@ -209,6 +209,11 @@ private:
     bool Handle(const char* name, Work&& work) {
         return errors_.Run(name, std::forward<Work>(work));
     }
+    // `slot` as a handler for connect() that runs inside the error boundary.
+    template <typename Slot>
+    auto Guarded(const char* name, Slot slot) {
+        return chronivo::Guarded(&errors_, name, slot);
+    }
 
     void OnClockTimer();
     // CheckWindowsSettings: shows how the system's time zone and entry 1 compare. At the first

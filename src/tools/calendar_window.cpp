@@ -188,14 +188,12 @@ void CalendarWindow::BuildControls() {
     connect(cmbMonth_, &QComboBox::activated, this, [this](int index) {
         Handle("frmCalendar cmbMonth_Click", [&] { MonthChosen(index); });
     });
-    connect(monthPrev_, &QToolButton::clicked, this, [this] {
-        Handle("frmCalendar MonthPrev_Click", [this] { Navigate(monthPrev_, -1); });
-    });
+    connect(monthPrev_, &QToolButton::clicked, this,
+            Guarded("frmCalendar MonthPrev_Click", [this] { Navigate(monthPrev_, -1); }));
     connect(monthNext_, &QToolButton::clicked, this,
-            [this] { Handle("frmCalendar MonthNext_Click", [this] { Navigate(monthNext_, 1); }); });
-    connect(returnCurrent_, &QToolButton::clicked, this, [this] {
-        Handle("frmCalendar ReturnCurrent_Click", [this] { Navigate(returnCurrent_, 0); });
-    });
+            Guarded("frmCalendar MonthNext_Click", [this] { Navigate(monthNext_, 1); }));
+    connect(returnCurrent_, &QToolButton::clicked, this,
+            Guarded("frmCalendar ReturnCurrent_Click", [this] { Navigate(returnCurrent_, 0); }));
 }
 
 void CalendarWindow::Open() {

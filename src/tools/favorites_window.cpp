@@ -216,7 +216,7 @@ void FavoritesWindow::BuildControls() {
     layout->addLayout(buttons);
 
     connect(lstFavorites_, &QListWidget::itemDoubleClicked, this,
-            [this] { Handle("frmFavorites lstFavorites_DblClick", [this] { EditFavorite(); }); });
+            Guarded("frmFavorites lstFavorites_DblClick", [this] { EditFavorite(); }));
 }
 
 void FavoritesWindow::Open() {

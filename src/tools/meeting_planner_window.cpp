@@ -167,15 +167,14 @@ void MeetingPlannerWindow::BuildControls() {
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
 
-    const auto refresh = [this] { Handle("DisplayResultDate3", [this] { DisplayResultDate3(); }); };
+    const auto refresh = Guarded("DisplayResultDate3", [this] { DisplayResultDate3(); });
     connect(txtDay_, &QLineEdit::textChanged, this, refresh);
     connect(txtYear_, &QLineEdit::textChanged, this, refresh);
     connect(cmbMonth_, &QComboBox::currentTextChanged, this, refresh);
-    connect(cmdGenerateReport, &QPushButton::clicked, this, [this] {
-        Handle("frmMeetingPlanner cmdGenerateReport_Click", [this] { GenerateReport(); });
-    });
+    connect(cmdGenerateReport, &QPushButton::clicked, this,
+            Guarded("frmMeetingPlanner cmdGenerateReport_Click", [this] { GenerateReport(); }));
     connect(cmdCancel, &QPushButton::clicked, this,
-            [this] { Handle("frmMeetingPlanner cmdCancel_Click", [this] { Cancel(); }); });
+            Guarded("frmMeetingPlanner cmdCancel_Click", [this] { Cancel(); }));
 }
 
 void MeetingPlannerWindow::Open(QWidget* over) {

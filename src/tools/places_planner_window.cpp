@@ -161,22 +161,20 @@ void PlacesPlannerWindow::BuildControls() {
     QPushButton* closeButton = button(tr("C&lose"), "cmdClose");
     layout->addLayout(buttons);
 
-    connect(add, &QPushButton::clicked, this, [this] {
-        Handle("cmdAddPlace_Click", [this] {
-            if (const int city = pickCity_ ? pickCity_() : 0) AddPlace(city);
-        });
-    });
+    connect(add, &QPushButton::clicked, this, Guarded("cmdAddPlace_Click", [this] {
+                if (const int city = pickCity_ ? pickCity_() : 0) AddPlace(city);
+            }));
     connect(entries, &QPushButton::clicked, this,
-            [this] { Handle("cmdMainWindowPlaces_Click", [this] { TakeMainWindowPlaces(); }); });
-    connect(ownList, &QAction::triggered, this, [this] {
-        Handle("mnuOwnFavorites_Click", [this] { TakeFavoritePlaces(world_.Config.Favorites); });
-    });
+            Guarded("cmdMainWindowPlaces_Click", [this] { TakeMainWindowPlaces(); }));
+    connect(ownList, &QAction::triggered, this, Guarded("mnuOwnFavorites_Click", [this] {
+                TakeFavoritePlaces(world_.Config.Favorites);
+            }));
     connect(listFile, &QAction::triggered, this,
-            [this] { Handle("mnuListFileFavorites_Click", [this] { TakeListFilePlaces(); }); });
+            Guarded("mnuListFileFavorites_Click", [this] { TakeListFilePlaces(); }));
     connect(remove, &QPushButton::clicked, this,
-            [this] { Handle("cmdRemovePlace_Click", [this] { RemoveChosenPlace(); }); });
+            Guarded("cmdRemovePlace_Click", [this] { RemoveChosenPlace(); }));
     connect(copy, &QPushButton::clicked, this,
-            [this] { Handle("cmdCopy_Click", [this] { CopyChosenHour(); }); });
+            Guarded("cmdCopy_Click", [this] { CopyChosenHour(); }));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(dtpDate_, &QDateEdit::dateChanged, this, [this] {
         if (!filling_) Handle("dtpDate_Change", [this] { Rebuild(); });

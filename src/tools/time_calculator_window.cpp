@@ -170,9 +170,8 @@ QLayout* TimeCalculatorWindow::BuildTimeAndPlace() {
     connect(cmdMeetingPlan, &QPushButton::clicked, this, [this] {
         if (services_.OpenMeetingPlanner) services_.OpenMeetingPlanner();
     });
-    connect(cmdManyPlaces, &QPushButton::clicked, this, [this] {
-        Handle("frmEnterMyTime cmdManyPlaces_Click", [this] { OpenPlacesPlanner(); });
-    });
+    connect(cmdManyPlaces, &QPushButton::clicked, this,
+            Guarded("frmEnterMyTime cmdManyPlaces_Click", [this] { OpenPlacesPlanner(); }));
     return left;
 }
 
@@ -218,12 +217,12 @@ QLayout* TimeCalculatorWindow::BuildTimeInputs() {
     for (QLineEdit* box : {txtHour_, txtMinute_, txtSec_, txtDay_, txtYear_}) {
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this,
-                [this] { Handle("DisplayResultDate", [this] { DisplayResultDate(); }); });
+                Guarded("DisplayResultDate", [this] { DisplayResultDate(); }));
     }
     connect(cmbMonth_, &QComboBox::currentTextChanged, this,
-            [this] { Handle("DisplayResultDate", [this] { DisplayResultDate(); }); });
+            Guarded("DisplayResultDate", [this] { DisplayResultDate(); }));
     connect(cmdNow, &QPushButton::clicked, this,
-            [this] { Handle("frmEnterMyTime cmdNow_Click", [this] { FillNow(); }); });
+            Guarded("frmEnterMyTime cmdNow_Click", [this] { FillNow(); }));
     return inputs;
 }
 
@@ -290,11 +289,10 @@ QLayout* TimeCalculatorWindow::BuildReportButtons() {
     buttons->addStretch();
     buttons->addWidget(cmdCancel);
 
-    connect(cmdGenerateReport, &QPushButton::clicked, this, [this] {
-        Handle("frmEnterMyTime cmdGenerateReport_Click", [this] { GenerateReport(); });
-    });
+    connect(cmdGenerateReport, &QPushButton::clicked, this,
+            Guarded("frmEnterMyTime cmdGenerateReport_Click", [this] { GenerateReport(); }));
     connect(cmdYearlyReport, &QPushButton::clicked, this,
-            [this] { Handle("frmEnterMyTime cmdYearlyReport_Click", [this] { YearlyReport(); }); });
+            Guarded("frmEnterMyTime cmdYearlyReport_Click", [this] { YearlyReport(); }));
     connect(cmdCancel, &QPushButton::clicked, this, &TimeCalculatorWindow::Cancel);
     return buttons;
 }

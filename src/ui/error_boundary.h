@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "base/fatal_error.h"
 #include "ui/message_boxes.h"
@@ -60,5 +61,23 @@ private:
     MessageBoxes& boxes_;
     EndProgramAtOnce endAtOnce_;
 };
+
+// Runs an event handler's `work` inside `errors` under the handler's name; bare when there is
+// no boundary (a window tested alone). False after a fatal error.
+template <typename Work>
+bool RunGuarded(ErrorBoundary* errors, const char* name, Work&& work) {
+    if (errors) return errors->Run(name, std::forward<Work>(work));
+    work();
+    return true;
+}
+
+// `slot` as a handler for connect() that runs inside `errors` (see RunGuarded). It takes the
+// signal's arguments that `slot` takes.
+template <typename Slot>
+auto Guarded(ErrorBoundary* errors, const char* name, Slot slot) {
+    return [errors, name, slot](auto&&... args) -> decltype(slot(args...), void()) {
+        RunGuarded(errors, name, [&] { slot(args...); });
+    };
+}
 
 }  // namespace chronivo

@@ -41,6 +41,11 @@ protected:
     bool Handle(const char* name, Work&& work) {
         return errors_.Run(name, std::forward<Work>(work));
     }
+    // `slot` as a handler for connect() that runs inside the error boundary.
+    template <typename Slot>
+    auto Guarded(const char* name, Slot slot) {
+        return chronivo::Guarded(&errors_, name, slot);
+    }
 
     // Makes `control` a child of the window under the objectName tests find it by, and
     // returns it.

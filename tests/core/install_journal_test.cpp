@@ -2,11 +2,12 @@
 // start, the old pair or the new one.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
 #include "base/install_journal.h"
+#include "support/temp_files.h"
 
 namespace chronivo {
 namespace {
@@ -15,30 +16,25 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kTables = {"Historic.txt", "city.txt"};
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "(none)";
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::WriteBytes;
 
-void Touch(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+// A table's bytes, "(none)" when it is missing.
+std::string TableOrNone(const fs::path& path) {
+    return fs::exists(path) ? test::ReadBytes(path) : "(none)";
 }
 
 // A folder with the old pair in use and the checked downloads of the new one beside it.
 fs::path FolderWithDownloads(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("chronivo-journal-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = test::EmptyFolder("journal", name);
     for (const std::string& table : kTables) {
-        Touch(folder / table, "old " + table);
-        Touch(DownloadPathFor(folder, table), "new " + table);
+        WriteBytes(folder / table, "old " + table);
+        WriteBytes(DownloadPathFor(folder, table), "new " + table);
     }
     return folder;
 }
 
 std::string Pair(const fs::path& folder) {
-    return ReadBytes(folder / "Historic.txt") + " + " + ReadBytes(folder / "city.txt");
+    return TableOrNone(folder / "Historic.txt") + " + " + TableOrNone(folder / "city.txt");
 }
 
 const std::string kOldPair = "old Historic.txt + old city.txt";
@@ -79,7 +75,7 @@ TEST(InstallJournal, DownloadsLeftWithoutAJournalAreRemovedAndTheOldPairStays) {
 
     // A journal this program did not write names no rename to trust: the old pair stays.
     const fs::path odd = FolderWithDownloads("odd");
-    Touch(odd / kInstallJournalName, "Chronivo install\n../../etc/passwd\tcity.txt\n");
+    WriteBytes(odd / kInstallJournalName, "Chronivo install\n../../etc/passwd\tcity.txt\n");
     EXPECT_EQ(FinishInterruptedInstall(odd, kTables), InstallRecovery::RolledBack);
     EXPECT_EQ(Pair(odd), kOldPair);
     EXPECT_TRUE(Tidy(odd));

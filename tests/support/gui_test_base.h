@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +30,15 @@ T* Find(const QWidget& window, const QString& name) {
     T* control = window.findChild<T*>(name);
     EXPECT_NE(control, nullptr) << name.toStdString();
     return control;
+}
+
+// A left click's release just inside `widget`'s corner: what the windows' clickable labels and
+// boxes act on.
+inline void ReleaseClick(QWidget* widget) {
+    const QPointF inside(2, 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, widget->mapToGlobal(inside),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
 }
 
 // The main window as a tool window sees it: it keeps the window-open flags and records the

@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
 
+#include "support/gui_test_base.h"
 #include "support/report_world.h"
 #include "support/temp_files.h"
 #include "tools/favorites_window.h"
@@ -242,11 +242,7 @@ TEST_F(FavoritesManager, SaveAndOpenListRoundTripWithAnUnknownPlace) {
 class FavoriteEditing : public FavoritesTest {
 protected:
     QLineEdit* Box(const char* name) { return window.findChild<QLineEdit*>(name); }
-    void ClickCity() {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Box("txtCity"), &release);
-    }
+    void ClickCity() { test::ReleaseClick(Box("txtCity")); }
     void Press(const char* name) { window.findChild<QPushButton*>(name)->click(); }
 
     ScriptedMessageBoxes boxes;

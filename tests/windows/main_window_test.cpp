@@ -275,10 +275,7 @@ TEST_F(ShellMainWindow, CheckBoxesAndTheirLabelsSetTheFlags) {
 
     // A click on the label toggles its box.
     QLabel* label = window.findChild<QLabel*>("lblUseAllCities");
-    const QPointF inside(2, 2);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, label->mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(label, &release);
+    test::ReleaseClick(label);
     EXPECT_FALSE(window.findChild<QCheckBox*>("chkUseAllCities")->isChecked());
     EXPECT_FALSE(world.Config.UseAllCities);
     EXPECT_TRUE(list.ListStale());
@@ -659,13 +656,6 @@ QColor FlagColour(const QWidget& window, int k) {
     if (!flag->isVisibleTo(&window) || flag->pixmap().isNull()) return {};
     const QImage image = flag->pixmap().toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
-}
-
-void Click(QWidget* widget) {
-    const QPointF inside(2, 2);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, widget->mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
 }
 
 // The selection list: answers with a place and records how it was asked.
@@ -1118,7 +1108,7 @@ TEST_F(ShellMainWindow, TheUtcRowCannotBeChanged) {
     window.SetRowCityChooser(&chooser);
     ASSERT_TRUE(window.Start());
     for (const char* control : {"lblNum", "lblCity", "lblTime", "picFlag"}) {
-        Click(Control<QWidget>(window, control, 1));
+        test::ReleaseClick(Control<QWidget>(window, control, 1));
         ASSERT_FALSE(boxes.Shown().empty()) << control;
         EXPECT_EQ(boxes.LastPrompt(), "Sorry, you can't change the GMT/UTC time entry");
         EXPECT_EQ(boxes.Shown().back().window, &window);
@@ -1178,7 +1168,7 @@ TEST_F(ShellMainWindow, RowClickOpensTheSelectionListAndSearchOpensTheSearchWind
         countries->setCurrentItem(found[0]);
         list->findChild<QPushButton*>("cmdSelect")->click();
     });
-    Click(Control<QWidget>(window, "lblCity", 2));
+    test::ReleaseClick(Control<QWidget>(window, "lblCity", 2));
     EXPECT_EQ(world.Entries[3].EntryCityName, "Iceland");
     EXPECT_EQ(RowText(window, "lblCity", 2), "Iceland");
     ASSERT_NE(list, nullptr);
@@ -1290,7 +1280,7 @@ TEST_F(ShellMainWindow, ChangingTheOwnPlaceAsksFirstUnlessInTheFirstRunCheck) {
         chooser.answer = world.Cities.GetCountryBinary("Iceland");
         if (c.answer != 0) boxes.Answer(c.answer);
 
-        Click(Control<QWidget>(window, "lblCity", 0));
+        test::ReleaseClick(Control<QWidget>(window, "lblCity", 0));
 
         if (c.answer != 0) {
             ASSERT_EQ(boxes.Shown().size(), 1u) << c.what;
@@ -1388,7 +1378,7 @@ TEST_F(ShellMainWindow, ReplacedPlaceKeepsTheOwnNameAndShowsTheNewTime) {
     EXPECT_EQ(RowText(window, "lblTime", 1), "12:00:00 +0000");
 
     chooser.answer = world.Cities.GetCountryBinary("Norway, Bergen");
-    Click(Control<QWidget>(window, "lblTime", 1));
+    test::ReleaseClick(Control<QWidget>(window, "lblTime", 1));
     EXPECT_EQ(chooser.titles, QStringList{"Select City instead of '2 Iceland'"});
     EXPECT_TRUE(boxes.Shown().empty()) << "only entry 1 asks first";
     const Entry& entry = world.Entries[3];
@@ -1594,7 +1584,7 @@ TEST_F(ShellMainWindow, FlagsAreTakenFromTheArchiveOnlyWhenARowsPlaceChanges) {
 
     // A new place in row 3 brings its flag again, and every row's flag with it.
     chooser.answer = world.Cities.GetCountryBinary("Norway, Bergen");
-    Click(Control<QWidget>(window, "picFlag", 2));
+    test::ReleaseClick(Control<QWidget>(window, "picFlag", 2));
     ASSERT_EQ(boxes.Shown().size(), 3u);
     EXPECT_EQ(boxes.Shown()[2].prompt, "Flag could not be unzipped : no.gif");
     EXPECT_EQ(FlagColour(window, 2), kIcelandicFlag) << "a failed extraction keeps the old flag";

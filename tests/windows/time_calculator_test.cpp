@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -54,12 +53,7 @@ protected:
         return test::Find<T>(window, name);
     }
     QString Result() { return Control<QLabel>("lblResultDate1")->text(); }
-    void Click(QWidget* widget) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
-                            widget->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &release);
-    }
+    void Click(QWidget* widget) { test::ReleaseClick(widget); }
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
     QTemporaryDir folder;

@@ -31,6 +31,7 @@
 #include "program_folder.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
+#include "support/temp_files.h"
 #include "ui/engine_texts.h"
 #include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
@@ -263,8 +264,7 @@ TEST_P(Translations, EachMenuAndWindowKeepsItsShortcutLettersDistinct) {
 
 // The ids and link targets of a help page: the windows open the page at these topics.
 std::set<std::string> TopicsAndLinks(const std::filesystem::path& page) {
-    std::ifstream in(page);
-    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string html = test::ReadBytes(page);
     static const std::regex mark(R"re((id|href)="([^"]*)")re");
     std::set<std::string> found;
     for (auto m = std::sregex_iterator(html.begin(), html.end(), mark); m != std::sregex_iterator();

@@ -96,12 +96,11 @@ TimeSyncWindow::TimeSyncWindow(World& world, MessageBoxes& boxes, ErrorBoundary&
     resize(480, 360);
 
     connect(cmdAddServer, &QPushButton::clicked, this,
-            [this] { Handle("frmTimeSync cmdAddServer_Click", [this] { AddServer(); }); });
-    connect(cmdSync, &QPushButton::clicked, this, [this] {
-        Handle("frmTimeSync cmdSyncSystemClock_Click", [this] { SyncSystemClock(); });
-    });
+            Guarded("frmTimeSync cmdAddServer_Click", [this] { AddServer(); }));
+    connect(cmdSync, &QPushButton::clicked, this,
+            Guarded("frmTimeSync cmdSyncSystemClock_Click", [this] { SyncSystemClock(); }));
     connect(cmdOpenDateTime, &QPushButton::clicked, this,
-            [this] { Handle("frmTimeSync cmdOpenDateTime_Click", [this] { OpenDateTime(); }); });
+            Guarded("frmTimeSync cmdOpenDateTime_Click", [this] { OpenDateTime(); }));
     connect(cmdCancel, &QPushButton::clicked, this, &TimeSyncWindow::reject);
 
     connect(&exchange_, &TimeExchange::Connected, this,
