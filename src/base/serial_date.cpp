@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace chronivo {
 namespace {
@@ -48,6 +49,12 @@ std::int64_t RoundHalfEven(double value) {
     if (std::abs(value) < 2251799813685248.0) {
         return static_cast<std::int64_t>((value + kShift) - kShift);
     }
+    // A number typed by the user (a year of 1e300, say) can lie beyond what the conversion below
+    // can take; converting it would be undefined.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (std::isnan(value)) return 0;
+    if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
+    if (value < -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 

@@ -68,7 +68,8 @@ private:
     std::int64_t seconds_ = 0;
 };
 
-// Rounds to the nearest whole number, halves to even.
+// Rounds to the nearest whole number, halves to even. Numbers beyond the 64-bit range give its
+// nearest end, NaN gives 0.
 std::int64_t RoundHalfEven(double value);
 
 // Parses "YYYY-MM-DD hh:mm:ss" (or "YYYY-MM-DD"); false when the text is not of that form or

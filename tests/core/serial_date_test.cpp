@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace chronivo {
 namespace {
 
@@ -34,6 +37,26 @@ TEST(SerialDate, AddHoursRoundsHalfToEven) {
     EXPECT_EQ(base.AddHours(0.5 / 3600).Seconds() - base.Seconds(), 0);
     EXPECT_EQ(base.AddHours(1.5 / 3600).Seconds() - base.Seconds(), 2);
     EXPECT_EQ(base.AddHours(5.75).ToIsoText(), "2000-01-01 05:45:00");
+}
+
+TEST(SerialDate, RoundingTakesEveryNumberAndSaturatesBeyondTheRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        double value;
+        std::int64_t expected;
+    } cases[] = {
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {4503599627370497.0, 4503599627370497},  // past the fast path
+        {-9223372036854775808.0, kMin},
+        {1e300, kMax},
+        {-1e300, kMin},
+        {std::numeric_limits<double>::infinity(), kMax},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
 }
 
 TEST(SerialDate, ComparisonsToTheSecond) {

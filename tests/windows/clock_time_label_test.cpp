@@ -58,13 +58,21 @@ protected:
     // The label drawn whole, afresh, with the text it holds (as any label draws it).
     template <typename Label = ClockTimeLabel>
     QImage Fresh() {
-        Label fresh(&window);
-        fresh.setGeometry(label->geometry());
-        fresh.setFont(label->font());
-        fresh.setPalette(label->palette());
-        fresh.setAutoFillBackground(true);
-        fresh.setText(label->text());
-        return fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage image;
+        {
+            Label fresh(&window);
+            fresh.setGeometry(label->geometry());
+            fresh.setFont(label->font());
+            fresh.setPalette(label->palette());
+            fresh.setAutoFillBackground(true);
+            fresh.setText(label->text());
+            image = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        // The drawing over the label, taken away, has the label repainted; that paint is handled
+        // here, so that it is not counted as one of the label's own, whichever of OnScreen() and
+        // Fresh() a compiler evaluates first in EXPECT_EQ(OnScreen(), Fresh()).
+        test::HandleEventsFor(30);
+        return image;
     }
 
     QWidget window;
