@@ -5,15 +5,12 @@
 
 #include "engine/local_time.h"
 #include "engine/world.h"
+#include "support/moments.h"
 
 namespace chronivo {
 namespace {
 
-SerialDate At(const char* text) {
-    SerialDate d;
-    EXPECT_TRUE(ParseIsoText(text, d)) << text;
-    return d;
-}
+using test::At;
 
 void Load(World& world, const std::filesystem::path& folder) {
     world.ProgramFolder = folder;

@@ -4,15 +4,12 @@
 
 #include "base/fatal_error.h"
 #include "engine/world.h"
+#include "support/moments.h"
 
 namespace chronivo {
 namespace {
 
-SerialDate At(const char* text) {
-    SerialDate d;
-    EXPECT_TRUE(ParseIsoText(text, d)) << text;
-    return d;
-}
+using test::At;
 
 class FakeSystemZone : public SystemZone {
 public:

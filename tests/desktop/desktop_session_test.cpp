@@ -69,7 +69,7 @@ void MakeProgramFolder(const fs::path& folder, const fs::path& executable = {}) 
 
 // A main window on a copy of the shipped tables, as the program makes it, with ways out that
 // only count so that the test process lives on.
-class DesktopSession : public ::testing::Test {
+class DesktopSession : public ::testing::Test, protected test::CountedWaysOut {
 protected:
     DesktopSession() {
         MakeProgramFolder(folder.path().toStdString());
@@ -80,10 +80,7 @@ protected:
     }
 
     ShellServices Services() {
-        ShellServices services;
-        services.Boxes = &boxes;
-        services.EndAtOnce = [this](int code) { endCodes.push_back(code); };
-        services.Quit = [this] { ++quits; };
+        ShellServices services = CountedWaysOut::Services();
         // As the program finds out whether the desktop shows tray icons.
         const ShellServices desktop = ShellServices::ForDesktop(boxes);
         services.TrayAvailable = desktop.TrayAvailable;
@@ -114,9 +111,6 @@ protected:
 
     QTemporaryDir folder;
     World world;
-    ScriptedMessageBoxes boxes;
-    std::vector<int> endCodes;
-    int quits = 0;
     int clockReadings = 0;
 };
 

@@ -18,17 +18,14 @@
 #include "map/map_text.h"
 #include "map/shape_layer.h"
 #include "map/sun.h"
+#include "support/moments.h"
 
 namespace chronivo {
 namespace {
 
 namespace fs = std::filesystem;
 
-SerialDate At(const char* text) {
-    SerialDate d;
-    EXPECT_TRUE(ParseIsoText(text, d)) << text;
-    return d;
-}
+using test::At;
 
 TEST(MapSteps, NearestStepTiesAndEnds) {
     const std::pair<double, const char*> cases[] = {

@@ -120,10 +120,7 @@ protected:
     }
 
     ShellServices Services() {
-        ShellServices services;
-        services.Boxes = &boxes;
-        services.EndAtOnce = [](int) {};
-        services.Quit = [] {};
+        ShellServices services = test::QuietServices(boxes);
         return services;
     }
 

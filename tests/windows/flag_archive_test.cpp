@@ -1,9 +1,7 @@
 #include "platform/flag_archive.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 
 #include "base/fatal_error.h"
 #include "shell/flag_loading.h"
+#include "support/flag_zip.h"
 #include "support/temp_files.h"
 
 namespace chronivo {
@@ -21,35 +20,13 @@ using test::ReadBytes;
 
 namespace fs = std::filesystem;
 
-// A PNG of the given size filled with one colour.
-QByteArray Picture(int width, int height, QColor colour) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Writes FLAG.ZIP into `folder` with the given members.
-void WriteFlagZip(const fs::path& folder, const std::map<std::string, QByteArray>& members) {
-    int error = 0;
-    zip_t* archive = zip_open((folder / "FLAG.ZIP").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr) << "libzip error " << error;
-    for (const auto& [name, bytes] : members) {
-        zip_source_t* source = zip_source_buffer(archive, bytes.constData(),
-                                                 static_cast<zip_uint64_t>(bytes.size()), 0);
-        ASSERT_NE(source, nullptr);
-        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
+using test::OneColourPng;
+using test::WriteFlagZip;
 
 TEST(FlagArchive, ReadsAPictureStraightFromTheArchive) {
     const fs::path folder = EmptyFolder("flags", "read");
-    const QByteArray gb = Picture(6, 4, Qt::red);
-    WriteFlagZip(folder, {{"gb.gif", gb}, {"dk.gif", Picture(3, 2, Qt::blue)}});
+    const QByteArray gb = OneColourPng(6, 4, Qt::red);
+    WriteFlagZip(folder, {{"gb.gif", gb}, {"dk.gif", OneColourPng(3, 2, Qt::blue)}});
     FlagArchive flags(folder);
 
     EXPECT_EQ(flags.ReadMember("gb.gif"), gb);
@@ -68,7 +45,7 @@ TEST(FlagArchive, ReadsAPictureStraightFromTheArchive) {
 
 TEST(FlagArchive, MissingMemberOrArchiveGivesTheFailureAndNoPicture) {
     const fs::path withArchive = EmptyFolder("flags", "missing-member");
-    WriteFlagZip(withArchive, {{"gb.gif", Picture(2, 2, Qt::red)}});
+    WriteFlagZip(withArchive, {{"gb.gif", OneColourPng(2, 2, Qt::red)}});
     const fs::path withoutArchive = EmptyFolder("flags", "missing-archive");
     for (const fs::path& folder : {withArchive, withoutArchive}) {
         FlagArchive flags(folder);

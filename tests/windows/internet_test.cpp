@@ -91,10 +91,8 @@ protected:
     }
 
     std::unique_ptr<AppWindows> StartWindow(FetchLimits limits = {}) {
-        ShellServices services;
-        services.Boxes = &boxes;
+        ShellServices services = test::QuietServices(boxes);
         services.EndAtOnce = [](int) { ADD_FAILURE() << "the program ended"; };
-        services.Quit = [] {};
         services.DownloadLimits = limits;
         services.TimeSyncTimeoutMs = 5000;
         services.Clock = &clock;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -39,7 +37,9 @@
 #include "program_folder.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
+#include "support/flag_zip.h"
 #include "support/gui_test_base.h"
+#include "support/temp_files.h"
 #include "ui/row_style.h"
 #include "window_test_support.h"
 
@@ -56,44 +56,17 @@ const QColor kBritishFlag(200, 16, 46);
 const QColor kNorwegianFlag(186, 12, 47);
 const QColor kIcelandicFlag(2, 82, 156);
 
-// A small PNG in one colour; the archive's members are named .gif, and a picture is known by
-// its content.
-QByteArray FlagPicture(QColor colour) {
-    QImage image(48, 36, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Replaces FLAG.ZIP in `folder` with the given members.
+// Replaces FLAG.ZIP in `folder` with flags of one colour each.
 void WriteFlagZip(const std::filesystem::path& folder,
                   const std::map<std::string, QColor>& members) {
-    std::vector<QByteArray> pictures;  // kept alive until the archive is written
-    int error = 0;
-    zip_t* archive = zip_open((folder / "FLAG.ZIP").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr) << "libzip error " << error;
-    pictures.reserve(members.size());
-    for (const auto& [name, colour] : members) {
-        const QByteArray& bytes = pictures.emplace_back(FlagPicture(colour));
-        zip_source_t* source = zip_source_buffer(archive, bytes.constData(),
-                                                 static_cast<zip_uint64_t>(bytes.size()), 0);
-        ASSERT_NE(source, nullptr);
-        ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
+    std::map<std::string, QByteArray> pictures;
+    for (const auto& [name, colour] : members) pictures[name] = test::OneColourPng(48, 36, colour);
+    test::WriteFlagZip(folder, pictures);
 }
 
 // A main window on the fixture program folder, with a PC clock that moves on one second at every
 // reading, scripted message boxes, and ways out that only count.
-class ShellMainWindow : public ::testing::Test {
+class ShellMainWindow : public ::testing::Test, protected test::CountedWaysOut {
 protected:
     ShellMainWindow() {
         test::CopyShellProgramFolder(folder.path().toStdString());
@@ -110,10 +83,7 @@ protected:
     }
 
     ShellServices Services(bool trayAvailable = false) {
-        ShellServices services;
-        services.Boxes = &boxes;
-        services.EndAtOnce = [this](int code) { endCodes.push_back(code); };
-        services.Quit = [this] { ++quits; };
+        ShellServices services = CountedWaysOut::Services();
         services.TrayAvailable = trayAvailable;
         return services;
     }
@@ -123,9 +93,6 @@ protected:
 
     QTemporaryDir folder;
     World world;
-    ScriptedMessageBoxes boxes;
-    std::vector<int> endCodes;
-    int quits = 0;
     int clockReadings = 0;
 };
 
@@ -866,8 +833,8 @@ TEST_F(ShellMainWindow, AnUnusableSettingsFileIsKeptAsideAndAFirstStartFollows) 
     AppWindows windows(world, Services());
     MainWindow& window = windows.Main();
     ASSERT_TRUE(window.Start());
-    EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad"), "MyLocal=Norway, Oslo\n");
-    EXPECT_EQ(ReadFile(world.ProgramFolder / "timezone.ini.bad.2"), "");
+    EXPECT_EQ(test::ReadBytes(world.ProgramFolder / "timezone.ini.bad"), "MyLocal=Norway, Oslo\n");
+    EXPECT_EQ(test::ReadBytes(world.ProgramFolder / "timezone.ini.bad.2"), "");
 }
 
 TEST_F(ShellMainWindow, AFirstStartTakesTheDesktopsFontWhileASettingsFileKeepsItsOwn) {
@@ -882,7 +849,7 @@ TEST_F(ShellMainWindow, AFirstStartTakesTheDesktopsFontWhileASettingsFileKeepsIt
         EXPECT_EQ(world.Config.TimeFontName, desktop);
         window.Shutdown();
     }
-    EXPECT_NE(ReadFile(world.ProgramFolder / "timezone.ini").find("CityFontName=" + desktop),
+    EXPECT_NE(test::ReadBytes(world.ProgramFolder / "timezone.ini").find("CityFontName=" + desktop),
               std::string::npos);
 
     WriteSettings("MyLocal=Denmark, Copenhagen\nSelectedEntries=1\nCityFontName=Serif\n");
@@ -1042,7 +1009,7 @@ TEST_F(ShellMainWindow, TheDstMarkIsDrawnAsOnAnEnabledBox) {
 
 TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
     // Iceland's one zone line ends at an until the table check rejects.
-    std::string historic = ReadFile(world.ProgramFolder / "Historic.txt");
+    std::string historic = test::ReadBytes(world.ProgramFolder / "Historic.txt");
     const std::string good = "Iceland\n0:00\t-\tmax";
     ASSERT_NE(historic.find(good), std::string::npos);
     historic.replace(historic.find(good), good.size(), "Iceland\n0:00\t-\t27Ma");
@@ -1055,7 +1022,7 @@ TEST_F(ShellMainWindow, APlaceWithABadUntilFieldStartsWithTheErrorListed) {
         AppWindows windows(world, Services());
         MainWindow& window = windows.Main();
         ASSERT_TRUE(window.Start()) << boxes.LastPrompt().toStdString();
-        const std::string errors = ReadFile(world.ProgramFolder / "HistoricError.txt");
+        const std::string errors = test::ReadBytes(world.ProgramFolder / "HistoricError.txt");
         EXPECT_NE(errors.find("Until Date not correct : 27Ma\n"), std::string::npos) << errors;
         EXPECT_NE(errors.find("City/country : Iceland rule"), std::string::npos) << errors;
         const int icelandRow = std::string(own) == "Iceland" ? 0 : 2;

@@ -22,6 +22,7 @@
 #include "tools/report_editor.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
+#include "window_test_support.h"
 
 namespace chronivo {
 namespace {
@@ -149,10 +150,7 @@ TEST_F(ReportEditorTest, SaveReportAs) {
 }
 
 TEST_F(ReportEditorTest, TheMainWindowMenuSavesTheReport) {
-    ShellServices services;
-    services.Boxes = &boxes;
-    services.EndAtOnce = [](int) {};
-    services.Quit = [] {};
+    ShellServices services = test::QuietServices(boxes);
     services.Editor = &launcher;
     services.Files = &dialogs;
     AppWindows windows(world, services);
@@ -168,10 +166,7 @@ TEST_F(ReportEditorTest, TheMainWindowMenuSavesTheReport) {
 }
 
 TEST_F(ReportEditorTest, ReportsAndFavoritesListsKeepTheirOwnFilesAndNeverReplaceUnasked) {
-    ShellServices services;
-    services.Boxes = &boxes;
-    services.EndAtOnce = [](int) {};
-    services.Quit = [] {};
+    ShellServices services = test::QuietServices(boxes);
     services.Editor = &launcher;
     services.Files = &dialogs;
     AppWindows windows(world, services);

@@ -184,10 +184,7 @@ protected:
         world.ProgramFolder = folder.path().toStdString();
         world.Now = [] { return SerialDate::Compose(2024, 7, 1, 12, 0, 0); };
         ScriptedMessageBoxes boxes;
-        ShellServices services;
-        services.Boxes = &boxes;
-        services.EndAtOnce = [](int) {};
-        services.Quit = [] {};
+        ShellServices services = test::QuietServices(boxes);
         AppWindows windows(world, std::move(services));
         MainWindow& window = windows.Main();
         EXPECT_TRUE(window.Start());

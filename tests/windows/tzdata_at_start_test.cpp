@@ -76,10 +76,7 @@ protected:
     }
 
     ShellServices Services() {
-        ShellServices services;
-        services.Boxes = &boxes;
-        services.EndAtOnce = [](int) {};
-        services.Quit = [] {};
+        ShellServices services = test::QuietServices(boxes);
         services.Editor = &launcher;
         services.SystemZoneId = "America/Testtown";
         services.SystemZoneinfo = zoneinfo;

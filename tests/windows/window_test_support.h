@@ -57,3 +57,38 @@ private:
 };
 
 }  // namespace chronivo::test
+
+#include <vector>
+
+#include "shell/main_window.h"
+#include "ui/message_boxes.h"
+
+namespace chronivo::test {
+
+// Services with `boxes` and ways out that do nothing; the rest as ShellServices leaves it.
+inline ShellServices QuietServices(MessageBoxes& boxes) {
+    ShellServices services;
+    services.Boxes = &boxes;
+    services.EndAtOnce = [](int) {};
+    services.Quit = [] {};
+    return services;
+}
+
+// What a test gives the main window so that the test process lives on: scripted message boxes,
+// and ways out that are counted instead of taken.
+struct CountedWaysOut {
+    ScriptedMessageBoxes boxes;
+    std::vector<int> endCodes;
+    int quits = 0;
+
+    // Services with these boxes and ways out; the rest as ShellServices leaves it.
+    ShellServices Services() {
+        ShellServices services;
+        services.Boxes = &boxes;
+        services.EndAtOnce = [this](int code) { endCodes.push_back(code); };
+        services.Quit = [this] { ++quits; };
+        return services;
+    }
+};
+
+}  // namespace chronivo::test
