@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/fatal_error.h"
+#include "base/text_file.h"
 
 namespace chronivo {
 namespace {
@@ -19,10 +20,6 @@ constexpr std::array<std::string_view, 13> kMonthAbbrevs{
 // More hours than any offset or time of day can hold; beyond this a text is garbage, and
 // turning it into whole seconds would overflow.
 constexpr double kMaxHours = 1.0e6;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The number at the start of `text`: blanks are skipped wherever they stand, then an optional
 // sign, digits and an optional "." with more digits. Reading stops at the first character that
@@ -46,7 +43,7 @@ double LeadingNumber(std::string_view text) {
         } else if (c == '.' && !pointSeen) {
             pointSeen = true;
             if (length < sizeof buffer - 1) buffer[length++] = '.';
-        } else if (IsDigit(c)) {
+        } else if (IsAsciiDigit(c)) {
             digitSeen = true;
             // Leading zeros add nothing to the value, so they never make the whole part too
             // long: "000…0" is nought, as the table's own checks read it.
@@ -81,7 +78,7 @@ bool IsDecimalNumber(std::string_view text) {
     bool pointSeen = false;
     bool digitSeen = false;
     for (const char c : text) {
-        if (IsDigit(c)) {
+        if (IsAsciiDigit(c)) {
             digitSeen = true;
         } else if (c == '.' && !pointSeen) {
             pointSeen = true;

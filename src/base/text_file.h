@@ -46,6 +46,19 @@ std::string_view TrimBlanks(std::string_view s);
 // `s` without the blanks and tabs around it (a line end stays, as the table readers want).
 std::string_view TrimBlanksAndTabs(std::string_view s);
 
+// Whether `c` is one of the digits 0 to 9, in any locale.
+constexpr bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether `s` is not empty and only digits 0 to 9.
+constexpr bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (!IsAsciiDigit(c)) return false;
+    return true;
+}
+
 // What a file's bytes are when they are not text in UTF-8 or Windows-1252: "UTF-16 text" or
 // "UTF-32 text" (a byte-order mark, or NUL bytes in every second place), or "binary data" (NUL
 // bytes, or control characters in more than one byte of 16). Empty text for text.

@@ -8,15 +8,11 @@
 namespace chronivo {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 double VersionNumber(std::string_view text) {
     double number = text[0] - '0';
     double place = 1;
     for (char c : text.substr(1)) {
-        if (!IsDigit(c)) continue;
+        if (!IsAsciiDigit(c)) continue;
         place /= 10;
         number += (c - '0') * place;
     }
@@ -85,7 +81,7 @@ bool IsAcceptableNewServer(std::string_view current, std::string_view proposed) 
 }
 
 bool IsNewerVersion(std::string_view a, std::string_view b) {
-    if (a.empty() || b.empty() || !IsDigit(a[0]) || !IsDigit(b[0])) return false;
+    if (a.empty() || b.empty() || !IsAsciiDigit(a[0]) || !IsAsciiDigit(b[0])) return false;
     return VersionNumber(a) > VersionNumber(b);
 }
 

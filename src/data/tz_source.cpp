@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/text_file.h"
+
 namespace chronivo::tz {
 
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -66,11 +68,6 @@ int MatchPrefix(const std::string& text, const char* const* names, int count) {
     }
     if (hit < 0) throw std::invalid_argument("unknown name \"" + text + "\"");
     return hit;
-}
-
-bool AllDigits(const std::string& s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 long long Number(const std::string& s) {

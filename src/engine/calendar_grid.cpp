@@ -8,14 +8,12 @@ namespace chronivo {
 
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-
 SerialDate AddDays(SerialDate date, int days) {
-    return date.AddSeconds(days * kDay);
+    return date.AddSeconds(days * kSecondsPerDay);
 }
 
 int DaysBetween(SerialDate from, SerialDate to) {
-    return static_cast<int>((to.DateOnly().Seconds() - from.DateOnly().Seconds()) / kDay);
+    return static_cast<int>((to.DateOnly().Seconds() - from.DateOnly().Seconds()) / kSecondsPerDay);
 }
 
 // Pads `text` on the left to `width` characters (UTF-8 aware, so names with accents align).

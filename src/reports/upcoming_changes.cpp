@@ -11,10 +11,9 @@
 namespace chronivo {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
 // The stretch searched at a time for a place's next change: most places change within a few
 // months, so a long search seldom reads far past the change it finds.
-constexpr std::int64_t kSearchStep = 92 * kDay;
+constexpr std::int64_t kSearchStep = 92 * kSecondsPerDay;
 
 std::int64_t OffsetOf(const PlaceClock& clock) {
     return clock.LocalTime.Seconds() - clock.UtcTime.Seconds();
@@ -39,11 +38,11 @@ std::int64_t OffsetChange::OffsetAfter() const {
 
 bool NextChange::Within(SerialDate now, int days) const {
     return Change && days > 0 && now < Change->Time() &&
-           Change->Time().Seconds() - now.Seconds() <= days * kDay;
+           Change->Time().Seconds() - now.Seconds() <= days * kSecondsPerDay;
 }
 
 NextChange NextOffsetChange(World& world, int city, SerialDate after, int searchDays) {
-    const std::int64_t end = after.Seconds() + std::int64_t{searchDays} * kDay + 1;
+    const std::int64_t end = after.Seconds() + std::int64_t{searchDays} * kSecondsPerDay + 1;
     for (std::int64_t from = after.Seconds() + 1; from < end; from += kSearchStep) {
         std::vector<OffsetChange> found =
             OffsetChanges(world, city, SerialDate::FromSeconds(from),
@@ -53,14 +52,14 @@ NextChange NextOffsetChange(World& world, int city, SerialDate after, int search
             return {std::move(found.front()), at};
         }
     }
-    return {std::nullopt, after.AddSeconds(kDay)};
+    return {std::nullopt, after.AddSeconds(kSecondsPerDay)};
 }
 
 ChangesWithin UpcomingChanges(World& world, const std::vector<int>& cities, SerialDate now,
                               int days) {
     ChangesWithin result{{}, SerialDate::FromSeconds(INT64_MAX)};
-    if (days <= 0) return {{}, now.AddSeconds(kDay)};
-    const std::int64_t span = std::int64_t{days} * kDay;
+    if (days <= 0) return {{}, now.AddSeconds(kSecondsPerDay)};
+    const std::int64_t span = std::int64_t{days} * kSecondsPerDay;
     const SerialDate windowEnd = now.AddSeconds(span);
     std::vector<int> seen;
     for (const int city : cities) {
@@ -74,11 +73,11 @@ ChangesWithin UpcomingChanges(World& world, const std::vector<int>& cities, Seri
         // the stretch's end.
         constexpr int kBeyondDays = 400;
         const NextChange beyond = NextOffsetChange(world, city, windowEnd, kBeyondDays);
-        result.HoldsUntil =
-            std::min(result.HoldsUntil, beyond.Change ? beyond.Change->Time().AddSeconds(-span)
-                                                      : now.AddSeconds(kBeyondDays * kDay));
+        result.HoldsUntil = std::min(result.HoldsUntil,
+                                     beyond.Change ? beyond.Change->Time().AddSeconds(-span)
+                                                   : now.AddSeconds(kBeyondDays * kSecondsPerDay));
     }
-    if (seen.empty()) result.HoldsUntil = now.AddSeconds(kDay);
+    if (seen.empty()) result.HoldsUntil = now.AddSeconds(kSecondsPerDay);
     // ...and when the first listed change has passed.
     std::stable_sort(
         result.Changes.begin(), result.Changes.end(),

@@ -83,13 +83,6 @@ bool FirstCharIsOne(std::string_view rest) {
     return !rest.empty() && rest.front() == '1';
 }
 
-bool AllDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (const char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 int DigitsValue(std::string_view s) {
     int v = 0;
     for (const char c : s) v = v * 10 + (c - '0');

@@ -14,32 +14,19 @@
 
 #include <unistd.h>
 
+#include "support/cli_run.h"
+
 namespace {
 
 const std::string kEngineTables = std::string(CHRONIVO_FIXTURES) + "/engine";
 const std::string kShippedTables = CHRONIVO_TABLES;
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
+using Result = chronivo::test::CliRun;
+using chronivo::test::RunCli;
 
-// `errors` says where the error output goes.
-Result RunCli(const std::string& args, const char* errors = "2>/dev/null") {
-    Result r;
-    const std::string command = std::string(CHRONIVO_CLI) + " " + args + " " + errors;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-// As RunCli, with the error output after the standard output.
+// As RunCli, with the error output in the standard output.
 Result RunCliWithErrors(const std::string& args) {
-    return RunCli(args, "2>&1");
+    return chronivo::test::RunCommand("(" + std::string(CHRONIVO_CLI) + " " + args + " 2>&1)");
 }
 
 std::map<std::string, std::string> KeyValues(const std::string& text) {

@@ -30,7 +30,7 @@ using chronivo::test::ReadBytes;
 namespace fs = std::filesystem;
 using namespace chronivo;
 
-const fs::path kFixture = fs::path(CHRONIVO_FIXTURES) / "tzimport";
+const fs::path kTzImportTables = fs::path(CHRONIVO_FIXTURES) / "tzimport";
 
 // Every file of a folder (hidden ones too) with its bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
@@ -66,7 +66,7 @@ protected:
         tables = root / "tables";
         fs::create_directories(tables);
         for (const char* f : {"city.txt", "zone-ids.txt", "Historic.txt"})
-            fs::copy_file(kFixture / f, tables / f);
+            fs::copy_file(kTzImportTables / f, tables / f);
         ASSERT_FALSE(test::FindZic().empty()) << "zic (Debian package libc-bin) is needed";
     }
     void TearDown() override { fs::remove_all(root); }
@@ -96,7 +96,7 @@ protected:
 
 // Release 2099b: Testtown's second zone line moves to -7 from 2030.
 std::string Release(const std::string& version) {
-    std::string text = ReadBytes(kFixture / "tzdata.zi");
+    std::string text = ReadBytes(kTzImportTables / "tzdata.zi");
     text.replace(text.find("2099a"), 5, version);
     if (version != "2099a") {
         const std::string line = "-6 US C%sT\n";

@@ -11,30 +11,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/cli_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using chronivo::test::CliRun;
 
-struct CliRun {
-    int status = -1;
-    std::string err;
-};
-
-// Runs chronivo-cli with a time-out, so that a run blocked on a pipe fails instead of hanging.
-CliRun RunCli(const std::string& args) {
-    const fs::path errFile =
-        fs::temp_directory_path() / ("chronivo-nonregular-err-" + std::to_string(::getpid()));
-    const std::string command = "timeout 20 " + std::string(CHRONIVO_CLI) + " " + args +
-                                " >/dev/null 2>" + errFile.string() + " </dev/null";
-    const int status = std::system(command.c_str());
-    CliRun r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.err = text.str();
-    fs::remove(errFile);
-    return r;
+// chronivo-cli with a time-out, so that a run blocked on a pipe fails instead of hanging.
+chronivo::test::CliRun RunCliWithTimeOut(const std::string& args) {
+    return chronivo::test::RunCli(args, "timeout 20 ");
 }
 
 TEST(CliNonRegularFiles, FoldersDevicesAndPipesAreRefusedWithTheirReason) {
@@ -69,7 +55,7 @@ TEST(CliNonRegularFiles, FoldersDevicesAndPipesAreRefusedWithTheirReason) {
          "cannot use the settings file " + pipe.string() + ": " + isPipe},
     };
     for (const Case& c : cases) {
-        const CliRun r = RunCli(tables + c.args);
+        const CliRun r = RunCliWithTimeOut(tables + c.args);
         EXPECT_NE(r.status, 0) << c.args;
         EXPECT_NE(r.status, 124) << c.args << ": blocked";
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;

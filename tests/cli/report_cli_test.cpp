@@ -18,31 +18,33 @@
 
 namespace {
 
-const std::string kFixture = std::string(CHRONIVO_FIXTURES) + "/reports";
-const std::string kCommon = "--settings " + kFixture + "/timezone.ini --now '2009-06-15 12:00:00'";
+const std::string kReportTables = std::string(CHRONIVO_FIXTURES) + "/reports";
+const std::string kCommon =
+    "--settings " + kReportTables + "/timezone.ini --now '2009-06-15 12:00:00'";
 
 using chronivo::test::CliRun;
 
 CliRun Report(const std::string& args, const std::string& common = kCommon,
-              const std::string& tables = kFixture) {
+              const std::string& tables = kReportTables) {
     return chronivo::test::RunCli("--tables " + tables + " report " + args + " " + common);
 }
 
-void ExpectGolden(const std::string& name, const std::string& args,
-                  const std::string& common = kCommon) {
+void ExpectReportGolden(const std::string& name, const std::string& args,
+                        const std::string& common = kCommon) {
     const CliRun r = Report(args, common);
     ASSERT_EQ(r.status, 0) << r.err;
-    chronivo::test::ExpectGoldenText(kFixture + "/golden/" + name, r.out);
+    chronivo::test::ExpectGoldenText(kReportTables + "/golden/" + name, r.out);
 }
 
 TEST(ReportCli, HistoryReports) {
-    ExpectGolden("history_euro.txt", "history 'Testland, Euro'");
-    ExpectGolden("history_euro_2000_2002.txt", "history 'Testland, Euro'",
-                 "--settings " + kFixture + "/timezone-2000-2002.ini --now '2009-06-15 12:00:00'");
-    ExpectGolden("history_shift.txt", "history 'Testland, Shift'");
-    ExpectGolden("history_twice.txt", "history 'Testland, Twice'");
+    ExpectReportGolden("history_euro.txt", "history 'Testland, Euro'");
+    ExpectReportGolden(
+        "history_euro_2000_2002.txt", "history 'Testland, Euro'",
+        "--settings " + kReportTables + "/timezone-2000-2002.ini --now '2009-06-15 12:00:00'");
+    ExpectReportGolden("history_shift.txt", "history 'Testland, Shift'");
+    ExpectReportGolden("history_twice.txt", "history 'Testland, Twice'");
     // One zone line without rules: nothing ever changed.
-    ExpectGolden("history_half.txt", "history 'Testland, Half'");
+    ExpectReportGolden("history_half.txt", "history 'Testland, Half'");
 }
 
 // Without a settings file the report takes the settings of a first start, whose formats give
@@ -59,20 +61,22 @@ TEST(ReportCli, FirstStartHistoryHasItsTimes) {
 
 TEST(ReportCli, TimeReports) {
     const std::string at = "--fixed 'Testland, Euro' --at '2009-06-15 10:00:00' ";
-    ExpectGolden("time_main_original.txt", "time " + at + "--show-dst");
-    ExpectGolden("time_main_offset.txt", "time " + at + "--order offset");
-    ExpectGolden("time_main_iso.txt", "time " + at + "--order iso");
-    ExpectGolden("time_all_iso.txt", "time " + at + "--kind all --order iso");
-    ExpectGolden("time_all_dst_start.txt",
-                 "time " + at + "--kind all --order dst-start --show-dst");
-    ExpectGolden("time_favorites_country.txt", "time " + at + "--kind favorites --order country");
-    ExpectGolden("time_single.txt",
-                 "time " + at + "--kind single --single 'Testland, Twice' --order iso --show-dst");
+    ExpectReportGolden("time_main_original.txt", "time " + at + "--show-dst");
+    ExpectReportGolden("time_main_offset.txt", "time " + at + "--order offset");
+    ExpectReportGolden("time_main_iso.txt", "time " + at + "--order iso");
+    ExpectReportGolden("time_all_iso.txt", "time " + at + "--kind all --order iso");
+    ExpectReportGolden("time_all_dst_start.txt",
+                       "time " + at + "--kind all --order dst-start --show-dst");
+    ExpectReportGolden("time_favorites_country.txt",
+                       "time " + at + "--kind favorites --order country");
+    ExpectReportGolden(
+        "time_single.txt",
+        "time " + at + "--kind single --single 'Testland, Twice' --order iso --show-dst");
 }
 
 TEST(ReportCli, YearlyReports) {
     // Types 1 to 4, two places of one zone listed once, two DST periods in one year.
-    ExpectGolden("yearly_2008.txt", "yearly 2008");
+    ExpectReportGolden("yearly_2008.txt", "yearly 2008");
     // A year without changes anywhere: the head only.
     const CliRun quiet = Report("yearly 1990");
     EXPECT_EQ(quiet.out,
@@ -82,13 +86,15 @@ TEST(ReportCli, YearlyReports) {
 
 TEST(ReportCli, MeetingReports) {
     // 23 hour lines on City 1's DST start day, a half-hour City 2.
-    ExpectGolden("meeting_dst_start.txt",
-                 "meeting --city1 'Testland, Euro' --city2 'Testland, Half' --date 2009-03-29 "
-                 "--hours1 8-16 --hours2 9-17");
+    ExpectReportGolden(
+        "meeting_dst_start.txt",
+        "meeting --city1 'Testland, Euro' --city2 'Testland, Half' --date 2009-03-29 "
+        "--hours1 8-16 --hours2 9-17");
     // 25 hour lines on its DST end day; City 2's day ends at 24.
-    ExpectGolden("meeting_dst_end.txt",
-                 "meeting --city1 'Testland, Euro' --city2 'Testland, Plain' --date 2009-10-25 "
-                 "--hours1 0-24 --hours2 8.5-20");
+    ExpectReportGolden(
+        "meeting_dst_end.txt",
+        "meeting --city1 'Testland, Euro' --city2 'Testland, Plain' --date 2009-10-25 "
+        "--hours1 0-24 --hours2 8.5-20");
 }
 
 TEST(ReportCli, RefusedInputsWriteTheMessageAndNothingElse) {

@@ -18,8 +18,8 @@
 
 namespace {
 
-const std::string kFixture = std::string(CHRONIVO_FIXTURES) + "/upcoming";
-const std::string kSettings = "--settings " + kFixture + "/timezone.ini";
+const std::string kUpcomingTables = std::string(CHRONIVO_FIXTURES) + "/upcoming";
+const std::string kSettings = "--settings " + kUpcomingTables + "/timezone.ini";
 const std::string kPlaces =
     "--place 'Denmark, Copenhagen' --place 'USA - New York, New York' --hours 8-18 "
     "--place 'India, Kolkata' --place 'Nepal, Kathmandu' --hours 10-18 "
@@ -27,30 +27,30 @@ const std::string kPlaces =
 
 using chronivo::test::CliRun;
 
-CliRun Cli(const std::string& args) {
+CliRun UpcomingCli(const std::string& args) {
     return chronivo::test::RunCli(std::string("--tables ") + CHRONIVO_TABLES + " " + args);
 }
 
-void ExpectGolden(const std::string& name, const std::string& args) {
-    const CliRun r = Cli(args);
+void ExpectUpcomingGolden(const std::string& name, const std::string& args) {
+    const CliRun r = UpcomingCli(args);
     ASSERT_EQ(r.status, 0) << r.err;
-    chronivo::test::ExpectGoldenText(kFixture + "/golden/" + name, r.out);
+    chronivo::test::ExpectGoldenText(kUpcomingTables + "/golden/" + name, r.out);
 }
 
 TEST(UpcomingCli, ChangesOfTheSettingsRowsAndOfNamedPlaces) {
     // Copenhagen, the own place, goes back a week before New York: from then six hours apart.
-    ExpectGolden("upcoming_autumn.txt",
-                 "upcoming --days 14 --now '2026-10-20 00:00:00' " + kSettings);
+    ExpectUpcomingGolden("upcoming_autumn.txt",
+                         "upcoming --days 14 --now '2026-10-20 00:00:00' " + kSettings);
     // Lord Howe goes back 30 minutes on the day Sydney goes back an hour.
-    ExpectGolden("upcoming_spring.txt",
-                 "upcoming --days 14 --now '2026-03-25 00:00:00' " + kSettings);
-    ExpectGolden("upcoming_named.txt", "upcoming --days 60 --now '2026-02-01 00:00:00' " +
-                                           kSettings +
-                                           " 'USA - New York, New York' 'India, Kolkata'");
+    ExpectUpcomingGolden("upcoming_spring.txt",
+                         "upcoming --days 14 --now '2026-03-25 00:00:00' " + kSettings);
+    ExpectUpcomingGolden("upcoming_named.txt", "upcoming --days 60 --now '2026-02-01 00:00:00' " +
+                                                   kSettings +
+                                                   " 'USA - New York, New York' 'India, Kolkata'");
     // Nothing within the days, or the days 0: no lines.
     for (const char* days : {"2", "0"}) {
-        const CliRun r = Cli(std::string("upcoming --days ") + days +
-                             " --now '2026-10-20 00:00:00' " + kSettings);
+        const CliRun r = UpcomingCli(std::string("upcoming --days ") + days +
+                                     " --now '2026-10-20 00:00:00' " + kSettings);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, "");
     }
@@ -58,21 +58,23 @@ TEST(UpcomingCli, ChangesOfTheSettingsRowsAndOfNamedPlaces) {
 
 TEST(UpcomingCli, PlanGrids) {
     // Copenhagen's 23-hour and New York's 25-hour day; India +5:30, Nepal +5:45.
-    ExpectGolden("plan_copenhagen_dst_start.txt", "plan --date 2026-03-29 " + kPlaces);
-    ExpectGolden("plan_new_york_dst_end.txt",
-                 "plan --date 2026-11-01 --place 'USA - New York, New York' --place "
-                 "'Denmark, Copenhagen' --hours 7-20 --place 'Nepal, Kathmandu' --hours 0-24 --now "
-                 "'2026-01-01 00:00:00'");
-    ExpectGolden("plan_best.txt",
-                 "plan --best --date 2026-11-01 --place 'USA - New York, New York' --place "
-                 "'Denmark, Copenhagen' --hours 7-20 --place 'Nepal, Kathmandu' --hours 0-24 --now "
-                 "'2026-01-01 00:00:00'");
+    ExpectUpcomingGolden("plan_copenhagen_dst_start.txt", "plan --date 2026-03-29 " + kPlaces);
+    ExpectUpcomingGolden(
+        "plan_new_york_dst_end.txt",
+        "plan --date 2026-11-01 --place 'USA - New York, New York' --place "
+        "'Denmark, Copenhagen' --hours 7-20 --place 'Nepal, Kathmandu' --hours 0-24 --now "
+        "'2026-01-01 00:00:00'");
+    ExpectUpcomingGolden(
+        "plan_best.txt",
+        "plan --best --date 2026-11-01 --place 'USA - New York, New York' --place "
+        "'Denmark, Copenhagen' --hours 7-20 --place 'Nepal, Kathmandu' --hours 0-24 --now "
+        "'2026-01-01 00:00:00'");
     // Lord Howe's day on which it goes back half an hour: 24.5 hours, its own half hours.
-    ExpectGolden("plan_lord_howe_dst_end.txt",
-                 "plan --date 2026-04-05 --place 'Australia - New South Wales, Lord Howe' "
-                 "--place 'Nepal, Kathmandu' --place 'Denmark, Copenhagen' --now "
-                 "'2026-01-01 00:00:00'");
-    const CliRun none = Cli("plan --best --date 2026-03-29 " + kPlaces);
+    ExpectUpcomingGolden("plan_lord_howe_dst_end.txt",
+                         "plan --date 2026-04-05 --place 'Australia - New South Wales, Lord Howe' "
+                         "--place 'Nepal, Kathmandu' --place 'Denmark, Copenhagen' --now "
+                         "'2026-01-01 00:00:00'");
+    const CliRun none = UpcomingCli("plan --best --date 2026-03-29 " + kPlaces);
     EXPECT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(none.out, "none\n");
 }
@@ -106,7 +108,7 @@ TEST(UpcomingCli, RefusedCommandLines) {
          "chronivo-cli: At most 9 places can be planned for"},
     };
     for (const auto& c : cases) {
-        const CliRun r = Cli(c.args);
+        const CliRun r = UpcomingCli(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << c.args << "\n" << r.err;
         EXPECT_EQ(r.out, "") << c.args;

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/cli_run.h"
 #include "support/loopback_servers.h"
 #include "support/temp_files.h"
 
@@ -20,49 +21,20 @@ namespace {
 using chronivo::test::ReadBytes;
 
 namespace fs = std::filesystem;
+using chronivo::test::CliRun;
 using chronivo::test::HttpAnswer;
 using chronivo::test::LoopbackHttpServer;
 using chronivo::test::LoopbackTimeServer;
+using chronivo::test::RunCli;
 
-const fs::path kEngineTables = fs::path(CHRONIVO_FIXTURES) / "engine";
-
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-    double seconds = 0;
-    std::map<std::string, std::string> Values() const {
-        std::map<std::string, std::string> kv;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (const auto eq = line.find('='); eq != std::string::npos)
-                kv[line.substr(0, eq)] = line.substr(eq + 1);
-        return kv;
-    }
-};
-
-CliRun RunCli(const std::string& args) {
-    const fs::path errFile =
-        fs::temp_directory_path() / ("chronivo-cli-err-" + std::to_string(::getpid()));
-    const auto start = std::chrono::steady_clock::now();
-    FILE* pipe =
-        popen((std::string(CHRONIVO_CLI) + " " + args + " 2>" + errFile.string()).c_str(), "r");
-    CliRun r;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
-    const int status = pclose(pipe);
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = ReadBytes(errFile);
-    fs::remove(errFile);
-    return r;
-}
+const fs::path kEngineFolder = fs::path(CHRONIVO_FIXTURES) / "engine";
 
 // The engine tables with one more place, as a newer version on the home site.
 std::string NewCityList() {
-    return ReadBytes(kEngineTables / "city.txt") + "@ Newland, Only NEW\n";
+    return ReadBytes(kEngineFolder / "city.txt") + "@ Newland, Only NEW\n";
 }
 std::string NewHistoric() {
-    return ReadBytes(kEngineTables / "Historic.txt") + "Newland, Only\n5:00\t-\tmax\n";
+    return ReadBytes(kEngineFolder / "Historic.txt") + "Newland, Only\n5:00\t-\tmax\n";
 }
 
 // A program folder with the engine tables of version 2026a, and a home site under /files/.
@@ -74,8 +46,8 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        fs::copy(kEngineTables / "city.txt", folder / "city.txt");
-        fs::copy(kEngineTables / "Historic.txt", folder / "Historic.txt");
+        fs::copy(kEngineFolder / "city.txt", folder / "city.txt");
+        fs::copy(kEngineFolder / "Historic.txt", folder / "Historic.txt");
         std::ofstream(folder / "timezone.ini")
             << "MyLocal=Testland, Euro\nTimezonetableVersion=2026a\n";
         site.SetFile("/files/server.inf", "ProgramVersion=2.0\nTimezonetableVersion=2030a\n");
@@ -90,8 +62,8 @@ protected:
                       site.Url("/files/index.html") + " " + options);
     }
     void ExpectOldTablesInUse() {
-        EXPECT_EQ(ReadBytes(folder / "city.txt"), ReadBytes(kEngineTables / "city.txt"));
-        EXPECT_EQ(ReadBytes(folder / "Historic.txt"), ReadBytes(kEngineTables / "Historic.txt"));
+        EXPECT_EQ(ReadBytes(folder / "city.txt"), ReadBytes(kEngineFolder / "city.txt"));
+        EXPECT_EQ(ReadBytes(folder / "Historic.txt"), ReadBytes(kEngineFolder / "Historic.txt"));
         EXPECT_NE(ReadBytes(folder / "timezone.ini").find("TimezonetableVersion=2026a"),
                   std::string::npos);
         for (const auto& file : fs::directory_iterator(folder))
@@ -114,7 +86,7 @@ TEST_F(CliUpdate, NewerTablesAreDownloadedCheckedAndPutInUseWithTheirNotes) {
                                         "/files/city.txt", "/files/2030a.txt"}));
     EXPECT_EQ(ReadBytes(folder / "city.txt"), NewCityList());
     EXPECT_EQ(ReadBytes(folder / "Historic.txt"), NewHistoric());
-    EXPECT_EQ(ReadBytes(folder / "WorldMap/city.txt"), ReadBytes(kEngineTables / "city.txt"));
+    EXPECT_EQ(ReadBytes(folder / "WorldMap/city.txt"), ReadBytes(kEngineFolder / "city.txt"));
     EXPECT_EQ(ReadBytes(folder / "2030a.txt"), "Newland, Only: new place, UTC+5, no DST\n");
     EXPECT_NE(ReadBytes(folder / "timezone.ini").find("TimezonetableVersion=2030a"),
               std::string::npos);
@@ -275,13 +247,13 @@ TEST(CliTableChanges, NoteTheYearsAskedFor) {
         fs::temp_directory_path() / ("chronivo-table-changes-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    fs::copy(kEngineTables / "city.txt", folder / "city.txt");
-    std::string historic = ReadBytes(kEngineTables / "Historic.txt");
+    fs::copy(kEngineFolder / "city.txt", folder / "city.txt");
+    std::string historic = ReadBytes(kEngineFolder / "Historic.txt");
     const std::string euro = "Testland, Euro\n1:00\tEU\tmax\n";
     historic.replace(historic.find(euro), euro.size(),
                      "Testland, Euro\n1:00\tEU\t2040\n1:00\t-\tmax\n");
     std::ofstream(folder / "Historic.txt", std::ios::binary) << historic;
-    const std::string tables = kEngineTables.string() + " " + folder.string();
+    const std::string tables = kEngineFolder.string() + " " + folder.string();
     const auto lines = [](const std::string& out) {
         return std::count(out.begin(), out.end(), '\n');
     };

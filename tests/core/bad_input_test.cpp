@@ -23,7 +23,7 @@ using test::WriteBytes;
 
 namespace fs = std::filesystem;
 
-const fs::path kFaults = fs::path(CHRONIVO_FIXTURES) / "historic_faults";
+const fs::path kBadHistoricTables = fs::path(CHRONIVO_FIXTURES) / "historic_faults";
 
 // UTF-16 of ASCII text, little or big end first, with or without the byte-order mark.
 std::string Utf16(const std::string& text, bool littleEndian, bool mark) {
@@ -39,7 +39,7 @@ std::string Utf16(const std::string& text, bool littleEndian, bool mark) {
 }
 
 TEST(BadInput, NonTextKindTellsTextFromOtherEncodingsAndBinaryData) {
-    const std::string city = ReadBytes(kFaults / "city.txt");
+    const std::string city = ReadBytes(kBadHistoricTables / "city.txt");
     const struct {
         std::string bytes;
         std::string kind;
@@ -63,8 +63,8 @@ TEST(BadInput, NonTextKindTellsTextFromOtherEncodingsAndBinaryData) {
 
 TEST(BadInput, CityAndHistoricTableInAnotherEncodingGiveOneMessageNamingTheFile) {
     const fs::path folder = EmptyFolder("bad-input", "encoding");
-    const std::string city = ReadBytes(kFaults / "city.txt");
-    const std::string historic = ReadBytes(kFaults / "Historic.txt");
+    const std::string city = ReadBytes(kBadHistoricTables / "city.txt");
+    const std::string historic = ReadBytes(kBadHistoricTables / "Historic.txt");
     WriteBytes(folder / "city.txt", city);
     WriteBytes(folder / "Historic.txt", Utf16(historic, true, true));
     WriteBytes(folder / "city16.txt", Utf16(city, true, true));

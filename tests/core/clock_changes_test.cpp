@@ -20,13 +20,14 @@
 namespace chronivo {
 namespace {
 
-const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) / "clock_changes";
-const SerialDate kNow = SerialDate::Compose(2026, 5, 1);
+const std::filesystem::path kClockChangesTables =
+    std::filesystem::path(CHRONIVO_FIXTURES) / "clock_changes";
+const SerialDate kClockChangesNow = SerialDate::Compose(2026, 5, 1);
 
 class ClockChangeReports : public ::testing::Test {
 protected:
     ClockChangeReports() {
-        test::LoadTablesAt(world, kFixture, kNow);
+        test::LoadTablesAt(world, kClockChangesTables, kClockChangesNow);
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss = ", 2);
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss TZO", 3);
@@ -36,7 +37,8 @@ protected:
     // The instants the yearly report lists for a place, as its "(n) PLACE (GMT..." lines.
     std::vector<std::string> YearlyPlaces(int year) {
         std::vector<std::string> places;
-        for (const std::string& line : MakeYearlyReport(world, std::to_string(year), kNow).Lines)
+        for (const std::string& line :
+             MakeYearlyReport(world, std::to_string(year), kClockChangesNow).Lines)
             if (!line.empty() && line[0] == '(') places.push_back(line.substr(line.find(' ') + 1));
         return places;
     }
@@ -56,7 +58,7 @@ TEST_F(ClockChangeReports, AZoneLineEndingWhileARulesOnlyChangeHoldsIsAChange) {
         "1944-10-01 06:00:59 = 1944-10-01 00:00:59 -0600",
         "1944-10-01 06:01:00 = 1944-09-30 23:01:00 -0700",
     };
-    EXPECT_EQ(PrintHistory(world, City("Testland, Desert"), kNow), expected);
+    EXPECT_EQ(PrintHistory(world, City("Testland, Desert"), kClockChangesNow), expected);
 
     std::vector<std::string> instants;
     for (const ClockChange& c :
@@ -109,13 +111,13 @@ TEST_F(ClockChangeReports, OpenEndedRulesHoldInEveryYearTheProgramTakes) {
 
 TEST_F(ClockChangeReports, FarYearsGiveReportsAndYearsBeyondTheCalendarAreRefused) {
     for (const int year : {2999, 3000, 9999}) {
-        const YearlyReport report = MakeYearlyReport(world, std::to_string(year), kNow);
+        const YearlyReport report = MakeYearlyReport(world, std::to_string(year), kClockChangesNow);
         ASSERT_FALSE(report.Refused) << year;
         // Northland's two changes and Southland's two (its places are one zone).
         EXPECT_EQ(YearlyPlaces(year).size(), 4u) << year;
     }
     for (const char* year : {"0", "10000", "1e300", "-5"}) {
-        const YearlyReport report = MakeYearlyReport(world, year, kNow);
+        const YearlyReport report = MakeYearlyReport(world, year, kClockChangesNow);
         ASSERT_TRUE(report.Refused) << year;
         EXPECT_EQ(report.Refused->Message,
                   "Year must be between 1 and 9999, '" + std::string(year) + "' is not");
@@ -123,7 +125,8 @@ TEST_F(ClockChangeReports, FarYearsGiveReportsAndYearsBeyondTheCalendarAreRefuse
     for (const char* toYear : {"2999", "3000"}) {
         world.Config.HistFromYear = toYear;
         world.Config.HistToYear = toYear;
-        EXPECT_EQ(PrintHistory(world, City("Northland, Capital"), kNow).size(), 4u) << toYear;
+        EXPECT_EQ(PrintHistory(world, City("Northland, Capital"), kClockChangesNow).size(), 4u)
+            << toYear;
     }
 }
 
@@ -131,12 +134,12 @@ TEST_F(ClockChangeReports, EmptyFormatsStillGiveTheTimes) {
     for (int format = 1; format <= 3; ++format) world.Formats.ParseTimeFormat("", format);
     world.Config.HistFromYear = "1944";
     world.Config.HistToYear = "1944";
-    const ReportLines history = PrintHistory(world, City("Testland, Desert"), kNow);
+    const ReportLines history = PrintHistory(world, City("Testland, Desert"), kClockChangesNow);
     // The change of 1 January 1944 falls on 31 December on the local clock.
     ASSERT_EQ(history.size(), 4u);
     EXPECT_EQ(history[1],
               "Desert  Sat Apr  1 07:01:00 1944 UTC = Sat Apr  1 01:01:00 1944 MDT isdst=1");
-    const ReportLines yearly = MakeYearlyReport(world, "1944", kNow).Lines;
+    const ReportLines yearly = MakeYearlyReport(world, "1944", kClockChangesNow).Lines;
     EXPECT_EQ(yearly[1], "Report was generated : 0:00:00 on Friday 1 May 2026");
     for (const std::string& line : yearly) {
         if (!line.empty()) {

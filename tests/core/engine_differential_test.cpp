@@ -20,7 +20,7 @@
 namespace chronivo {
 namespace {
 
-const SerialDate kNow = SerialDate::Compose(2026, 12, 13, 12, 0, 0);
+const SerialDate kDifferentialNow = SerialDate::Compose(2026, 12, 13, 12, 0, 0);
 const SerialDate kFirst = SerialDate::Compose(1800, 1, 1);
 const SerialDate kLast = SerialDate::Compose(2101, 1, 1);
 
@@ -150,10 +150,10 @@ private:
     std::vector<std::string> differences_;
 };
 
-void Load(World& world, const std::filesystem::path& folder) {
+void LoadEngineWorld(World& world, const std::filesystem::path& folder) {
     world.ProgramFolder = folder;
-    world.StartupDate = kNow;
-    world.Now = [] { return kNow; };
+    world.StartupDate = kDifferentialNow;
+    world.Now = [] { return kDifferentialNow; };
     const auto errors = world.LoadTables(World::HistoricErrorLog::Skip);
     ASSERT_TRUE(errors.empty()) << errors.front();
 }
@@ -252,7 +252,7 @@ void AskAcrossSettingChanges(Comparison& comparison, World& world, const std::ve
 // than taken from an answer kept before, and places that share rule walks meet them in any order.
 void AskEachOnce(World& world, const std::filesystem::path& folder, int perPlace, unsigned seed,
                  const char* what) {
-    Load(world, folder);
+    LoadEngineWorld(world, folder);
     Comparison comparison(world);
     const std::vector<int> places = PlacesWithData(world, false);
     std::mt19937_64 random(seed);
@@ -280,7 +280,7 @@ void AskEachOnce(World& world, const std::filesystem::path& folder, int perPlace
 void AskAroundTransitionsOnce(const std::filesystem::path& folder, std::size_t placeStep,
                               unsigned seed, const char* what) {
     World world;
-    Load(world, folder);
+    LoadEngineWorld(world, folder);
     Comparison comparison(world);
     const std::vector<int> all = PlacesWithData(world, false);
     std::set<std::tuple<int, std::int64_t, bool, bool>> questions;
@@ -335,7 +335,7 @@ TEST(EngineDifferential, FirstQuestions) {
 TEST(EngineDifferential, HandMadeTables) {
     for (const char* name : {"engine", "places", "shell"}) {
         World world;
-        Load(world, std::filesystem::path(CHRONIVO_FIXTURES) / name);
+        LoadEngineWorld(world, std::filesystem::path(CHRONIVO_FIXTURES) / name);
         Comparison comparison(world);
         const std::vector<int> places = PlacesWithData(world, true);
         AskAroundTransitions(comparison, world, places);
@@ -363,7 +363,7 @@ std::vector<int> EveryNth(const std::vector<int>& places, std::size_t n) {
 
 TEST(EngineDifferential, ShippedTables) {
     World world;
-    Load(world, CHRONIVO_TABLES);
+    LoadEngineWorld(world, CHRONIVO_TABLES);
     Comparison comparison(world);
     const std::vector<int> distinct = EveryNth(PlacesWithData(world, false), kShippedShare);
     AskAroundTransitions(comparison, world, distinct);

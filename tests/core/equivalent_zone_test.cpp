@@ -4,17 +4,10 @@
 
 #include <string>
 
+#include "support/city_columns.h"
+
 namespace chronivo {
 namespace {
-
-// Columns 1-59 of a city line: the offset in 7 characters, the two rules in 26 each.
-std::string Columns(const std::string& offset, const std::string& start, const std::string& end) {
-    auto padded = [](std::string text, std::size_t width) {
-        text.resize(width, ' ');
-        return text;
-    };
-    return padded(offset, 7) + padded(start, 26) + padded(end, 26);
-}
 
 TEST(FindEquivalentTZ, FirstDistinctCityWithTheZonesOffsetAndDatesThisYear) {
     CityTable cities;
@@ -23,11 +16,12 @@ TEST(FindEquivalentTZ, FirstDistinctCityWithTheZonesOffsetAndDatesThisYear) {
     const auto set = [&](const char* name, const std::string& columns) {
         cities.SetZoneColumns(cities.GetCountryBinary(name), columns);
     };
-    set("A, Alpha", Columns("+0", "", ""));
-    set("A, Sub", Columns("+1", "LastSunMar@2", "LastSunOct@3"));  // an alias: never proposed
-    set("B, Beta", Columns("+1", "LastSunMar@2", "LastSunOct@3"));
-    set("C, Gamma", Columns("+1", "LastSunMar@2", "LastSunOct@3"));
-    set("D, Delta", Columns("+5.5", "", ""));
+    set("A, Alpha", test::CityColumns("+0", "", ""));
+    set("A, Sub",
+        test::CityColumns("+1", "LastSunMar@2", "LastSunOct@3"));  // an alias: never proposed
+    set("B, Beta", test::CityColumns("+1", "LastSunMar@2", "LastSunOct@3"));
+    set("C, Gamma", test::CityColumns("+1", "LastSunMar@2", "LastSunOct@3"));
+    set("D, Delta", test::CityColumns("+5.5", "", ""));
 
     const SystemZoneYear eu{1, SerialDate::Compose(2026, 3, 29, 2, 0, 0),
                             SerialDate::Compose(2026, 10, 25, 3, 0, 0)};

@@ -13,9 +13,10 @@
 namespace chronivo {
 namespace {
 
-const std::filesystem::path kFaults = std::filesystem::path(CHRONIVO_FIXTURES) / "historic_faults";
+const std::filesystem::path kHistoricFaults =
+    std::filesystem::path(CHRONIVO_FIXTURES) / "historic_faults";
 
-std::vector<std::string> Lines(const std::filesystem::path& p) {
+std::vector<std::string> FileLines(const std::filesystem::path& p) {
     auto lines = ReadTextLines(p);
     EXPECT_TRUE(lines.has_value()) << p;
     return lines.value_or(std::vector<std::string>{});
@@ -23,11 +24,11 @@ std::vector<std::string> Lines(const std::filesystem::path& p) {
 
 TEST(HistoricTable, FaultyFileGivesEveryMessageInOrder) {
     CityTable cities;
-    cities.ReadCountryList(kFaults / "city.txt");
+    cities.ReadCountryList(kHistoricFaults / "city.txt");
     HistoricTable table;
-    const auto errors = table.ReadHistoric(Lines(kFaults / "Historic.txt"), cities,
+    const auto errors = table.ReadHistoric(FileLines(kHistoricFaults / "Historic.txt"), cities,
                                            SerialDate::Compose(2026, 12, 13));
-    EXPECT_EQ(errors, Lines(kFaults / "HistoricError.expected.txt"));
+    EXPECT_EQ(errors, FileLines(kHistoricFaults / "HistoricError.expected.txt"));
 
     // Comments and blank lines are not kept.
     EXPECT_EQ(table.HistoricLineCount(), 33);
@@ -55,13 +56,13 @@ TEST(HistoricTable, ErrorFileIsWrittenOnlyWhenItsContentChanges) {
     const fs::path errorFile = folder / "HistoricError.txt";
     const auto read = [&] {
         CityTable cities;
-        cities.ReadCountryList(kFaults / "city.txt");
+        cities.ReadCountryList(kHistoricFaults / "city.txt");
         HistoricTable table;
-        table.ReadHistoric(kFaults / "Historic.txt", errorFile, cities,
+        table.ReadHistoric(kHistoricFaults / "Historic.txt", errorFile, cities,
                            SerialDate::Compose(2026, 12, 13));
     };
     read();
-    EXPECT_EQ(Lines(errorFile), Lines(kFaults / "HistoricError.expected.txt"));
+    EXPECT_EQ(FileLines(errorFile), FileLines(kHistoricFaults / "HistoricError.expected.txt"));
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
     fs::last_write_time(errorFile, old);
     read();
@@ -69,7 +70,7 @@ TEST(HistoricTable, ErrorFileIsWrittenOnlyWhenItsContentChanges) {
 
     std::ofstream(errorFile, std::ios::trunc) << "an older list\n";
     read();
-    EXPECT_EQ(Lines(errorFile), Lines(kFaults / "HistoricError.expected.txt"));
+    EXPECT_EQ(FileLines(errorFile), FileLines(kHistoricFaults / "HistoricError.expected.txt"));
     fs::remove_all(folder);
 }
 

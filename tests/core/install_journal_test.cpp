@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kTables = {"Historic.txt", "city.txt"};
+const std::vector<std::string> kTableFiles = {"Historic.txt", "city.txt"};
 
 using test::WriteBytes;
 
@@ -26,7 +26,7 @@ std::string TableOrNone(const fs::path& path) {
 // A folder with the old pair in use and the checked downloads of the new one beside it.
 fs::path FolderWithDownloads(const std::string& name) {
     const fs::path folder = test::EmptyFolder("journal", name);
-    for (const std::string& table : kTables) {
+    for (const std::string& table : kTableFiles) {
         WriteBytes(folder / table, "old " + table);
         WriteBytes(DownloadPathFor(folder, table), "new " + table);
     }
@@ -52,16 +52,17 @@ TEST(InstallJournal, AKillAfterTheJournalIsCompletedAtTheNextStart) {
         const fs::path folder = FolderWithDownloads("forward" + std::to_string(killedAfter));
         int step = 0;
         std::string error;
-        EXPECT_FALSE(InstallTogether(folder, kTables, error, [&] { return ++step < killedAfter; }));
+        EXPECT_FALSE(
+            InstallTogether(folder, kTableFiles, error, [&] { return ++step < killedAfter; }));
         EXPECT_TRUE(fs::exists(folder / kInstallJournalName));
         if (killedAfter == 2) {
             EXPECT_EQ(Pair(folder), "new Historic.txt + old city.txt");
         }
 
-        EXPECT_EQ(FinishInterruptedInstall(folder, kTables), InstallRecovery::Completed);
+        EXPECT_EQ(FinishInterruptedInstall(folder, kTableFiles), InstallRecovery::Completed);
         EXPECT_EQ(Pair(folder), kNewPair);
         EXPECT_TRUE(Tidy(folder));
-        EXPECT_EQ(FinishInterruptedInstall(folder, kTables), InstallRecovery::None);
+        EXPECT_EQ(FinishInterruptedInstall(folder, kTableFiles), InstallRecovery::None);
     }
 }
 
@@ -69,14 +70,14 @@ TEST(InstallJournal, DownloadsLeftWithoutAJournalAreRemovedAndTheOldPairStays) {
     const fs::path folder = FolderWithDownloads("back");
     // Killed while the second download was written: one download and no journal.
     fs::remove(DownloadPathFor(folder, "city.txt"));
-    EXPECT_EQ(FinishInterruptedInstall(folder, kTables), InstallRecovery::RolledBack);
+    EXPECT_EQ(FinishInterruptedInstall(folder, kTableFiles), InstallRecovery::RolledBack);
     EXPECT_EQ(Pair(folder), kOldPair);
     EXPECT_TRUE(Tidy(folder));
 
     // A journal this program did not write names no rename to trust: the old pair stays.
     const fs::path odd = FolderWithDownloads("odd");
     WriteBytes(odd / kInstallJournalName, "Chronivo install\n../../etc/passwd\tcity.txt\n");
-    EXPECT_EQ(FinishInterruptedInstall(odd, kTables), InstallRecovery::RolledBack);
+    EXPECT_EQ(FinishInterruptedInstall(odd, kTableFiles), InstallRecovery::RolledBack);
     EXPECT_EQ(Pair(odd), kOldPair);
     EXPECT_TRUE(Tidy(odd));
 }
@@ -87,10 +88,10 @@ TEST(InstallJournal, AnInstallRunningElsewhereIsLeftAlone) {
         const InstallLock running(folder);
         ASSERT_TRUE(running.Held());
         EXPECT_FALSE(InstallLock(folder).Held());
-        EXPECT_EQ(FinishInterruptedInstall(folder, kTables), InstallRecovery::Busy);
+        EXPECT_EQ(FinishInterruptedInstall(folder, kTableFiles), InstallRecovery::Busy);
         EXPECT_EQ(Pair(folder), kOldPair);
         std::string error;
-        ASSERT_TRUE(InstallTogether(folder, kTables, error)) << error;
+        ASSERT_TRUE(InstallTogether(folder, kTableFiles, error)) << error;
     }
     EXPECT_EQ(Pair(folder), kNewPair);
     EXPECT_TRUE(Tidy(folder));
@@ -101,7 +102,7 @@ TEST(InstallJournal, AFailedFirstRenameLeavesTheOldPairAndNoJournal) {
     const fs::path folder = FolderWithDownloads("fail");
     fs::remove(DownloadPathFor(folder, "Historic.txt"));
     std::string error;
-    EXPECT_FALSE(InstallTogether(folder, kTables, error));
+    EXPECT_FALSE(InstallTogether(folder, kTableFiles, error));
     EXPECT_EQ(error, "Historic.txt could not be replaced (No such file or directory)");
     EXPECT_FALSE(fs::exists(folder / kInstallJournalName));
     EXPECT_EQ(Pair(folder), kOldPair);

@@ -12,7 +12,7 @@ namespace {
 
 using test::At;
 
-void Load(World& world, const std::filesystem::path& folder) {
+void LoadReadingWorld(World& world, const std::filesystem::path& folder) {
     world.ProgramFolder = folder;
     world.StartupDate = At("2026-12-13 12:00:00");
     world.Now = [&world] { return world.StartupDate; };
@@ -22,7 +22,7 @@ void Load(World& world, const std::filesystem::path& folder) {
 
 // What a local time reads as: the kind, the UTC of each reading of the engine's answer (default,
 // then with the switch for the earlier one), and for a skipped time the skip's limits.
-struct Case {
+struct ReadingCase {
     const char* place;
     const char* local;
     LocalTimeKind kind;
@@ -32,7 +32,7 @@ struct Case {
     const char* gapLast = "";
 };
 
-void Check(World& world, const Case& c) {
+void CheckReading(World& world, const ReadingCase& c) {
     const int city = world.Cities.GetCountryBinary(c.place);
     ASSERT_NE(city, 0) << c.place;
     const std::string what = std::string(c.place) + " " + c.local;
@@ -60,8 +60,8 @@ constexpr auto kTwice = LocalTimeKind::Ambiguous;
 
 TEST(LocalReading, HandMadeZones) {
     World world;
-    Load(world, std::filesystem::path(CHRONIVO_FIXTURES) / "engine");
-    const Case cases[] = {
+    LoadReadingWorld(world, std::filesystem::path(CHRONIVO_FIXTURES) / "engine");
+    const ReadingCase cases[] = {
         // DST start and end of a rule.
         {"Testland, Euro", "2008-03-30 02:30:00", kSkipped, "2008-03-30 00:30:00",
          "2008-03-30 00:30:00", "2008-03-30 02:00:00", "2008-03-30 02:59:59"},
@@ -86,13 +86,13 @@ TEST(LocalReading, HandMadeZones) {
         {"Testland, Merge", "1995-09-24 02:30:00", kUnique, "1995-09-23 22:30:00",
          "1995-09-23 22:30:00"},
     };
-    for (const Case& c : cases) Check(world, c);
+    for (const ReadingCase& c : cases) CheckReading(world, c);
 }
 
 TEST(LocalReading, ShippedZonesAcrossEveryKindOfJump) {
     World world;
-    Load(world, CHRONIVO_TABLES);
-    const Case cases[] = {
+    LoadReadingWorld(world, CHRONIVO_TABLES);
+    const ReadingCase cases[] = {
         {"Germany, Berlin", "2026-03-29 02:30:00", kSkipped, "2026-03-29 00:30:00",
          "2026-03-29 00:30:00", "2026-03-29 02:00:00", "2026-03-29 02:59:59"},
         {"Germany, Berlin", "2026-10-25 02:30:00", kTwice, "2026-10-25 01:30:00",
@@ -116,7 +116,7 @@ TEST(LocalReading, ShippedZonesAcrossEveryKindOfJump) {
         {"Cuba, Havana", "2026-03-08 00:30:00", kSkipped, "2026-03-08 04:30:00",
          "2026-03-08 04:30:00", "2026-03-08 00:00:00", "2026-03-08 00:59:59"},
     };
-    for (const Case& c : cases) Check(world, c);
+    for (const ReadingCase& c : cases) CheckReading(world, c);
 }
 
 TEST(LocalReading, RefusalNamesThePlaceAndTheSkip) {

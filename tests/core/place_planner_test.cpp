@@ -18,13 +18,13 @@
 namespace chronivo {
 namespace {
 
-const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) / "upcoming";
-const SerialDate kNow = SerialDate::Compose(2027, 1, 1);
+const std::filesystem::path kPlannerTables = std::filesystem::path(CHRONIVO_FIXTURES) / "upcoming";
+const SerialDate kPlannerNow = SerialDate::Compose(2027, 1, 1);
 
 class Planner : public ::testing::Test {
 protected:
     Planner() {
-        test::LoadTablesAt(world, kFixture, kNow);
+        test::LoadTablesAt(world, kPlannerTables, kPlannerNow);
         home = world.Cities.GetCountryBinary("Testland, Home");
         still = world.Cities.GetCountryBinary("Testland, Still");
         harbour = world.Cities.GetCountryBinary("Westland, Harbour");
@@ -133,7 +133,7 @@ TEST_F(Planner, PlacesAndHoursThatCannotBePlanned) {
         {std::vector<PlannerPlace>(9, {1}), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(PlannerProblem(c.places), c.problem);
-    EXPECT_THROW(PlannerGrid(world, {}, kNow), std::invalid_argument);
+    EXPECT_THROW(PlannerGrid(world, {}, kPlannerNow), std::invalid_argument);
 }
 
 TEST(PlannerPlaces, PlacesPutFirstKeepTheirHoursAndTheRestFollows) {

@@ -18,7 +18,7 @@ namespace {
 
 using namespace chronivo;
 
-const SerialDate kNow = SerialDate::Compose(2024, 6, 1, 12);
+const SerialDate kReadingNow = SerialDate::Compose(2024, 6, 1, 12);
 
 // Links that chain (Gland into Bland, then Bland into Cland), an alias with its own entry, a
 // name that is both an alias (first in the file) and a later distinct city without an entry, and
@@ -75,8 +75,8 @@ protected:
     }
     void Prepare(World& world) const {
         world.ProgramFolder = folder_;
-        world.StartupDate = kNow;
-        world.Now = [] { return kNow; };
+        world.StartupDate = kReadingNow;
+        world.Now = [] { return kReadingNow; };
     }
 
     std::filesystem::path folder_;

@@ -20,14 +20,14 @@ namespace {
 
 using namespace chronivo;
 
-const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) / "reports";
-const SerialDate kNow = SerialDate::Compose(2009, 6, 15, 12, 0, 0);
+const std::filesystem::path kReportTables = std::filesystem::path(CHRONIVO_FIXTURES) / "reports";
+const SerialDate kReportNow = SerialDate::Compose(2009, 6, 15, 12, 0, 0);
 
 class Reports : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.ProgramFolder = kFixture;
-        test::LoadTablesAt(world, kFixture, kNow);
+        world.ProgramFolder = kReportTables;
+        test::LoadTablesAt(world, kReportTables, kReportNow);
         world.FillZoneColumns();
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
         Entry& own = world.Entries[kOwnEntry];
@@ -93,13 +93,13 @@ TEST_F(Reports, TypedTimeChecksNameTheirBox) {
 TEST_F(Reports, TimeReportRefusalsWriteNothing) {
     TimeReportRequest noFixed = Request(TimeReportKind::MainWindowCities);
     noFixed.FixedCity = 0;
-    const TimeReport a = MakeTimeReport(world, noFixed, kNow);
+    const TimeReport a = MakeTimeReport(world, noFixed, kReportNow);
     ASSERT_TRUE(a.Refused);
     EXPECT_EQ(a.Refused->Message, "Please select City by clicking in the box below");
     EXPECT_EQ(a.Refused->Field, "txtFixedCity");
     EXPECT_TRUE(a.Lines.empty());
 
-    const TimeReport b = MakeTimeReport(world, Request(TimeReportKind::Favorites), kNow);
+    const TimeReport b = MakeTimeReport(world, Request(TimeReportKind::Favorites), kReportNow);
     ASSERT_TRUE(b.Refused);
     EXPECT_EQ(b.Refused->Message,
               "Please define favorites before using them in a report\nHint: use the Manage "
@@ -111,7 +111,7 @@ TEST_F(Reports, FavoritesWithoutAPlaceAreReportedAndCounted) {
     world.Config.Favorites = {{"Friend", City("Testland, Half")}, {"Ghost", 0}};
     TimeReportRequest r = Request(TimeReportKind::Favorites);
     r.Order = ReportOrder::Country;
-    const TimeReport report = MakeTimeReport(world, r, kNow);
+    const TimeReport report = MakeTimeReport(world, r, kReportNow);
     ASSERT_FALSE(report.Refused);
     // "###" sorts before every name, so the unknown place is item 1.
     EXPECT_EQ(report.UnknownFavorites, std::vector<int>{1});
@@ -148,7 +148,7 @@ TEST_F(Reports, SortLinesByOrder) {
 
 // Rule lines that run on to "max" must reach the year asked for, wherever the clock stands.
 TEST_F(Reports, OpenEndedRulesReachTheReportedYear) {
-    const YearlyReport later = MakeYearlyReport(world, "2040", kNow);
+    const YearlyReport later = MakeYearlyReport(world, "2040", kReportNow);
     ASSERT_FALSE(later.Refused);
     EXPECT_EQ(later.Year, 2040);
     EXPECT_NE(std::find(later.Lines.begin(), later.Lines.end(),
@@ -159,7 +159,7 @@ TEST_F(Reports, OpenEndedRulesReachTheReportedYear) {
     world.Config.HistToYear = "2040";
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss' = '", 2);
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 3);
-    const ReportLines history = PrintHistory(world, City("Testland, Euro"), kNow);
+    const ReportLines history = PrintHistory(world, City("Testland, Euro"), kReportNow);
     const ReportLines expected = {
         "2040-03-25 00:59:59 = 2040-03-25 01:59:59", "2040-03-25 01:00:00 = 2040-03-25 03:00:00",
         "2040-10-28 00:59:59 = 2040-10-28 02:59:59", "2040-10-28 01:00:00 = 2040-10-28 02:00:00"};
@@ -167,8 +167,8 @@ TEST_F(Reports, OpenEndedRulesReachTheReportedYear) {
 }
 
 TEST_F(Reports, YearlyReportAnswers) {
-    EXPECT_TRUE(MakeYearlyReport(world, "  ", kNow).Cancelled);
-    const YearlyReport rounded = MakeYearlyReport(world, " 2008.4 ", kNow);
+    EXPECT_TRUE(MakeYearlyReport(world, "  ", kReportNow).Cancelled);
+    const YearlyReport rounded = MakeYearlyReport(world, " 2008.4 ", kReportNow);
     EXPECT_EQ(rounded.Year, 2008);
     EXPECT_EQ(rounded.Lines.front(), "Yearly DST changes Report for Year 2008.4");
 }
@@ -199,7 +199,7 @@ TEST_F(Reports, MeetingDayHasOneLinePerHourOfCity1) {
                      "8",
                      "16"};
     const auto hourLines = [&] {
-        const MeetingReport report = MakeMeetingReport(world, r, kNow);
+        const MeetingReport report = MakeMeetingReport(world, r, kReportNow);
         EXPECT_FALSE(report.Refused);
         return report.Lines.size() - 10;  // the head has ten lines
     };
@@ -246,15 +246,15 @@ TEST_F(Reports, MeetingChecksNameTheirBox) {
          "cmbMonth"},
     };
     for (const Case& c : cases) {
-        const MeetingReport report = MakeMeetingReport(world, c.request, kNow);
+        const MeetingReport report = MakeMeetingReport(world, c.request, kReportNow);
         ASSERT_TRUE(report.Refused) << c.message;
         EXPECT_EQ(report.Refused->Message, c.message);
         EXPECT_EQ(report.Refused->Field, c.field);
         EXPECT_TRUE(report.Lines.empty());
     }
     // Equal start and end are accepted and mark no hour.
-    const MeetingReport none =
-        MakeMeetingReport(world, {euro, plain, "15", "June", "2009", "9", "9", "0", "24"}, kNow);
+    const MeetingReport none = MakeMeetingReport(
+        world, {euro, plain, "15", "June", "2009", "9", "9", "0", "24"}, kReportNow);
     ASSERT_FALSE(none.Refused);
     for (const std::string& line : none.Lines)
         EXPECT_EQ(line.find(" * "), std::string::npos) << line;

@@ -17,7 +17,7 @@ using test::ReadBytes;
 using test::WriteBytes;
 
 namespace fs = std::filesystem;
-using Lines = std::vector<std::string>;
+using SortedLines = std::vector<std::string>;
 
 TEST(SortFile, KeyRunsFromItsColumnToTheSeparator) {
     EXPECT_EQ(SortKey("1 DNK:dk.gif", 3, ':'), "DNK");
@@ -29,20 +29,20 @@ TEST(SortFile, KeyRunsFromItsColumnToTheSeparator) {
 
 TEST(SortFile, PlainLinesSortByKeyAndEqualKeysKeepFileOrder) {
     EXPECT_EQ(SortLines({"b:1", "a:2", "b:3", "a:4", "c:5", "a:6"}, SortMode::Lines, 1, ':'),
-              (Lines{"a:2", "a:4", "a:6", "b:1", "b:3", "c:5"}));
+              (SortedLines{"a:2", "a:4", "a:6", "b:1", "b:3", "c:5"}));
     // By character code: upper case before lower case, "Å" after "z".
     EXPECT_EQ(SortLines({"Å:1", "z:2", "Z:3"}, SortMode::Lines, 1, ':'),
-              (Lines{"Z:3", "z:2", "Å:1"}));
+              (SortedLines{"Z:3", "z:2", "Å:1"}));
 }
 
 TEST(SortFile, FirstLineIsKeptAsReadAndLaterLinesLoseTheirBlanks) {
     // The key is taken before trimming, so the blank in front of "  a" sorts it first.
     EXPECT_EQ(SortLines({"c:first  ", "  b:x  ", "  a:y"}, SortMode::Lines, 1, ':'),
-              (Lines{"a:y", "b:x", "c:first  "}));
+              (SortedLines{"a:y", "b:x", "c:first  "}));
 }
 
 TEST(SortFile, CityGroupsMoveWholeWithTheirLinesSortedInside) {
-    const Lines input{
+    const SortedLines input{
         "@ Norway, Oslo_NOR",
         "Trondheim",
         "Bergen",
@@ -57,7 +57,7 @@ TEST(SortFile, CityGroupsMoveWholeWithTheirLinesSortedInside) {
     };
     // Denmark has the smallest key and moves to the top. In the Dutch group the first line sorts
     // before the "@ " line's own key; the lines after it still sort behind it.
-    const Lines expected{
+    const SortedLines expected{
         "@ Denmark, Copenhagen_DNK",    "Aarhus",           "Odense",    "Ålborg",
         "@ Netherlands, Amsterdam_NLD", "'s-Hertogenbosch", "Rotterdam", "Utrecht",
         "@ Norway, Oslo_NOR",           "Bergen",           "Trondheim",
@@ -70,7 +70,7 @@ TEST(SortFile, LinesAboveTheFirstGroupStayOnTop) {
     // Moving a group above them would turn them into places of that group.
     EXPECT_EQ(SortLines({"Orphan", "@ Norway, Oslo_NOR", "@ Denmark, Copenhagen_DNK", "Odense"},
                         SortMode::CityGroups, 1, ' '),
-              (Lines{"Orphan", "@ Denmark, Copenhagen_DNK", "Odense", "@ Norway, Oslo_NOR"}));
+              (SortedLines{"Orphan", "@ Denmark, Copenhagen_DNK", "Odense", "@ Norway, Oslo_NOR"}));
 }
 
 TEST(SortFile, FilesOfFewerThanTwoLinesAreNotRewritten) {

@@ -1,4 +1,5 @@
 #include "engine/system_check.h"
+#include "support/city_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,6 @@ private:
     bool dstNow_;
 };
 
-std::string Columns(const std::string& offset, const std::string& start, const std::string& end) {
-    auto padded = [](std::string text, std::size_t width) {
-        text.resize(width, ' ');
-        return text;
-    };
-    return padded(offset, 7) + padded(start, 26) + padded(end, 26);
-}
-
 SerialDate At(int y, int mo, int d, int h) {
     return SerialDate::Compose(y, mo, d, h, 0, 0);
 }
@@ -47,10 +40,10 @@ protected:
         world.Cities.ReadCountryListFromLines({"@ Denmark, Copenhagen DNK", "@ India, Kolkata IND",
                                                "@ Australia, Sydney AUS",
                                                "@ Iceland, Reykjavik ISL"});
-        set("Denmark, Copenhagen", Columns("+1", "LastSunMar@2", "LastSunOct@3"));
-        set("India, Kolkata", Columns("+5.5", "", ""));
-        set("Australia, Sydney", Columns("+10", "FirstSunOct@2", "FirstSunApr@3"));
-        set("Iceland, Reykjavik", Columns("+0", "", ""));
+        set("Denmark, Copenhagen", test::CityColumns("+1", "LastSunMar@2", "LastSunOct@3"));
+        set("India, Kolkata", test::CityColumns("+5.5", "", ""));
+        set("Australia, Sydney", test::CityColumns("+10", "FirstSunOct@2", "FirstSunApr@3"));
+        set("Iceland, Reykjavik", test::CityColumns("+0", "", ""));
         world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 1);
     }
     void set(const char* name, const std::string& columns) {
@@ -206,11 +199,11 @@ TEST(SystemCheckProposal, PlaceOfTheSystemZoneComesFirst) {
                                            "@ Indonesia - Irian Jaya Barat, Sorong IDN",
                                            "@ Japan, Tokyo_JPN", "@ USA - New York, New York USA",
                                            "Buffalo"});
-    const std::string eastern = Columns("-5", "FirstSunAfter08Mar@2", "FirstSunNov@2");
+    const std::string eastern = test::CityColumns("-5", "FirstSunAfter08Mar@2", "FirstSunNov@2");
     for (const char* name : {"Bahamas, Nassau", "USA - New York, New York"})
         world.Cities.SetZoneColumns(world.Cities.GetCountryBinary(name), eastern);
     world.Cities.SetZoneColumns(world.Cities.GetCountryBinary("Japan, Tokyo"),
-                                Columns("+9", "", ""));
+                                test::CityColumns("+9", "", ""));
 
     struct Case {
         const char* zoneId;

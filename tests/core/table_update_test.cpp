@@ -17,8 +17,8 @@ using test::ReadBytes;
 
 namespace fs = std::filesystem;
 
-const fs::path kTables = fs::path(CHRONIVO_FIXTURES) / "engine";
-const SerialDate kNow = SerialDate::Compose(2026, 5, 1);
+const fs::path kUpdateTables = fs::path(CHRONIVO_FIXTURES) / "engine";
+const SerialDate kUpdateNow = SerialDate::Compose(2026, 5, 1);
 
 // A folder with a copy of the engine tables whose files a test may replace.
 class TableFolder : public ::testing::Test {
@@ -29,8 +29,8 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        fs::copy(kTables / "city.txt", folder / "city.txt");
-        fs::copy(kTables / "Historic.txt", folder / "Historic.txt");
+        fs::copy(kUpdateTables / "city.txt", folder / "city.txt");
+        fs::copy(kUpdateTables / "Historic.txt", folder / "Historic.txt");
     }
     ~TableFolder() override { fs::remove_all(folder); }
 
@@ -38,13 +38,13 @@ protected:
         std::ofstream(folder / name, std::ios::binary) << text;
     }
     TableCheck Check() const {
-        return CheckTableFiles(folder / "city.txt", folder / "Historic.txt", kNow);
+        return CheckTableFiles(folder / "city.txt", folder / "Historic.txt", kUpdateNow);
     }
 
     void Load(World& world) const {
         world.ProgramFolder = folder;
-        world.StartupDate = kNow;
-        world.Now = [] { return kNow; };
+        world.StartupDate = kUpdateNow;
+        world.Now = [] { return kUpdateNow; };
         world.LoadTables(World::HistoricErrorLog::Skip);
     }
 
@@ -57,8 +57,8 @@ TEST_F(TableFolder, SoundTablesPass) {
 }
 
 TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
-    const std::string city = ReadBytes(kTables / "city.txt");
-    const std::string historic = ReadBytes(kTables / "Historic.txt");
+    const std::string city = ReadBytes(kUpdateTables / "city.txt");
+    const std::string historic = ReadBytes(kUpdateTables / "Historic.txt");
     const std::string html = "<!DOCTYPE html>\n<html><body><h1>404 Not Found</h1></body></html>\n";
     struct Case {
         const char* what;
@@ -92,7 +92,7 @@ TEST_F(TableFolder, DamagedDownloadsAreRefusedWithAReason) {
 }
 
 TEST_F(TableFolder, DroppedPlacesNeedConsentWhenInUseOrManyOfThem) {
-    const std::string city = ReadBytes(kTables / "city.txt");
+    const std::string city = ReadBytes(kUpdateTables / "city.txt");
     const auto without = [&](std::initializer_list<const char*> lines) {
         std::string text = city;
         for (const char* line : lines) {
@@ -130,7 +130,7 @@ TEST_F(TableFolder, DroppedPlacesNeedConsentWhenInUseOrManyOfThem) {
     for (const Case& c : cases) {
         Write("new-city.txt", c.newList);
         const DroppedPlaces dropped =
-            FindDroppedPlaces(kTables / "city.txt", folder / "new-city.txt", c.inUse);
+            FindDroppedPlaces(kUpdateTables / "city.txt", folder / "new-city.txt", c.inUse);
         EXPECT_EQ(dropped.Before, 13) << c.what;
         EXPECT_EQ(dropped.Dropped, c.dropped) << c.what;
         EXPECT_EQ(dropped.InUse, c.droppedInUse) << c.what;
@@ -179,7 +179,7 @@ TEST_F(TableFolder, ChangesNoteEveryDifferenceFromItsInstant) {
          {"from 2026-01-01 00:00:00 UTC, old tables: stays UTC+1; new tables: stays UTC+2"}},
     };
     for (const Case& c : cases) {
-        std::string historic = ReadBytes(kTables / "Historic.txt");
+        std::string historic = ReadBytes(kUpdateTables / "Historic.txt");
         historic.replace(historic.find(euro), euro.size(),
                          std::string("Testland, Euro\n") + c.zoneLines);
         Write("Historic.txt", historic);
@@ -206,11 +206,11 @@ TEST_F(TableFolder, ChangesNoteEveryDifferenceFromItsInstant) {
 TEST_F(TableFolder, ChangesNamePlacesNewAndGone) {
     World before;
     Load(before);
-    std::string historic = ReadBytes(kTables / "Historic.txt");
+    std::string historic = ReadBytes(kUpdateTables / "Historic.txt");
     const std::string south = "Testland, South\n9:30\tSouth\tmax\n";
     historic.replace(historic.find(south), south.size(), "Newland, Only\n5:00\t-\tmax\n");
     Write("Historic.txt", historic);
-    std::string city = ReadBytes(kTables / "city.txt");
+    std::string city = ReadBytes(kUpdateTables / "city.txt");
     const std::string southLine = "@ Testland, South TST\n";
     city.replace(city.find(southLine), southLine.size(), "@ Newland, Only NEW\n");
     Write("city.txt", city);
@@ -231,7 +231,7 @@ TEST(TableChanges, TheTablesLastYearLeavesOutRulesWithoutEnd) {
     table.ReadHistoric({"Rule A", "1990-2040\tLastSunMar@2:00\tLastSunOct@3:00", "2041-9999\t@\t@",
                         "Rule B", "2001-max\tLastSunMar@2:00\tLastSunOct@3:00", "Testland, X",
                         "1:00\tA\t15Nov2052@0:00", "2:00\tB\tmax"},
-                       cities, kNow);
+                       cities, kUpdateNow);
     EXPECT_EQ(TablesLastYear(table), 2052);
 }
 

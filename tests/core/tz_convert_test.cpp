@@ -16,7 +16,7 @@ namespace {
 
 using namespace chronivo::tz;
 
-constexpr const char* kSource = R"(# version 2099a
+constexpr const char* kSmallTzSource = R"(# version 2099a
 R NA 1994 o - Mar 21 0 -1 WAT
 R NA 1994 2017 - S Su>=1 2 0 CAT
 R NA 1995 2017 - Ap Su>=1 2 -1 WAT
@@ -35,7 +35,7 @@ Z Europe/Prague 1 -1 GMT 1947 F 23 2
 L Europe/Dublin Eire
 )";
 
-std::int64_t Utc(int y, int m, int d, int h = 0) {
+std::int64_t UtcSeconds(int y, int m, int d, int h = 0) {
     return DaysFromCivil(y, m, d) * 86400 + h * 3600;
 }
 
@@ -58,7 +58,7 @@ std::pair<std::vector<std::string>, std::vector<LineSpan>> ZoneOf(const Source& 
 }
 
 TEST(TzConvert, NegativeDstIsPositiveDstOfALowerOffsetOnlyWhereTheRulesGiveIt) {
-    const Source s = ReadSource(kSource);
+    const Source s = ReadSource(kSmallTzSource);
     ASSERT_TRUE(s.errors.empty());
     // Windhoek: plain +2 before 1994 and after 2017, +1 with an hour's DST between.
     const auto [windhoek, spans] = ZoneOf(s, "Africa/Windhoek");
@@ -66,8 +66,8 @@ TEST(TzConvert, NegativeDstIsPositiveDstOfALowerOffsetOnlyWhereTheRulesGiveIt) {
     EXPECT_EQ(Field(windhoek, 1), (std::vector<std::string>{"-", "-", "NA_1994", "-"}));
     EXPECT_EQ(Field(windhoek, 2).back(), "max");
     ASSERT_EQ(spans.size(), 4u);
-    EXPECT_EQ(spans[2].start, Utc(1994, 3, 20, 22));
-    EXPECT_EQ(spans[2].until, Utc(2017, 9, 3, 1));
+    EXPECT_EQ(spans[2].start, UtcSeconds(1994, 3, 20, 22));
+    EXPECT_EQ(spans[2].until, UtcSeconds(2017, 9, 3, 1));
     EXPECT_TRUE(spans[2].shifted);
     EXPECT_FALSE(spans[3].shifted);
 
@@ -81,9 +81,9 @@ TEST(TzConvert, NegativeDstIsPositiveDstOfALowerOffsetOnlyWhereTheRulesGiveIt) {
 }
 
 TEST(TzConvert, WallClockUntilEndsBeforeARuleChangeAtTheSameInstant) {
-    const Source s = ReadSource(kSource);
+    const Source s = ReadSource(kSmallTzSource);
     const auto [lines, spans] = ZoneOf(s, "America/Iqaluit");
-    EXPECT_EQ(spans[0].until, Utc(1999, 10, 31, 6));
+    EXPECT_EQ(spans[0].until, UtcSeconds(1999, 10, 31, 6));
     EXPECT_EQ(spans[0].save, 3600);
     // Rule times: the weekday rules as the engine writes them.
     const Converted c = ConvertPlaces(s, {{"Iqaluit", "America/Iqaluit"}});
@@ -94,7 +94,7 @@ TEST(TzConvert, WallClockUntilEndsBeforeARuleChangeAtTheSameInstant) {
 }
 
 TEST(TzConvert, PlacesOfOneZoneAndOfItsLinksShareTheZoneLines) {
-    const Source s = ReadSource(kSource);
+    const Source s = ReadSource(kSmallTzSource);
     const Converted c =
         ConvertPlaces(s, {{"Ireland, Dublin", "Europe/Dublin"}, {"Ireland, Cork", "Eire"}});
     EXPECT_EQ(c.lines.back(), "Ireland, Cork\tLinkTo\tIreland, Dublin");
@@ -103,15 +103,15 @@ TEST(TzConvert, PlacesOfOneZoneAndOfItsLinksShareTheZoneLines) {
 }
 
 TEST(TzConvert, TextHelpersRoundTrip) {
-    for (const std::int64_t wall :
-         {Utc(1883, 11, 18, 12) + 7, Utc(2010, 1, 1), Utc(2010, 7, 1, 2) + 1800})
+    for (const std::int64_t wall : {UtcSeconds(1883, 11, 18, 12) + 7, UtcSeconds(2010, 1, 1),
+                                    UtcSeconds(2010, 7, 1, 2) + 1800})
         EXPECT_EQ(ParseUntil(FormatUntil(wall)), wall) << FormatUntil(wall);
     EXPECT_EQ(FormatHms(-9000), "-2:30");
     EXPECT_EQ(FormatHms(3600, false), "1:00");
 }
 
 TEST(TzSource, BrokenSourcesAreReportedLineByLine) {
-    const std::string good = kSource;
+    const std::string good = kSmallTzSource;
     const struct {
         const char* what;
         std::string text;

@@ -16,8 +16,8 @@
 namespace chronivo {
 namespace {
 
-const std::filesystem::path kFixture = std::filesystem::path(CHRONIVO_FIXTURES) / "upcoming";
-const SerialDate kNow = SerialDate::Compose(2026, 6, 1);
+const std::filesystem::path kUpcomingTables = std::filesystem::path(CHRONIVO_FIXTURES) / "upcoming";
+const SerialDate kUpcomingNow = SerialDate::Compose(2026, 6, 1);
 
 SerialDate Utc(int y, int mo, int d, int h = 0, int mi = 0) {
     return SerialDate::Compose(y, mo, d, h, mi);
@@ -25,7 +25,7 @@ SerialDate Utc(int y, int mo, int d, int h = 0, int mi = 0) {
 
 class ComingChanges : public ::testing::Test {
 protected:
-    ComingChanges() { test::LoadTablesAt(world, kFixture, kNow); }
+    ComingChanges() { test::LoadTablesAt(world, kUpcomingTables, kUpcomingNow); }
     int City(const std::string& name) const { return test::CityNamed(world, name); }
     // "UTC instant  local before -> local after  offset before -> after", for comparing.
     static std::string Describe(const OffsetChange& c) {
@@ -70,12 +70,12 @@ TEST_F(ComingChanges, NextChangeOfEachKind) {
 }
 
 TEST_F(ComingChanges, APlaceThatNeverChangesHasNoNextChangeAndIsAskedAgainADayLater) {
-    const NextChange next = NextOffsetChange(world, City("Testland, Still"), kNow);
+    const NextChange next = NextOffsetChange(world, City("Testland, Still"), kUpcomingNow);
     EXPECT_FALSE(next.Change);
-    EXPECT_EQ(next.HoldsUntil, kNow.AddSeconds(86400));
-    EXPECT_FALSE(next.Within(kNow, 3660));
+    EXPECT_EQ(next.HoldsUntil, kUpcomingNow.AddSeconds(86400));
+    EXPECT_FALSE(next.Within(kUpcomingNow, 3660));
     // A search that stops short of a change finds none.
-    EXPECT_FALSE(NextOffsetChange(world, City("Testland, Shift"), kNow, 300).Change);
+    EXPECT_FALSE(NextOffsetChange(world, City("Testland, Shift"), kUpcomingNow, 300).Change);
 }
 
 TEST_F(ComingChanges, WithinCountsWholeDaysAfterNowAndNeverForNoDays) {
@@ -143,7 +143,7 @@ TEST_F(ComingChanges, SentenceComparesWithTheOwnPlaceAfterTheChange) {
         {"Testland, Sister", Utc(2027, 1, 1), "Testland, Home",
          "Clocks go forward 1 hour on Sunday 28 March at 03:00 (Sister); from then 1 hour ahead "
          "of Home."},
-        {"Testland, Shift", kNow, "Testland, Still",
+        {"Testland, Shift", kUpcomingNow, "Testland, Still",
          "Clocks go forward 1 hour on Tuesday 1 June at 00:00 (Shift); from then 1 hour 30 "
          "minutes behind Still."},
         {"Testland, Twice", Utc(2027, 3, 29), "Testland, Sister",

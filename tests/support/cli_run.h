@@ -9,11 +9,13 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -22,6 +24,17 @@ namespace chronivo::test {
 struct CliRun {
     int status = -1;
     std::string out, err;
+    double seconds = 0;  // the run's wall time
+
+    // Every "key=value" line of the standard output.
+    std::map<std::string, std::string> Values() const {
+        std::map<std::string, std::string> values;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            if (const auto eq = line.find('='); eq != std::string::npos)
+                values[line.substr(0, eq)] = line.substr(eq + 1);
+        return values;
+    }
 
     // The value of a "key=value" line of the standard output, "(none)" without one.
     std::string Value(const std::string& key) const {
@@ -39,11 +52,13 @@ inline CliRun RunCommand(const std::string& command) {
         std::filesystem::temp_directory_path() /
         ("chronivo-cli-err-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     CliRun r;
+    const auto start = std::chrono::steady_clock::now();
     FILE* pipe = ::popen((command + " </dev/null 2>'" + errFile.string() + "'").c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buf;
     while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
     const int status = ::pclose(pipe);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream err(errFile, std::ios::binary);
     r.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());

@@ -13,6 +13,9 @@
 
 namespace chronivo::test {
 
+// The moment most window tests on these tables fix their clocks at.
+inline const SerialDate kReportUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
+
 inline void LoadReportWorld(World& world, const std::filesystem::path& folder, SerialDate utc,
                             SerialDate pcClock) {
     const std::filesystem::path fixture = std::filesystem::path(CHRONIVO_FIXTURES) / "reports";

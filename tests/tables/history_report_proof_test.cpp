@@ -22,13 +22,11 @@
 #include "reports/history_report.h"
 #include "reports/yearly_report.h"
 #include "support/fixture_world.h"
+#include "tables/shipped_tables.h"
 
 namespace {
 
 using namespace chronivo;
-
-const std::filesystem::path kTables = CHRONIVO_TABLES;
-const std::int64_t kUnixEpoch = SerialDate::Compose(1970, 1, 1).Seconds();
 
 // The UTC offsets of a compiled zone (TZif version 2 or later) and the instants they change.
 struct ZoneOffsets {
@@ -77,19 +75,19 @@ struct ZoneOffsets {
 };
 
 TEST(HistoryReportProof, EveryPlaceMatchesZoneinfo) {
-    ASSERT_TRUE(proof::ReadyToProve(kTables));
+    ASSERT_TRUE(proof::ReadyToProve(test::kShippedTables));
 
     World world;
-    world.ProgramFolder = kTables;
+    world.ProgramFolder = test::kShippedTables;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    test::LoadTablesAt(world, kTables, now);
+    test::LoadTablesAt(world, test::kShippedTables, now);
     // The report's columns as plain instants: "UTC|local".
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss|", 2);
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 3);
 
     // One place per IANA zone.
     std::map<std::string, int> placeOfZone;
-    std::ifstream in(kTables / "zone-ids.txt");
+    std::ifstream in(test::kShippedTables / "zone-ids.txt");
     for (std::string line; std::getline(in, line);) {
         const auto tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
@@ -125,7 +123,7 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfo) {
             }
             ASSERT_EQ(utc[1].Seconds() - utc[0].Seconds(), 1) << place << " line " << i;
             if (utc[1] < from || !(utc[1] < to)) continue;
-            const std::int64_t t = utc[1].Seconds() - kUnixEpoch;
+            const std::int64_t t = utc[1].Seconds() - test::kUnixEpoch;
             const std::int64_t jump = local[1].Seconds() - local[0].Seconds() - 1;
             if (jump == 0) continue;  // only the zone's name changed
             reported.insert(t);
@@ -144,15 +142,16 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfo) {
         compared += reported.size();
         std::set<std::int64_t> iana;
         for (const std::int64_t t : zone->times)
-            if (t >= from.Seconds() - kUnixEpoch && t < to.Seconds() - kUnixEpoch) iana.insert(t);
+            if (t >= from.Seconds() - test::kUnixEpoch && t < to.Seconds() - test::kUnixEpoch)
+                iana.insert(t);
         for (const std::int64_t t : iana)
             if (!reported.count(t))
                 fail(place + " (" + zoneId + ") misses " +
-                     SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+                     SerialDate::FromSeconds(t + test::kUnixEpoch).ToIsoText());
         for (const std::int64_t t : reported)
             if (!iana.count(t))
                 fail(place + " (" + zoneId + ") reports " +
-                     SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText());
+                     SerialDate::FromSeconds(t + test::kUnixEpoch).ToIsoText());
     }
     std::cout << "[ proof    ] historic report of " << placeOfZone.size() << " zones against tz "
               << proof::Pinned().release << ": " << compared
@@ -166,10 +165,10 @@ TEST(HistoryReportProof, EveryPlaceMatchesZoneinfo) {
 // after) a place whose zone makes that very change: zones of one country changing at one instant
 // by different amounts are each listed.
 TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
-    ASSERT_TRUE(proof::ReadyToProve(kTables));
+    ASSERT_TRUE(proof::ReadyToProve(test::kShippedTables));
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    test::LoadTablesAt(world, kTables, now);
+    test::LoadTablesAt(world, test::kShippedTables, now);
     world.FillZoneColumns();
     // The own place's line after each change is then the change's UTC instant.
     world.Entries[kOwnEntry].EntryCity = world.Cities.GetCountryBinary("GMT (UTC)");
@@ -177,7 +176,7 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
 
     std::map<std::string, std::string> zoneOfPlace;
     std::map<std::string, ZoneOffsets> zones;
-    std::ifstream in(kTables / "zone-ids.txt");
+    std::ifstream in(test::kShippedTables / "zone-ids.txt");
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("# links", 0) == 0) break;
         const auto tab = line.find('\t');
@@ -201,14 +200,14 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
     };
 
     for (const int year : {1944, 1945, 1996, 2011, 2014, 2016, 2024, 2026, 2037}) {
-        const std::int64_t from = SerialDate::Compose(year, 1, 1).Seconds() - kUnixEpoch;
-        const std::int64_t to = SerialDate::Compose(year + 1, 1, 1).Seconds() - kUnixEpoch;
+        const std::int64_t from = SerialDate::Compose(year, 1, 1).Seconds() - test::kUnixEpoch;
+        const std::int64_t to = SerialDate::Compose(year + 1, 1, 1).Seconds() - test::kUnixEpoch;
         // Each change of the year: instant and offsets, as IANA has them for some zone ...
         std::set<std::string> iana;
         for (const auto& [id, z] : zones)
             for (const std::int64_t t : z.times)
                 if (t >= from && t < to)
-                    iana.insert(SerialDate::FromSeconds(t + kUnixEpoch).ToIsoText() + " " +
+                    iana.insert(SerialDate::FromSeconds(t + test::kUnixEpoch).ToIsoText() + " " +
                                 changeOf(z, t));
 
         // ... and as the zones of the places the report lists have them at its instants.
@@ -229,7 +228,7 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
                 const auto zone = zoneOfPlace.find(place);
                 ASSERT_NE(zone, zoneOfPlace.end()) << place;
                 const std::string change =
-                    changeOf(zones.at(zone->second), t.Seconds() - kUnixEpoch);
+                    changeOf(zones.at(zone->second), t.Seconds() - test::kUnixEpoch);
                 EXPECT_NE(change, "") << year << " reports " << place << " at " << lines[i + 1];
                 reported.insert(lines[i + 1] + " " + change);
             }
@@ -245,7 +244,7 @@ TEST(HistoryReportProof, YearlyReportMatchesZoneinfo) {
 TEST(HistoryReportProof, EveryOffsetChangeTheEngineShowsIsReported) {
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    test::LoadTablesAt(world, kTables, now);
+    test::LoadTablesAt(world, test::kShippedTables, now);
     world.Formats.ParseTimeFormat("YYYY-MM-DD hh:mm:ss", 2);
     world.Formats.ParseTimeFormat("", 3);
 
@@ -293,7 +292,7 @@ TEST(HistoryReportProof, EveryOffsetChangeTheEngineShowsIsReported) {
 TEST(HistoryReportProof, OpenEndedRulesHoldToTheLastYear) {
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    test::LoadTablesAt(world, kTables, now);
+    test::LoadTablesAt(world, test::kShippedTables, now);
     struct Case {
         const char* place;
         int year, month;
@@ -322,7 +321,7 @@ TEST(HistoryReportProof, OpenEndedRulesHoldToTheLastYear) {
 TEST(HistoryReportProof, NewYorkWithThePresetPatterns) {
     World world;
     const SerialDate now = SerialDate::Compose(2026, 1, 1);
-    test::LoadTablesAt(world, kTables, now);
+    test::LoadTablesAt(world, test::kShippedTables, now);
     world.Formats.ParseTimeFormat("'America/'CITY  WWW MMM _D hh:mm:ss YYYY UTC =", 2);
     world.Formats.ParseTimeFormat(" WWW MMM _D hh:mm:ss YYYY TZA 'isdst='ISDST", 3);
     world.Config.HistFromYear = "2008";

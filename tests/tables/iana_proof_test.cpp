@@ -24,14 +24,11 @@
 #include "data/tzif_zone.h"
 #include "engine/world.h"
 #include "pinned_zoneinfo.h"
+#include "tables/shipped_tables.h"
 
 namespace {
 
 using namespace chronivo;
-
-const std::filesystem::path kTables = CHRONIVO_TABLES;
-
-const std::int64_t kUnixEpoch = SerialDate::Compose(1970, 1, 1).Seconds();
 
 struct Tally {
     long checks = 0;
@@ -50,8 +47,8 @@ struct Tally {
 class IanaProof : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(proof::ReadyToProve(kTables));
-        world.ProgramFolder = kTables;
+        ASSERT_TRUE(proof::ReadyToProve(test::kShippedTables));
+        world.ProgramFolder = test::kShippedTables;
         world.StartupDate = SerialDate::Compose(2026, 1, 1);
         world.Now = [this] { return world.StartupDate; };
         const auto errors = world.LoadTables(World::HistoricErrorLog::Skip);
@@ -61,7 +58,7 @@ protected:
     // Each distinct city of the map with its IANA zone.
     std::vector<std::pair<int, CompiledZone>> Places() {
         std::vector<std::pair<int, CompiledZone>> out;
-        std::ifstream in(kTables / "zone-ids.txt");
+        std::ifstream in(test::kShippedTables / "zone-ids.txt");
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
             const auto tab = line.find('\t');
@@ -78,7 +75,7 @@ protected:
     // The UTC offset goes to offsets, the DST mark and the way back from local time to marks.
     void CheckInstant(int city, const CompiledZone& zone, SerialDate utc, Tally& offsets,
                       Tally& marks) {
-        const std::int64_t at = utc.Seconds() - kUnixEpoch;
+        const std::int64_t at = utc.Seconds() - test::kUnixEpoch;
         const CompiledZone::Type& iana = zone.At(at);
         const LocalDate d = world.GetLocalDate({city, utc, false, false, false});
         const long engineOffset = std::lround((d.StdOffset + d.DstAmount) * 3600);
@@ -131,7 +128,7 @@ TEST_F(IanaProof, EveryPlaceAgreesWithThePinnedSource) {
             CheckInstant(city, zone, from.AddSeconds(offset), modern, modern);
         }
         for (const std::int64_t t : zone.Times()) {
-            const SerialDate at = SerialDate::FromSeconds(t + kUnixEpoch);
+            const SerialDate at = SerialDate::FromSeconds(t + test::kUnixEpoch);
             if (at < early || !(at < to)) continue;
             Tally& offsets = at < from ? offsetsBefore1970 : modern;
             Tally& marks = at < from ? marksBefore1970 : modern;

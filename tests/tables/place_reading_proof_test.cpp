@@ -10,18 +10,18 @@
 #include "engine/place_reading.h"
 #include "engine/world.h"
 #include "support/answer_text.h"
+#include "tables/shipped_tables.h"
 
 namespace {
 
 using namespace chronivo;
 
-const std::filesystem::path kTables = CHRONIVO_TABLES;
-const SerialDate kNow = SerialDate::Compose(2026, 12, 14, 6);
+const SerialDate kProofNow = SerialDate::Compose(2026, 12, 14, 6);
 
 void Prepare(World& world) {
-    world.ProgramFolder = kTables;
-    world.StartupDate = kNow;
-    world.Now = [] { return kNow; };
+    world.ProgramFolder = test::kShippedTables;
+    world.StartupDate = kProofNow;
+    world.Now = [] { return kProofNow; };
 }
 
 TEST(PlaceReadingProof, EveryPlaceAnswersAsAfterTheWholeReading) {

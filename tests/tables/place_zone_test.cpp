@@ -11,17 +11,16 @@
 #include "base/text_file.h"
 #include "data/zone_ids.h"
 #include "engine/world.h"
+#include "tables/shipped_tables.h"
 
 namespace {
 
 using namespace chronivo;
 
-const std::filesystem::path kTables = CHRONIVO_TABLES;
-
 // The places of the zone-id map with their zone ids (aliases too; the links left out).
 std::map<std::string, std::string> ZoneIds() {
     std::map<std::string, std::string> zones;
-    std::ifstream in(kTables / "zone-ids.txt");
+    std::ifstream in(test::kShippedTables / "zone-ids.txt");
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("# links", 0) == 0) break;
         const auto tab = line.find('\t');
@@ -33,7 +32,7 @@ std::map<std::string, std::string> ZoneIds() {
 
 TEST(PlaceZones, PlacesLieOnTheZoneOfTheirCoordinates) {
     World world;
-    world.ProgramFolder = kTables;
+    world.ProgramFolder = test::kShippedTables;
     world.StartupDate = SerialDate::Compose(2026, 12, 14, 6, 0, 0);
     world.Now = [&world] { return world.StartupDate; };
     world.UtcNow = [&world] { return world.StartupDate; };
@@ -81,12 +80,12 @@ TEST(PlaceZones, PlacesLieOnTheZoneOfTheirCoordinates) {
 // database now leads it to another country's zone with the same clocks.
 TEST(PlaceZones, FormerNamesNameTheirOwnCountry) {
     World world;
-    world.ProgramFolder = kTables;
+    world.ProgramFolder = test::kShippedTables;
     world.StartupDate = SerialDate::Compose(2026, 12, 14, 6, 0, 0);
     world.Now = [&world] { return world.StartupDate; };
     world.UtcNow = [&world] { return world.StartupDate; };
     ASSERT_TRUE(world.LoadTables(World::HistoricErrorLog::Skip).empty());
-    const auto lines = ReadTextLines(kTables / "zone-ids.txt");
+    const auto lines = ReadTextLines(test::kShippedTables / "zone-ids.txt");
     ASSERT_TRUE(lines.has_value());
     const ZoneIdMap zoneIds(*lines);
     std::map<std::string, std::string> former;

@@ -12,17 +12,17 @@
 #include "engine/world.h"
 #include "import/tz_import.h"
 #include "pinned_zoneinfo.h"
+#include "tables/shipped_tables.h"
 
 namespace {
 
 using namespace chronivo;
 
-const std::filesystem::path kTables = CHRONIVO_TABLES;
-const std::filesystem::path kSource = CHRONIVO_TZ_SOURCE;
+const std::filesystem::path kPinnedTzSource = CHRONIVO_TZ_SOURCE;
 
 // The moment the shipped tables are made for (REFERENCE_TIME of datagen/pins.conf).
 SerialDate ReferenceTime() {
-    std::ifstream in(kSource.parent_path() / "pins.conf");
+    std::ifstream in(kPinnedTzSource.parent_path() / "pins.conf");
     for (std::string line; std::getline(in, line);)
         if (line.rfind("REFERENCE_TIME=", 0) == 0) {
             SerialDate at;
@@ -34,26 +34,26 @@ SerialDate ReferenceTime() {
 
 std::vector<std::pair<std::string, std::string>> ShippedPlaces(SerialDate now) {
     World world;
-    world.ProgramFolder = kTables;
+    world.ProgramFolder = test::kShippedTables;
     world.StartupDate = now;
     world.Now = [now] { return now; };
     world.LoadTables(World::HistoricErrorLog::Skip, World::ZoneColumns::Skip);
     std::vector<std::pair<std::string, std::string>> places;
     std::string problem;
-    EXPECT_TRUE(TablesPlaces(kTables, world, places, nullptr, problem)) << problem;
+    EXPECT_TRUE(TablesPlaces(test::kShippedTables, world, places, nullptr, problem)) << problem;
     return places;
 }
 
 TEST(TzImportProof, ConvertingThePinnedSourceGivesTheShippedHistoricTable) {
-    ASSERT_TRUE(proof::ReadyToProve(kTables));
+    ASSERT_TRUE(proof::ReadyToProve(test::kShippedTables));
     const SerialDate now = ReferenceTime();
-    const tz::Source source = tz::ReadSourceFile(kSource / "tzdata.zi");
+    const tz::Source source = tz::ReadSourceFile(kPinnedTzSource / "tzdata.zi");
     ASSERT_TRUE(source.errors.empty()) << source.errors.front();
     tz::Converted converted = tz::ConvertPlaces(source, ShippedPlaces(now));
     const auto problem =
-        ShapeHistoric(converted, kTables / "city.txt", proof::Pinned().folder, now);
+        ShapeHistoric(converted, test::kShippedTables / "city.txt", proof::Pinned().folder, now);
     ASSERT_FALSE(problem) << *problem;
-    const auto shipped = ReadTextLines(kTables / "Historic.txt");
+    const auto shipped = ReadTextLines(test::kShippedTables / "Historic.txt");
     ASSERT_TRUE(shipped);
     ASSERT_EQ(converted.lines.size(), shipped->size());
     for (std::size_t i = 0; i < shipped->size(); ++i)
@@ -61,9 +61,10 @@ TEST(TzImportProof, ConvertingThePinnedSourceGivesTheShippedHistoricTable) {
 }
 
 TEST(TzImportProof, TheShippedTablesPassTheVerifier) {
-    ASSERT_TRUE(proof::ReadyToProve(kTables));
+    ASSERT_TRUE(proof::ReadyToProve(test::kShippedTables));
     const SerialDate now = ReferenceTime();
-    const auto problems = VerifyTables(kTables, ShippedPlaces(now), proof::Pinned().folder, now);
+    const auto problems =
+        VerifyTables(test::kShippedTables, ShippedPlaces(now), proof::Pinned().folder, now);
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

@@ -15,13 +15,12 @@
 #include "engine/world.h"
 #include "pinned_zoneinfo.h"
 #include "reports/upcoming_changes.h"
+#include "tables/shipped_tables.h"
 
 namespace {
 
 using namespace chronivo;
 
-const std::filesystem::path kTables = CHRONIVO_TABLES;
-const std::int64_t kUnixEpoch = SerialDate::Compose(1970, 1, 1).Seconds();
 const SerialDate kYearStart = SerialDate::Compose(2026, 1, 1);
 
 // "UTC instant offset-before -> offset-after".
@@ -34,7 +33,7 @@ std::vector<std::string> IanaChanges(const CompiledZone& zone, SerialDate from, 
     std::vector<std::string> changes;
     const std::vector<std::int64_t>& times = zone.Times();
     for (int i = 0; i < static_cast<int>(times.size()); ++i) {
-        const SerialDate at = SerialDate::FromSeconds(times[i] + kUnixEpoch);
+        const SerialDate at = SerialDate::FromSeconds(times[i] + test::kUnixEpoch);
         if (!(from < at) || to < at) continue;
         const std::int32_t before = zone.TypeOf(i - 1).utoff, after = zone.TypeOf(i).utoff;
         if (before != after) changes.push_back(ChangeText(at, before, after));
@@ -43,15 +42,15 @@ std::vector<std::string> IanaChanges(const CompiledZone& zone, SerialDate from, 
 }
 
 TEST(UpcomingProof, EveryPlacesChangesOverAYearAreIanas) {
-    ASSERT_TRUE(proof::ReadyToProve(kTables));
+    ASSERT_TRUE(proof::ReadyToProve(test::kShippedTables));
     World world;
-    world.ProgramFolder = kTables;
+    world.ProgramFolder = test::kShippedTables;
     world.StartupDate = kYearStart;
     world.Now = [] { return kYearStart; };
     ASSERT_TRUE(world.LoadTables(World::HistoricErrorLog::Skip, World::ZoneColumns::Skip).empty());
 
     int places = 0, changes = 0;
-    std::ifstream ids(kTables / "zone-ids.txt");
+    std::ifstream ids(test::kShippedTables / "zone-ids.txt");
     for (std::string line; std::getline(ids, line);) {
         if (line.empty() || line[0] == '#') continue;
         const auto tab = line.find('\t');

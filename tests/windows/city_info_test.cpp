@@ -25,12 +25,12 @@ namespace {
 
 // 15 June 2009, 10:00 UTC: summer time in Testland, Euro; Testland, Twice between its two
 // summer periods.
-const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 
 class CityInformation : public ::testing::Test {
 protected:
     CityInformation() {
-        test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kUtc.AddHours(2));
+        test::LoadReportWorld(world, folder.path().toStdString(), test::kReportUtc,
+                              test::kReportUtc.AddHours(2));
     }
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 

@@ -21,11 +21,12 @@ namespace {
 
 using test::ReadBytes;
 
-const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
-
 class FavoritesTest : public ::testing::Test {
 protected:
-    FavoritesTest() { test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kUtc); }
+    FavoritesTest() {
+        test::LoadReportWorld(world, folder.path().toStdString(), test::kReportUtc,
+                              test::kReportUtc);
+    }
     int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;

@@ -41,7 +41,7 @@ using test::LoopbackHttpServer;
 using test::LoopbackTimeServer;
 using test::WaitUntil;
 
-const SerialDate kNow = SerialDate::Compose(2026, 6, 1, 12, 0, 0);
+const SerialDate kInternetNow = SerialDate::Compose(2026, 6, 1, 12, 0, 0);
 
 // A clock that records what it was set to, and may refuse.
 class FakeClock : public SystemClock {
@@ -64,7 +64,7 @@ protected:
         // tables, and the rows then need no picture archive.
         std::ofstream(Folder() / "FLAG.INF", std::ios::trunc) << "1 ZZZ:zz.gif\n";
         world.ProgramFolder = Folder();
-        world.Now = [] { return kNow; };
+        world.Now = [] { return kInternetNow; };
         site.SetFile("/files/server.inf", "ProgramVersion=2.0\nTimezonetableVersion=2030a\n");
         site.SetFile("/files/Historic.txt", NewHistoric());
         site.SetFile("/files/city.txt", NewCityList());
@@ -421,7 +421,7 @@ std::string ReplyOf(SerialDate utc) {
             static_cast<char>(count >> 8), static_cast<char>(count)};
 }
 
-// kNow is noon in Oslo, in summer time.
+// kInternetNow is noon in Oslo, in summer time.
 const SerialDate kUtcNow = SerialDate::Compose(2026, 6, 1, 10, 0, 0);
 
 class TimeSync : public Internet {

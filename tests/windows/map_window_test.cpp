@@ -37,7 +37,7 @@ using test::Find;
 
 namespace fs = std::filesystem;
 
-const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
+const SerialDate kMapNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
 class MapWindows : public test::ToolWindowTest {
 protected:
@@ -47,13 +47,13 @@ protected:
         fs::create_directories(folder);
         fs::copy(fs::path(CHRONIVO_TABLES) / "WorldMap", folder / "WorldMap");
         world.ProgramFolder = folder;
-        world.StartupDate = kNow;
-        world.Now = [] { return kNow; };
+        world.StartupDate = kMapNow;
+        world.Now = [] { return kMapNow; };
         world.Cities.ReadCountryList(fs::path(CHRONIVO_TABLES) / "city.txt");
         world.Historic.ReadHistoric(*ReadTextLines(fs::path(CHRONIVO_TABLES) / "Historic.txt"),
-                                    world.Cities, kNow);
+                                    world.Cities, kMapNow);
         world.Formats.ParseTimeFormat(world.Config.TimeFormat, 1);
-        world.Config.MapDate = kNow;
+        world.Config.MapDate = kMapNow;
         world.Entries[kOwnEntry].EntryCityName = "Denmark, Copenhagen";
         world.Entries[kOwnEntry].EntryCity = world.Cities.GetCountryBinary("Denmark, Copenhagen");
         host.main.setGeometry(300, 200, 472, 468);

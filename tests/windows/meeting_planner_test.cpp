@@ -20,12 +20,11 @@
 namespace chronivo {
 namespace {
 
-const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
-
 class Planner : public test::ToolWindowTest {
 protected:
     Planner() {
-        test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kUtc.AddHours(2));
+        test::LoadReportWorld(world, folder.path().toStdString(), test::kReportUtc,
+                              test::kReportUtc.AddHours(2));
         world.Config.City1Start = "8.4";
         world.Config.City1End = "17";
         world.Config.City2Start = "";

@@ -26,12 +26,12 @@ namespace {
 
 // 15 June 2009, 10:00 UTC; the planner is shown for 25 October 2009, the day Testland, Euro
 // goes back from +2 to +1 at 01:00 UTC: a day of 25 hours.
-const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 
 class PlacesPlanner : public test::ToolWindowTest {
 protected:
     PlacesPlanner() {
-        test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kUtc.AddHours(2));
+        test::LoadReportWorld(world, folder.path().toStdString(), test::kReportUtc,
+                              test::kReportUtc.AddHours(2));
         world.Config.PlannerPlaces =
             "Testland, Euro;9;17|Testland, Half;10;18|Testland, Plain;8;12";
     }
@@ -215,12 +215,13 @@ TEST_F(PlacesPlanner, OpenedForOtherPlacesPutsThemFirstAndAsksBeforeLeavingAnyOu
 class PlannerFavorites : public test::ToolWindowTest {
 protected:
     PlannerFavorites() {
-        world.StartupDate = kUtc;
-        world.Now = [] { return kUtc; };
-        world.UtcNow = [] { return kUtc; };
+        world.StartupDate = test::kReportUtc;
+        world.Now = [] { return test::kReportUtc; };
+        world.UtcNow = [] { return test::kReportUtc; };
         world.Cities.ReadCountryList(kFixture / "city.txt");
         EXPECT_TRUE(world.Historic
-                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities, kUtc)
+                        .ReadHistoric(*ReadTextLines(kFixture / "Historic.txt"), world.Cities,
+                                      test::kReportUtc)
                         .empty());
         world.FillZoneColumns();
         world.Entries[kOwnEntry].EntryCityName = "Planland, Echo";

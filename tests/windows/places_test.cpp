@@ -32,15 +32,15 @@ namespace {
 using test::Find;
 
 // Oslo is the own place (UTC+1 in January); the PC clock reads 13:00 there.
-const SerialDate kNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
+const SerialDate kPlacesNow = SerialDate::Compose(2024, 1, 15, 13, 0, 0);
 
 // The places fixture loaded as at start-up, with the rows 1 Oslo, 2 GMT, 3 Bogotá.
 class PlacesWindows : public test::ToolWindowTest {
 protected:
     PlacesWindows() {
         const std::filesystem::path folder = CHRONIVO_FIXTURES "/places";
-        world.StartupDate = kNow;
-        world.Now = [] { return kNow; };
+        world.StartupDate = kPlacesNow;
+        world.Now = [] { return kPlacesNow; };
         world.ProgramFolder = folder;
         world.LoadTables(World::HistoricErrorLog::Skip);
         SetEntry(1, "Norway, Oslo");

@@ -21,13 +21,12 @@
 namespace chronivo {
 namespace {
 
-const SerialDate kUtc = SerialDate::Compose(2009, 6, 15, 10, 0, 0);
 const SerialDate kPcClock = SerialDate::Compose(2009, 6, 15, 12, 5, 30);
 
 class Calculator : public test::ToolWindowTest {
 protected:
     Calculator() {
-        test::LoadReportWorld(world, folder.path().toStdString(), kUtc, kPcClock);
+        test::LoadReportWorld(world, folder.path().toStdString(), test::kReportUtc, kPcClock);
         world.Entries[kOwnEntry].EntryStdOffset = 1;
         world.Entries[kOwnEntry].EntryDstOffset = 1;
     }
