@@ -98,10 +98,6 @@ void OptionsDialog::Load() {
     ready_ = true;
 }
 
-void OptionsDialog::Handle(const char* name, const std::function<void()>& work) {
-    RunGuarded(services_.Errors, name, work);
-}
-
 // ---- Save and Cancel ----
 
 void OptionsDialog::Save() {
@@ -174,13 +170,13 @@ void OptionsDialog::Restore() {
 
 void OptionsDialog::closeEvent(QCloseEvent* event) {
     // Closing the window any other way than by Save is a Cancel.
-    Handle("Form_Unload", [this] { Restore(); });
+    RunGuarded(services_.Errors, "Form_Unload", [this] { Restore(); });
     QWidget::closeEvent(event);
 }
 
 void OptionsDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Handle("cmdCancel_Click", [this] { Cancel(); });
+        RunGuarded(services_.Errors, "cmdCancel_Click", [this] { Cancel(); });
         return;
     }
     QWidget::keyPressEvent(event);

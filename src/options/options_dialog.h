@@ -63,8 +63,6 @@ private:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    // Runs a handler's work inside the error boundary under the handler's name.
-    void Handle(const char* name, const std::function<void()>& work);
     template <typename Slot>
     auto Guarded(const char* name, Slot slot) {
         return chronivo::Guarded(services_.Errors, name, slot);

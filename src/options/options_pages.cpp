@@ -197,10 +197,6 @@ OptionsPage::OptionsPage(World& world, const OptionsServices& services, bool& re
       ready_(ready),
       errors_(services.Errors) {}
 
-void OptionsPage::Handle(const char* name, const std::function<void()>& work) {
-    RunGuarded(errors_, name, work);
-}
-
 // ---- Entries ----
 
 EntriesPage::EntriesPage(World& world, const OptionsServices& services, bool& ready,
@@ -288,7 +284,7 @@ bool EntriesPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && ready_)
         for (int e = 1; e <= kEntryCount; ++e)
             if (watched == txtOwn_[static_cast<std::size_t>(e)]) {
-                Handle("txtOwn_Click", [this, e] { OnOwnNameClicked(e); });
+                RunGuarded(errors_, "txtOwn_Click", [this, e] { OnOwnNameClicked(e); });
                 return true;
             }
     return QWidget::eventFilter(watched, event);
@@ -524,7 +520,7 @@ void HistoricPage::OnYearEdited(QLineEdit* box, const char* which) {
 bool HistoricPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && ready_ &&
         watched->objectName() == "picHourglass2") {
-        Handle("picHourglass2_Click", [this] {
+        RunGuarded(errors_, "picHourglass2_Click", [this] {
             services_.Boxes->Inform(
                 window(),
                 tr("This hourglass is not really clickable, but the same hourglass in Time "

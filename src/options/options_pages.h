@@ -28,7 +28,6 @@ protected:
     // change handling stays quiet.
     OptionsPage(World& world, const OptionsServices& services, bool& ready, QWidget* parent);
 
-    void Handle(const char* name, const std::function<void()>& work);
     template <typename Slot>
     auto Guarded(const char* name, Slot slot) {
         return chronivo::Guarded(errors_, name, slot);
@@ -37,10 +36,7 @@ protected:
     World& world_;
     const OptionsServices& services_;
     bool& ready_;
-
-private:
-    // The services' error boundary, which Guarded reaches here where OptionsServices is only
-    // declared.
+    // The services' error boundary, kept here because OptionsServices is only declared here.
     ErrorBoundary* const errors_;
 };
 
