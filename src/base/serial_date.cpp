@@ -4,36 +4,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/civil_days.h"
+
 namespace chronivo {
 namespace {
-
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-
-// Days from 1970-01-01 of a proleptic Gregorian date (month 1..12).
-constexpr std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = FloorDiv(y, 400);
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
-    z += 719468;
-    const std::int64_t era = FloorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
 
 // 1899-12-30 counted from 1970-01-01.
 constexpr std::int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
@@ -75,7 +49,10 @@ CivilTime SerialDate::Civil() const {
     CivilTime c;
     const std::int64_t days = FloorDiv(seconds_, kSecondsPerDay);
     const std::int64_t rest = seconds_ - days * kSecondsPerDay;
-    CivilFromDays(days + kEpochDays, c.year, c.month, c.day);
+    const CivilDay civil = CivilFromDays(days + kEpochDays);
+    c.year = static_cast<int>(civil.year);
+    c.month = civil.month;
+    c.day = civil.day;
     c.hour = static_cast<int>(rest / 3600);
     c.minute = static_cast<int>(rest % 3600 / 60);
     c.second = static_cast<int>(rest % 60);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/civil_days.h"
+
 namespace chronivo::tz {
 
 // What "max" in a rule's TO field stands for: the last year the program takes.
@@ -20,14 +22,11 @@ inline constexpr int kMaxYear = 9999;
 extern const char* const kMonths[12];   // "Jan" .. "Dec"
 extern const char* const kWeekdays[7];  // "Mon" .. "Sun"
 
-std::int64_t DaysFromCivil(std::int64_t y, int m, std::int64_t d);
-struct Civil {
-    std::int64_t year;
-    int month, day;
-};
-Civil CivilFromDays(std::int64_t days);
+using chronivo::CivilFromDays;
+using chronivo::DaysFromCivil;
+using chronivo::FloorDiv;
+using Civil = chronivo::CivilDay;
 int YearOf(std::int64_t instant);
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b);
 
 // The ON field of a rule or until: a fixed day, the last weekday of the month, or the first
 // weekday on or after (kOnOrAfter) / on or before (kOnOrBefore) a day.

@@ -68,14 +68,16 @@ std::string OwnPlaceZoneMismatch(const World& world, SerialDate utc) {
     const std::optional<int> system = world.SystemTimeZone->OffsetSeconds(utc);
     if (!system) return {};
     const Entry& own = world.Entries[kOwnEntry];
+    // Asked every second: the texts are made only when the clocks differ.
+    const bool hasData = HasTimeZoneData(world, own.EntryCity);
+    const int ownSeconds =
+        static_cast<int>(std::lround((own.EntryStdOffset + own.EntryDstOffset) * 3600));
+    if (hasData && ownSeconds == *system) return {};
     std::string zone = world.SystemTimeZone->Id();
     zone = zone.empty() ? "The system time zone" : "The system time zone " + zone;
     const std::string systemPart = zone + " is at " + GmtText(*system) + " now";
-    if (!HasTimeZoneData(world, own.EntryCity))
+    if (!hasData)
         return "Entry 1 '" + own.EntryCityName + "' has no time zone data. " + systemPart + ".";
-    const int ownSeconds =
-        static_cast<int>(std::lround((own.EntryStdOffset + own.EntryDstOffset) * 3600));
-    if (ownSeconds == *system) return {};
     return "Entry 1 '" + own.EntryCityName + "' is at " + GmtText(ownSeconds) + " now. " +
            systemPart + ". All clocks show the right time; offsets from your own place follow " +
            "entry 1.";

@@ -602,6 +602,11 @@ void MainWindow::FillTimeZoneForm() {
 }
 
 void MainWindow::ShowZoneMismatch(const std::string& mismatch) {
+    // Asked every second; with the clocks agreeing and the note already hidden and cleared,
+    // nothing is left to do.
+    if (mismatch.empty() && !lblZoneMismatch_->isVisibleTo(this) &&
+        lblZoneMismatch_->toolTip().isEmpty())
+        return;
     // The tables may be behind the computer's tz database on the very place of the system's
     // zone: then they are what differs, not the user's choice of entry 1.
     bool tablesBehind = false;
