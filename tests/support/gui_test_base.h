@@ -121,6 +121,10 @@ protected:
     ScriptedMessageBoxes boxes;
     int fatalEndings = 0;
     ErrorBoundary errors{host.state, boxes, [this](int) { ++fatalEndings; }};
+
+    // The city of a name in the world's city list (0 when it has none).
+    int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
+    static void Click(QWidget* widget) { ReleaseClick(widget); }
 };
 
 }  // namespace chronivo::test

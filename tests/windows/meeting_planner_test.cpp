@@ -34,8 +34,6 @@ protected:
     T* Control(const QString& name) {
         return test::Find<T>(window, name);
     }
-    void Click(QWidget* widget) { test::ReleaseClick(widget); }
-    int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
     QTemporaryDir folder;
     test::RecordingLauncher editor;

@@ -61,8 +61,6 @@ protected:
         world.Config.RowCount = static_cast<int>(entries.size());
     }
 
-    int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
-
     // Runs `wait` (a window's waiting call) with `user` acting once the window waits. Should the
     // wait outlive the user's action, Cancel ends it after a while and the test fails.
     int WaitWhileUser(QWidget& window, const std::function<int()>& wait,

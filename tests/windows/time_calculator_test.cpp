@@ -52,8 +52,6 @@ protected:
         return test::Find<T>(window, name);
     }
     QString Result() { return Control<QLabel>("lblResultDate1")->text(); }
-    void Click(QWidget* widget) { test::ReleaseClick(widget); }
-    int City(const char* name) const { return world.Cities.GetCountryBinary(name); }
 
     QTemporaryDir folder;
     test::RecordingLauncher editor;
