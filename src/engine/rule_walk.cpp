@@ -82,176 +82,179 @@ bool RuleWalk::PassesWholeLine(int i, const RuleLineValues& rule, int toYear, do
 RuleWalkResult RuleWalk::Run() {
     RuleWalkResult out;
     out_ = &out;
-    auto& list = out.Transitions;
-    const double stdOffset = zone_.StdOffset;
-    double r = 0;
-    double a = 0;
-    std::string_view startRule, endRule;
-    SerialDate dstStart = world_.StartupDate, dstEnd = world_.StartupDate;
-    int fromYear = 0, toYear = 0;
-    bool startFirst = false;
-    bool utcFrom = false, utcTo = false;
-    SerialDate ownStart, ownEnd;
+    dstStart_ = dstEnd_ = world_.StartupDate;
+    for (int i = zone_.FirstRuleLine; i <= table_.HistoricLineCount(); ++i)
+        if (!TakeRuleLine(i)) break;
+    Finish(out);
+    out_ = nullptr;
+    return out;
+}
 
-    const auto lastYear = [&] { return list.back().Time.Year(); };
-    for (int i = zone_.FirstRuleLine; i <= table_.HistoricLineCount(); ++i) {
-        const HistoricLine& line = table_.Line(i);
-        const RuleLineValues& rule = line.Rule;
-        // A marked line whose years are past starts and ends its DST within each year.
-        if (line.skippableRuleLine && rule.Expires && rule.LastYear < targetYear_) continue;
-        if (!line.StartsWithDigit) break;
-        switch (rule.Form) {
-            case RuleLineValues::Years::kOne:
-            case RuleLineValues::Years::kRange:
-                fromYear = rule.FromYear;
-                toYear = rule.ToYear;
-                break;
-            case RuleLineValues::Years::kOpenEnded:
-                fromYear = rule.FromYear;
-                toYear = OpenEndYear();
-                break;
-            case RuleLineValues::Years::kUnchanged:
-                break;
-        }
-        if (zone_.UntilYear < fromYear || (Y < fromYear && r == 0)) {
-            if (list.size() >= 2) {
-                startRule = list[list.size() - 2].Rule;
-                endRule = list.back().Rule;
-            }
+bool RuleWalk::TakeRuleLine(int i) {
+    auto& list = out_->Transitions;
+    const HistoricLine& line = table_.Line(i);
+    const RuleLineValues& rule = line.Rule;
+    // A marked line whose years are past starts and ends its DST within each year.
+    if (line.skippableRuleLine && rule.Expires && rule.LastYear < targetYear_) return true;
+    if (!line.StartsWithDigit) return false;
+    switch (rule.Form) {
+        case RuleLineValues::Years::kOne:
+        case RuleLineValues::Years::kRange:
+            fromYear_ = rule.FromYear;
+            toYear_ = rule.ToYear;
             break;
+        case RuleLineValues::Years::kOpenEnded:
+            fromYear_ = rule.FromYear;
+            toYear_ = OpenEndYear();
+            break;
+        case RuleLineValues::Years::kUnchanged:
+            break;
+    }
+    if (zone_.UntilYear < fromYear_ || (Y < fromYear_ && r_ == 0)) {
+        if (list.size() >= 2) {
+            startRule_ = list[list.size() - 2].Rule;
+            endRule_ = list.back().Rule;
         }
-        if (line.RuleError) throw *line.RuleError;
-        a = rule.Amount;
-        utcFrom = rule.FromUtc;
-        utcTo = rule.ToUtc;
-        startRule = rule.From;
-        endRule = rule.To;
-        const bool hasFrom = rule.From != "@", hasTo = rule.To != "@";
-        if (PassesWholeLine(i, rule, toYear, r, list.empty())) continue;
+        return false;
+    }
+    if (line.RuleError) throw *line.RuleError;
+    a_ = rule.Amount;
+    utcFrom_ = rule.FromUtc;
+    utcTo_ = rule.ToUtc;
+    startRule_ = rule.From;
+    endRule_ = rule.To;
+    const bool hasFrom = rule.From != "@", hasTo = rule.To != "@";
+    if (PassesWholeLine(i, rule, toYear_, r_, list.empty())) return true;
 
-        // A year at least two before the asked one, walked with no DST running over into it and
-        // nothing on the list, starts and ends its DST and leaves the list empty again: only the
-        // last of such years is walked, for the dates it leaves behind. This keeps the cost of a
-        // walk from growing with the distance to the rule line's first year.
-        int firstYear = fromYear;
-        if (hasFrom && hasTo && r == 0 && list.empty() && NamesADayEveryYear(rule.FromSpec) &&
-            NamesADayEveryYear(rule.ToSpec))
-            firstYear = std::max(fromYear, std::min(toYear, Y - 2));
-        for (int j = firstYear; j <= toYear; ++j) {
-            if (Y < j && r == 0) break;
-            if (hasFrom && hasTo) {
-                cache_.SpecificDate(dstStart, j, rule.FromSpec);
-                cache_.SpecificDate(dstEnd, j, rule.ToSpec);
-                startFirst = IsBefore(dstStart, dstEnd);
-            }
-            // With both rules the dates were just taken above, and each is read once below
-            // before it is shifted to the place's clock, so they are not taken again.
-            for (int pass = 0; pass < 2; ++pass) {
-                if (hasFrom && startFirst) {
-                    if (!hasTo) cache_.SpecificDate(dstStart, j, rule.FromSpec);
-                    ownStart = dstStart;
-                    SerialDate instant;
-                    if (!utcFrom) {
-                        instant = dstStart.AddHours(-stdOffset).AddHours(-r);
-                    } else {
-                        instant = dstStart;
-                        dstStart = dstStart.AddHours(stdOffset).AddHours(r);
-                    }
-                    r += a;
-                    list.push_back({instant, a, rule.From});
-                }
-                if (hasTo && !startFirst) {
-                    if (!hasFrom) cache_.SpecificDate(dstEnd, j, rule.ToSpec);
-                    ownEnd = dstEnd;
-                    SerialDate instant;
-                    if (!utcTo) {
-                        instant = dstEnd.AddHours(-stdOffset).AddHours(-r);
-                    } else {
-                        instant = dstEnd;
-                        dstEnd = dstEnd.AddHours(stdOffset).AddHours(r);
-                    }
-                    r -= a;
-                    list.push_back({instant, -a, rule.To});
-                }
-                startFirst = !startFirst;
-            }
+    // A year at least two before the asked one, walked with no DST running over into it and
+    // nothing on the list, starts and ends its DST and leaves the list empty again: only the
+    // last of such years is walked, for the dates it leaves behind. This keeps the cost of a
+    // walk from growing with the distance to the rule line's first year.
+    int firstYear = fromYear_;
+    if (hasFrom && hasTo && r_ == 0 && list.empty() && NamesADayEveryYear(rule.FromSpec) &&
+        NamesADayEveryYear(rule.ToSpec))
+        firstYear = std::max(fromYear_, std::min(toYear_, Y - 2));
+    for (int j = firstYear; j <= toYear_; ++j)
+        if (!TakeYear(j, rule, hasFrom, hasTo)) break;
 
-            // Keep the list to the years around the asked one.
-            if (hasFrom && hasTo && IsBefore(dstEnd, dstStart)) {
-                if (!list.empty() && Y < lastYear() && r == list.back().Dst) {
-                    list.pop_back();
-                    r = 0;
-                    break;
-                }
-                if (list.size() == 3 && list[0].Dst + list[1].Dst == 0 && list[0].Time.Year() < Y &&
-                    list[1].Time.Year() < Y) {
-                    list[0] = list[2];
-                    list.resize(1);
-                }
-                if (!list.empty() && Y < lastYear() && r == 0) break;
+    if (list.size() > 98 || i == table_.HistoricLineCount()) return false;
+    if (!(!list.empty() && Y < LastYear() && r_ == 0)) return true;
+    if (list.size() >= 4 && list[2].Time.Year() == targetYear_) {
+        startRule_ = list[2].Rule;
+        endRule_ = list[1].Rule;
+        dstStart_ = list[2].Time.AddHours(zone_.StdOffset);
+        dstEnd_ = list[1].Time.AddHours(zone_.StdOffset + list[0].Dst);
+    }
+    return false;
+}
+
+bool RuleWalk::TakeYear(int j, const RuleLineValues& rule, bool hasFrom, bool hasTo) {
+    auto& list = out_->Transitions;
+    const double stdOffset = zone_.StdOffset;
+    if (Y < j && r_ == 0) return false;
+    if (hasFrom && hasTo) {
+        cache_.SpecificDate(dstStart_, j, rule.FromSpec);
+        cache_.SpecificDate(dstEnd_, j, rule.ToSpec);
+        startFirst_ = IsBefore(dstStart_, dstEnd_);
+    }
+    // With both rules the dates were just taken above, and each is read once below before it
+    // is shifted to the place's clock, so they are not taken again.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (hasFrom && startFirst_) {
+            if (!hasTo) cache_.SpecificDate(dstStart_, j, rule.FromSpec);
+            ownStart_ = dstStart_;
+            SerialDate instant;
+            if (!utcFrom_) {
+                instant = dstStart_.AddHours(-stdOffset).AddHours(-r_);
+            } else {
+                instant = dstStart_;
+                dstStart_ = dstStart_.AddHours(stdOffset).AddHours(r_);
             }
-            for (int t = 0; t < 2; ++t) {
-                if (!list.empty() && Y < lastYear() && r == list.back().Dst)
-                    list.pop_back();
-                else
-                    break;
-            }
-            if (!list.empty() && Y > lastYear() && r == 0) {
-                list.clear();
-            } else if (!list.empty() && Y < lastYear() && r == 0) {
-                break;
-            }
+            r_ += a_;
+            list.push_back({instant, a_, rule.From});
         }
-
-        if (list.size() > 98 || i == table_.HistoricLineCount()) break;
-        if (!(!list.empty() && Y < lastYear() && r == 0)) continue;
-        if (list.size() >= 4 && list[2].Time.Year() == targetYear_) {
-            startRule = list[2].Rule;
-            endRule = list[1].Rule;
-            dstStart = list[2].Time.AddHours(stdOffset);
-            dstEnd = list[1].Time.AddHours(stdOffset + list[0].Dst);
+        if (hasTo && !startFirst_) {
+            if (!hasFrom) cache_.SpecificDate(dstEnd_, j, rule.ToSpec);
+            ownEnd_ = dstEnd_;
+            SerialDate instant;
+            if (!utcTo_) {
+                instant = dstEnd_.AddHours(-stdOffset).AddHours(-r_);
+            } else {
+                instant = dstEnd_;
+                dstEnd_ = dstEnd_.AddHours(stdOffset).AddHours(r_);
+            }
+            r_ -= a_;
+            list.push_back({instant, -a_, rule.To});
         }
-        break;
+        startFirst_ = !startFirst_;
     }
 
-    // Rules written in UTC are shown on the place's own clock.
-    if (utcFrom) {
-        if (dstStart.DateOnly() < ownStart.DateOnly())
-            out.ComposedStart = FirstAfterText(dstStart);
+    // Keep the list to the years around the asked one.
+    if (hasFrom && hasTo && IsBefore(dstEnd_, dstStart_)) {
+        if (!list.empty() && Y < LastYear() && r_ == list.back().Dst) {
+            list.pop_back();
+            r_ = 0;
+            return false;
+        }
+        if (list.size() == 3 && list[0].Dst + list[1].Dst == 0 && list[0].Time.Year() < Y &&
+            list[1].Time.Year() < Y) {
+            list[0] = list[2];
+            list.resize(1);
+        }
+        if (!list.empty() && Y < LastYear() && r_ == 0) return false;
+    }
+    for (int t = 0; t < 2; ++t) {
+        if (!list.empty() && Y < LastYear() && r_ == list.back().Dst)
+            list.pop_back();
         else
-            out.ComposedStart = std::string(startRule.substr(0, startRule.find('@') + 1)) +
-                                std::to_string(dstStart.Hour());
-        startRule = out.ComposedStart;
+            break;
+    }
+    if (!list.empty() && Y > LastYear() && r_ == 0) {
+        list.clear();
+    } else if (!list.empty() && Y < LastYear() && r_ == 0) {
+        return false;
+    }
+    return true;
+}
+
+void RuleWalk::Finish(RuleWalkResult& out) {
+    auto& list = out.Transitions;
+    // Rules written in UTC are shown on the place's own clock.
+    if (utcFrom_) {
+        if (dstStart_.DateOnly() < ownStart_.DateOnly())
+            out.ComposedStart = FirstAfterText(dstStart_);
+        else
+            out.ComposedStart = std::string(startRule_.substr(0, startRule_.find('@') + 1)) +
+                                std::to_string(dstStart_.Hour());
+        startRule_ = out.ComposedStart;
         out.StartComposed = true;
     }
-    if (utcTo) {
-        if (dstEnd.DateOnly() < ownEnd.DateOnly())
-            out.ComposedEnd = FirstAfterText(dstEnd);
+    if (utcTo_) {
+        if (dstEnd_.DateOnly() < ownEnd_.DateOnly())
+            out.ComposedEnd = FirstAfterText(dstEnd_);
         else
-            out.ComposedEnd = std::string(endRule.substr(0, endRule.find('@') + 1)) +
-                              std::to_string(dstEnd.Hour());
-        endRule = out.ComposedEnd;
+            out.ComposedEnd = std::string(endRule_.substr(0, endRule_.find('@') + 1)) +
+                              std::to_string(dstEnd_.Hour());
+        endRule_ = out.ComposedEnd;
         out.EndComposed = true;
     }
-    if (list.size() == 2 && dstStart.Year() > list[0].Time.Year()) {
-        dstStart = list[0].Time.AddHours(stdOffset);
-        out.ComposedStart = FirstAfterText(dstStart);
-        startRule = out.ComposedStart;
+    if (list.size() == 2 && dstStart_.Year() > list[0].Time.Year()) {
+        dstStart_ = list[0].Time.AddHours(zone_.StdOffset);
+        out.ComposedStart = FirstAfterText(dstStart_);
+        startRule_ = out.ComposedStart;
         out.StartComposed = true;
     }
     if (list.empty()) {
-        startRule = endRule = {};
+        startRule_ = endRule_ = {};
         out.StartComposed = out.EndComposed = false;
-        dstStart = dstEnd = world_.StartupDate;
+        dstStart_ = dstEnd_ = world_.StartupDate;
     }
     for (std::size_t k = 1; k < list.size(); ++k) list[k].Dst += list[k - 1].Dst;
-    out.StartRule = startRule;
-    out.EndRule = endRule;
-    out.DstStart = dstStart;
-    out.DstEnd = dstEnd;
-    out.Amount = a;
-    out_ = nullptr;
-    return out;
+    out.StartRule = startRule_;
+    out.EndRule = endRule_;
+    out.DstStart = dstStart_;
+    out.DstEnd = dstEnd_;
+    out.Amount = a_;
 }
 
 }  // namespace chronivo

@@ -34,6 +34,14 @@ public:
 
 private:
     int OpenEndYear();
+    // The walk of one rule line, and of one year of it; false ends the walk (of the lines, or of
+    // the line's years).
+    bool TakeRuleLine(int i);
+    bool TakeYear(int j, const RuleLineValues& rule, bool hasFrom, bool hasTo);
+    // The rule texts and DST dates the walk leaves, with rules written in UTC shown on the
+    // place's own clock, and the DST on the list summed up.
+    void Finish(RuleWalkResult& out);
+    int LastYear() const { return out_->Transitions.back().Time.Year(); }
     bool PassesWholeLine(int i, const RuleLineValues& rule, int toYear, double r,
                          bool listEmpty) const;
     std::string InstantText(SerialDate t) {
@@ -53,6 +61,16 @@ private:
     const int Y;
     const int targetYear_;
     RuleWalkResult* out_ = nullptr;
+
+    // What the walk carries from rule line to rule line and from year to year.
+    double r_ = 0;  // the DST in force after the last transition taken
+    double a_ = 0;  // the DST amount of the rule line walked last
+    std::string_view startRule_, endRule_;
+    SerialDate dstStart_, dstEnd_;
+    SerialDate ownStart_, ownEnd_;  // the last start and end as the rule dates them
+    int fromYear_ = 0, toYear_ = 0;
+    bool startFirst_ = false;
+    bool utcFrom_ = false, utcTo_ = false;
 };
 
 }  // namespace chronivo
