@@ -99,6 +99,17 @@ LocalTimeInfo World::LookupLocal(int city, SerialDate local) {
 
 LocalDate World::EvaluateFromLocal(const LocalDateQuery& q) {
     const LocalTimeInfo reading = LookupLocal(q.City, q.Time);
+    // A time the clock shows once is described as the clock stands at its one instant: the
+    // answer from UTC there, which is usually kept already. Around a new year the local time, its
+    // standard time and UTC may fall in different years, and the rule texts are those of the
+    // years the local time gives, so there the answer is evaluated from the local time.
+    const bool nearNewYear = q.Time.AddSeconds(-2 * kSecondsPerDay).Year() !=
+                             q.Time.AddSeconds(2 * kSecondsPerDay).Year();
+    if (reading.Kind == LocalTimeKind::Unique && !nearNewYear) {
+        LocalDate d = GetLocalDate({q.City, reading.First, false, false, false});
+        d.Reading = reading;
+        return d;
+    }
     // The instant the answer describes, and the UTC the local time reads as: a repeated time is
     // the later instant unless the earlier is asked for; a skipped time reads with the offset in
     // force after the skip, and is described as the clock stands then.
