@@ -150,7 +150,6 @@ bool RuleWalk::TakeRuleLine(int i) {
 
 bool RuleWalk::TakeYear(int j, const RuleLineValues& rule, bool hasFrom, bool hasTo) {
     auto& list = out_->Transitions;
-    const double stdOffset = zone_.StdOffset;
     if (Y < j && r_ == 0) return false;
     if (hasFrom && hasTo) {
         cache_.SpecificDate(dstStart_, j, rule.FromSpec);
@@ -163,28 +162,14 @@ bool RuleWalk::TakeYear(int j, const RuleLineValues& rule, bool hasFrom, bool ha
         if (hasFrom && startFirst_) {
             if (!hasTo) cache_.SpecificDate(dstStart_, j, rule.FromSpec);
             ownStart_ = dstStart_;
-            SerialDate instant;
-            if (!utcFrom_) {
-                instant = dstStart_.AddHours(-stdOffset).AddHours(-r_);
-            } else {
-                instant = dstStart_;
-                dstStart_ = dstStart_.AddHours(stdOffset).AddHours(r_);
-            }
+            list.push_back({ChangeInstant(dstStart_, utcFrom_), a_, rule.From});
             r_ += a_;
-            list.push_back({instant, a_, rule.From});
         }
         if (hasTo && !startFirst_) {
             if (!hasFrom) cache_.SpecificDate(dstEnd_, j, rule.ToSpec);
             ownEnd_ = dstEnd_;
-            SerialDate instant;
-            if (!utcTo_) {
-                instant = dstEnd_.AddHours(-stdOffset).AddHours(-r_);
-            } else {
-                instant = dstEnd_;
-                dstEnd_ = dstEnd_.AddHours(stdOffset).AddHours(r_);
-            }
+            list.push_back({ChangeInstant(dstEnd_, utcTo_), -a_, rule.To});
             r_ -= a_;
-            list.push_back({instant, -a_, rule.To});
         }
         startFirst_ = !startFirst_;
     }
@@ -215,6 +200,13 @@ bool RuleWalk::TakeYear(int j, const RuleLineValues& rule, bool hasFrom, bool ha
         return false;
     }
     return true;
+}
+
+SerialDate RuleWalk::ChangeInstant(SerialDate& date, bool utc) const {
+    if (!utc) return date.AddHours(-zone_.StdOffset).AddHours(-r_);
+    const SerialDate instant = date;
+    date = date.AddHours(zone_.StdOffset).AddHours(r_);
+    return instant;
 }
 
 void RuleWalk::Finish(RuleWalkResult& out) {

@@ -38,6 +38,9 @@ private:
     // the line's years).
     bool TakeRuleLine(int i);
     bool TakeYear(int j, const RuleLineValues& rule, bool hasFrom, bool hasTo);
+    // The UTC instant of a change the rule dates `date` (with the DST in force before it); a
+    // date the rule writes in UTC is moved onto the place's clock.
+    SerialDate ChangeInstant(SerialDate& date, bool utc) const;
     // The rule texts and DST dates the walk leaves, with rules written in UTC shown on the
     // place's own clock, and the DST on the list summed up.
     void Finish(RuleWalkResult& out);
